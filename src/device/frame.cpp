@@ -1,0 +1,63 @@
+#include "frame.h"
+
+#include "diagnostic_log.h"
+#include "hex_dump.h"
+#include "receive_buffer.h"
+
+uint8_t FrameSum(const QByteArray& frame) {
+    if (frame.size() < 4)
+        return 0;
+    const int covered = std::min<int>(frame.size(), uint8_t(frame[3]) + 3);
+    uint8_t sum = 0;
+    for (int i = 0; i < covered; ++i)
+        sum = uint8_t(sum + uint8_t(frame[i]));
+    return sum;
+}
+
+QByteArray BuildFrame(const QByteArray& data) {
+    const QByteArray payload = data.left(MaxFrameData);
+    QByteArray frame = FrameHeader;
+    frame.append(char(payload.size() + 1));
+    frame.append(payload);
+    frame.append(char(FrameSum(frame)));
+    return frame;
+}
+
+bool CheckFrame(const QByteArray& frame) {
+    if (frame.size() < 5)
+        return false;
+    const int length = uint8_t(frame[3]);
+    if (length < 1 || frame.size() < length + 4)
+        return false;
+    return uint8_t(frame[length + 3]) == FrameSum(frame);
+}
+
+bool TakeFrameFrom(QByteArray& bytes, QByteArray& data, bool log) {
+    for (;;) {
+        while (bytes.size() >= 5 && !bytes.startsWith(FrameHeader))
+            bytes.remove(0, 1);
+        if (bytes.size() < 5)
+            return false;
+        const int length = uint8_t(bytes[3]);
+        if (length == 0) {
+            bytes.remove(0, 1);
+            continue;
+        }
+        if (bytes.size() < length + 4)
+            return false;
+        if (uint8_t(bytes[length + 3]) != FrameSum(bytes)) {
+            DiagLog::Log(LogTimeStamp() + QStringLiteral(" Rx bad CRC: %1").arg(MaskedHex(bytes)));
+            bytes.remove(0, 1);
+            continue;
+        }
+        if (log)
+            DiagLog::Log(LogTimeStamp() + QStringLiteral("Rx_data:  %1").arg(MaskedHex(bytes)));
+        data = bytes.mid(4, length - 1);
+        bytes.remove(0, length + 4);
+        return true;
+    }
+}
+
+bool TakeFrame(RxBuffer& buffer, QByteArray& data, bool log) {
+    return buffer.WithBytes([&](QByteArray& bytes) { return TakeFrameFrom(bytes, data, log); });
+}

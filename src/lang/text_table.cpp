@@ -1,0 +1,149 @@
+#include "text_table.h"
+
+#include "format_check.h"
+
+#include <QCoreApplication>
+#include <map>
+
+namespace {
+
+// QT_TRANSLATE_NOOP3 yields {source, disambiguation} and marks the text for lupdate.
+struct Entry {
+    int number;
+    struct {
+        const char* source;
+        const char* disambiguation;
+    } text;
+};
+
+const Entry entries[] = {
+    {64768, QT_TRANSLATE_NOOP3("Teksty", "Nie zapisano danych na dysk.", "64768")},
+    {64769, QT_TRANSLATE_NOOP3("Teksty", "Zamknij program", "64769")},
+    {64770, QT_TRANSLATE_NOOP3("Teksty", "Zapisz na dysk", "64770")},
+    {64771, QT_TRANSLATE_NOOP3("Teksty", "Import pilotów", "64771")},
+    {64772, QT_TRANSLATE_NOOP3("Teksty", "Odczytano z pliku %d pilotow.", "64772")},
+    {64773, QT_TRANSLATE_NOOP3("Teksty", "Dodano %d nowych pilotów.", "64773")},
+    {64784, QT_TRANSLATE_NOOP3("Teksty", "Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.", "64784")},
+    {64785, QT_TRANSLATE_NOOP3("Teksty", "Pilot o tym numerze seryjnym już zarejestrowany na pozycji ", "64785")},
+    {64786, QT_TRANSLATE_NOOP3("Teksty", "Dane modułu", "64786")},
+    {64787, QT_TRANSLATE_NOOP3("Teksty", "W module ustawiono hasło komunikacji", "64787")},
+    {64788, QT_TRANSLATE_NOOP3("Teksty", "Aby uzyskać połączenie wpisz to hasło", "64788")},
+    {64789, QT_TRANSLATE_NOOP3("Teksty", "impulsowy", "64789")},
+    {64790, QT_TRANSLATE_NOOP3("Teksty", "monostabilny", "64790")},
+    {64791, QT_TRANSLATE_NOOP3("Teksty", "bistabilny", "64791")},
+    {64792, QT_TRANSLATE_NOOP3("Teksty", "typ", "64792")},
+    {64793, QT_TRANSLATE_NOOP3("Teksty", "Dane pilota wczytano.", "64793")},
+    {64794, QT_TRANSLATE_NOOP3("Teksty", "Brak miejsca na nowego pilota.", "64794")},
+    {64795, QT_TRANSLATE_NOOP3("Teksty", "Stan", "64795")},
+    {64796, QT_TRANSLATE_NOOP3("Teksty", "Wyjścia sterowane pilotem", "64796")},
+    {64797, QT_TRANSLATE_NOOP3("Teksty", "Domyślna konfiguracja", "64797")},
+    {64798, QT_TRANSLATE_NOOP3("Teksty", "Zamykanie programu", "64798")},
+    {64799, QT_TRANSLATE_NOOP3("Teksty", "Nie zapisano zmian w danych do modułu.", "64799")},
+    {64800, QT_TRANSLATE_NOOP3("Teksty", "Blokada programowania z przycisków sterownika", "64800")},
+    {64801, QT_TRANSLATE_NOOP3("Teksty", "Wejscie AL", "64801")},
+    {64802, QT_TRANSLATE_NOOP3("Teksty", "Wejście AR", "64802")},
+    {64803, QT_TRANSLATE_NOOP3("Teksty", "Wyjście LV", "64803")},
+    {64804, QT_TRANSLATE_NOOP3("Teksty", "Odbiór", "64804")},
+    {64805, QT_TRANSLATE_NOOP3("Teksty", "Ostatnio odebrany pilot", "64805")},
+    {64806, QT_TRANSLATE_NOOP3("Teksty", "JĘZYK", "64806")},
+    {64807, QT_TRANSLATE_NOOP3("Teksty", "Zapis do modułu", "64807")},
+    {64808, QT_TRANSLATE_NOOP3("Teksty", "Skasuj", "64808")},
+    {64809, QT_TRANSLATE_NOOP3("Teksty", "Pilot", "64809")},
+    {64810, QT_TRANSLATE_NOOP3("Teksty", "Usuń pilot", "64810")},
+    {64811, QT_TRANSLATE_NOOP3("Teksty", "Skasować wszystkie piloty w module?", "64811")},
+    {64812, QT_TRANSLATE_NOOP3("Teksty", "Zapisać dane wszystkich pilotów?", "64812")},
+    {64813, QT_TRANSLATE_NOOP3("Teksty", "Wprowadzono błędne hasło.", "64813")},
+    {64814, QT_TRANSLATE_NOOP3("Teksty", "Bat.", "64814")},
+    {64815, QT_TRANSLATE_NOOP3("Teksty", "Wzór", "64815")},
+    {64816, QT_TRANSLATE_NOOP3("Teksty", "Restartuj", "64816")},
+    {64817, QT_TRANSLATE_NOOP3("Teksty", "Język programu", "64817")},
+    {64818, QT_TRANSLATE_NOOP3("Teksty", "Katalog danych", "64818")},
+    {64819, QT_TRANSLATE_NOOP3("Teksty", "domyślny", "64819")},
+    {64820, QT_TRANSLATE_NOOP3("Teksty", "PL", "64820")},
+    {64821, QT_TRANSLATE_NOOP3("Teksty", "Rozł. bateria", "64821")},
+    {64822, QT_TRANSLATE_NOOP3("Teksty", "Pobierz dane", "64822")},
+    {64823, QT_TRANSLATE_NOOP3("Teksty", "Wyślij dane", "64823")},
+    {64824, QT_TRANSLATE_NOOP3("Teksty", "Połącz/rozłącz", "64824")},
+    {64825, QT_TRANSLATE_NOOP3("Teksty", "Lp.", "64825")},
+    {64826, QT_TRANSLATE_NOOP3("Teksty", "Wyjście 1", "64826")},
+    {64827, QT_TRANSLATE_NOOP3("Teksty", "Lista pilotów", "64827")},
+    {64828, QT_TRANSLATE_NOOP3("Teksty", "Hasło komunikacji", "64828")},
+    {64829, QT_TRANSLATE_NOOP3("Teksty", "Wyjście 2", "64829")},
+    {64830, QT_TRANSLATE_NOOP3("Teksty", "Wyjście 3", "64830")},
+    {64831, QT_TRANSLATE_NOOP3("Teksty", "Wyjście 4", "64831")},
+    {64832, QT_TRANSLATE_NOOP3("Teksty", "Usuń", "64832")},
+    {64833, QT_TRANSLATE_NOOP3("Teksty", "Nieobsługiwana wersja.", "64833")},
+    {64834, QT_TRANSLATE_NOOP3("Teksty", "Ustawienia", "64834")},
+    {64835, QT_TRANSLATE_NOOP3("Teksty", "poz.", "64835")},
+    {64836, QT_TRANSLATE_NOOP3("Teksty", "Połączono z", "64836")},
+    {64837, QT_TRANSLATE_NOOP3("Teksty", "POŁĄCZENIE", "64837")},
+    {64838, QT_TRANSLATE_NOOP3("Teksty", "Zrezygnuj", "64838")},
+    {64839, QT_TRANSLATE_NOOP3("Teksty", "Wpisz hasło jeszcze raz", "64839")},
+    {64840, QT_TRANSLATE_NOOP3("Teksty", "Wpisz hasło dostępu do programu", "64840")},
+    {64841, QT_TRANSLATE_NOOP3("Teksty", "Hasło dostępu do programu", "64841")},
+    {64842, QT_TRANSLATE_NOOP3("Teksty", "Klucz szyfrowania plików", "64842")},
+    {64843, QT_TRANSLATE_NOOP3("Teksty", "IMPORT", "64843")},
+    {64844, QT_TRANSLATE_NOOP3("Teksty", "Powtórz", "64844")},
+    {64845, QT_TRANSLATE_NOOP3("Teksty", "Zaktualizuj program DE zozi.", "64845")},
+    {64846, QT_TRANSLATE_NOOP3("Teksty", "Zmiana języka aplikacji", "64846")},
+    {64847, QT_TRANSLATE_NOOP3("Teksty", "Aby wprowadzić zmiany należy ponownie uruchomić aplikację", "64847")},
+    {64848, QT_TRANSLATE_NOOP3("Teksty", "O programie", "64848")},
+    {64849, QT_TRANSLATE_NOOP3("Teksty", "Port RS-232", "64849")},
+    {64850, QT_TRANSLATE_NOOP3("Teksty", "Następny", "64850")},
+    {64851, QT_TRANSLATE_NOOP3("Teksty", "Anuluj", "64851")},
+    {64852, QT_TRANSLATE_NOOP3("Teksty", "Połączenie", "64852")},
+    {64853, QT_TRANSLATE_NOOP3("Teksty", "OK", "64853")},
+    {64854, QT_TRANSLATE_NOOP3("Teksty", "sek", "64854")},
+    {64855, QT_TRANSLATE_NOOP3("Teksty", "Nie udało się otworzyć pliku.", "64855")},
+    {64856, QT_TRANSLATE_NOOP3("Teksty", "Dodaj", "64856")},
+    {64857, QT_TRANSLATE_NOOP3("Teksty", "Wersja", "64857")},
+    {64858, QT_TRANSLATE_NOOP3("Teksty", "nr seryjny", "64858")},
+    {64859, QT_TRANSLATE_NOOP3("Teksty", "Dodawanie pilotów", "64859")},
+    {64860, QT_TRANSLATE_NOOP3("Teksty", "Pilot już wczytany", "64860")},
+    {64861, QT_TRANSLATE_NOOP3("Teksty", "Naciśnij dowolny przycisk lub wpisz nr seryjny pilota", "64861")},
+    {64862, QT_TRANSLATE_NOOP3("Teksty", "Naciśnij dowolny przycisk pilota", "64862")},
+    {64863, QT_TRANSLATE_NOOP3("Teksty", "Typ", "64863")},
+    {64874, QT_TRANSLATE_NOOP3("Teksty", "Nazwa", "64874")},
+    {64875, QT_TRANSLATE_NOOP3("Teksty", "Czas działania", "64875")},
+    {64876, QT_TRANSLATE_NOOP3("Teksty", "nowy", "64876")},
+    {64877, QT_TRANSLATE_NOOP3("Teksty", "Otwórz", "64877")},
+    {64878, QT_TRANSLATE_NOOP3("Teksty", "Zapisz", "64878")},
+    {64879, QT_TRANSLATE_NOOP3("Teksty", "Konfiguracja", "64879")},
+    {64880, QT_TRANSLATE_NOOP3("Teksty", "Nie udało się zapisać pliku.", "64880")},
+    {64881, QT_TRANSLATE_NOOP3("Teksty", "Odczyt listy pilotów nie został ukończony.", "64881")},
+};
+
+const Entry* Find(int number) {
+    for (const auto& entry : entries)
+        if (entry.number == number)
+            return &entry;
+    return nullptr;
+}
+
+} // namespace
+
+namespace Teksty {
+
+QString BuiltinText(int number) {
+    const Entry* entry = Find(number);
+    return entry ? QString::fromUtf8(entry->text.source) : QString();
+}
+
+QList<int> Numbers() {
+    QList<int> numbers;
+    for (const auto& entry : entries)
+        numbers.append(entry.number);
+    return numbers;
+}
+
+} // namespace Teksty
+
+QString ResourceText(int number) {
+    const Entry* entry = Find(number);
+    if (!entry)
+        return QString();
+    const QString builtin = QString::fromUtf8(entry->text.source);
+    const QString translated =
+        QCoreApplication::translate("Teksty", entry->text.source, entry->text.disambiguation);
+    return SameFormatConversions(builtin, translated) ? translated : builtin;
+}

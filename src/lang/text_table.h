@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The numbered texts of the program (context "Teksty"). The built-in texts are Polish; a
+// loaded translation replaces them by number, the number being the disambiguation.
+namespace Teksty {
+
+constexpr int SaveFailed = 64880;
+constexpr int ListReadIncomplete = 64881;
+
+// The built-in Polish text under a number; empty when the number is not in the table.
+QString BuiltinText(int number);
+
+// Every number of the table, ascending.
+QList<int> Numbers();
+
+} // namespace Teksty
+
+// The text under a number from the current language, the built-in text when the language
+// lacks it or its printf conversions do not match the built-in ones.
+QString ResourceText(int number);
