@@ -63,6 +63,10 @@ QString TStatClass::ZVsn() const {
     return QStringLiteral("%1.%2.%3.%4").arg(a).arg(b).arg(Byte(16)).arg(AnsiToText(chars));
 }
 
+bool TStatClass::FirmwareSupported() const {
+    return verdate().compare(QLatin1String(NewestFirmware)) <= 0;
+}
+
 uint8_t TStatClass::Tryb(int onr) const {
     if (!ValidData() || onr < 1 || onr > 4 || onr > Typ())
         return 255;

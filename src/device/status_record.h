@@ -10,6 +10,8 @@ class TStatClass {
 public:
     static constexpr int RecordSize = 29;
     static constexpr int StaleSeconds = 5;
+    // The newest firmware version and date text the program accepts (files and link).
+    static constexpr const char* NewestFirmware = "1.00 2099-01-31";
 
     void SetData(const QByteArray& bts, bool fresh);
     QByteArray GetData() const { return sdt; }
@@ -21,6 +23,9 @@ public:
     QString Ver() const;
     QString verdate() const;
     QString ZVsn() const;
+    // verdate compared code unit by code unit is not greater than NewestFirmware (a
+    // text that begins the other counts as the smaller one).
+    bool FirmwareSupported() const;
     uint8_t Tryb(int onr) const;
     QString Trybstr(int onr) const;
     bool We_AL_on() const { return StateBit(0); }
