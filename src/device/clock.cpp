@@ -16,6 +16,10 @@ std::atomic<const Clock*> current{&systemClock};
 
 } // namespace
 
-const Clock& CurrentClock() { return *current.load(); }
+const Clock& CurrentClock() {
+    return *current.load();
+}
 
-void SetCurrentClock(const Clock* clock) { current.store(clock ? clock : &systemClock); }
+void SetCurrentClock(const Clock* clock) {
+    current.store(clock ? clock : &systemClock);
+}

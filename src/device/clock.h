@@ -20,7 +20,8 @@ void SetCurrentClock(const Clock* clock); // nullptr restores the system clock
 // A clock that moves only when told to; safe to read from any thread.
 class ManualClock : public Clock {
 public:
-    explicit ManualClock(Millis start = Millis(1000000)) : now_(start.count()) {}
+    explicit ManualClock(Millis start = Millis(1000000))
+        : now_(start.count()) {}
     Millis Now() const override { return Millis(now_.load()); }
     void Advance(Millis step) { now_.fetch_add(step.count()); }
 

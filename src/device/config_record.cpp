@@ -8,11 +8,17 @@ namespace {
 
 constexpr uint16_t DefaultTenths = 10;
 
-int TimeOffset(int nr) { return 2 * nr - 1; }
+int TimeOffset(int nr) {
+    return 2 * nr - 1;
+}
 
-bool OutputInRange(int nr) { return nr >= 1 && nr <= 4; }
+bool OutputInRange(int nr) {
+    return nr >= 1 && nr <= 4;
+}
 
-bool IsBlankOrControl(char c) { return uint8_t(c) <= 0x20; }
+bool IsBlankOrControl(char c) {
+    return uint8_t(c) <= 0x20;
+}
 
 } // namespace
 
@@ -55,13 +61,17 @@ void TCfgClass::WriteField(int offset, int size, const QString& text) {
         fdt[offset + i] = i < bytes.size() ? bytes[i] : '\0';
 }
 
-void TCfgClass::setNazwa(const QString& name) { WriteField(NameOffset, NameSize, name); }
+void TCfgClass::setNazwa(const QString& name) {
+    WriteField(NameOffset, NameSize, name);
+}
 
 void TCfgClass::setHaslo(const QString& password) {
     WriteField(PasswordOffset, PasswordSize, password);
 }
 
-bool TCfgClass::block() const { return Valid() && uint8_t(fdt[LockOffset]) == LockedValue; }
+bool TCfgClass::block() const {
+    return Valid() && uint8_t(fdt[LockOffset]) == LockedValue;
+}
 
 void TCfgClass::setBlock(bool locked) {
     if (Valid())

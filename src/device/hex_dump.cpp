@@ -10,7 +10,9 @@ namespace {
 constexpr int PasswordFirst = 33;
 constexpr int PasswordLast = 40;
 
-bool CarriesPassword(char code) { return code == 0x02 || code == 0x03; }
+bool CarriesPassword(char code) {
+    return code == 0x02 || code == 0x03;
+}
 
 QString Dump(const QByteArray& bytes, const QVector<bool>& hidden) {
     QString text;
@@ -32,9 +34,13 @@ void HideRecordPassword(QVector<bool>& hidden, int start, int end) {
 
 } // namespace
 
-QString HexText(const QByteArray& bytes) { return Dump(bytes, QVector<bool>(bytes.size(), false)); }
+QString HexText(const QByteArray& bytes) {
+    return Dump(bytes, QVector<bool>(bytes.size(), false));
+}
 
-QString LogTimeStamp() { return QTime::currentTime().toString(QStringLiteral("ss:zzz ")); }
+QString LogTimeStamp() {
+    return QTime::currentTime().toString(QStringLiteral("ss:zzz "));
+}
 
 QString MaskedHex(const QByteArray& stream) {
     QVector<bool> hidden(stream.size(), false);

@@ -10,9 +10,13 @@ namespace {
 constexpr int SerialOffset = 2;
 constexpr int KeyZeroOffset = 13;
 
-int KeyOffset(int key) { return KeyZeroOffset - key; }
+int KeyOffset(int key) {
+    return KeyZeroOffset - key;
+}
 
-bool KeyInRange(int key) { return key >= 0 && key <= 7; }
+bool KeyInRange(int key) {
+    return key >= 0 && key <= 7;
+}
 
 } // namespace
 
@@ -69,14 +73,18 @@ void TpilotClass::setNazwa(const QString& name) {
         dt[NameOffset + i] = i < bytes.size() ? bytes[i] : '\0';
 }
 
-QString TpilotClass::StrData() const { return HexText(dt); }
+QString TpilotClass::StrData() const {
+    return HexText(dt);
+}
 
 QString TpilotClass::SnStr() const {
     const uint32_t value = sn();
     return value == 0 ? QString() : QString::number(value);
 }
 
-uint8_t TpilotClass::MxOuts() const { return fZVtyp ? fZVtyp() : 4; }
+uint8_t TpilotClass::MxOuts() const {
+    return fZVtyp ? fZVtyp() : 4;
+}
 
 uint8_t TpilotClass::KeyMask(int k) const {
     if (!Valid() || !KeyInRange(k))
@@ -113,9 +121,13 @@ bool TpilotClass::RangeDiffers(int offset, int length) const {
     return dt.mid(offset, length) != dt_bck.mid(offset, length);
 }
 
-bool TpilotClass::SnEdited() const { return RangeDiffers(SerialOffset, 4); }
+bool TpilotClass::SnEdited() const {
+    return RangeDiffers(SerialOffset, 4);
+}
 
-bool TpilotClass::NameEdited() const { return RangeDiffers(NameOffset, NameSize); }
+bool TpilotClass::NameEdited() const {
+    return RangeDiffers(NameOffset, NameSize);
+}
 
 bool TpilotClass::KeyEdited(int key) const {
     if (!KeyInRange(key))

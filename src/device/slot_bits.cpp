@@ -3,11 +3,15 @@
 namespace SlotBits {
 namespace {
 
-bool InList(const QByteArray& list, int n) { return n >= 0 && n / 8 < list.size(); }
+bool InList(const QByteArray& list, int n) {
+    return n >= 0 && n / 8 < list.size();
+}
 
 } // namespace
 
-QByteArray Empty() { return QByteArray(ListBytes, '\0'); }
+QByteArray Empty() {
+    return QByteArray(ListBytes, '\0');
+}
 
 void Set(QByteArray& list, int n) {
     if (InList(list, n))

@@ -9,7 +9,9 @@ namespace {
 constexpr int StateOffset = 21;
 constexpr int LastIndexOffset = 26;
 
-QString Hex2(uint8_t b) { return QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper(); }
+QString Hex2(uint8_t b) {
+    return QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
+}
 
 } // namespace
 
@@ -30,7 +32,9 @@ bool TStatClass::TimeOuted() const {
     return wholeSeconds > StaleSeconds;
 }
 
-uint8_t TStatClass::Typ() const { return ValidData() ? Byte(1) : 4; }
+uint8_t TStatClass::Typ() const {
+    return ValidData() ? Byte(1) : 4;
+}
 
 QString TStatClass::Typstr() const {
     const int type = Typ();
@@ -90,7 +94,9 @@ bool TStatClass::StateBit(int bit) const {
     return ValidData() && (Byte(StateOffset) & (1u << bit));
 }
 
-bool TStatClass::Wy_Cx_NC(int x) const { return x >= 1 && x <= 4 && StateBit(x + 2); }
+bool TStatClass::Wy_Cx_NC(int x) const {
+    return x >= 1 && x <= 4 && StateBit(x + 2);
+}
 
 bool TStatClass::Rx_cng() {
     const bool changed = frx;
@@ -111,4 +117,6 @@ void TStatClass::ClrLastIDX() {
     sdt[LastIndexOffset + 1] = char(0xFF);
 }
 
-uint8_t TStatClass::LastKey() const { return ValidData() ? uint8_t(Byte(28) + 1) : 0; }
+uint8_t TStatClass::LastKey() const {
+    return ValidData() ? uint8_t(Byte(28) + 1) : 0;
+}

@@ -6,8 +6,8 @@
 namespace {
 
 QStringList Conversions(const QString& text) {
-    static const QRegularExpression conversion(
-        QStringLiteral("%(%|[-+ #0]*(?:\\d+|\\*)?(?:\\.(?:\\d+|\\*))?(?:hh|h|ll|l|L|q|j|z|t)?([a-zA-Z]))"));
+    static const QRegularExpression conversion(QStringLiteral(
+        "%(%|[-+ #0]*(?:\\d+|\\*)?(?:\\.(?:\\d+|\\*))?(?:hh|h|ll|l|L|q|j|z|t)?([a-zA-Z]))"));
     QStringList kinds;
     for (auto it = conversion.globalMatch(text); it.hasNext();) {
         const auto match = it.next();

@@ -20,9 +20,13 @@ void Log(const QString& line) {
     pending.append(line);
 }
 
-void SetEnabled(bool on) { enabled.store(on); }
+void SetEnabled(bool on) {
+    enabled.store(on);
+}
 
-bool Enabled() { return enabled.load(); }
+bool Enabled() {
+    return enabled.load();
+}
 
 QStringList TakePending() {
     QMutexLocker lock(&pendingLock);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+
+// Fixed times and sizes of the serial link, in one place.
+namespace LinkConst {
+using std::chrono::milliseconds;
+
+constexpr milliseconds MinExchangeTimeout{200};
+// An exchange gives up once this many time-outs have passed since its first attempt.
+constexpr double ExchangeWindowFactor = 3.5;
+constexpr milliseconds ReplyPoll{20};
+constexpr milliseconds IdlePoll{25};
+constexpr milliseconds SimpleTimeout{1000};
+constexpr milliseconds SimpleRetryWindow{3000};
+constexpr milliseconds ListReadTimeout{1000};
+constexpr milliseconds ListWriteTimeout{2000};
+// List operations keep repeating a failed exchange for this long after the last success.
+constexpr milliseconds ListRetryWindow{5000};
+constexpr milliseconds ListEndPause{300};
+constexpr milliseconds LearnSilence{5000};
+constexpr int BitBlocks = 4;
+constexpr int LvFirstBlock = 4;
+constexpr int BitBlockReplySize = 34;
+constexpr int RemoteReplySize = 31;
+constexpr int DefaultListSize = 1024;
+constexpr int BaudDefault = 19200;
+
+// Tagged entries of the exchange slots.
+constexpr char BitListTag = char(0x80);
+constexpr char RecordTag = 0x1E;
+
+inline const char* Separator() {
+    return "=====================================";
+}
+} // namespace LinkConst

@@ -1,0 +1,103 @@
+#include "diagnostic_log.h"
+#include "frame.h"
+#include "receive_buffer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Hex(const char* text) {
+    return QByteArray::fromHex(text);
+}
+
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DiagLog::SetEnabled(true);
+        DiagLog::TakePending();
+    }
+    void TearDown() override { DiagLog::SetEnabled(false); }
+};
+
+TEST_F(FrameTest, BuildAndCheck) {
+    EXPECT_EQ(BuildFrame(Hex("00")), Hex("AAAA550200AB"));
+    EXPECT_EQ(BuildFrame(Hex("02")), Hex("AAAA550202AD"));
+    EXPECT_TRUE(CheckFrame(Hex("AAAA550200AB")));
+    EXPECT_FALSE(CheckFrame(Hex("AAAA550200AC")));
+    EXPECT_FALSE(CheckFrame(Hex("AAAA5502")));
+    EXPECT_FALSE(CheckFrame(Hex("AAAA5500FF")));
+    EXPECT_EQ(BuildFrame(QByteArray(300, 'x')).size(), 254 + 5);
+}
+
+TEST_F(FrameTest, TakeFrameCases) {
+    struct Case {
+        const char* name;
+        const char* buffer;
+        bool taken;
+        const char* data;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"noise around", "1122AAAA550200AB33", true, "00", "33"},
+        {"incomplete kept", "AAAA55050401", false, "", "AAAA55050401"},
+        {"one byte late", "AAAAAA550200AB", true, "00", ""},
+        {"zero length skipped", "AAAA5500AAAA550200AB", true, "00", ""},
+        {"too short", "AAAA55", false, "", "AAAA55"},
+        {"garbage only", "0102030405", false, "", "02030405"},
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes = Hex(c.buffer);
+        QByteArray data;
+        EXPECT_EQ(TakeFrameFrom(bytes, data, false), c.taken) << c.name;
+        if (c.taken) {
+            EXPECT_EQ(data, Hex(c.data)) << c.name;
+        }
+        EXPECT_EQ(bytes, Hex(c.left)) << c.name;
+    }
+}
+
+TEST_F(FrameTest, BadChecksumCostsOneByteAndOneLine) {
+    QByteArray bytes = Hex("AAAA550200AC");
+    QByteArray data;
+    EXPECT_FALSE(TakeFrameFrom(bytes, data, true));
+    // One byte for the checksum, one more by resynchronisation while 5 bytes remain.
+    EXPECT_EQ(bytes, Hex("550200AC"));
+    const QStringList lines = DiagLog::TakePending();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral(" Rx bad CRC: AA AA 55 02 00 AC ")));
+
+    bytes = Hex("AAAA550200AC") + Hex("AAAA550202AD");
+    EXPECT_TRUE(TakeFrameFrom(bytes, data, false));
+    EXPECT_EQ(data, Hex("02"));
+    EXPECT_EQ(DiagLog::TakePending().size(), 1);
+}
+
+TEST_F(FrameTest, TwoFramesInOrderWithDataLog) {
+    RxBuffer rxl;
+    rxl.Append(Hex("AAAA550200AB") + Hex("AAAA550202AD"));
+    QByteArray data;
+    EXPECT_TRUE(TakeFrame(rxl, data, true));
+    EXPECT_EQ(data, Hex("00"));
+    const QStringList lines = DiagLog::TakePending();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(
+        lines[0].endsWith(QStringLiteral("Rx_data:  AA AA 55 02 00 AB AA AA 55 02 02 AD ")));
+    EXPECT_TRUE(TakeFrame(rxl, data, false));
+    EXPECT_EQ(data, Hex("02"));
+    EXPECT_FALSE(TakeFrame(rxl, data, false));
+    EXPECT_EQ(rxl.Size(), 0);
+}
+
+TEST_F(FrameTest, SplitFrameTakenOnceComplete) {
+    RxBuffer rxl;
+    QByteArray data;
+    rxl.Append(Hex("AAAA55050401"));
+    EXPECT_FALSE(TakeFrame(rxl, data, false));
+    EXPECT_EQ(rxl.Size(), 6);
+    QByteArray frame = BuildFrame(Hex("04010203"));
+    rxl.Append(frame.mid(6));
+    EXPECT_TRUE(TakeFrame(rxl, data, false));
+    EXPECT_EQ(data, Hex("04010203"));
+}
+
+} // namespace
