@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The serial ports to offer: the system's ports plus the current one when missing.
+// Windows: COM1 to COM4 always, COM0..COM99 first in number order. Elsewhere: natural
+// order (letters case-insensitive, digit runs as numbers).
+QStringList ComPortList(const QString& current = QString());
+
+// The ordering rules above, apart from the system query.
+QStringList ArrangeWindowsPorts(const QStringList& names);
+QStringList ArrangeNaturalPorts(const QStringList& names);

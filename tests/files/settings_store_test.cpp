@@ -1,0 +1,81 @@
+#include "port_list.h"
+#include "settings_keys.h"
+#include "settings_store.h"
+#include "temp_settings.h"
+
+#include "cipher.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(SettingsStore, KeysCarryProgramAndInstallationDigest) {
+    TempSettings temp(QStringLiteral("/opt/dezozi"));
+    EXPECT_EQ(ProgramKey(), "Software\\Voren\\DEzoziTest");
+    EXPECT_EQ(InstallHash(), HashHex(QDir::toNativeSeparators("/opt/dezozi/")));
+    EXPECT_EQ(InstallHash(), HashHex(QDir::toNativeSeparators("/opt/dezozi/")));
+    EXPECT_EQ(InstallKey(), ProgramKey() + "\\" + InstallHash());
+    SetStoreIdentity({QString(), QString(), QStringLiteral("/opt/other/")});
+    EXPECT_NE(InstallKey(), "Software\\Voren\\DEzoziTest\\" + HashHex("/opt/dezozi/"));
+}
+
+TEST(SettingsStore, ValuesLiveInTheOrganisationsIniUnderTheInstallGroup) {
+    TempSettings temp;
+    EXPECT_EQ(RegReadStr(InstallKey(), "never"), QString());
+    RegWriteStr(InstallKey(), SettingsKeys::Com, "ttyUSB0");
+    EXPECT_EQ(RegReadStr(InstallKey(), SettingsKeys::Com), "ttyUSB0");
+    EXPECT_EQ(RegReadStr(ProgramKey(), SettingsKeys::Com), QString());
+
+    QSettings direct(QStringLiteral("Voren"), QStringLiteral("DEzoziTest"));
+    EXPECT_TRUE(direct.fileName().startsWith(temp.Path()));
+    EXPECT_EQ(direct.value(InstallHash() + "/com").toString(), "ttyUSB0");
+
+    RegWriteStr("NotAKey", "x", "y");
+    EXPECT_EQ(RegReadStr("NotAKey", "x"), QString());
+}
+
+TEST(SettingsStore, PlainReadsStopAtNulWhileUtf16ValuesKeepEveryCodeUnit) {
+    TempSettings temp;
+    const QString text = QString("ab") + QChar(u'\0') + QChar(char16_t(0xD800)) + "cd";
+    RegWriteUtf16(InstallKey(), "raw", text);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.Path());
+    EXPECT_EQ(RegReadUtf16(InstallKey(), "raw"), text);
+    EXPECT_EQ(RegReadStr(InstallKey(), "raw"), "ab");
+}
+
+TEST(SettingsStore, DataFolderIsStoredOrDefaultAndCreated) {
+    TempSettings temp;
+    const QString first = GetDataFilePath();
+    EXPECT_TRUE(first.endsWith(QDir::separator() + InstallHash() + QDir::separator()))
+        << qPrintable(first);
+    EXPECT_TRUE(first.contains(QStringLiteral("DEzozi")));
+    EXPECT_TRUE(QFileInfo(first).isDir());
+
+    SetStoreIdentity({QString(), QStringLiteral("DEzoziTest"), QStringLiteral("/opt/moved")});
+    const QString moved = GetDataFilePath();
+    EXPECT_NE(moved, first);
+    EXPECT_TRUE(QFileInfo(moved).isDir());
+
+    QTemporaryDir chosen;
+    const QString stored = chosen.path() + "/projects/a";
+    RegWriteStr(InstallKey(), SettingsKeys::DataFilePath, stored);
+    EXPECT_EQ(GetDataFilePath(), QDir::toNativeSeparators(stored) + QDir::separator());
+    EXPECT_TRUE(QFileInfo(stored).isDir());
+}
+
+TEST(PortList, WindowsOrderAlwaysOffersCom1To4AndSortsComNumbers) {
+    EXPECT_EQ(ArrangeWindowsPorts({}), QStringList({"COM1", "COM2", "COM3", "COM4"}));
+    EXPECT_EQ(ArrangeWindowsPorts({"COM12", "COM3", "COM1"}),
+              QStringList({"COM1", "COM2", "COM3", "COM4", "COM12"}));
+    EXPECT_EQ(ArrangeWindowsPorts({"USB7", "com3", "COM10"}),
+              QStringList({"COM1", "COM2", "com3", "COM4", "COM10", "USB7"}));
+}
+
+TEST(PortList, NaturalOrderElsewhereAndTheCurrentPortIsAdded) {
+    EXPECT_EQ(ArrangeNaturalPorts({"ttyUSB10", "ttyS2", "ttyUSB2", "ttyACM0", "TTYS1"}),
+              QStringList({"ttyACM0", "TTYS1", "ttyS2", "ttyUSB2", "ttyUSB10"}));
+    EXPECT_TRUE(ComPortList("pts/7").contains("pts/7"));
+}

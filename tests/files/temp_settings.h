@@ -1,0 +1,22 @@
+#pragma once
+
+#include "settings_store.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+// Points the settings store at a fresh temporary folder for one test, so no test ever
+// reads or writes the user's real settings.
+class TempSettings {
+public:
+    explicit TempSettings(const QString& installFolder = QStringLiteral("/opt/dezozi-test")) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        SetStoreIdentity({QStringLiteral("Voren"), QStringLiteral("DEzoziTest"), installFolder});
+    }
+    ~TempSettings() { SetStoreIdentity({}); }
+    QString Path() const { return dir.path(); }
+
+private:
+    QTemporaryDir dir;
+};
