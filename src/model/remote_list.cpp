@@ -1,0 +1,110 @@
+#include "remote_list.h"
+
+#include "text_table.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int PilotTextNumber = 64809;
+constexpr int MaxShortString = 255;
+constexpr int KeyCount = 8;
+constexpr int DefaultKeys = 4;
+
+QByteArray NameBytes(const TpilotClass& remote) {
+    const QByteArray field = remote.GetData().mid(TpilotClass::NameOffset, TpilotClass::NameSize);
+    const int end = field.indexOf('\0');
+    return end < 0 ? field : field.left(end);
+}
+
+} // namespace
+
+PltList::PltList(TpilotClass::TypeSupplier typeSource)
+    : typeSource(std::move(typeSource)) {}
+
+void PltList::Append(const QByteArray& record) {
+    items.append(TpilotClass(record, typeSource));
+}
+
+int PltList::GenerateNewPlt(uint32_t sn, const QString& name) {
+    const int position = NextFreePosition();
+    if (position < 0)
+        return -1;
+    TpilotClass remote(QByteArray(), typeSource);
+    if (!items.isEmpty() && Defidx >= 0 && Defidx < items.size()) {
+        for (int k = 0; k < KeyCount; ++k)
+            remote.SetKeyStr(k, items[Defidx].GetKeyStr(k));
+    } else {
+        for (int k = 0; k < DefaultKeys; ++k)
+            remote.SetKeyStr(k, QString::number(k + 1));
+    }
+    remote.SetIndex(uint16_t(position));
+    remote.setSn(sn);
+    QString label = name;
+    if (label.isEmpty()) {
+        const uint32_t number = sn != 0 ? sn : uint32_t(position + 1);
+        label = QStringLiteral("%1 %2 ").arg(ResourceText(PilotTextNumber)).arg(number, 4);
+    }
+    remote.setNazwa(label.left(MaxShortString));
+    items.append(remote);
+    return items.size() - 1;
+}
+
+uint16_t PltList::FindSerial(uint32_t sn, int skip) const {
+    if (sn == 0)
+        return ZeroSerial;
+    for (int i = 0; i < items.size(); ++i)
+        if (i != skip && items[i].sn() == sn)
+            return uint16_t(i);
+    return NotFound;
+}
+
+int PltList::HighestPositionPlusOne() const {
+    int next = 0;
+    for (const TpilotClass& remote : items)
+        next = std::max(next, remote.idx() + 1);
+    return next;
+}
+
+int PltList::NextFreePosition() {
+    if (items.size() >= MaxRemotes)
+        return -1;
+    int next = HighestPositionPlusOne();
+    if (next >= MaxRemotes) {
+        Renumber();
+        next = HighestPositionPlusOne();
+    }
+    return next;
+}
+
+void PltList::RemoveEmpty() {
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [](const TpilotClass& remote) { return remote.sn() == 0; }),
+                items.end());
+}
+
+void PltList::Renumber() {
+    SortList(QString());
+    for (int i = 0; i < items.size(); ++i)
+        items[i].SetIndex(uint16_t(i));
+    SortList(sortType);
+}
+
+void PltList::SortList(const QString& key) {
+    if (key == QLatin1String("sn")) {
+        std::sort(items.begin(), items.end(),
+                  [](const TpilotClass& a, const TpilotClass& b) { return a.sn() < b.sn(); });
+    } else if (key == QLatin1String("name")) {
+        std::sort(items.begin(), items.end(), [](const TpilotClass& a, const TpilotClass& b) {
+            return NameBytes(a) < NameBytes(b);
+        });
+    } else {
+        std::sort(items.begin(), items.end(),
+                  [](const TpilotClass& a, const TpilotClass& b) { return a.idx() < b.idx(); });
+    }
+}
+
+bool PltList::AnyEdited() const {
+    return std::any_of(items.begin(), items.end(),
+                       [](const TpilotClass& remote) { return remote.Edited(); });
+}

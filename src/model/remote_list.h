@@ -1,0 +1,54 @@
+#pragma once
+
+#include "remote_record.h"
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+// The remote list of one controller, in display order, with the pattern remote whose key
+// assignment new remotes copy. Shared by the window's grid, the import and zvctl.
+class PltList {
+public:
+    static constexpr int MaxRemotes = 1024;
+    // Answers of FindSerial.
+    static constexpr uint16_t NotFound = 1024;
+    static constexpr uint16_t ZeroSerial = 0xFFFF;
+
+    explicit PltList(TpilotClass::TypeSupplier typeSource = {});
+
+    int size() const { return items.size(); }
+    bool isEmpty() const { return items.isEmpty(); }
+    TpilotClass& operator[](int i) { return items[i]; }
+    const TpilotClass& operator[](int i) const { return items[i]; }
+    const QList<TpilotClass>& Items() const { return items; }
+    void clear() { items.clear(); }
+    // Adds a record as it stands, giving it the list's controller type source.
+    void Append(const QByteArray& record);
+
+    const TpilotClass::TypeSupplier& TypeSource() const { return typeSource; }
+
+    // List index of the pattern remote.
+    int Defidx = 0;
+    // "", "sn" or "name": the order the list is kept in.
+    QString sortType;
+
+    // Adds a remote at the next free position with the pattern's keys (or keys 1 to 4)
+    // and returns its list index; -1 when the list is full. An empty name gives
+    // "Pilot" and the serial number (or position + 1 when the serial number is 0).
+    int GenerateNewPlt(uint32_t sn = 0, const QString& name = QString());
+    // List index of the first remote other than skip with this serial number.
+    uint16_t FindSerial(uint32_t sn, int skip = -1) const;
+    // -1 when the list is full; renumbers when the highest position leaves no room.
+    int NextFreePosition();
+    void RemoveEmpty();
+    void Renumber();
+    void SortList(const QString& key);
+    bool AnyEdited() const;
+
+private:
+    int HighestPositionPlusOne() const;
+
+    QList<TpilotClass> items;
+    TpilotClass::TypeSupplier typeSource;
+};
