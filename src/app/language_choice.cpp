@@ -1,0 +1,20 @@
+#include "language_choice.h"
+
+#include "language_module.h"
+#include "settings_keys.h"
+#include "settings_store.h"
+
+#include <QFileInfo>
+
+QString ApplyStoredLanguageChoice() {
+    const QString name = QLatin1String(SettingsKeys::LangResFile);
+    const QString old = RegReadStr(ProgramKey(), name);
+    if (!old.isEmpty()) {
+        RegWriteStr(ProgramKey(), name, QString());
+        RegWriteStr(InstallKey(), name, old);
+    }
+    const QString file = RegReadStr(InstallKey(), name);
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return file; // "PL", empty or a missing file: the built-in texts
+    return SwitchResources(file) ? file : QString();
+}

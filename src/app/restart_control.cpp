@@ -1,0 +1,65 @@
+#include "restart_control.h"
+
+#include "settings_keys.h"
+#include "settings_store.h"
+#include "startup_constants.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QThread>
+
+namespace RestartControl {
+namespace {
+
+QString languageFile;
+bool restartFlag = false;
+
+bool StartThisProgram(const QString& program) {
+    return QProcess::startDetached(program, {});
+}
+
+} // namespace
+
+QString CurrentLanguageFile() {
+    return languageFile;
+}
+
+void SetCurrentLanguageFile(const QString& file) {
+    languageFile = file;
+}
+
+bool RestartRequested() {
+    return restartFlag;
+}
+
+void SetRestartFlag(bool on) {
+    restartFlag = on;
+}
+
+void RequestRestart() {
+    restartFlag = true;
+    QCoreApplication::quit();
+}
+
+bool RunExitHook(const Launcher& launch) {
+    bool restarted = false;
+    if (restartFlag) {
+        bool ok = false;
+        int count = RegReadStr(InstallKey(), QLatin1String(SettingsKeys::ResCnt)).toInt(&ok);
+        if (!ok)
+            count = 0;
+        if (count < Startup::MaxRestarts) {
+            RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::ResCnt),
+                        QString::number(count + 1));
+            QThread::msleep(Startup::RestartWait.count());
+            const QString program = QCoreApplication::applicationFilePath();
+            restarted = launch ? launch(program) : StartThisProgram(program);
+        } else {
+            RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::ResCnt), QStringLiteral("0"));
+        }
+    }
+    languageFile.clear();
+    return restarted;
+}
+
+} // namespace RestartControl

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// The process-wide start-up state: the language file in force and the restart request
+// that the exit hook acts on (after a failed start or a change of language).
+namespace RestartControl {
+
+QString CurrentLanguageFile();
+void SetCurrentLanguageFile(const QString& file);
+bool RestartRequested();
+// Sets the restart flag and asks the application to quit; the exit hook does the rest.
+void RequestRestart();
+void SetRestartFlag(bool on);
+
+// Starts a program file detached; the default starts the absolute path of this executable.
+using Launcher = std::function<bool(const QString& program)>;
+
+// After the message loop: when a restart is requested and ResCNT is below the limit,
+// counts it, waits 500 ms and starts the program again; at the limit writes "0".
+// Returns true when a new instance was started.
+bool RunExitHook(const Launcher& launch = {});
+
+} // namespace RestartControl

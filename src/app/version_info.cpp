@@ -1,0 +1,35 @@
+#include "version_info.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+QString VersionText(const QString& fileVersion) {
+    const QStringList parts = fileVersion.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return QStringLiteral("x.xx.xxx");
+    int numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = parts[i].toInt(&ok);
+        if (!ok || numbers[i] < 0)
+            return QStringLiteral("x.xx.xxx");
+    }
+    return QStringLiteral("%1.%2%3.%4")
+        .arg(numbers[0])
+        .arg(numbers[1])
+        .arg(numbers[2])
+        .arg(numbers[3], 3, 10, QLatin1Char('0'));
+}
+
+QString ProgramVersionText() {
+    return VersionText(QStringLiteral(DEZOZI_VERSION));
+}
+
+QString BuildDateText() {
+    const QDateTime built = QDateTime::fromSecsSinceEpoch(DEZOZI_BUILD_EPOCH, Qt::UTC);
+    return built.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+QString MainWindowTitle() {
+    return QStringLiteral("DE zozi v") + ProgramVersionText();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// "1.0.1.0" -> "1.01.000": major, then minor and release run together, then the build
+// zero-padded to three digits. Anything unreadable gives "x.xx.xxx".
+QString VersionText(const QString& fileVersion);
+// The running program's version text and build date ("yyyy-mm-dd hh:mm:ss", local time).
+QString ProgramVersionText();
+QString BuildDateText();
+// "DE zozi v" + version text.
+QString MainWindowTitle();

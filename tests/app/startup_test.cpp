@@ -1,0 +1,130 @@
+#include "instance_guard.h"
+#include "language_choice.h"
+#include "restart_control.h"
+#include "settings_keys.h"
+#include "settings_store.h"
+#include "startup_options.h"
+#include "version_info.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QCoreApplication& App() {
+    static int argc = 1;
+    static char name[] = "startup_test";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+class StartupStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        SetStoreIdentity({QString(), QStringLiteral("StartupTest"), dir.path()});
+        RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::ResCnt), QString());
+        RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::LangResFile), QString());
+        RegWriteStr(ProgramKey(), QLatin1String(SettingsKeys::LangResFile), QString());
+        RestartControl::SetRestartFlag(false);
+    }
+    QString Stored(const char* name) { return RegReadStr(InstallKey(), QLatin1String(name)); }
+
+    QTemporaryDir dir;
+};
+
+TEST(Version, TextRule) {
+    struct Case {
+        const char* version;
+        const char* text;
+    };
+    const Case cases[] = {{"1.0.1.0", "1.01.000"},   {"2.3.4.125", "2.34.125"},
+                          {"1.10.0.7", "1.100.007"}, {"1.0.1.42", "1.01.042"},
+                          {"", "x.xx.xxx"},          {"1.0.x.0", "x.xx.xxx"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(VersionText(QString::fromLatin1(c.version)), QString::fromLatin1(c.text));
+    EXPECT_EQ(MainWindowTitle(), QStringLiteral("DE zozi v1.01.000"));
+    EXPECT_EQ(BuildDateText().size(), 19);
+}
+
+TEST(Startup, ServiceSwitchOnlyAsFirstArgument) {
+    struct Case {
+        QStringList arguments;
+        bool service;
+        const char* port;
+    };
+    const Case cases[] = {
+        {{"/serw"}, true, ""},
+        {{"/SERW"}, false, ""},
+        {{"x", "/serw"}, false, ""},
+        {{}, false, ""},
+        {{"/serw", "--port", "/dev/pts/3"}, true, "pts/3"},
+        {{"/serw", "--port", "ttyUSB0"}, true, "ttyUSB0"},
+        {{"/serw", "--port"}, true, ""},
+        {{"--port", "ttyS1"}, false, ""},
+    };
+    for (const auto& c : cases) {
+        const StartupOptions options = ParseStartupOptions(c.arguments);
+        EXPECT_EQ(options.serviceMode, c.service) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(options.portOverride, QString::fromLatin1(c.port));
+    }
+}
+
+TEST(Startup, SecondInstanceRefusedUntilFirstEnds) {
+    App();
+    InstanceGuard first(QStringLiteral("DEzoziGuardTest"));
+    InstanceGuard second(QStringLiteral("DEzoziGuardTest"));
+    ASSERT_TRUE(first.Acquire());
+    EXPECT_FALSE(second.Acquire());
+    first.Release();
+    EXPECT_TRUE(second.Acquire());
+    second.Release();
+}
+
+TEST_F(StartupStore, RestartCountsUpToFiveThenRearms) {
+    int launches = 0;
+    QString launched;
+    const auto launcher = [&](const QString& program) {
+        ++launches;
+        launched = program;
+        return true;
+    };
+    EXPECT_FALSE(RestartControl::RunExitHook(launcher)) << "no restart requested";
+    EXPECT_TRUE(Stored(SettingsKeys::ResCnt).isEmpty());
+
+    RestartControl::SetRestartFlag(true);
+    for (int expected = 1; expected <= 5; ++expected) {
+        EXPECT_TRUE(RestartControl::RunExitHook(launcher));
+        EXPECT_EQ(Stored(SettingsKeys::ResCnt), QString::number(expected));
+    }
+    EXPECT_FALSE(RestartControl::RunExitHook(launcher));
+    EXPECT_EQ(Stored(SettingsKeys::ResCnt), QStringLiteral("0"));
+    EXPECT_EQ(launches, 5);
+    EXPECT_EQ(launched, QCoreApplication::applicationFilePath());
+    EXPECT_TRUE(QFileInfo(launched).isAbsolute());
+
+    RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::ResCnt), QStringLiteral("abc"));
+    EXPECT_TRUE(RestartControl::RunExitHook(launcher));
+    EXPECT_EQ(Stored(SettingsKeys::ResCnt), QStringLiteral("1"));
+}
+
+TEST_F(StartupStore, LanguageChoiceMovedAndMissingFilesIgnored) {
+    RegWriteStr(ProgramKey(), QLatin1String(SettingsKeys::LangResFile), QStringLiteral("PL"));
+    EXPECT_EQ(ApplyStoredLanguageChoice(), QStringLiteral("PL"));
+    EXPECT_TRUE(RegReadStr(ProgramKey(), QLatin1String(SettingsKeys::LangResFile)).isEmpty());
+    EXPECT_EQ(Stored(SettingsKeys::LangResFile), QStringLiteral("PL"));
+
+    const QString broken = dir.filePath(QStringLiteral("DEzozi.EN"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a translation");
+    file.close();
+    RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::LangResFile), broken);
+    EXPECT_TRUE(ApplyStoredLanguageChoice().isEmpty()) << "a file that does not load";
+    EXPECT_EQ(Stored(SettingsKeys::LangResFile), broken) << "the stored choice is kept";
+}
+
+} // namespace
