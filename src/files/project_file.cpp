@@ -1,0 +1,85 @@
+#include "project_file.h"
+
+namespace {
+
+constexpr int DefaultType = 4;
+
+QByteArray StatusRecordToSave(const TStatClass& status) {
+    if (status.ValidData())
+        return status.GetData();
+    QByteArray empty(TStatClass::RecordSize, '\0');
+    empty[1] = char(DefaultType);
+    return empty;
+}
+
+} // namespace
+
+DtList BuildProjectRecords(const TCfgClass& cfg, const TStatClass& status, const PltList& remotes) {
+    DtList list;
+    list.append(cfg.Valid() ? cfg.GetData() : QByteArray(TCfgClass::RecordSize, '\0'));
+    list.append(StatusRecordToSave(status));
+    const int count = remotes.size();
+    QByteArray countRecord(2, '\0');
+    countRecord[0] = char(count >> 8);
+    countRecord[1] = char(count & 0xFF);
+    list.append(countRecord);
+    for (const TpilotClass& remote : remotes.Items())
+        list.append(remote.GetData());
+    return list;
+}
+
+bool SaveProject(const QString& fileName, const QString& keyText, const TCfgClass& cfg,
+                 const TStatClass& status, const PltList& remotes) {
+    DtList list = BuildProjectRecords(cfg, status, remotes);
+    return SaveDtList(list, fileName, keyText);
+}
+
+bool ReadCheckedDtList(DtList& list, const QString& fileName, const QString& keyText,
+                       bool stopOnReadFailure) {
+    ClearDtList(list);
+    if (!LoadDtList(list, fileName, keyText) && stopOnReadFailure) {
+        ClearDtList(list);
+        return false;
+    }
+    if (CheckDtList(list))
+        return true;
+    ClearDtList(list);
+    LoadDtList(list, fileName, QString());
+    return CheckDtList(list);
+}
+
+int RemoteCountOf(const DtList& list) {
+    if (list.size() <= ProjectRecord::Count || list[ProjectRecord::Count].size() < 2)
+        return -1;
+    const QByteArray& count = list[ProjectRecord::Count];
+    return (uint8_t(count[0]) << 8) | uint8_t(count[1]);
+}
+
+bool LoadProject(const QString& fileName, const QString& keyText, TCfgClass& cfg,
+                 TStatClass& status, PltList& remotes) {
+    remotes.clear();
+    cfg = TCfgClass();
+    status.SetData(QByteArray(), false);
+    DtList list;
+    if (!ReadCheckedDtList(list, fileName, keyText))
+        return false;
+    cfg.SetData(list[ProjectRecord::Config]);
+    status.SetData(list[ProjectRecord::Status], false);
+    status.ClrLastIDX();
+    const int count = RemoteCountOf(list);
+    // A count beyond the list limit or the records present marks a damaged file.
+    if (count >= 0 && count <= PltList::MaxRemotes &&
+        list.size() >= count + ProjectRecord::FirstRemote)
+        for (int i = 0; i < count; ++i)
+            remotes.Append(list[ProjectRecord::FirstRemote + i]);
+    return true;
+}
+
+QString ProposedProjectName(const TCfgClass& cfg, const TStatClass& status) {
+    const QString name = cfg.nazwa().trimmed();
+    if (!name.isEmpty())
+        return name + QStringLiteral(".zv");
+    if (!status.ZVsn().isEmpty())
+        return status.Typstr() + QLatin1Char('_') + status.ZVsn() + QStringLiteral(".zv");
+    return QString();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "config_record.h"
+#include "record_list.h"
+#include "remote_list.h"
+#include "status_record.h"
+
+// A project file: record 0 the configuration, 1 the status, 2 the remote count (16-bit
+// big-endian, never encrypted), then one record per remote in list order.
+namespace ProjectRecord {
+constexpr int Config = 0;
+constexpr int Status = 1;
+constexpr int Count = 2;
+constexpr int FirstRemote = 3;
+} // namespace ProjectRecord
+
+DtList BuildProjectRecords(const TCfgClass& cfg, const TStatClass& status, const PltList& remotes);
+bool SaveProject(const QString& fileName, const QString& keyText, const TCfgClass& cfg,
+                 const TStatClass& status, const PltList& remotes);
+
+// Reads a record list that passes the check, first under the key and then, for a file
+// saved without a key, in plain. With stopOnReadFailure a failed first read ends it.
+bool ReadCheckedDtList(DtList& list, const QString& fileName, const QString& keyText,
+                       bool stopOnReadFailure = false);
+// The remote count of record 2; -1 when that record is missing or shorter than 2 bytes.
+int RemoteCountOf(const DtList& list);
+
+// Replaces configuration, status and remotes by the file's. On false (cannot be read or
+// fails the check with the key and in plain) they are left empty: default configuration,
+// status without data, no remotes. Remotes load only when all counted records are there.
+bool LoadProject(const QString& fileName, const QString& keyText, TCfgClass& cfg,
+                 TStatClass& status, PltList& remotes);
+
+// The name a first save proposes: the trimmed configuration name, else type and
+// identification, else empty.
+QString ProposedProjectName(const TCfgClass& cfg, const TStatClass& status);

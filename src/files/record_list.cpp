@@ -1,0 +1,93 @@
+#include "record_list.h"
+
+#include "cipher.h"
+#include "status_record.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+
+namespace {
+
+constexpr int LengthSize = 4;
+
+} // namespace
+
+bool WriteDt(QIODevice& stream, const QByteArray& record) {
+    char length[LengthSize];
+    qToLittleEndian<qint32>(qint32(record.size()), length);
+    return stream.write(length, LengthSize) == LengthSize && stream.write(record) == record.size();
+}
+
+bool ReadDt(QIODevice& stream, QByteArray& record) {
+    record.clear();
+    char length[LengthSize];
+    if (stream.read(length, LengthSize) != LengthSize)
+        return false;
+    const qint32 n = qFromLittleEndian<qint32>(length);
+    const qint64 left = stream.size() - stream.pos();
+    if (n < 0 || (!stream.isSequential() && n > left))
+        return false;
+    QByteArray data = stream.read(n);
+    if (data.size() != n)
+        return false;
+    record = data;
+    return true;
+}
+
+bool SaveDtList(DtList& list, const QString& fileName, const QString& keyText) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (QByteArray& record : list) {
+        if (!EncryptDt(keyText, record) || !WriteDt(file, record)) {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    return file.commit();
+}
+
+bool LoadDtList(DtList& list, const QString& fileName, const QString& keyText) {
+    if (!QFile::exists(fileName))
+        return true;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    while (file.pos() < file.size()) {
+        QByteArray record;
+        if (!ReadDt(file, record) || !DecryptDt(keyText, record))
+            return false;
+        list.append(record);
+    }
+    return true;
+}
+
+void ClearDtList(DtList& list) {
+    list.clear();
+}
+
+bool CheckDtList(const DtList& list) {
+    if (list.size() < 2 || list[1].size() != TStatClass::RecordSize)
+        return false;
+    TStatClass status;
+    status.SetData(list[1], false);
+    const int type = status.Typ();
+    return (type == 1 || type == 2 || type == 4) && status.FirmwareSupported();
+}
+
+int ConvertDtFiles(const QString& folder, const QString& mask, const QString& oldKey,
+                   const QString& newKey) {
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList({mask}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    int converted = 0;
+    for (const QString& name : names) {
+        const QString path = dir.filePath(name);
+        DtList list;
+        if (LoadDtList(list, path, oldKey) && CheckDtList(list) && SaveDtList(list, path, newKey))
+            ++converted;
+    }
+    return converted;
+}

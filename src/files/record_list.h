@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QList>
+#include <QString>
+
+// A record list file: records of 4-byte little-endian length and data, to the end of the
+// file, each record of 16 bytes or more encrypted on its own under the file key text.
+using DtList = QList<QByteArray>;
+
+bool WriteDt(QIODevice& stream, const QByteArray& record);
+// On any failure (no length, negative length, fewer bytes left than the length) the record
+// is emptied and the result is false; nothing larger than the bytes left is allocated.
+bool ReadDt(QIODevice& stream, QByteArray& record);
+
+// Encrypts the records in place and writes them atomically: a failure leaves any previous
+// file as it was.
+bool SaveDtList(DtList& list, const QString& fileName, const QString& keyText);
+// Appends the decrypted records of a file. A missing file reads as true and adds nothing;
+// records read before a failure stay in the list.
+bool LoadDtList(DtList& list, const QString& fileName, const QString& keyText);
+void ClearDtList(DtList& list);
+// The only proof of a right key: record 1 is a 29-byte status of type 1, 2 or 4 whose
+// firmware is not newer than the program knows.
+bool CheckDtList(const DtList& list);
+// Rewrites under newKey every file of folder matching mask that passes the check under
+// oldKey; returns how many were rewritten. Other files are left untouched.
+int ConvertDtFiles(const QString& folder, const QString& mask, const QString& oldKey,
+                   const QString& newKey);

@@ -1,0 +1,134 @@
+#include "project_file.h"
+#include "project_fixtures.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Project {
+    TCfgClass cfg;
+    TStatClass status;
+    PltList remotes{[this] { return status.Typ(); }};
+
+    bool Load(const QString& path, const QString& key) {
+        return LoadProject(path, key, cfg, status, remotes);
+    }
+    bool Save(const QString& path, const QString& key) const {
+        return SaveProject(path, key, cfg, status, remotes);
+    }
+};
+
+void Fill(Project& p) {
+    p.cfg.setNazwa("Brama");
+    p.cfg.setHaslo("1234");
+    p.cfg.SetTmn(2, 30);
+    p.status.SetData(StatusBytes(2), true);
+    p.remotes.GenerateNewPlt(1001, "Jan");
+    p.remotes.GenerateNewPlt(1002, QString::fromUtf8("Zażółć"));
+    p.remotes[1].SetKeyStr(3, "2");
+}
+
+} // namespace
+
+TEST(ProjectFile, EmptyProjectIsThreeRecordsWithDefaults) {
+    const DtList list = BuildProjectRecords(TCfgClass(), TStatClass(), PltList());
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list[1], QByteArray(1, '\0') + QByteArray(1, '\4') + QByteArray(27, '\0'));
+    EXPECT_EQ(list[2], QByteArray(2, '\0'));
+
+    TCfgClass noData;
+    noData.SetData("short");
+    EXPECT_EQ(BuildProjectRecords(noData, TStatClass(), PltList())[0], QByteArray(42, '\0'));
+}
+
+TEST(ProjectFile, SavesAndOpensBackIdentically) {
+    QTemporaryDir dir;
+    Project p;
+    Fill(p);
+    const QString path = dir.filePath("p.zv");
+    ASSERT_TRUE(p.Save(path, "klucz"));
+
+    Project q;
+    q.remotes.GenerateNewPlt(77);
+    ASSERT_TRUE(q.Load(path, "klucz"));
+    EXPECT_TRUE(q.cfg.Readed());
+    EXPECT_EQ(q.cfg.GetData(), p.cfg.GetData());
+    EXPECT_EQ(q.status.GetData().left(26), p.status.GetData().left(26));
+    EXPECT_TRUE(q.status.TimeOuted());
+    EXPECT_EQ(q.status.LastIDX(), -1);
+    ASSERT_EQ(q.remotes.size(), 2);
+    EXPECT_EQ(q.remotes[1].nazwa(), QString::fromUtf8("Zażółć"));
+    EXPECT_EQ(q.remotes[0].MxOuts(), 2);
+
+    const QString again = dir.filePath("again.zv");
+    ASSERT_TRUE(q.Save(again, "klucz"));
+    Project r;
+    ASSERT_TRUE(r.Load(again, "klucz"));
+    EXPECT_EQ(BuildProjectRecords(r.cfg, r.status, r.remotes),
+              BuildProjectRecords(q.cfg, q.status, q.remotes));
+}
+
+TEST(ProjectFile, PlainFileOpensUnderAKeyWrongKeyLeavesAnEmptyProject) {
+    QTemporaryDir dir;
+    Project p;
+    Fill(p);
+    ASSERT_TRUE(p.Save(dir.filePath("plain.zv"), QString()));
+    ASSERT_TRUE(p.Save(dir.filePath("keyed.zv"), "one"));
+
+    Project q;
+    EXPECT_TRUE(q.Load(dir.filePath("plain.zv"), "any key"));
+    EXPECT_EQ(q.remotes.size(), 2);
+
+    EXPECT_FALSE(q.Load(dir.filePath("keyed.zv"), "two"));
+    EXPECT_TRUE(q.remotes.isEmpty());
+    EXPECT_FALSE(q.status.ValidData());
+    EXPECT_FALSE(q.cfg.Readed());
+    EXPECT_EQ(q.cfg.GetData(), TCfgClass().GetData());
+
+    EXPECT_FALSE(q.Load(dir.filePath("missing.zv"), "one"));
+}
+
+TEST(ProjectFile, CountDecidesWhetherRemotesLoad) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* what;
+        DtList list;
+        int remotes;
+    };
+    const QByteArray r = RemoteBytes(0, 9, "r");
+    DtList shortCount = ProjectList({r});
+    shortCount[2] = QByteArray(1, '\1');
+    DtList badConfig = ProjectList({r});
+    badConfig[0] = QByteArray(41, 'c');
+    const Case cases[] = {
+        {"count 5, four records", ProjectList({r, r, r, r}, 5), 0},
+        {"count 1, two records", ProjectList({r, r}, 1), 1},
+        {"count record too short", shortCount, 0},
+        {"count beyond the list limit", ProjectList({r}, 1025), 0},
+        {"configuration not 42 bytes", badConfig, 1},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath("c.zv");
+        DtList copy = c.list;
+        ASSERT_TRUE(SaveDtList(copy, path, "k"));
+        Project q;
+        EXPECT_TRUE(q.Load(path, "k")) << c.what;
+        EXPECT_EQ(q.remotes.size(), c.remotes) << c.what;
+        EXPECT_TRUE(q.status.ValidData()) << c.what;
+    }
+    Project q;
+    ASSERT_TRUE(q.Load(dir.filePath("c.zv"), "k"));
+    EXPECT_FALSE(q.cfg.Valid());
+}
+
+TEST(ProjectFile, ProposedNameFromConfigurationOrIdentification) {
+    TCfgClass cfg;
+    TStatClass status;
+    EXPECT_EQ(ProposedProjectName(cfg, status), QString());
+    status.SetData(StatusBytes(2), true);
+    EXPECT_EQ(ProposedProjectName(cfg, status), "ZV-2_" + status.ZVsn() + ".zv");
+    cfg.setNazwa("  Brama  ");
+    EXPECT_EQ(ProposedProjectName(cfg, status), "Brama.zv");
+}

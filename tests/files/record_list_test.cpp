@@ -1,0 +1,167 @@
+#include "cipher.h"
+#include "project_fixtures.h"
+#include "record_list.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray LengthPrefix(qint32 n) {
+    QByteArray out(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        out[i] = char((quint32(n) >> (8 * i)) & 0xFF);
+    return out;
+}
+
+} // namespace
+
+TEST(ReadDt, RefusesLengthsBeyondTheBytesLeftWithoutAllocating) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool ok;
+        QByteArray record;
+    };
+    const Case cases[] = {
+        {"exact", LengthPrefix(3) + "abc", true, "abc"},
+        {"empty record", LengthPrefix(0), true, ""},
+        {"short length", QByteArray("\x03\x00", 2), false, ""},
+        {"negative", LengthPrefix(-1) + "abc", false, ""},
+        {"too long", LengthPrefix(4) + "abc", false, ""},
+        {"huge", LengthPrefix(0x7FFFFFFF) + "abc", false, ""},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes = c.bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QByteArray record("stale");
+        EXPECT_EQ(ReadDt(buffer, record), c.ok) << c.what;
+        EXPECT_EQ(record, c.record) << c.what;
+    }
+}
+
+TEST(RecordList, SavesLengthPrefixedRecordsEncryptingOnlyLongOnes) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.zv");
+    const DtList plain{QByteArray(42, 'x'), QByteArray(2, 'y'), QByteArray(16, 'z')};
+    DtList list = plain;
+    ASSERT_TRUE(SaveDtList(list, path, "key"));
+    const QByteArray bytes = FileBytes(path);
+    ASSERT_EQ(bytes.size(), 3 * 4 + 42 + 2 + 16);
+    EXPECT_EQ(bytes.left(4), LengthPrefix(42));
+    EXPECT_EQ(bytes.mid(46, 6), LengthPrefix(2) + "yy");
+    EXPECT_NE(bytes.mid(4, 42), plain[0]);
+
+    DtList back{QByteArray("kept")};
+    ASSERT_TRUE(LoadDtList(back, path, "key"));
+    EXPECT_EQ(back, DtList{QByteArray("kept")} + plain);
+
+    DtList unkeyed = plain;
+    ASSERT_TRUE(SaveDtList(unkeyed, path, QString()));
+    EXPECT_EQ(FileBytes(path).mid(4, 42), plain[0]);
+}
+
+TEST(RecordList, MissingFileIsTrueAndEmptyDamagedFileKeepsEarlierRecords) {
+    QTemporaryDir dir;
+    DtList list;
+    EXPECT_TRUE(LoadDtList(list, dir.filePath("none.zv"), "key"));
+    EXPECT_TRUE(list.isEmpty());
+
+    const QString path = dir.filePath("cut.zv");
+    ASSERT_TRUE(WriteBytes(path, LengthPrefix(2) + "ab" + LengthPrefix(40) + "short"));
+    EXPECT_FALSE(LoadDtList(list, path, QString()));
+    EXPECT_EQ(list, DtList{QByteArray("ab")});
+
+    // A record above the helpers' limit fails only where it would be decrypted.
+    const QString big = dir.filePath("big.zv");
+    ASSERT_TRUE(WriteBytes(big, LengthPrefix(70000) + QByteArray(70000, 'b')));
+    DtList a;
+    EXPECT_FALSE(LoadDtList(a, big, "key"));
+    DtList b;
+    EXPECT_TRUE(LoadDtList(b, big, QString()));
+}
+
+TEST(RecordList, FailedSaveLeavesTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keep.zv");
+    DtList first{QByteArray(20, 'a')};
+    ASSERT_TRUE(SaveDtList(first, path, "k"));
+    const QByteArray before = FileBytes(path);
+
+    DtList tooLong{QByteArray(20, 'b'), QByteArray(MaxDtRecord + 1, 'c')};
+    EXPECT_FALSE(SaveDtList(tooLong, path, "k"));
+    EXPECT_EQ(FileBytes(path), before);
+
+    // A folder that cannot be written.
+    QDir(dir.path()).mkdir("ro");
+    const QString roPath = dir.filePath("ro/p.zv");
+    DtList ok{QByteArray(20, 'a')};
+    ASSERT_TRUE(SaveDtList(ok, roPath, "k"));
+    const QByteArray roBefore = FileBytes(roPath);
+    QFile::setPermissions(dir.filePath("ro"), QFile::ReadOwner | QFile::ExeOwner);
+    DtList other{QByteArray(20, 'z')};
+    if (QFile(dir.filePath("ro/probe")).open(QIODevice::WriteOnly))
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    EXPECT_FALSE(SaveDtList(other, roPath, "k"));
+    EXPECT_EQ(FileBytes(roPath), roBefore);
+    QFile::setPermissions(dir.filePath("ro"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(CheckDtList, AcceptsKnownTypesAndFirmwareUpToTheLimit) {
+    struct Case {
+        const char* what;
+        QByteArray status;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"zv-1", StatusBytes(1), true},
+        {"zv-2", StatusBytes(2), true},
+        {"zv-4", StatusBytes(4), true},
+        {"type 3", StatusBytes(3), false},
+        {"type 0", StatusBytes(0), false},
+        {"1.00 2099-01-31", StatusBytes(4, 1, 0, 0, 0x20, 0x99, 0x01, 0x31), true},
+        {"0.99 2030-12-31", StatusBytes(4, 0, 9, 9, 0x20, 0x30, 0x12, 0x31), true},
+        {"1.01 2018-02-01", StatusBytes(4, 1, 0, 1, 0x20, 0x18, 0x02, 0x01), false},
+        {"1.00 2099-02-01", StatusBytes(4, 1, 0, 0, 0x20, 0x99, 0x02, 0x01), false},
+        {"28 bytes", StatusBytes(4).left(28), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckDtList({QByteArray(42, '\0'), c.status}), c.ok) << c.what;
+    EXPECT_FALSE(CheckDtList({StatusBytes(4)}));
+}
+
+TEST(ConvertDtFiles, RewritesOnlyFilesThatPassUnderTheOldKey) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("sub");
+    const DtList project = ProjectList({RemoteBytes(0, 5, "a")});
+    auto save = [&](const QString& name, const QString& key) {
+        DtList copy = project;
+        return SaveDtList(copy, dir.filePath(name), key);
+    };
+    ASSERT_TRUE(save("old.zv", "old"));
+    ASSERT_TRUE(save("plain.zv", QString()));
+    ASSERT_TRUE(save("other.zv", "other"));
+    ASSERT_TRUE(save("note.txt", "old"));
+    ASSERT_TRUE(save("sub/deep.zv", "old"));
+    ASSERT_TRUE(WriteBytes(dir.filePath("junk.zv"), "junk"));
+    const QByteArray otherBefore = FileBytes(dir.filePath("other.zv"));
+
+    EXPECT_EQ(ConvertDtFiles(dir.path(), "*.zv", "old", "new"), 1);
+
+    auto opens = [&](const QString& name, const QString& key) {
+        DtList list;
+        return LoadDtList(list, dir.filePath(name), key) && CheckDtList(list) && list == project;
+    };
+    EXPECT_TRUE(opens("old.zv", "new"));
+    EXPECT_TRUE(opens("plain.zv", QString())); // fails the check under "old": untouched
+    EXPECT_EQ(FileBytes(dir.filePath("other.zv")), otherBefore);
+    EXPECT_TRUE(opens("note.txt", "old"));
+    EXPECT_TRUE(opens("sub/deep.zv", "old"));
+    EXPECT_EQ(FileBytes(dir.filePath("junk.zv")), "junk");
+}
