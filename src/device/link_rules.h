@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+class TpilotClass;
+
+// Rules of the link shared by the window and zvctl.
+namespace LinkRules {
+
+enum class PasswordCheck {
+    Refused,  // the answer cannot hold a configuration
+    Accepted, // no password in the controller, or the one held matches
+    Differs,  // the controller holds another password: the user must give it
+};
+
+// Compares the password in a configuration answer with the one held (current and saved).
+PasswordCheck CheckCommPassword(const QByteArray& answer, const QString& haslo,
+                                const QString& haslo_bck);
+// The password the controller's configuration answer holds ("" when none).
+QString ControllerPassword(const QByteArray& answer);
+
+// A status answer whose firmware is newer than the program supports.
+bool FirmwareRefused(const QByteArray& statusAnswer);
+
+// The request of a list write: the tag 0x80 and a slot bit list with bit i set for every
+// list index whose remote has a serial number, then a record entry for every remote (or
+// only the edited ones). The list is expected cleaned of empty remotes and renumbered.
+QByteArray ComposeListWrite(const std::vector<TpilotClass>& list, bool writeAll);
+
+// Leaves out remotes with serial number 0 and gives the rest their list index as position,
+// in position order.
+void DropEmptyAndRenumber(std::vector<TpilotClass>& list);
+
+} // namespace LinkRules

@@ -1,0 +1,69 @@
+#include "link_session.h"
+
+#include "comm64.h"
+
+#include <QMetaObject>
+#include <QPointer>
+
+LinkSession::LinkSession(TComm64& comm, QObject* parent)
+    : QObject(parent)
+    , comm_(comm) {
+    connect(&comm_, &TComm64::OnRxCharSignal, this, [this](int count) { OnRxChar(count); });
+    connect(&comm_, &TComm64::HangUp, this, [this] {
+        StopLink();
+        emit LinkLost();
+    });
+}
+
+LinkSession::~LinkSession() {
+    StopLink();
+}
+
+void LinkSession::OnRxChar(int count) {
+    if (count <= 0)
+        return;
+    const QByteArray got = comm_._Read_(count);
+    if (!got.isEmpty())
+        rxl.Append(got);
+}
+
+bool LinkSession::StartLink() {
+    if (!comm_.Enabled() && !comm_.Open())
+        return false;
+    comm_.RTS(true);
+    comm_.DTR(true);
+    if (rwt_)
+        return true;
+    rwt_ = std::make_unique<TRW_thread>(tl, rxl, &state);
+    live_ = std::make_shared<std::atomic<bool>>(true);
+    QPointer<LinkSession> self(this);
+    auto live = live_;
+    rwt_->SendProc = [self, live](const QByteArray& buf) {
+        if (buf.isEmpty() || !self)
+            return;
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, live, buf] {
+                if (!self || !live->load())
+                    return;
+                TComm64& comm = self->comm_;
+                if (!comm.Enabled() && !comm.Open())
+                    return;
+                if (comm._Write_(buf) > 0)
+                    ++self->framesWritten_;
+            },
+            Qt::QueuedConnection);
+    };
+    rwt_->_mode_.store(_m_none);
+    rwt_->start();
+    return true;
+}
+
+void LinkSession::StopLink() {
+    if (!rwt_)
+        return;
+    live_->store(false);
+    rwt_->Terminate();
+    rwt_->wait();
+    rwt_.reset();
+}

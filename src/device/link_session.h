@@ -1,0 +1,45 @@
+#pragma once
+
+#include "exchange_slots.h"
+#include "receive_buffer.h"
+#include "rw_thread.h"
+
+#include <QObject>
+#include <atomic>
+#include <memory>
+
+class TComm64;
+
+// The owner's side of one link: the port's received bytes go into `rxl`, the worker's
+// frames reach the port through a queued call on this object's thread, and a frame of a
+// worker that has since been stopped is dropped. Stopping never waits on this thread.
+class LinkSession : public QObject {
+    Q_OBJECT
+public:
+    explicit LinkSession(TComm64& comm, QObject* parent = nullptr);
+    ~LinkSession() override;
+
+    ExchangeSlots tl;
+    RxBuffer rxl;
+    std::atomic<TState> state{_s_nil};
+
+    // Opens the port when closed, raises RTS and DTR, starts a worker when none runs.
+    bool StartLink();
+    void StopLink();
+    TRW_thread* Worker() const { return rwt_.get(); }
+    TComm64& Comm() const { return comm_; }
+    // Frames written to the port so far (benchmarks and tests count exchanges with it).
+    int FramesWritten() const { return framesWritten_; }
+
+signals:
+    // The port hung up; the link is stopped and the port closed.
+    void LinkLost();
+
+private:
+    void OnRxChar(int count);
+
+    TComm64& comm_;
+    std::unique_ptr<TRW_thread> rwt_;
+    std::shared_ptr<std::atomic<bool>> live_;
+    int framesWritten_ = 0;
+};

@@ -1,0 +1,217 @@
+#include "rw_thread.h"
+
+#include "clock.h"
+#include "frame.h"
+#include "hex_dump.h"
+#include "link_constants.h"
+#include "link_log.h"
+#include "receive_buffer.h"
+
+using namespace std::chrono;
+
+namespace {
+long long NowMs() {
+    return CurrentClock().Now().count();
+}
+} // namespace
+
+TRW_thread::TRW_thread(ExchangeSlots& tl_, RxBuffer& rxtl_, PState stat, QObject* parent)
+    : QThread(parent)
+    , tl(tl_)
+    , rxtl(rxtl_)
+    , state(stat) {
+    state->store(_s_ok);
+}
+
+TRW_thread::~TRW_thread() {
+    Terminate();
+    wait();
+}
+
+void TRW_thread::SetMode(TMode mode) {
+    {
+        std::lock_guard<std::mutex> lock(wakeMutex_);
+        _mode_.store(mode);
+    }
+    wake_.notify_all();
+}
+
+void TRW_thread::Terminate() {
+    {
+        std::lock_guard<std::mutex> lock(wakeMutex_);
+        requestInterruption();
+    }
+    wake_.notify_all();
+}
+
+bool TRW_thread::Pause(Millis span) {
+    std::unique_lock<std::mutex> lock(wakeMutex_);
+    wake_.wait_for(lock, span, [this] { return Terminated(); });
+    return !Terminated();
+}
+
+void TRW_thread::IdleWait() {
+    std::unique_lock<std::mutex> lock(wakeMutex_);
+    wake_.wait_for(lock, LinkConst::IdlePoll,
+                   [this] { return Terminated() || _mode_.load() != _m_none; });
+}
+
+void TRW_thread::run() {
+    int errors = 0;
+    while (!Terminated()) {
+        const TMode asked = _mode_.load();
+        if (asked == _m_STOP) {
+            _mode_.store(_m_none);
+            fmode.store(_m_none);
+            break;
+        }
+        if (asked != _m_none) {
+            fmode.store(asked);
+            _mode_.store(_m_none);
+            _done_.store(_m_none);
+        }
+        switch (fmode.load()) {
+        case _m_chkpass:
+        case _m_send:
+        case _m_stat:
+        case _m_cfgRd:
+        case _m_cfgWR:
+            do_Send();
+            break;
+        case _m_pltRD:
+            RdPlt();
+            break;
+        case _m_pltWR:
+            WrPlt();
+            break;
+        case _m_PltWREx:
+            WrPltEx();
+            break;
+        case _m_newplt:
+            NewPlt();
+            break;
+        case _m_RD_LV:
+            Rd_LV();
+            break;
+        case _m_wrdef:
+            WrDefPlt();
+            break;
+        default:
+            IdleWait();
+            break;
+        }
+        fmode.store(_m_none);
+        const TState now = state->load();
+        if (now == _s_ok)
+            errors = 0;
+        else if (now == _s_err && ++errors >= 2)
+            break;
+    }
+    state->store(_s_end);
+}
+
+bool TRW_thread::SendRx(const QByteArray& data, QByteArray& reply, bool log, Millis timeout) {
+    timeout = std::max(timeout, LinkConst::MinExchangeTimeout);
+    const long long t0 = NowMs();
+    const auto window = static_cast<long long>(LinkConst::ExchangeWindowFactor * timeout.count());
+    bool result = false;
+    for (;;) {
+        if (Terminated())
+            return result;
+        rxtl.Clear();
+        reply.clear();
+        const QByteArray frame = BuildFrame(data);
+        if (log)
+            LinkLog::Stamped(QStringLiteral("SendProc: ") + MaskedHex(frame));
+        if (SendProc)
+            SendProc(frame);
+        const long long t1 = NowMs();
+        do {
+            if (Terminated())
+                return result;
+            const uint64_t generation = rxtl.Generation();
+            QByteArray got;
+            if (TakeFrame(rxtl, got, log)) {
+                if (!got.isEmpty()) {
+                    reply = got;
+                    if (got[0] == data[0])
+                        result = true;
+                    else if (log)
+                        LinkLog::Plain(
+                            QString::asprintf("SendRx: RX \"%X\"", unsigned(uint8_t(got[0]))));
+                }
+            } else {
+                rxtl.WaitForAppend(generation, LinkConst::ReplyPoll);
+            }
+            if (Terminated())
+                return result;
+        } while (!result && NowMs() - t1 <= timeout.count());
+        if (result || NowMs() - t0 > window)
+            return result;
+    }
+}
+
+void TRW_thread::do_Send() {
+    SetState(_s_busy);
+    LinkLog::Stamped(QStringLiteral("do_Send start"));
+    tl.Set(ExchangeSlots::Result, {});
+    QByteArray data;
+    switch (fmode.load()) {
+    case _m_stat:
+        data = QByteArray(1, Cmd::ReadStatus);
+        break;
+    case _m_chkpass:
+    case _m_cfgRd:
+        data = QByteArray(1, Cmd::ReadConfig);
+        break;
+    default:
+        data = tl.Get(ExchangeSlots::Request);
+        break;
+    }
+    bool ok = false;
+    QByteArray reply;
+    if (!data.isEmpty()) {
+        const long long t0 = NowMs();
+        do {
+            ok = SendRx(data, reply, true, LinkConst::SimpleTimeout);
+            if (Terminated())
+                return;
+            if (reply.isEmpty()) {
+                ok = false;
+            } else if (reply[0] != data[0]) {
+                LinkLog::WrongCode(reply[0], data[0]);
+                ok = false;
+            }
+            if (!ok && !Pause(LinkConst::ReplyPoll))
+                return;
+        } while (!ok && (NowMs() - t0) / 1000 <= LinkConst::SimpleRetryWindow.count() / 1000);
+    }
+    if (ok) {
+        tl.Set(ExchangeSlots::Result, reply);
+        _done_.store(fmode.load());
+        SetState(_s_ok);
+        LinkLog::Stamped(QStringLiteral("do_Send rx: ") + MaskedRecordHex(reply));
+        LinkLog::Stamped(QStringLiteral("do_Send OK"));
+    } else {
+        SetState(_s_err);
+        LinkLog::Stamped(QStringLiteral("do_Send ERR"));
+    }
+    fmode.store(_m_none);
+    LinkLog::Plain(QLatin1String(LinkConst::Separator()));
+}
+
+void TRW_thread::EndOperation(bool ok, const char* name) {
+    if (ok) {
+        fprogresPos.store(int32_t(fprogresMX.load()));
+        if (!Pause(LinkConst::ListEndPause))
+            return;
+        _done_.store(fmode.load());
+        SetState(_s_ok);
+        LinkLog::Stamped(QLatin1String(name) + QStringLiteral(" OK"));
+    } else {
+        SetState(_s_err);
+        LinkLog::Stamped(QLatin1String(name) + QStringLiteral(" ERR"));
+    }
+    fmode.store(_m_none);
+    LinkLog::Plain(QLatin1String(LinkConst::Separator()));
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "exchange_slots.h"
+
+#include <QByteArray>
+#include <QThread>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+
+class RxBuffer;
+
+enum TMode : uint8_t {
+    _m_none = 0,
+    _m_STOP = 1,
+    _m_chkpass = 2,
+    _m_send = 3,
+    _m_stat = 4,
+    _m_cfgRd = 5,
+    _m_cfgWR = 6,
+    _m_pltRD = 7,
+    _m_pltWR = 8,
+    _m_PltWREx = 9,
+    _m_newplt = 10,
+    _m_RD_LV = 11,
+    _m_wrdef = 12,
+};
+
+enum TState : uint8_t { _s_nil = 0, _s_ok = 1, _s_err = 2, _s_noData = 3, _s_busy = 4, _s_end = 5 };
+
+using PState = std::atomic<TState>*;
+
+// The transfer worker: runs one command mode at a time on its own thread, repeating
+// exchanges that get no answer, and reports through the owner's state variable. It never
+// touches the port; frames leave through SendProc.
+class TRW_thread : public QThread {
+public:
+    using TSendProc = std::function<void(const QByteArray& buf)>;
+    using Millis = std::chrono::milliseconds;
+
+    TRW_thread(ExchangeSlots& tl, RxBuffer& rxtl, PState stat, QObject* parent = nullptr);
+    ~TRW_thread() override;
+
+    TSendProc SendProc; // set before start
+
+    std::atomic<TMode> _mode_{_m_none};
+    std::atomic<TMode> _done_{_m_none};
+    std::atomic<bool> break_it{false};
+
+    TMode GetMode() const { return fmode.load(); }
+    uint32_t progresMX() const { return fprogresMX.load(); }
+    int32_t progresPos() const { return fprogresPos.load(); }
+
+    // Asks for a mode and wakes an idle worker at once.
+    void SetMode(TMode mode);
+    // Asks the thread to end at its next check and wakes any pause.
+    void Terminate();
+
+protected:
+    void run() override;
+
+private:
+    bool Terminated() const { return isInterruptionRequested(); }
+    // Sleeps up to `span`; false when the thread was terminated meanwhile.
+    bool Pause(Millis span);
+    void IdleWait();
+    void SetState(TState s) { state->store(s); }
+    void EndOperation(bool ok, const char* name);
+
+    bool SendRx(const QByteArray& data, QByteArray& reply, bool log, Millis timeout);
+    void do_Send();
+    // List modes (list_transfers.cpp).
+    QByteArray RdBits(int first);
+    // Puts a bit list entry into slot 1; false (state set to _s_err) when none was read.
+    bool ResultBits(const QByteArray& bits);
+    void RdPlt();
+    void Rd_LV();
+    void WrPlt();
+    void WrPltEx();
+    void WrDefPlt();
+    void NewPlt();
+    // Writes the record entries of `data` (entry size 31) front first; true when all were
+    // written. `written` is told each index written.
+    bool WriteRecords(QByteArray& data, long long& lastOk, const std::function<void(int)>& written);
+    bool WriteRemote(const QByteArray& request);
+
+    ExchangeSlots& tl;
+    RxBuffer& rxtl;
+    PState state;
+    std::atomic<TMode> fmode{_m_none};
+    std::atomic<uint32_t> fprogresMX{0};
+    std::atomic<int32_t> fprogresPos{0};
+    std::mutex wakeMutex_;
+    std::condition_variable wake_;
+};

@@ -1,0 +1,150 @@
+#include "comm64.h"
+#include "link_rig.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// A bare pseudo-terminal whose master end the test drives.
+struct Pty {
+    Pty() {
+        master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        grantpt(master);
+        unlockpt(master);
+        path = QString::fromLocal8Bit(ptsname(master));
+    }
+    ~Pty() {
+        if (master >= 0)
+            close(master);
+    }
+    QByteArray ReadMaster() {
+        QByteArray got;
+        WaitFor(
+            [&] {
+                char buf[256];
+                const ssize_t n = read(master, buf, sizeof buf);
+                if (n > 0)
+                    got.append(buf, int(n));
+                return !got.isEmpty();
+            },
+            std::chrono::milliseconds(2000));
+        return got;
+    }
+    speed_t Speed() const {
+        termios tio{};
+        tcgetattr(master, &tio);
+        return cfgetospeed(&tio);
+    }
+    int master = -1;
+    QString path;
+};
+
+TEST(Comm64, DefaultsAndNames) {
+    TComm64 comm;
+    EXPECT_EQ(comm.DeviceName(), "COM2");
+    EXPECT_EQ(comm.BaudRate(), TComm64::cbr2400);
+    EXPECT_EQ(comm.Parity(), TComm64::paNone);
+    EXPECT_EQ(comm.Stopbits(), TComm64::sb1_0);
+    EXPECT_EQ(comm.Databits(), TComm64::da8);
+    EXPECT_EQ(comm.MonitorEvents(), TComm64::AllEvents);
+    EXPECT_EQ(comm.ReadBufferSize(), 1024);
+    EXPECT_EQ(comm.WriteBufferSize(), 1024);
+    EXPECT_EQ(comm.ComIndex(), 0);
+    EXPECT_FALSE(comm.Enabled());
+    comm.setDeviceName("/dev/pts/7");
+    EXPECT_EQ(comm.DeviceName(), "pts/7");
+    comm.setDeviceName("ttyUSB0");
+    EXPECT_EQ(comm.DeviceName(), "ttyUSB0");
+    const qint32 rates[] = {110,   300,   1200,   2400,   4800,   9600,  19200,
+                            38400, 57600, 115200, 230400, 460800, 921600};
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(TComm64::BaudValue(TComm64::TBaudRate(i)), rates[i]);
+}
+
+TEST(Comm64, StatusAndErrorTexts) {
+    EXPECT_EQ(TComm64::StrStatus(0x0009), "CTS signalled.Receive character signalled.");
+    EXPECT_EQ(TComm64::StrStatus(0x01FF),
+              "Break signalled.CTS signalled.DSR signalled.Error signalled.Ring signalled."
+              "RLSD signalled.Receive character signalled.Receive flag signalled.TX empty "
+              "signalled.");
+    EXPECT_EQ(TComm64::StrErrFlag(8), "The hardware detected a framing error.");
+    EXPECT_EQ(TComm64::StrErrFlag(3), "Unknown error");
+}
+
+TEST(Comm64, ClosedPortRefusesQuietly) {
+    TestApp();
+    TComm64 comm;
+    comm.Close();
+    EXPECT_FALSE(comm.Enabled());
+    EXPECT_EQ(comm._Write_("x"), -1);
+    char buf[4];
+    EXPECT_EQ(comm._Read_(buf, 4), -1);
+    EXPECT_EQ(comm.InQueCount(), 0);
+    EXPECT_FALSE(comm.DTR(true));
+    comm.setDeviceName("ttyDoesNotExist9");
+    EXPECT_FALSE(comm.Open());
+    EXPECT_FALSE(comm.Enabled());
+}
+
+TEST(Comm64, SettingsApplyOnOpenAndWhileOpen) {
+    TestApp();
+    Pty pty;
+    TComm64 comm;
+    comm.setDeviceName(pty.path);
+    comm.setBaudRate(TComm64::cbr19200);
+    EXPECT_NE(pty.Speed(), speed_t(B19200)); // stored only while closed
+    ASSERT_TRUE(comm.Open());
+    EXPECT_EQ(pty.Speed(), speed_t(B19200));
+    comm.setBaudRate(TComm64::cbr9600);
+    EXPECT_EQ(pty.Speed(), speed_t(B9600));
+    comm.DTR(true); // no modem lines on a pseudo-terminal: the port stays usable
+    comm.RTS(true);
+    EXPECT_TRUE(comm.Enabled());
+}
+
+TEST(Comm64, WritesAndRaisesReceivedCountOnce) {
+    TestApp();
+    Pty pty;
+    TComm64 comm;
+    comm.setDeviceName(pty.path);
+    ASSERT_TRUE(comm.Open());
+    ASSERT_TRUE(comm.Open()); // a second Open leaves one open port
+    EXPECT_TRUE(comm.Enabled());
+    QSignalSpy rx(&comm, &TComm64::OnRxCharSignal);
+    EXPECT_EQ(comm._Write_(QByteArray::fromHex("AAAA550200AB")), 6);
+    WaitFor([&] { return comm.OutQueCount() == 0; });
+    EXPECT_EQ(pty.ReadMaster().toHex(), "aaaa550200ab");
+
+    ASSERT_EQ(write(pty.master, "hello", 5), 5);
+    ASSERT_TRUE(WaitFor([&] { return rx.count() > 0; }));
+    EXPECT_EQ(rx.takeFirst().at(0).toInt(), 5);
+    EXPECT_EQ(comm.InQueCount(), 5);
+    EXPECT_EQ(comm._Read_(3), "hel");
+    comm.PurgeIn();
+    EXPECT_EQ(comm.InQueCount(), 0);
+    comm.Close();
+    comm.Close();
+    EXPECT_FALSE(comm.Enabled());
+}
+
+TEST(Comm64, HangUpClosesThePort) {
+    TestApp();
+    auto pty = std::make_unique<Pty>();
+    TComm64 comm;
+    comm.setDeviceName(pty->path);
+    ASSERT_TRUE(comm.Open());
+    QSignalSpy hangUp(&comm, &TComm64::HangUp);
+    pty.reset(); // the other end goes away
+    ASSERT_TRUE(WaitFor([&] { return hangUp.count() > 0; }, std::chrono::milliseconds(3000)));
+    EXPECT_FALSE(comm.Enabled());
+    // Nothing keeps firing once closed.
+    WaitFor([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_EQ(hangUp.count(), 1);
+}
+
+} // namespace

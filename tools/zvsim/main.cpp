@@ -1,0 +1,98 @@
+// zvsim: a ZV controller on a pseudo-terminal (or a given serial device) for tests,
+// demos and benchmarks. Prints the device path on the first line of stdout.
+#include "sim_server.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+int Number(const QCommandLineParser& parser, const QString& name, int fallback, bool& ok) {
+    if (!parser.isSet(name))
+        return fallback;
+    bool good = false;
+    const int v = parser.value(name).toInt(&good);
+    ok = ok && good && v >= 0;
+    return v;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zvsim"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("ZV-1/ZV-2/ZV-4 controller emulator"));
+    parser.addHelpOption();
+    parser.addOptions({
+        {"state", "Controller state (JSON).", "file"},
+        {"save", "Write the final state here (JSON) on exit.", "file"},
+        {"device", "Serve this serial device instead of a pseudo-terminal.", "path"},
+        {"pace", "Pace both directions like a real line."},
+        {"baud", "Line speed for pacing (19200).", "rate"},
+        {"turnaround-us", "Delay before each reply in microseconds (2000).", "us"},
+        {"drop", "Leave every K-th request unanswered.", "K"},
+        {"corrupt", "Spoil the checksum of every K-th reply.", "K"},
+        {"noise", "Send noise bytes before every K-th reply.", "K"},
+        {"unplug-after", "Pull the line when request N + 1 arrives.", "N"},
+        {"trace", "Write every request and reply to this file.", "file"},
+        {"control", "Unix socket for control commands.", "path"},
+    });
+    parser.process(app);
+
+    SimState state;
+    QString error;
+    if (parser.isSet("state") && !LoadSimState(parser.value("state"), state, &error)) {
+        fprintf(stderr, "zvsim: %s: %s\n", qPrintable(parser.value("state")), qPrintable(error));
+        return 2;
+    }
+    SimOptions options;
+    bool ok = true;
+    options.device = parser.value("device");
+    options.pace = parser.isSet("pace");
+    options.baud = Number(parser, "baud", options.baud, ok);
+    options.turnaround = std::chrono::microseconds(
+        Number(parser, "turnaround-us", int(options.turnaround.count()), ok));
+    options.dropEvery = Number(parser, "drop", 0, ok);
+    options.corruptEvery = Number(parser, "corrupt", 0, ok);
+    options.noiseEvery = Number(parser, "noise", 0, ok);
+    options.unplugAfter = Number(parser, "unplug-after", 0, ok);
+    options.tracePath = parser.value("trace");
+    options.controlPath = parser.value("control");
+    if (!ok || options.baud <= 0) {
+        fprintf(stderr, "zvsim: numeric options take whole numbers (baud above 0)\n");
+        return 2;
+    }
+
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    SimServer server(SimController(state), options);
+    if (!server.Start(&error)) {
+        fprintf(stderr, "zvsim: %s\n", qPrintable(error));
+        return 1;
+    }
+    printf("%s\n", qPrintable(server.DevicePath()));
+    fflush(stdout);
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    const QJsonObject finalState = server.Dump();
+    server.Stop();
+    if (parser.isSet("save")) {
+        QFile out(parser.value("save"));
+        if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(finalState).toJson()) < 0) {
+            fprintf(stderr, "zvsim: cannot write %s\n", qPrintable(parser.value("save")));
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "sim_state.h"
+
+#include <QByteArray>
+#include <QList>
+
+// The controller's answers: one request's data in, the reply data out (none for a request
+// a controller ignores). Learning lasts from a learn command until any other command.
+class SimController {
+public:
+    explicit SimController(SimState state = {})
+        : state_(std::move(state)) {}
+
+    QList<QByteArray> Answer(const QByteArray& request);
+    // A remote transmits: the notification to send when learning (empty otherwise). The
+    // status's last-remote fields follow a registered remote.
+    QByteArray Press(uint32_t serial, int key);
+    void SetStateBits(uint8_t bits) { state_.status[21] = char(bits); }
+
+    bool Learning() const { return learning_; }
+    const SimState& State() const { return state_; }
+    SimState& State() { return state_; }
+
+private:
+    QByteArray ReadBits(int block) const;
+    QByteArray WriteRemote(const QByteArray& request);
+
+    SimState state_;
+    bool learning_ = false;
+};

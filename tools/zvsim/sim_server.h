@@ -1,0 +1,103 @@
+#pragma once
+
+#include "sim_controller.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+struct SimOptions {
+    QString device; // a serial device to serve; empty opens a pseudo-terminal
+    bool pace = false;
+    int baud = 19200;
+    std::chrono::microseconds turnaround{2000};
+    int dropEvery = 0;    // no reply to every K-th request
+    int corruptEvery = 0; // wrong checksum in every K-th reply
+    int noiseEvery = 0;   // noise bytes before every K-th reply
+    int unplugAfter = 0;  // the line goes away when request N + 1 arrives
+    QString tracePath;    // one line per request and reply
+    QString controlPath;  // Unix socket for the control commands
+};
+
+// Serves one emulated controller on a line, on its own thread. With pacing, a request of
+// n bytes counts as received n x 10 / baud after its first byte arrived; after the
+// turnaround, reply byte i leaves at start + (i + 1) x 10 / baud on absolute deadlines.
+class SimServer {
+public:
+    SimServer(SimController controller, SimOptions options);
+    ~SimServer();
+    SimServer(const SimServer&) = delete;
+    SimServer& operator=(const SimServer&) = delete;
+
+    bool Start(QString* error);
+    void Stop();
+    QString DevicePath() const { return devicePath_; }
+    std::chrono::microseconds Turnaround() const { return options_.turnaround; }
+
+    // Control, from any thread.
+    void Press(uint32_t serial, int key = 0);
+    void SetStateBits(uint8_t bits);
+    void SetMuted(bool muted);
+    void SetFault(const QString& name, int every);
+    void Unplug();
+    bool Plugged() const;
+    QJsonObject Dump() const;
+    QList<QByteArray> Requests() const; // data of every request received, in order
+    // One control-channel line ("press 123", "bits 128", "mute", "dump" ...) to its answer.
+    QString Command(const QString& line);
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Pending {
+        Clock::time_point ready;
+        QByteArray data;
+    };
+    struct OutByte {
+        Clock::time_point deadline;
+        char byte;
+    };
+
+    bool OpenLine(QString* error);
+    bool OpenControl(QString* error);
+    void Loop();
+    void ReadLine(Clock::time_point now);
+    void HandleDue(Clock::time_point now);
+    void Handle(const QByteArray& request, Clock::time_point ready);
+    void Schedule(const QByteArray& bytes, Clock::time_point start);
+    void WriteDue(Clock::time_point now);
+    void ServeControl();
+    void CloseLine();
+    void Trace(const char* what, const QByteArray& bytes);
+    void Wake();
+    Clock::duration ByteTime(int bytes) const;
+
+    SimController controller_;
+    SimOptions options_;
+    QString devicePath_;
+    mutable std::mutex mutex_;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    int lineFd_ = -1;
+    int heldSlaveFd_ = -1; // keeps the pseudo-terminal alive while no client has it open
+    int wakeFds_[2] = {-1, -1};
+    int controlFd_ = -1;
+    std::vector<int> controlClients_;
+    std::vector<QByteArray> controlInput_;
+    QByteArray rxBytes_;
+    Clock::time_point rxFirst_;
+    Clock::time_point lineFreeAt_;
+    Clock::time_point started_;
+    std::deque<Pending> pending_;
+    std::deque<OutByte> out_;
+    QList<QByteArray> requests_;
+    int replies_ = 0;
+    bool muted_ = false;
+    FILE* trace_ = nullptr;
+};
