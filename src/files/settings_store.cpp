@@ -2,6 +2,7 @@
 
 #include "cipher.h"
 #include "settings_keys.h"
+#include "utf16_bytes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -110,11 +111,7 @@ QString RegReadUtf16(const QString& key, const QString& name) {
         return QString();
     const QVariant value = settings->value(name);
     if (value.typeId() == QMetaType::QByteArray) {
-        const QByteArray bytes = value.toByteArray();
-        QString text;
-        for (int i = 0; i + 1 < bytes.size(); i += 2)
-            text.append(QChar(char16_t(uint8_t(bytes[i]) | (uint8_t(bytes[i + 1]) << 8))));
-        return text;
+        return FromUtf16LeBytes(value.toByteArray());
     }
     return value.toString();
 }
@@ -126,13 +123,7 @@ void RegWriteUtf16(const QString& key, const QString& name, const QString& text)
 #ifdef Q_OS_WIN
     settings->setValue(name, text);
 #else
-    QByteArray bytes;
-    bytes.reserve(text.size() * 2);
-    for (const QChar c : text) {
-        bytes.append(char(c.unicode() & 0xFF));
-        bytes.append(char(c.unicode() >> 8));
-    }
-    settings->setValue(name, bytes);
+    settings->setValue(name, Utf16LeBytes(text));
 #endif
 }
 

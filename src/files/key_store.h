@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// The access password is kept only as a digest salted with the installation digest
+// ("dxrf"); the file key is kept encrypted under a key made from the password ("dfrf").
+// An empty password stands for the default one.
+
+// The default access password: the DefaultUpss setting, "9163" when absent.
+QString DefaultUpss();
+
+QString PassHash(const QString& password);
+bool CheckUpss(const QString& password);
+void SetUpss(const QString& password);
+void SetFpss(const QString& password, const QString& keyText);
+// The stored file key, falling back to the one stored under the default password; empty
+// when none decrypts.
+QString GetFpss(const QString& password);
+
+// The stored form of a key text: trimmed key, marker, blanks to 40 characters, all of its
+// UTF-16LE bytes encrypted under the password digest, so no part of a long key is kept in
+// clear and a wrong password never meets the marker.
+QString StoredKeyForm(const QString& password, const QString& keyText);
+QString KeyFromStoredForm(const QString& password, const QString& stored);
+
+// What ApplyUpssFpss does after the new password is confirmed.
+struct ApplyResult {
+    bool applied = false;
+    int filesConverted = 0;
+};
+// Stores the new password and key and re-encrypts the data folder's projects when the
+// key changed. When the key does not read back the new password stays stored, Fpss is
+// kept and applied is false.
+ApplyResult ApplyUpssFpssStore(QString& Upss, QString& Fpss, const QString& newPassword,
+                               const QString& newKey);
