@@ -1,0 +1,388 @@
+#include "my_panel.h"
+
+#include "caption_shortening.h"
+#include "image_list.h"
+#include "panel_geometry.h"
+#include "shade_color.h"
+#include "system_colours.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QSet>
+#include <cstdlib>
+
+namespace {
+
+bool HasExpanded(const QWidget* w) {
+    return w && w->property("expanded").isValid();
+}
+
+bool Expanded(const QWidget* w) {
+    return HasExpanded(w) && w->property("expanded").toBool();
+}
+
+void SetExpanded(QWidget* w, bool on) {
+    if (HasExpanded(w))
+        w->setProperty("expanded", on);
+}
+
+bool CanTakeFocus(const QWidget* w) {
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+}
+
+QColor ControlColour(const QWidget* w) {
+    if (const auto* panel = qobject_cast<const TMyPanel*>(w))
+        return panel->Color();
+    return w->palette().color(w->backgroundRole());
+}
+
+void UnselectGroupOnce(QWidget* pr, TMyPanel* me, QSet<QWidget*>& visited) {
+    if (!pr || visited.contains(pr))
+        return;
+    visited.insert(pr);
+    const auto panels = pr->findChildren<TMyPanel*>(QString(), Qt::FindDirectChildrenOnly);
+    for (TMyPanel* panel : panels) {
+        if (panel != me && panel->Selected())
+            panel->SetSelected(false);
+        TMyPanel* down = panel->DownPanel();
+        if (down && panel->GroupContainer())
+            UnselectGroupOnce(down->parentWidget(), me, visited);
+    }
+}
+
+} // namespace
+
+TMyPanel::TMyPanel(QWidget* parent)
+    : QWidget(parent)
+    , color_(SystemColours::ButtonFace())
+    , fontColor_(SystemColours::WindowText()) {
+    BarColor = ShadeColor(color_, 40);
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+template <typename T> void TMyPanel::SetAndRepaint(T& field, const T& value) {
+    if (field == value)
+        return;
+    field = value;
+    update();
+}
+
+void TMyPanel::SetCaption(const QString& caption) {
+    SetAndRepaint(caption_, caption);
+}
+void TMyPanel::SetShowCaption(bool on) {
+    SetAndRepaint(showCaption_, on);
+}
+void TMyPanel::SetColor(const QColor& c) {
+    SetAndRepaint(color_, c);
+}
+void TMyPanel::SetFontColor(const QColor& c) {
+    SetAndRepaint(fontColor_, c);
+}
+void TMyPanel::SetSelectColor(const QColor& c) {
+    SetAndRepaint(selectColor_, c);
+}
+void TMyPanel::SetCustomDraw(bool on) {
+    SetAndRepaint(customDraw_, on);
+}
+void TMyPanel::SetImages(const TImageList* list) {
+    SetAndRepaint(images_, list);
+}
+void TMyPanel::SetSelectedImages(const TImageList* list) {
+    SetAndRepaint(selectedImages_, list);
+}
+void TMyPanel::SetImageIndex(int i) {
+    SetAndRepaint(imageIndex_, i);
+}
+void TMyPanel::SetImageTop(int top) {
+    SetAndRepaint(imageTop_, top);
+}
+void TMyPanel::SetImageLeft(int left) {
+    SetAndRepaint(imageLeft_, left);
+}
+void TMyPanel::SetTextLeft(int left) {
+    SetAndRepaint(textLeft_, left);
+}
+void TMyPanel::SetImgResName(const QString& path) {
+    SetAndRepaint(imgResName_, path);
+}
+
+void TMyPanel::SetDownPanel(TMyPanel* p) {
+    downPanel_ = p;
+    if (p)
+        p->upPanel_ = this;
+}
+
+QWidget* TMyPanel::GroupContainer() const {
+    if (!downPanel_)
+        return nullptr;
+    QWidget* parent = downPanel_->parentWidget();
+    if (HasExpanded(parent))
+        return parent;
+    QWidget* grand = parent ? parent->parentWidget() : nullptr;
+    return HasExpanded(grand) ? grand : nullptr;
+}
+
+void TMyPanel::SetSelected(bool v) {
+    if (!isEnabled())
+        return;
+    if (QWidget* group = GroupContainer()) {
+        if (v)
+            SetExpanded(group, selected_ ? !Expanded(group) : true);
+        const QMargins m = contentsMargins();
+        group->move(group->x(), y() + height() + m.top() + m.bottom());
+    }
+    if (v == selected_)
+        return;
+    if (v)
+        setFocus(Qt::OtherFocusReason);
+    selected_ = v;
+    update();
+    if (!selected_)
+        return;
+    QWidget* c = parentWidget();
+    while (c && HasExpanded(c))
+        c = c->parentWidget();
+    if (c && HasExpanded(c->parentWidget()))
+        c = c->parentWidget()->parentWidget();
+    if (c)
+        UnselectGroup(c, this);
+}
+
+void TMyPanel::UnselectGroup(QWidget* pr, TMyPanel* me) {
+    QSet<QWidget*> visited;
+    UnselectGroupOnce(pr, me, visited);
+}
+
+bool TMyPanel::focusNextPrevChild(bool) {
+    return false;
+}
+
+void TMyPanel::keyPressEvent(QKeyEvent* event) {
+    QWidget::keyPressEvent(event);
+    HandleKey(event->key());
+}
+
+QWidget* TMyPanel::SiblingInTabOrder(bool forward) const {
+    const QWidget* self = this;
+    QWidget* w = forward ? self->nextInFocusChain() : self->previousInFocusChain();
+    while (w && w != this) {
+        if (w->parentWidget() == parentWidget() && CanTakeFocus(w))
+            return w;
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+    }
+    return nullptr;
+}
+
+void TMyPanel::HandleKey(int key) {
+    if (isVisible() && !selected_)
+        return;
+    QWidget* group = GroupContainer();
+    if (group) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+            SetExpanded(group, !Expanded(group));
+        if (key == Qt::Key_Left && Expanded(group)) {
+            SetExpanded(group, false);
+            return;
+        }
+        if (key == Qt::Key_Right && !Expanded(group)) {
+            SetExpanded(group, true);
+            return;
+        }
+    }
+    QWidget* candidate = nullptr;
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Right ||
+        key == Qt::Key_Down) {
+        candidate = SiblingInTabOrder(true);
+        if (downPanel_ && (!group || Expanded(group)))
+            candidate = downPanel_;
+    } else if (key == Qt::Key_Left || key == Qt::Key_Up) {
+        candidate = SiblingInTabOrder(false);
+        if (upPanel_) {
+            QWidget* parent = upPanel_->parentWidget();
+            QWidget* grand = parent ? parent->parentWidget() : nullptr;
+            const bool open = HasExpanded(parent)  ? Expanded(parent)
+                              : HasExpanded(grand) ? Expanded(grand)
+                                                   : true;
+            if (open)
+                candidate = upPanel_;
+        }
+    }
+    if (!candidate)
+        return;
+    if (auto* panel = qobject_cast<TMyPanel*>(candidate)) {
+        if (panel->isHidden()) {
+            panel->HandleKey(key);
+            return;
+        }
+        if (!panel->isEnabled())
+            return;
+        SetSelected(false);
+        panel->SetSelected(true);
+        emit panel->clicked();
+        return;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(candidate))
+        button->click();
+}
+
+void TMyPanel::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    if (customDraw_) {
+        hover_ = true;
+        update();
+    }
+}
+
+void TMyPanel::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (customDraw_) {
+        hover_ = false;
+        pressed_ = false;
+        update();
+    }
+}
+
+void TMyPanel::mousePressEvent(QMouseEvent* event) {
+    QWidget::mousePressEvent(event);
+    if (customDraw_ && event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        SetSelected(true);
+        update();
+    }
+}
+
+void TMyPanel::mouseReleaseEvent(QMouseEvent* event) {
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (customDraw_) {
+        pressed_ = false;
+        update();
+    }
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+QColor TMyPanel::FillColour() const {
+    QColor fill = color_;
+    const QWidget* group = GroupContainer();
+    if (Expanded(group)) {
+        const auto children = group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!children.isEmpty())
+            fill = ControlColour(children.first());
+    }
+    if (pressed_)
+        fill = ShadeColor(color_, std::abs(4 * MouseOverShadowLevel));
+    else if (selected_)
+        fill = selectColor_;
+    else if (hover_)
+        fill = ShadeColor(color_, MouseOverShadowLevel);
+    return fill;
+}
+
+void TMyPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(font());
+    if (!customDraw_) {
+        p.fillRect(rect(), color_);
+        if (showCaption_) {
+            p.setPen(fontColor_);
+            p.drawText(rect(), Qt::AlignCenter, ExpandLineBreaks(caption_));
+        }
+        return;
+    }
+    const QColor fill = FillColour();
+    p.fillRect(rect(), fill);
+    if (showCaption_)
+        PaintCaption(p, fill);
+    PaintIcon(p);
+    if (selected_ && BarWidth > 0)
+        p.fillRect(QRect(0, 0, BarWidth, height()), BarColor);
+}
+
+void TMyPanel::PaintCaption(QPainter& p, const QColor& fill) {
+    QColor ink = fontColor_;
+    if (ink.rgb() == fill.rgb())
+        ink = QColor::fromRgb(~fill.rgb() & 0xffffffu);
+    const bool hasIcon = images_ && imageIndex_ >= 0;
+    const int tl =
+        PanelGeometry::CaptionLeft(textLeft_, imageLeft_, hasIcon, images_ ? images_->Width() : 0);
+    QRect r = rect();
+    if (tl >= 0)
+        r.setLeft(r.left() + tl);
+    const QFontMetrics fm = fontMetrics();
+    QString text = ShortenCaption(ExpandLineBreaks(caption_), r.width() - 10,
+                                  [&fm](const QString& s) { return fm.horizontalAdvance(s); });
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const Qt::Alignment horizontal = tl < 0 ? Qt::AlignHCenter : Qt::AlignLeft;
+    p.setPen(ink);
+    if (!text.contains(QLatin1Char('\n'))) {
+        p.drawText(r, horizontal | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        return;
+    }
+    r.setTop(r.top() + PanelGeometry::MultiLineTop(height(), fm.height()));
+    p.drawText(r, horizontal | Qt::AlignTop, text);
+}
+
+void TMyPanel::PaintIcon(QPainter& p) {
+    if (!imgResName_.isEmpty()) {
+        const QImage image(imgResName_ + (AltName ? ResNameSuf : QString()) +
+                           QStringLiteral(".png"));
+        if (!image.isNull())
+            p.drawImage(
+                PanelGeometry::ResourceIconPosition(height(), image.size(), imageTop_, imageLeft_),
+                image);
+        return;
+    }
+    if (!images_ || imageIndex_ < 0)
+        return;
+    const TImageList* list = (selected_ && selectedImages_) ? selectedImages_ : images_;
+    p.drawImage(PanelGeometry::ListIconPosition(height(), images_->Height(), imageTop_, imageLeft_),
+                list->Image(imageIndex_));
+}
+
+namespace {
+
+QFont LightFont13() {
+    QFont f(QStringLiteral("Calibri Light"));
+    f.setPixelSize(13);
+    return f;
+}
+
+} // namespace
+
+void ApplyNavigationTileStyle(TMyPanel* p, const TImageList* images,
+                              const TImageList* selectedImages) {
+    p->setFixedHeight(41);
+    p->SetColor(QColor(103, 41, 35));
+    p->SetFontColor(Qt::white);
+    p->setFont(LightFont13());
+    p->SetSelectColor(Qt::white);
+    p->SetImages(images);
+    p->SetSelectedImages(selectedImages);
+    p->SetImageLeft(-1);
+    p->SetTextLeft(-1);
+    p->BarWidth = 3;
+    p->BarColor = QColor(0, 255, 0);
+    p->MouseOverShadowLevel = 20;
+    p->SetCustomDraw(true);
+}
+
+void ApplyMenuEntryStyle(TMyPanel* p, const QColor& menuColour, const TImageList* images) {
+    p->setFixedHeight(50);
+    p->SetColor(menuColour);
+    p->SetFontColor(Qt::white);
+    p->setFont(LightFont13());
+    p->SetSelectColor(QColor(192, 192, 192));
+    p->SetImages(images);
+    p->SetImageLeft(7);
+    p->SetTextLeft(40);
+    p->BarWidth = -1;
+    p->BarColor = Qt::white;
+    p->MouseOverShadowLevel = 30;
+    p->setFocusPolicy(Qt::StrongFocus);
+    p->SetCustomDraw(true);
+}

@@ -1,0 +1,157 @@
+#include "image_list.h"
+#include "my_panel.h"
+#include "shade_color.h"
+#include "widget_test_main.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QColor NavRed(103, 41, 35);
+
+TImageList SolidList(QSize size, QColor colour) {
+    TImageList list(size);
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    list.Add(image);
+    return list;
+}
+
+QPoint FindColour(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour)
+                return {x, y};
+    return {-1, -1};
+}
+
+struct Column : ::testing::Test {
+    void SetUp() override {
+        page.resize(200, 200);
+        for (int i = 0; i < 3; ++i) {
+            tiles[i] = new TMyPanel(&page);
+            ApplyNavigationTileStyle(tiles[i], &icons, &iconsOn);
+            tiles[i]->SetImageIndex(0);
+            tiles[i]->setGeometry(0, 41 * i, 180, 41);
+        }
+        tiles[0]->SetCaption("Ustawienia");
+        tiles[1]->SetCaption("Lista pilotów");
+        tiles[0]->SetDownPanel(tiles[1]);
+        tiles[1]->SetDownPanel(tiles[0]);
+        page.show();
+    }
+    TImageList icons = SolidList({25, 25}, QColor(1, 2, 3));
+    TImageList iconsOn = SolidList({25, 25}, QColor(4, 5, 6));
+    QWidget page;
+    TMyPanel* tiles[3] = {};
+};
+
+} // namespace
+
+TEST_F(Column, TileIconAtEightEightAndStateFills) {
+    TMyPanel* t = tiles[0];
+    QImage image = t->grab().toImage();
+    EXPECT_EQ(FindColour(image, qRgb(1, 2, 3)), QPoint(8, 8));
+    EXPECT_EQ(image.pixelColor(170, 2), NavRed);
+
+    QTest::mouseMove(t, QPoint(100, 20));
+    QEnterEvent enter(QPointF(100, 20), QPointF(100, 20), QPointF(100, 20));
+    QApplication::sendEvent(t, &enter);
+    EXPECT_EQ(t->grab().toImage().pixelColor(170, 2), ShadeColor(NavRed, 20));
+
+    QTest::mousePress(t, Qt::LeftButton, {}, QPoint(100, 20));
+    EXPECT_TRUE(t->IsPressed());
+    EXPECT_EQ(t->grab().toImage().pixelColor(170, 2), ShadeColor(NavRed, 80));
+
+    QSignalSpy clicks(t, &TMyPanel::clicked);
+    QTest::mouseRelease(t, Qt::LeftButton, {}, QPoint(100, 20));
+    EXPECT_EQ(clicks.count(), 1);
+    ASSERT_TRUE(t->Selected());
+    image = t->grab().toImage();
+    EXPECT_EQ(image.pixelColor(170, 2), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(1, 20), QColor(0, 255, 0)); // 3-pixel lime bar
+    EXPECT_EQ(image.pixelColor(3, 20), QColor(Qt::white));
+    EXPECT_EQ(FindColour(image, qRgb(4, 5, 6)), QPoint(8, 8)); // selected icons
+    bool blackText = false;
+    for (int x = 30; x < 170 && !blackText; ++x)
+        for (int y = 10; y < 30 && !blackText; ++y)
+            blackText = image.pixelColor(x, y).lightness() < 60;
+    EXPECT_TRUE(blackText);
+
+    // Clicking the selected tile keeps it selected and still reports the click.
+    QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(100, 20));
+    EXPECT_TRUE(t->Selected());
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST_F(Column, SelectingDeselectsTheRestOfTheGroup) {
+    tiles[0]->SetSelected(true);
+    tiles[2]->SetSelected(true);
+    EXPECT_FALSE(tiles[0]->Selected());
+    EXPECT_FALSE(tiles[1]->Selected());
+    EXPECT_TRUE(tiles[2]->Selected());
+    tiles[1]->setEnabled(false);
+    tiles[1]->SetSelected(true); // a disabled tile is never selected
+    EXPECT_TRUE(tiles[2]->Selected());
+}
+
+TEST_F(Column, KeyboardRingMovesSelectionAndFiresClick) {
+    tiles[0]->SetSelected(true);
+    QSignalSpy second(tiles[1], &TMyPanel::clicked);
+    QSignalSpy first(tiles[0], &TMyPanel::clicked);
+    QTest::keyClick(tiles[0], Qt::Key_Down);
+    EXPECT_TRUE(tiles[1]->Selected());
+    EXPECT_FALSE(tiles[0]->Selected());
+    EXPECT_EQ(second.count(), 1);
+    QTest::keyClick(tiles[1], Qt::Key_Down);
+    EXPECT_TRUE(tiles[0]->Selected());
+    EXPECT_EQ(first.count(), 1);
+    QTest::keyClick(tiles[0], Qt::Key_Up);
+    EXPECT_TRUE(tiles[1]->Selected());
+    QTest::keyClick(tiles[1], Qt::Key_Tab); // Tab moves forward through the ring too
+    EXPECT_TRUE(tiles[0]->Selected());
+    // An entry that is not selected ignores the keys.
+    QTest::keyClick(tiles[1], Qt::Key_Down);
+    EXPECT_TRUE(tiles[0]->Selected());
+}
+
+TEST(MyPanel, MenuEntryIconAndPressedFill) {
+    const QColor menu(60, 60, 60);
+    TImageList icons = SolidList({32, 45}, QColor(7, 8, 9));
+    TMyPanel entry;
+    ApplyMenuEntryStyle(&entry, menu, &icons);
+    entry.SetImageIndex(0);
+    entry.SetCaption("Otwórz");
+    entry.resize(200, 50);
+    EXPECT_EQ(FindColour(entry.grab().toImage(), qRgb(7, 8, 9)), QPoint(7, 2));
+    QTest::mousePress(&entry, Qt::LeftButton, {}, QPoint(100, 20));
+    EXPECT_EQ(entry.grab().toImage().pixelColor(190, 2), ShadeColor(menu, 120));
+}
+
+TEST(MyPanel, ExpandedContainerOpensUnderTheEntry) {
+    QWidget page;
+    page.resize(200, 300);
+    auto* head = new TMyPanel(&page);
+    head->setGeometry(0, 10, 200, 41);
+    auto* group = new QWidget(&page);
+    group->setProperty("expanded", false);
+    group->setGeometry(0, 200, 200, 82);
+    auto* sub = new TMyPanel(group);
+    sub->setGeometry(0, 0, 200, 41);
+    head->SetDownPanel(sub);
+    page.show();
+
+    ASSERT_EQ(head->GroupContainer(), group);
+    head->SetSelected(true);
+    EXPECT_TRUE(group->property("expanded").toBool());
+    EXPECT_EQ(group->y(), 51);
+    head->SetSelected(true); // selecting again folds the group
+    EXPECT_FALSE(group->property("expanded").toBool());
+    QTest::keyClick(head, Qt::Key_Right);
+    EXPECT_TRUE(group->property("expanded").toBool());
+    EXPECT_TRUE(head->Selected()); // Right only opened the group
+    QTest::keyClick(head, Qt::Key_Down);
+    EXPECT_TRUE(sub->Selected());
+    EXPECT_FALSE(head->Selected());
+}
