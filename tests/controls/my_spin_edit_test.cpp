@@ -1,0 +1,140 @@
+#include "my_spin_edit.h"
+#include "spin_rules.h"
+#include "widget_test_main.h"
+
+#include <QTest>
+#include <QTimer>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct OutputTime : ::testing::Test {
+    void SetUp() override {
+        page.resize(200, 100);
+        spin = new TMySpinEdit(&page);
+        other = new QLineEdit(&page);
+        other->move(0, 60);
+        spin->setGeometry(10, 10, 90, 22);
+        spin->setMaxLength(4);
+        spin->SetMinValue(1);
+        spin->SetMaxValue(3600);
+        spin->SetValue(3600);
+        page.show();
+        spin->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return spin->hasFocus(); }));
+    }
+    void Leave() {
+        other->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return other->hasFocus(); }));
+    }
+    TTimerSpeedButton* Plus() { return spin->ButtonUp()->InnerButton(); }
+    TTimerSpeedButton* Minus() { return spin->ButtonDown()->InnerButton(); }
+    QWidget page;
+    TMySpinEdit* spin = nullptr;
+    QLineEdit* other = nullptr;
+};
+
+} // namespace
+
+TEST_F(OutputTime, ButtonsStepWithinTheLimits) {
+    QTest::mouseClick(Plus(), Qt::LeftButton);
+    EXPECT_EQ(spin->text(), "3600");
+    QTest::mouseClick(Minus(), Qt::LeftButton);
+    EXPECT_EQ(spin->text(), "3599");
+    spin->SetValue(1);
+    QTest::mouseClick(Minus(), Qt::LeftButton);
+    EXPECT_EQ(spin->text(), "1");
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(spin->Value(), 2);
+    QTest::keyClick(spin, Qt::Key_Down);
+    EXPECT_EQ(spin->Value(), 1);
+}
+
+TEST_F(OutputTime, LeavingTheFieldClampsTypedValues) {
+    spin->selectAll();
+    QTest::keyClicks(spin, "0");
+    Leave();
+    EXPECT_EQ(spin->text(), "1");
+
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, "99999"); // the fifth digit is stopped by the length limit
+    EXPECT_EQ(spin->text(), "9999");
+    Leave();
+    EXPECT_EQ(spin->text(), "3600");
+
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, "x-");
+    EXPECT_EQ(spin->text(), "-"); // the letter is refused
+    EXPECT_EQ(spin->Value(), 1);
+    Leave();
+    EXPECT_EQ(spin->text(), "-");
+}
+
+TEST_F(OutputTime, EqualLimitsReadOnlyAndDisabledEditor) {
+    spin->SetMinValue(0);
+    spin->SetMaxValue(0);
+    spin->SetValue(-50);
+    EXPECT_EQ(spin->text(), "-50");
+    spin->SetValue(4000);
+    EXPECT_EQ(spin->text(), "4000");
+
+    spin->SetMinValue(1);
+    spin->SetMaxValue(3600);
+    spin->SetValue(100);
+    spin->setReadOnly(true);
+    QTest::mouseClick(Plus(), Qt::LeftButton);
+    QTest::keyClick(spin, Qt::Key_Down);
+    EXPECT_EQ(spin->text(), "100");
+
+    spin->setReadOnly(false);
+    spin->SetEditorEnabled(false);
+    spin->setCursorPosition(3);
+    QTest::keyClicks(spin, "5");
+    EXPECT_EQ(spin->text(), "100");
+    QTest::mouseClick(Plus(), Qt::LeftButton);
+    EXPECT_EQ(spin->text(), "101");
+}
+
+TEST_F(OutputTime, HeldPlusRepeatsSevenTimesInOnePointZeroFiveSecondsThenOnceOnRelease) {
+    spin->SetValue(1);
+    QTest::mousePress(Plus(), Qt::LeftButton);
+    ASSERT_NE(Plus()->RepeatTimer(), nullptr);
+    EXPECT_EQ(Plus()->RepeatTimer()->interval(), 400);
+    // Tick the repeat timer as its intervals say, up to 1050 ms of holding.
+    std::chrono::milliseconds held{0};
+    int ticks = 0;
+    while (held + std::chrono::milliseconds(Plus()->RepeatTimer()->interval()) <= 1050ms) {
+        held += std::chrono::milliseconds(Plus()->RepeatTimer()->interval());
+        Plus()->TimerExpired();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, SpinRules::StepsWhileHeld(1050ms));
+    EXPECT_EQ(spin->Value(), 1 + 7);
+    QTest::mouseRelease(Plus(), Qt::LeftButton);
+    EXPECT_EQ(spin->Value(), 1 + 7 + 1);
+    EXPECT_FALSE(Plus()->RepeatTimer()->isActive());
+    // A tick after the release (the button no longer held) steps nothing.
+    Plus()->TimerExpired();
+    EXPECT_EQ(spin->Value(), 9);
+}
+
+TEST_F(OutputTime, PressingAButtonFocusesTheField) {
+    Leave();
+    QTest::mouseClick(Minus(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spin->hasFocus(); }));
+}
+
+TEST_F(OutputTime, HeightKeepsItsRatioAndButtonsStaySquare) {
+    const int m = spin->MinimumHeight();
+    spin->ChkSize();
+    EXPECT_EQ(spin->height(), 22);
+    spin->resize(90, 10);
+    EXPECT_EQ(spin->height(), m); // grows back to the minimum
+    spin->ChkSize();
+    EXPECT_EQ(spin->height(), SpinRules::CheckedHeight(m, m, 22.0 / m));
+    EXPECT_EQ(spin->ButtonDown()->geometry(), QRect(0, 0, spin->height(), spin->height()));
+    EXPECT_EQ(spin->ButtonUp()->geometry().right(), spin->width() - 1);
+}
