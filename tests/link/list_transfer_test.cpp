@@ -1,0 +1,199 @@
+// The remote list modes over a real pseudo-terminal against the emulator.
+#include "diagnostic_log.h"
+#include "frame.h"
+#include "link_constants.h"
+#include "link_rig.h"
+#include "link_rules.h"
+#include "remote_record.h"
+#include "slot_bits.h"
+
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<int> RemoteIndexes(const SimServer& sim) {
+    QList<int> out;
+    for (const QJsonValue& v : sim.Dump()["remotes"].toArray())
+        out.append(v.toObject()["index"].toInt());
+    return out;
+}
+
+QList<int> Range(int first, int last) {
+    QList<int> out;
+    for (int i = first; i <= last; ++i)
+        out.append(i);
+    return out;
+}
+
+SimState StateWith(int first, int count) {
+    SimState state;
+    state.AddRemotes(first, count, 500000);
+    return state;
+}
+
+// The program's list for positions first..first+count-1, renamed so writes show.
+QByteArray ListWrite(int count) {
+    std::vector<TpilotClass> list;
+    for (int i = 0; i < count; ++i) {
+        TpilotClass remote;
+        remote.SetIndex(uint16_t(i));
+        remote.setSn(uint32_t(700000 + i));
+        remote.setNazwa(QStringLiteral("Nowy %1").arg(i));
+        list.push_back(remote);
+    }
+    return LinkRules::ComposeListWrite(list, true);
+}
+
+class ListTransferTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DiagLog::SetEnabled(true);
+        DiagLog::TakePending();
+    }
+    void TearDown() override { DiagLog::SetEnabled(false); }
+};
+
+TEST_F(ListTransferTest, EmptyListReadsFourBlocksAndAZeroBitList) {
+    LinkRig rig;
+    ASSERT_TRUE(rig.Start());
+    EXPECT_EQ(rig.Run(_m_pltRD), _s_ok);
+    EXPECT_EQ(rig.CountRequests(Cmd::ReadBits), 4);
+    EXPECT_EQ(rig.CountRequests(Cmd::ReadRemote), 0);
+    EXPECT_EQ(rig.link.tl.Get(ExchangeSlots::Result), LinkConst::BitListTag + SlotBits::Empty());
+    EXPECT_EQ(rig.Worker()._done_.load(), _m_pltRD);
+    EXPECT_FALSE(DiagLog::TakePending().join('\n').contains("RdPlt OK"));
+}
+
+TEST_F(ListTransferTest, RemotesAt3And700AreReadWithExactlyTwoRecordRequests) {
+    SimState state;
+    state.AddRemotes(3, 1, 111);
+    state.AddRemotes(700, 1, 222);
+    LinkRig rig(state);
+    ASSERT_TRUE(rig.Start());
+    EXPECT_EQ(rig.Run(_m_pltRD), _s_ok);
+    QList<QByteArray> records;
+    for (const QByteArray& r : rig.sim.Requests())
+        if (r[0] == Cmd::ReadRemote)
+            records.append(r);
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records[0].toHex(), "040003");
+    EXPECT_EQ(records[1].toHex(), "0402bc");
+    QByteArray bits = SlotBits::Empty();
+    SlotBits::Set(bits, 3);
+    SlotBits::Set(bits, 700);
+    EXPECT_EQ(rig.link.tl.Get(ExchangeSlots::Result),
+              LinkConst::BitListTag + bits + LinkConst::RecordTag + state.remotes[3] +
+                  LinkConst::RecordTag + state.remotes[700]);
+    EXPECT_EQ(rig.Worker().progresMX(), 2u);
+    EXPECT_EQ(rig.Worker().progresPos(), 2);
+    EXPECT_TRUE(DiagLog::TakePending().join('\n').contains("RdPlt OK"));
+}
+
+TEST_F(ListTransferTest, LvListReadsBlocksFourToSeven) {
+    SimState state;
+    SlotBits::Set(state.lvBits, 300);
+    LinkRig rig(state);
+    ASSERT_TRUE(rig.Start());
+    EXPECT_EQ(rig.Run(_m_RD_LV), _s_ok);
+    EXPECT_EQ(rig.link.tl.Get(ExchangeSlots::Result), LinkConst::BitListTag + state.lvBits);
+    EXPECT_EQ(rig.sim.Requests().first().toHex(), "0104");
+    EXPECT_EQ(rig.sim.Requests().last().toHex(), "0107");
+}
+
+TEST_F(ListTransferTest, ListWriteClearsTheSlotsTheProgramNoLongerHolds) {
+    LinkRig rig(StateWith(0, 10));
+    ASSERT_TRUE(rig.Start());
+    EXPECT_EQ(rig.Run(_m_PltWREx, ListWrite(5)), _s_ok);
+    EXPECT_EQ(RemoteIndexes(rig.sim), Range(0, 4));
+    EXPECT_EQ(rig.sim.Dump()["remotes"].toArray()[4].toObject()["name"].toString(), "Nowy 4");
+    EXPECT_EQ(rig.CountRequests(Cmd::WriteRemote), 10);
+    EXPECT_EQ(rig.Worker().progresMX(), 10u);
+    EXPECT_EQ(rig.Worker()._done_.load(), _m_PltWREx);
+}
+
+TEST_F(ListTransferTest, WriteRequestsWithoutDataFailWithTheirLine) {
+    struct Case {
+        TMode mode;
+        QByteArray request;
+        const char* line;
+    };
+    const Case cases[] = {
+        {_m_pltWR, QByteArray(1, 0x07), "WrPlt ERR - no data to write"},
+        {_m_PltWREx, QByteArray(1, 0x1E) + QByteArray(30, 0), "WrPlt ERR - no bit list"},
+        {_m_PltWREx, LinkConst::BitListTag + SlotBits::Empty() + char(5) + "abcde",
+         "WrPlt ERR - wrond plt record length"},
+    };
+    for (const Case& c : cases) {
+        LinkRig rig;
+        ASSERT_TRUE(rig.Start());
+        EXPECT_EQ(rig.Run(c.mode, c.request), _s_err) << c.line;
+        EXPECT_TRUE(DiagLog::TakePending().join('\n').contains(c.line)) << c.line;
+    }
+}
+
+TEST_F(ListTransferTest, DefaultTestListWritesAllPositions) {
+    LinkRig rig;
+    ASSERT_TRUE(rig.Start());
+    EXPECT_EQ(rig.Run(_m_wrdef), _s_ok);
+    const QJsonArray remotes = rig.sim.Dump()["remotes"].toArray();
+    ASSERT_EQ(remotes.size(), 1024);
+    EXPECT_EQ(remotes[0].toObject()["name"].toString(), "Pilot    1 ");
+    EXPECT_EQ(remotes[1023].toObject()["serial"].toInt(), 11024);
+    EXPECT_EQ(rig.Worker().progresPos(), 1024);
+}
+
+TEST_F(ListTransferTest, LearningReportsEachRemoteAndAsksAgain) {
+    LinkRig rig(StateWith(5, 1));
+    ASSERT_TRUE(rig.Start());
+    rig.Worker().SetMode(_m_newplt);
+    ASSERT_TRUE(WaitFor([&] { return rig.sim.Dump()["learning"].toBool(); }));
+    rig.sim.Press(500000);
+    ASSERT_TRUE(WaitFor([&] { return !rig.link.tl.Get(ExchangeSlots::NewRemote).isEmpty(); }));
+    EXPECT_EQ(rig.link.tl.Take(ExchangeSlots::NewRemote).toHex(), "06000520a10700");
+    ASSERT_TRUE(WaitFor([&] { return rig.CountRequests(Cmd::Learn) == 2; }));
+    rig.sim.Press(42); // not registered: position 1024
+    ASSERT_TRUE(WaitFor([&] { return !rig.link.tl.Get(ExchangeSlots::NewRemote).isEmpty(); }));
+    EXPECT_EQ(rig.link.tl.Get(ExchangeSlots::NewRemote).toHex(), "0604002a000000");
+    rig.Worker().break_it.store(true);
+    ASSERT_TRUE(WaitFor([&] { return rig.Worker().GetMode() == _m_none; }));
+    EXPECT_EQ(rig.link.state.load(), _s_ok); // learning sets no state
+}
+
+TEST_F(ListTransferTest, ReadAndWriteCompleteUnderDropsBadChecksumsAndNoise) {
+    FastClock fast;
+    SimOptions faults;
+    faults.dropEvery = 5;
+    faults.corruptEvery = 4;
+    faults.noiseEvery = 3;
+    const SimState state = StateWith(0, 12);
+    LinkRig rig(state, faults);
+    ASSERT_TRUE(rig.Start());
+    EXPECT_EQ(rig.Run(_m_pltRD), _s_ok);
+    const QByteArray result = rig.link.tl.Get(ExchangeSlots::Result);
+    EXPECT_EQ(result.size(), 129 + 12 * 31);
+    EXPECT_EQ(result.right(30), state.remotes.at(11));
+    EXPECT_EQ(rig.Run(_m_PltWREx, ListWrite(8)), _s_ok);
+    EXPECT_EQ(RemoteIndexes(rig.sim), Range(0, 7));
+}
+
+TEST_F(ListTransferTest, UnplugInTheMiddleOfAReadOrWriteStopsCleanly) {
+    for (TMode mode : {_m_pltRD, _m_PltWREx}) {
+        SimOptions options;
+        options.unplugAfter = 6;
+        LinkRig rig(StateWith(0, 20), options);
+        ASSERT_TRUE(rig.Start());
+        bool lost = false;
+        QObject::connect(&rig.link, &LinkSession::LinkLost, &rig.link, [&] { lost = true; });
+        if (mode == _m_PltWREx)
+            rig.link.tl.Set(ExchangeSlots::Request, ListWrite(10));
+        rig.Worker().SetMode(mode);
+        ASSERT_TRUE(WaitFor([&] { return lost; }, std::chrono::milliseconds(3000))) << mode;
+        EXPECT_FALSE(rig.comm.Enabled());
+        EXPECT_EQ(rig.link.Worker(), nullptr);
+        EXPECT_EQ(rig.link.state.load(), _s_end);
+        EXPECT_EQ(rig.sim.Requests().size(), 7);
+    }
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+// Real-time behaviour of the worker's exchange.
+#include "link_rig.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Real time: the four attempts of a silent exchange end about one second apart.
+TEST(WorkerRealTime, SilentExchangeAttemptsAreAboutOneSecondApart) {
+    LinkRig rig;
+    ASSERT_TRUE(rig.Start());
+    rig.sim.SetMuted(true);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(rig.Run(_m_stat), _s_err);
+    const qint64 took = timer.elapsed();
+    EXPECT_GE(took, 4000);
+    EXPECT_LT(took, 4600);
+    EXPECT_EQ(rig.sim.Requests().size(), 4);
+}
+
+} // namespace

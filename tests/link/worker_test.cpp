@@ -1,0 +1,129 @@
+// The transfer worker's simple modes over a real pseudo-terminal against the emulator.
+#include "diagnostic_log.h"
+#include "frame.h"
+#include "link_rig.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int CountLines(const QStringList& lines, const QString& part) {
+    int n = 0;
+    for (const QString& line : lines)
+        n += line.contains(part);
+    return n;
+}
+
+class WorkerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DiagLog::SetEnabled(true);
+        DiagLog::TakePending();
+    }
+    void TearDown() override { DiagLog::SetEnabled(false); }
+};
+
+TEST_F(WorkerTest, StatusAnsweredAtTheSecondAttempt) {
+    FastClock fast;
+    LinkRig rig;
+    ASSERT_TRUE(rig.Start());
+    rig.sim.SetMuted(true);
+    rig.link.state.store(_s_nil);
+    rig.Worker().SetMode(_m_stat);
+    ASSERT_TRUE(WaitFor([&] { return rig.sim.Requests().size() == 1; }));
+    rig.sim.SetMuted(false);
+    ASSERT_TRUE(WaitFor([&] { return rig.link.state.load() == _s_ok; }));
+    const QStringList log = DiagLog::TakePending();
+    EXPECT_EQ(CountLines(log, "SendProc: AA AA 55 02 00 AB"), 2);
+    EXPECT_EQ(CountLines(log, "do_Send OK"), 1);
+    EXPECT_EQ(rig.link.tl.Get(ExchangeSlots::Result), SimState().status);
+    EXPECT_EQ(rig.Worker()._done_.load(), _m_stat);
+}
+
+TEST_F(WorkerTest, SilentControllerFailsAfterFourAttemptsAndTheWorkerEnds) {
+    FastClock fast;
+    LinkRig rig;
+    ASSERT_TRUE(rig.Start());
+    rig.sim.SetMuted(true);
+    EXPECT_EQ(rig.Run(_m_cfgRd), _s_err);
+    EXPECT_EQ(rig.sim.Requests().size(), 4);
+    ASSERT_TRUE(WaitFor([&] { return rig.link.state.load() == _s_end; }));
+    EXPECT_TRUE(rig.Worker().wait(1000));
+    const QStringList log = DiagLog::TakePending();
+    EXPECT_EQ(CountLines(log, "do_Send ERR"), 1);
+    EXPECT_EQ(CountLines(log, "====================================="), 1);
+}
+
+TEST_F(WorkerTest, SendModeCarriesTheOwnersBytesAndConfigWriteStores) {
+    LinkRig rig;
+    ASSERT_TRUE(rig.Start());
+    EXPECT_EQ(rig.Run(_m_send, QByteArray(1, Cmd::ReadStatus)), _s_ok);
+    EXPECT_EQ(rig.link.tl.Get(ExchangeSlots::Result).size(), 29);
+    QByteArray config = SimState().config;
+    config[9] = 'Q';
+    config[33] = 'p';
+    EXPECT_EQ(rig.Run(_m_cfgWR, QByteArray(1, Cmd::WriteConfig) + config.mid(1)), _s_ok);
+    EXPECT_EQ(rig.Run(_m_chkpass), _s_ok);
+    EXPECT_EQ(rig.link.tl.Get(ExchangeSlots::Result), config);
+    // The communication password never reaches the log.
+    for (const QString& line : DiagLog::TakePending())
+        EXPECT_FALSE(line.contains(" 70 ")) << qPrintable(line);
+}
+
+TEST_F(WorkerTest, StopWhileIdleEndsAtOnce) {
+    LinkRig rig;
+    ASSERT_TRUE(rig.Start());
+    QElapsedTimer timer;
+    timer.start();
+    rig.Worker().SetMode(_m_STOP);
+    ASSERT_TRUE(WaitFor([&] { return rig.link.state.load() == _s_end; }));
+    EXPECT_LT(timer.elapsed(), 200);
+    EXPECT_TRUE(rig.Worker().wait(1000));
+}
+
+TEST_F(WorkerTest, TerminationDuringAnExchangeLeavesNoResultLine) {
+    LinkRig rig;
+    ASSERT_TRUE(rig.Start());
+    rig.sim.SetMuted(true);
+    rig.Worker().SetMode(_m_stat);
+    ASSERT_TRUE(WaitFor([&] { return rig.link.state.load() == _s_busy; }));
+    ASSERT_TRUE(WaitFor([&] { return rig.sim.Requests().size() == 1; }));
+    TRW_thread* worker = rig.link.Worker();
+    std::atomic<TState>& state = rig.link.state;
+    QElapsedTimer timer;
+    timer.start();
+    worker->Terminate();
+    ASSERT_TRUE(worker->wait(1000));
+    EXPECT_LT(timer.elapsed(), 200);
+    EXPECT_EQ(state.load(), _s_end);
+    const QStringList log = DiagLog::TakePending();
+    EXPECT_EQ(CountLines(log, "do_Send OK") + CountLines(log, "do_Send ERR"), 0);
+}
+
+TEST_F(WorkerTest, MutedControllerFailsCleanlyAndANewWorkerStarts) {
+    FastClock fast;
+    LinkRig rig;
+    ASSERT_TRUE(rig.Start());
+    rig.sim.SetMuted(true);
+    EXPECT_EQ(rig.Run(_m_stat), _s_err);
+    ASSERT_TRUE(WaitFor([&] { return rig.link.state.load() == _s_end; }));
+    rig.link.StopLink();
+    EXPECT_TRUE(rig.comm.Enabled());
+    rig.sim.SetMuted(false);
+    ASSERT_TRUE(rig.link.StartLink());
+    EXPECT_EQ(rig.Run(_m_stat), _s_ok);
+}
+
+TEST_F(WorkerTest, UnplugWhileIdleStopsTheLinkAndClosesThePort) {
+    LinkRig rig;
+    ASSERT_TRUE(rig.Start());
+    bool lost = false;
+    QObject::connect(&rig.link, &LinkSession::LinkLost, &rig.link, [&] { lost = true; });
+    rig.sim.Unplug();
+    ASSERT_TRUE(WaitFor([&] { return lost; }, std::chrono::milliseconds(3000)));
+    EXPECT_FALSE(rig.comm.Enabled());
+    EXPECT_EQ(rig.link.Worker(), nullptr);
+    EXPECT_EQ(rig.link.state.load(), _s_end);
+}
+
+} // namespace
