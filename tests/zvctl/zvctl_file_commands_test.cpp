@@ -1,0 +1,227 @@
+#include "project_file.h"
+#include "zvctl_run.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Status(int type) {
+    QByteArray s(TStatClass::RecordSize, '\0');
+    s[1] = char(type);
+    s[2] = 1;
+    s[5] = 0x20;
+    s[6] = 0x17;
+    s[9] = 'Q';
+    return s;
+}
+
+// A ZV-2 project with two remotes, saved under key.
+void MakeProject(const QString& path, const QString& key) {
+    TCfgClass cfg;
+    cfg.setNazwa("Garaz");
+    cfg.setHaslo("pass1");
+    cfg.SetTmn(1, 5);
+    cfg.setBlock(true);
+    TStatClass status;
+    status.SetData(Status(2), true);
+    PltList remotes([&status] { return status.Typ(); });
+    remotes.GenerateNewPlt(5001, "Jan, drugi");
+    remotes.GenerateNewPlt(5002, QString::fromUtf8("Łucja"));
+    remotes[1].SetKeyStr(2, "1,2");
+    ASSERT_TRUE(SaveProject(path, key, cfg, status, remotes));
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QJsonObject DumpJson(const QString& path, const QString& key) {
+    const ZvctlResult r = RunZvctl({"dump", path, "--json"}, key);
+    EXPECT_EQ(r.code, 0) << r.err.constData();
+    return QJsonDocument::fromJson(r.out).object();
+}
+
+} // namespace
+
+TEST(ZvctlDump, PrintsConfigStatusAndRemotesAsJson) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.zv");
+    MakeProject(path, "sekret");
+
+    const QJsonObject o = DumpJson(path, "sekret");
+    const QJsonObject cfg = o["config"].toObject();
+    EXPECT_EQ(cfg["name"].toString(), "Garaz");
+    EXPECT_FALSE(cfg.contains("password"));
+    EXPECT_EQ(cfg["times"].toArray(), QJsonArray({5, 1, 1, 1}));
+    EXPECT_TRUE(cfg["lock"].toBool());
+    const QJsonObject status = o["status"].toObject();
+    EXPECT_EQ(status["type"].toInt(), 2);
+    EXPECT_EQ(status["verdate"].toString(), "1.00 2017-00-00");
+    EXPECT_TRUE(status["zvsn"].toString().endsWith("Q"));
+    EXPECT_TRUE(status["valid"].toBool());
+    const QJsonArray remotes = o["remotes"].toArray();
+    ASSERT_EQ(remotes.size(), 2);
+    const QJsonObject second = remotes[1].toObject();
+    EXPECT_EQ(second["idx"].toInt(), 1);
+    EXPECT_EQ(second["sn"].toInteger(), 5002);
+    EXPECT_EQ(second["name"].toString(), QString::fromUtf8("Łucja"));
+    EXPECT_EQ(second["keys"].toArray(), QJsonArray({1, 2, 3, 0, 0, 0, 0, 0}));
+
+    QTemporaryDir keys;
+    const QString keyFile = keys.filePath("key.txt");
+    ASSERT_TRUE(WriteFile(keyFile, "sekret\n"));
+    const ZvctlResult shown =
+        RunZvctl({"dump", path, "--json", "--show-password", "--key-file", keyFile});
+    ASSERT_EQ(shown.code, 0) << shown.err.constData();
+    EXPECT_EQ(
+        QJsonDocument::fromJson(shown.out).object()["config"].toObject()["password"].toString(),
+        "pass1");
+
+    const ZvctlResult text = RunZvctl({"dump", path}, "sekret");
+    EXPECT_EQ(text.code, 0);
+    EXPECT_TRUE(text.out.contains("name: Garaz"));
+    EXPECT_FALSE(text.out.contains("pass1"));
+}
+
+TEST(ZvctlDump, ExitCodesForUsageAndFileFailures) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.zv");
+    MakeProject(path, "sekret");
+    ASSERT_TRUE(WriteFile(dir.filePath("junk.zv"), QByteArray(100, 'j')));
+    struct Case {
+        QStringList args;
+        QString key;
+        int code;
+    };
+    const Case cases[] = {
+        {{}, QString(), 2},
+        {{"frobnicate"}, QString(), 2},
+        {{"dump"}, QString(), 2},
+        {{"dump", path, "--bogus"}, "sekret", 2},
+        {{"dump", path}, "wrong", 3},
+        {{"dump", dir.filePath("missing.zv")}, "sekret", 3},
+        {{"dump", dir.filePath("junk.zv")}, "sekret", 3},
+        {{"dump", path, "--key-file", dir.filePath("nokey")}, QString(), 3},
+        {{"import", path}, "sekret", 2},
+        {{"import", dir.filePath("list.txt"), "--into", path}, "sekret", 2},
+        {{"rekey", "--folder", dir.path()}, QString(), 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RunZvctl(c.args, c.key).code, c.code) << qPrintable(c.args.join(' '));
+}
+
+TEST(ZvctlImport, AddsNewSerialsAndCreatesTheProject) {
+    QTemporaryDir dir;
+    QByteArray kq(52 * 341, '\0');
+    auto putKeyfob = [&kq](int record, quint32 sn, const QByteArray& name) {
+        qToLittleEndian<quint32>(sn, kq.data() + record * 52 + 8);
+        kq[record * 52 + 14] = char(name.size());
+        kq.replace(record * 52 + 15, name.size(), name);
+    };
+    putKeyfob(0, 1, "record zero");
+    putKeyfob(1, 5001, "dup");
+    putKeyfob(2, 7001, "Nowy");
+    const QString kqPath = dir.filePath("list.kq4");
+    ASSERT_TRUE(WriteFile(kqPath, kq));
+
+    const QString project = dir.filePath("new.zv");
+    ZvctlResult r = RunZvctl({"import", kqPath, "--into", project}, "k");
+    ASSERT_EQ(r.code, 0) << r.err.constData();
+    EXPECT_EQ(r.out, "read: 2\nadded: 2\n");
+
+    const QString source = dir.filePath("src.zv");
+    MakeProject(source, "k");
+    r = RunZvctl({"import", source, "--into", project}, "k");
+    ASSERT_EQ(r.code, 0) << r.err.constData();
+    EXPECT_EQ(r.out, "read: 2\nadded: 1\n");
+    const QJsonArray remotes = DumpJson(project, "k")["remotes"].toArray();
+    ASSERT_EQ(remotes.size(), 3);
+    EXPECT_EQ(remotes[2].toObject()["sn"].toInteger(), 5002);
+    // The project's first remote is the pattern: keys 1 to 4, not the source's keys.
+    EXPECT_EQ(remotes[2].toObject()["keys"].toArray()[2].toInt(), 4);
+
+    const QByteArray before = ReadFile(project);
+    EXPECT_EQ(RunZvctl({"import", source, "--into", project}, "other key").code, 3);
+    EXPECT_EQ(ReadFile(project), before);
+}
+
+TEST(ZvctlRekey, ConvertsProjectsThatOpenUnderTheOldKey) {
+    QTemporaryDir dir;
+    QTemporaryDir keys;
+    MakeProject(dir.filePath("a.zv"), "old");
+    MakeProject(dir.filePath("b.zv"), "unrelated");
+    ASSERT_TRUE(WriteFile(keys.filePath("old"), "old\n"));
+    ASSERT_TRUE(WriteFile(keys.filePath("new"), "new"));
+    const ZvctlResult r = RunZvctl({"rekey", "--folder", dir.path(), "--old-key-file",
+                                    keys.filePath("old"), "--new-key-file", keys.filePath("new")});
+    ASSERT_EQ(r.code, 0) << r.err.constData();
+    EXPECT_EQ(r.out, "converted: 1\n");
+    EXPECT_EQ(RunZvctl({"dump", dir.filePath("a.zv")}, "new").code, 0);
+    EXPECT_EQ(RunZvctl({"dump", dir.filePath("b.zv")}, "unrelated").code, 0);
+    EXPECT_EQ(RunZvctl({"rekey", "--folder", dir.filePath("none"), "--old-key-file",
+                        keys.filePath("old"), "--new-key-file", keys.filePath("new")})
+                  .code,
+              3);
+}
+
+TEST(ZvctlCsv, ExportAndImportRoundTripTheRemotes) {
+    QTemporaryDir dir;
+    const QString project = dir.filePath("p.zv");
+    MakeProject(project, "k");
+    const QString csv = dir.filePath("list.csv");
+    ZvctlResult r = RunZvctl({"export-csv", project, "--out", csv}, "k");
+    ASSERT_EQ(r.code, 0) << r.err.constData();
+    const QByteArray text = ReadFile(csv);
+    EXPECT_TRUE(
+        text.startsWith("position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8\r\n"));
+    EXPECT_TRUE(text.contains("0,5001,\"Jan, drugi\",1,2,,,,,,\r\n")) << text.constData();
+
+    const QString copy = dir.filePath("copy.zv");
+    r = RunZvctl({"import-csv", csv, "--into", copy}, "k");
+    ASSERT_EQ(r.code, 0) << r.err.constData();
+    EXPECT_EQ(r.out, "read: 2\nadded: 2\n");
+    EXPECT_EQ(DumpJson(copy, "k")["remotes"], DumpJson(project, "k")["remotes"]);
+}
+
+TEST(ZvctlCsv, AcceptsBomAndRefusesBadRowsWithoutSaving) {
+    QTemporaryDir dir;
+    const QString project = dir.filePath("p.zv");
+    MakeProject(project, "k");
+    const QByteArray header = "position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8\n";
+    const QString good = dir.filePath("good.csv");
+    ASSERT_TRUE(WriteFile(good, "\xEF\xBB\xBF" + header +
+                                    "900,6001,Ola,\"2,1\",,,,,,,\n"
+                                    "901,5001,dup,1,,,,,,,\n"));
+    ZvctlResult r = RunZvctl({"import-csv", good, "--into", project}, "k");
+    ASSERT_EQ(r.code, 0) << r.err.constData();
+    EXPECT_EQ(r.out, "read: 2\nadded: 1\n");
+    const QJsonObject added = DumpJson(project, "k")["remotes"].toArray()[2].toObject();
+    EXPECT_EQ(added["idx"].toInt(), 900);
+    EXPECT_EQ(added["keys"].toArray()[0].toInt(), 3);
+
+    const QByteArray before = ReadFile(project);
+    const QByteArray bad[] = {"serial,position\n1,2\n", header + "1,abc,x,,,,,,,,\n",
+                              header + "2000,5,x,,,,,,,,\n", header + "1,5,\"open,,,,,,,,,\n",
+                              header + "1,5,x,9,,,,,,,\n"};
+    for (const QByteArray& content : bad) {
+        ASSERT_TRUE(WriteFile(dir.filePath("bad.csv"), content));
+        r = RunZvctl({"import-csv", dir.filePath("bad.csv"), "--into", project}, "k");
+        EXPECT_EQ(r.code, 3) << content.constData();
+        EXPECT_FALSE(r.err.isEmpty());
+    }
+    EXPECT_EQ(ReadFile(project), before);
+}

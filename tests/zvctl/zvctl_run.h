@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+struct ZvctlResult {
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the real zvctl executable; key is put into ZV_FILE_KEY when given.
+inline ZvctlResult RunZvctl(const QStringList& args, const QString& envKey = QString()) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("ZV_FILE_KEY"));
+    if (!envKey.isNull())
+        env.insert(QStringLiteral("ZV_FILE_KEY"), envKey);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ZVCTL_EXE), args);
+    ZvctlResult r;
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.code = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}

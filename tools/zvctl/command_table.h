@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// One zvctl command: its name, a one-line synopsis for the usage text, and the handler that
+// gets the arguments after the name and returns an exit code.
+struct ZvCommand {
+    QString name;
+    QString synopsis;
+    std::function<int(const QStringList& args)> run;
+};
+
+// Commands on project, keyfob and CSV files.
+QList<ZvCommand> FileCommands();

@@ -1,0 +1,192 @@
+#include "command_line.h"
+#include "command_table.h"
+#include "exit_codes.h"
+#include "project_session.h"
+#include "record_list.h"
+#include "remote_csv.h"
+#include "remote_import.h"
+#include "report_output.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+void PrintCounts(int read, int added) {
+    PrintLine(QStringLiteral("read: %1").arg(read));
+    PrintLine(QStringLiteral("added: %1").arg(added));
+}
+
+bool IsImportSource(const QString& fileName) {
+    const QString extension = QFileInfo(fileName).suffix().toUpper();
+    return extension == QLatin1String("ZV") || extension == QLatin1String("KQ2") ||
+           extension == QLatin1String("KQ4");
+}
+
+bool ReadableFile(const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (info.isFile() && info.isReadable())
+        return true;
+    PrintError(QStringLiteral("cannot open %1").arg(fileName));
+    return false;
+}
+
+int Dump(const QStringList& args) {
+    QCommandLineParser parser;
+    AddKeyFileOption(parser);
+    parser.addOption({QStringLiteral("json"), QStringLiteral("Print JSON.")});
+    parser.addOption({QStringLiteral("show-password"), QStringLiteral("Include the password.")});
+    if (!ParseCommandArgs(parser, QStringLiteral("dump"), args, 1))
+        return ExitCode::Usage;
+    const auto key = FileKeyFrom(parser);
+    if (!key)
+        return ExitCode::FileFailure;
+    ProjectSession session;
+    if (!OpenProject(session, parser.positionalArguments()[0], *key))
+        return ExitCode::FileFailure;
+    const bool showPassword = parser.isSet(QStringLiteral("show-password"));
+    if (parser.isSet(QStringLiteral("json"))) {
+        QJsonObject o;
+        o[QStringLiteral("config")] = ConfigJson(session.cfg, showPassword);
+        o[QStringLiteral("status")] = StatusJson(session.status);
+        o[QStringLiteral("remotes")] = RemotesJson(session.remotes);
+        PrintJson(o);
+    } else {
+        const QStringList lines = ConfigLines(session.cfg, showPassword) +
+                                  StatusLines(session.status) + RemoteLines(session.remotes);
+        for (const QString& line : lines)
+            PrintLine(line);
+    }
+    return ExitCode::Done;
+}
+
+int Import(const QStringList& args) {
+    QCommandLineParser parser;
+    AddKeyFileOption(parser);
+    parser.addOption(
+        {QStringLiteral("into"), QStringLiteral("Project to add to."), QStringLiteral("project")});
+    if (!ParseCommandArgs(parser, QStringLiteral("import"), args, 1))
+        return ExitCode::Usage;
+    const auto project = RequiredValue(parser, QStringLiteral("into"));
+    const QString source = parser.positionalArguments()[0];
+    if (!project)
+        return ExitCode::Usage;
+    if (!IsImportSource(source)) {
+        PrintError(QStringLiteral("import reads .zv, .KQ2 or .KQ4 files"));
+        return ExitCode::Usage;
+    }
+    const auto key = FileKeyFrom(parser);
+    if (!key || !ReadableFile(source))
+        return ExitCode::FileFailure;
+    ProjectSession session;
+    if (!OpenOrCreateProject(session, *project, *key))
+        return ExitCode::FileFailure;
+    const ImportCounts counts = ImportRemotesFrom(source, *key, session.remotes);
+    if (!SaveProjectSession(session, *project, *key))
+        return ExitCode::FileFailure;
+    PrintCounts(counts.read, counts.added);
+    return ExitCode::Done;
+}
+
+int Rekey(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.addOption(
+        {QStringLiteral("folder"), QStringLiteral("Folder of projects."), QStringLiteral("dir")});
+    parser.addOption(
+        {QStringLiteral("old-key-file"), QStringLiteral("Current key."), QStringLiteral("path")});
+    parser.addOption(
+        {QStringLiteral("new-key-file"), QStringLiteral("New key."), QStringLiteral("path")});
+    if (!ParseCommandArgs(parser, QStringLiteral("rekey"), args, 0))
+        return ExitCode::Usage;
+    const auto folder = RequiredValue(parser, QStringLiteral("folder"));
+    const auto oldFile = RequiredValue(parser, QStringLiteral("old-key-file"));
+    const auto newFile = RequiredValue(parser, QStringLiteral("new-key-file"));
+    if (!folder || !oldFile || !newFile)
+        return ExitCode::Usage;
+    if (!QFileInfo(*folder).isDir()) {
+        PrintError(QStringLiteral("no folder %1").arg(*folder));
+        return ExitCode::FileFailure;
+    }
+    const auto oldKey = ReadKeyFile(*oldFile);
+    const auto newKey = ReadKeyFile(*newFile);
+    if (!oldKey || !newKey)
+        return ExitCode::FileFailure;
+    PrintLine(QStringLiteral("converted: %1")
+                  .arg(ConvertDtFiles(*folder, QStringLiteral("*.zv"), *oldKey, *newKey)));
+    return ExitCode::Done;
+}
+
+int ExportCsv(const QStringList& args) {
+    QCommandLineParser parser;
+    AddKeyFileOption(parser);
+    parser.addOption(
+        {QStringLiteral("out"), QStringLiteral("CSV file to write."), QStringLiteral("csv")});
+    if (!ParseCommandArgs(parser, QStringLiteral("export-csv"), args, 1))
+        return ExitCode::Usage;
+    const auto out = RequiredValue(parser, QStringLiteral("out"));
+    if (!out)
+        return ExitCode::Usage;
+    const auto key = FileKeyFrom(parser);
+    if (!key)
+        return ExitCode::FileFailure;
+    ProjectSession session;
+    if (!OpenProject(session, parser.positionalArguments()[0], *key))
+        return ExitCode::FileFailure;
+    QSaveFile file(*out);
+    if (!file.open(QIODevice::WriteOnly) || file.write(RemotesToCsv(session.remotes)) < 0 ||
+        !file.commit()) {
+        PrintError(QStringLiteral("cannot write %1").arg(*out));
+        return ExitCode::FileFailure;
+    }
+    PrintLine(QStringLiteral("exported: %1").arg(session.remotes.size()));
+    return ExitCode::Done;
+}
+
+int ImportCsv(const QStringList& args) {
+    QCommandLineParser parser;
+    AddKeyFileOption(parser);
+    parser.addOption(
+        {QStringLiteral("into"), QStringLiteral("Project to add to."), QStringLiteral("project")});
+    if (!ParseCommandArgs(parser, QStringLiteral("import-csv"), args, 1))
+        return ExitCode::Usage;
+    const auto project = RequiredValue(parser, QStringLiteral("into"));
+    if (!project)
+        return ExitCode::Usage;
+    const auto key = FileKeyFrom(parser);
+    const QString source = parser.positionalArguments()[0];
+    if (!key || !ReadableFile(source))
+        return ExitCode::FileFailure;
+    QFile csv(source);
+    QList<CsvRemote> rows;
+    QString error;
+    if (!csv.open(QIODevice::ReadOnly) || !RemotesFromCsv(csv.readAll(), rows, error)) {
+        PrintError(QStringLiteral("%1: %2").arg(
+            source, error.isEmpty() ? QStringLiteral("cannot read") : error));
+        return ExitCode::FileFailure;
+    }
+    ProjectSession session;
+    if (!OpenOrCreateProject(session, *project, *key))
+        return ExitCode::FileFailure;
+    const int added = AddCsvRemotes(rows, session.remotes);
+    if (!SaveProjectSession(session, *project, *key))
+        return ExitCode::FileFailure;
+    PrintCounts(rows.size(), added);
+    return ExitCode::Done;
+}
+
+} // namespace
+
+QList<ZvCommand> FileCommands() {
+    return {
+        {QStringLiteral("dump"), QStringLiteral("dump FILE.zv [--json] [--show-password]"), Dump},
+        {QStringLiteral("import"), QStringLiteral("import SOURCE(.zv|.KQ2|.KQ4) --into PROJECT.zv"),
+         Import},
+        {QStringLiteral("rekey"),
+         QStringLiteral("rekey --folder DIR --old-key-file F --new-key-file F"), Rekey},
+        {QStringLiteral("export-csv"), QStringLiteral("export-csv FILE.zv --out FILE.csv"),
+         ExportCsv},
+        {QStringLiteral("import-csv"), QStringLiteral("import-csv FILE.csv --into PROJECT.zv"),
+         ImportCsv},
+    };
+}

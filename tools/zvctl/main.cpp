@@ -1,0 +1,37 @@
+#include "command_line.h"
+#include "command_table.h"
+#include "exit_codes.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+void PrintUsage(const QList<ZvCommand>& commands) {
+    std::fputs("usage: zvctl COMMAND ...\n"
+               "The file key comes from --key-file PATH or the environment variable ZV_FILE_KEY.\n",
+               stderr);
+    for (const ZvCommand& command : commands)
+        std::fprintf(stderr, "  zvctl %s\n", command.synopsis.toLocal8Bit().constData());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QList<ZvCommand> commands = FileCommands();
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        PrintUsage(commands);
+        return ExitCode::Usage;
+    }
+    const QString name = args.takeFirst();
+    for (const ZvCommand& command : commands)
+        if (command.name == name)
+            return command.run(args);
+    if (name != QLatin1String("help") && name != QLatin1String("--help"))
+        PrintError(QStringLiteral("unknown command %1").arg(name));
+    PrintUsage(commands);
+    return ExitCode::Usage;
+}

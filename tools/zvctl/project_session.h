@@ -1,0 +1,26 @@
+#pragma once
+
+#include "config_record.h"
+#include "remote_list.h"
+#include "status_record.h"
+
+#include <QString>
+
+// What zvctl holds of one controller: configuration, status and remotes, the remotes
+// taking their controller type from the status.
+struct ProjectSession {
+    TCfgClass cfg;
+    TStatClass status;
+    PltList remotes{[this] { return status.Typ(); }};
+
+    ProjectSession() = default;
+    ProjectSession(const ProjectSession&) = delete;
+    ProjectSession& operator=(const ProjectSession&) = delete;
+};
+
+// Opens a project with the window's rules; prints why on failure (exit code 3).
+bool OpenProject(ProjectSession& session, const QString& fileName, const QString& keyText);
+// Opens a project, or starts an empty one when the file does not exist.
+bool OpenOrCreateProject(ProjectSession& session, const QString& fileName, const QString& keyText);
+bool SaveProjectSession(const ProjectSession& session, const QString& fileName,
+                        const QString& keyText);

@@ -1,0 +1,119 @@
+#include "remote_csv.h"
+
+#include "csv_table.h"
+
+namespace {
+
+constexpr int KeyCount = 8;
+constexpr int FixedColumns = 3;
+
+bool PositionTaken(const PltList& remotes, int position, int skip) {
+    for (int i = 0; i < remotes.size(); ++i)
+        if (i != skip && remotes[i].idx() == position)
+            return true;
+    return false;
+}
+
+// Output digits 1 to 8 and separators only.
+bool ValidOutputList(const QString& text) {
+    for (const QChar c : text)
+        if (!(c >= QLatin1Char('1') && c <= QLatin1Char('8')) && c != QLatin1Char(',') &&
+            c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+bool ParseRow(const QStringList& row, CsvRemote& out, QString& problem) {
+    if (row.size() != FixedColumns + KeyCount) {
+        problem = QStringLiteral("expected %1 fields, found %2")
+                      .arg(FixedColumns + KeyCount)
+                      .arg(row.size());
+        return false;
+    }
+    bool ok = false;
+    out.position = row[0].trimmed().toInt(&ok);
+    if (!ok || out.position < 0 || out.position >= PltList::MaxRemotes) {
+        problem = QStringLiteral("position must be 0 to %1").arg(PltList::MaxRemotes - 1);
+        return false;
+    }
+    out.sn = row[1].trimmed().toUInt(&ok);
+    if (!ok) {
+        problem = QStringLiteral("serial number is not a number");
+        return false;
+    }
+    out.name = row[2];
+    out.keys = row.mid(FixedColumns);
+    for (const QString& key : out.keys)
+        if (!ValidOutputList(key)) {
+            problem = QStringLiteral("key outputs must be digits 1 to 8");
+            return false;
+        }
+    return true;
+}
+
+} // namespace
+
+QStringList RemoteCsvHeader() {
+    QStringList header{QStringLiteral("position"), QStringLiteral("serial"),
+                       QStringLiteral("name")};
+    for (int k = 1; k <= KeyCount; ++k)
+        header.append(QStringLiteral("key%1").arg(k));
+    return header;
+}
+
+QByteArray RemotesToCsv(const PltList& remotes) {
+    QByteArray out = CsvLine(RemoteCsvHeader());
+    for (const TpilotClass& remote : remotes.Items()) {
+        QStringList row{QString::number(remote.idx()), QString::number(remote.sn()),
+                        remote.nazwa()};
+        for (int k = 0; k < KeyCount; ++k)
+            row.append(remote.GetKeyStr(k));
+        out += CsvLine(row);
+    }
+    return out;
+}
+
+bool RemotesFromCsv(const QByteArray& utf8, QList<CsvRemote>& remotes, QString& error) {
+    remotes.clear();
+    QList<QStringList> rows;
+    if (!ParseCsv(utf8, rows, error))
+        return false;
+    if (rows.isEmpty() || rows[0].size() != RemoteCsvHeader().size() ||
+        QStringList(rows[0])
+                .replaceInStrings(QStringLiteral(" "), QString())
+                .join(QLatin1Char(','))
+                .compare(RemoteCsvHeader().join(QLatin1Char(',')), Qt::CaseInsensitive) != 0) {
+        error = QStringLiteral("the first line must be: %1")
+                    .arg(RemoteCsvHeader().join(QLatin1Char(',')));
+        return false;
+    }
+    for (int i = 1; i < rows.size(); ++i) {
+        CsvRemote remote;
+        QString problem;
+        if (!ParseRow(rows[i], remote, problem)) {
+            error = QStringLiteral("row %1: %2").arg(i + 1).arg(problem);
+            return false;
+        }
+        remotes.append(remote);
+    }
+    return true;
+}
+
+int AddCsvRemotes(const QList<CsvRemote>& rows, PltList& remotes) {
+    int added = 0;
+    for (const CsvRemote& row : rows) {
+        if (remotes.size() >= PltList::MaxRemotes)
+            break;
+        if (remotes.FindSerial(row.sn) != PltList::NotFound)
+            continue;
+        const int i = remotes.GenerateNewPlt(row.sn, row.name);
+        if (i < 0)
+            break;
+        if (!PositionTaken(remotes, row.position, i))
+            remotes[i].SetIndex(uint16_t(row.position));
+        for (int k = 0; k < KeyCount; ++k)
+            remotes[i].SetKeyStr(k, row.keys.value(k));
+        ++added;
+    }
+    return added;
+}

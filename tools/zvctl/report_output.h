@@ -1,0 +1,23 @@
+#pragma once
+
+#include "config_record.h"
+#include "remote_list.h"
+#include "status_record.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStringList>
+
+// The --json field names shared by every zvctl command that reports a controller.
+QJsonObject ConfigJson(const TCfgClass& cfg, bool showPassword);
+QJsonObject StatusJson(const TStatClass& status);
+QJsonObject RemoteJson(const TpilotClass& remote);
+QJsonArray RemotesJson(const PltList& remotes);
+
+// The same facts as lines for people.
+QStringList ConfigLines(const TCfgClass& cfg, bool showPassword);
+QStringList StatusLines(const TStatClass& status);
+QStringList RemoteLines(const PltList& remotes);
+
+// Prints a JSON object, indented, to stdout.
+void PrintJson(const QJsonObject& object);
