@@ -32,6 +32,31 @@ bool ReadableFile(const QString& fileName) {
     return false;
 }
 
+// The common shape FILE --<target> PATH with the file key.
+struct FileToTarget {
+    QString file;
+    QString target;
+    QString key;
+};
+
+// Fills args; returns 0 when they are complete, else the exit code to end with.
+int ParseFileToTarget(const QStringList& args, const QString& command, const QString& targetOption,
+                      FileToTarget& out) {
+    QCommandLineParser parser;
+    AddKeyFileOption(parser);
+    parser.addOption({targetOption, QStringLiteral("Target file."), QStringLiteral("path")});
+    if (!ParseCommandArgs(parser, command, args, 1))
+        return ExitCode::Usage;
+    const auto target = RequiredValue(parser, targetOption);
+    if (!target)
+        return ExitCode::Usage;
+    const auto key = FileKeyFrom(parser);
+    if (!key)
+        return ExitCode::FileFailure;
+    out = {parser.positionalArguments()[0], *target, *key};
+    return 0;
+}
+
 int Dump(const QStringList& args) {
     QCommandLineParser parser;
     AddKeyFileOption(parser);
@@ -62,28 +87,21 @@ int Dump(const QStringList& args) {
 }
 
 int Import(const QStringList& args) {
-    QCommandLineParser parser;
-    AddKeyFileOption(parser);
-    parser.addOption(
-        {QStringLiteral("into"), QStringLiteral("Project to add to."), QStringLiteral("project")});
-    if (!ParseCommandArgs(parser, QStringLiteral("import"), args, 1))
-        return ExitCode::Usage;
-    const auto project = RequiredValue(parser, QStringLiteral("into"));
-    const QString source = parser.positionalArguments()[0];
-    if (!project)
-        return ExitCode::Usage;
-    if (!IsImportSource(source)) {
+    FileToTarget a;
+    if (const int code =
+            ParseFileToTarget(args, QStringLiteral("import"), QStringLiteral("into"), a))
+        return code;
+    if (!IsImportSource(a.file)) {
         PrintError(QStringLiteral("import reads .zv, .KQ2 or .KQ4 files"));
         return ExitCode::Usage;
     }
-    const auto key = FileKeyFrom(parser);
-    if (!key || !ReadableFile(source))
+    if (!ReadableFile(a.file))
         return ExitCode::FileFailure;
     ProjectSession session;
-    if (!OpenOrCreateProject(session, *project, *key))
+    if (!OpenOrCreateProject(session, a.target, a.key))
         return ExitCode::FileFailure;
-    const ImportCounts counts = ImportRemotesFrom(source, *key, session.remotes);
-    if (!SaveProjectSession(session, *project, *key))
+    const ImportCounts counts = ImportRemotesFrom(a.file, a.key, session.remotes);
+    if (!SaveProjectSession(session, a.target, a.key))
         return ExitCode::FileFailure;
     PrintCounts(counts.read, counts.added);
     return ExitCode::Done;
@@ -118,25 +136,17 @@ int Rekey(const QStringList& args) {
 }
 
 int ExportCsv(const QStringList& args) {
-    QCommandLineParser parser;
-    AddKeyFileOption(parser);
-    parser.addOption(
-        {QStringLiteral("out"), QStringLiteral("CSV file to write."), QStringLiteral("csv")});
-    if (!ParseCommandArgs(parser, QStringLiteral("export-csv"), args, 1))
-        return ExitCode::Usage;
-    const auto out = RequiredValue(parser, QStringLiteral("out"));
-    if (!out)
-        return ExitCode::Usage;
-    const auto key = FileKeyFrom(parser);
-    if (!key)
-        return ExitCode::FileFailure;
+    FileToTarget a;
+    if (const int code =
+            ParseFileToTarget(args, QStringLiteral("export-csv"), QStringLiteral("out"), a))
+        return code;
     ProjectSession session;
-    if (!OpenProject(session, parser.positionalArguments()[0], *key))
+    if (!OpenProject(session, a.file, a.key))
         return ExitCode::FileFailure;
-    QSaveFile file(*out);
+    QSaveFile file(a.target);
     if (!file.open(QIODevice::WriteOnly) || file.write(RemotesToCsv(session.remotes)) < 0 ||
         !file.commit()) {
-        PrintError(QStringLiteral("cannot write %1").arg(*out));
+        PrintError(QStringLiteral("cannot write %1").arg(a.target));
         return ExitCode::FileFailure;
     }
     PrintLine(QStringLiteral("exported: %1").arg(session.remotes.size()));
@@ -144,32 +154,25 @@ int ExportCsv(const QStringList& args) {
 }
 
 int ImportCsv(const QStringList& args) {
-    QCommandLineParser parser;
-    AddKeyFileOption(parser);
-    parser.addOption(
-        {QStringLiteral("into"), QStringLiteral("Project to add to."), QStringLiteral("project")});
-    if (!ParseCommandArgs(parser, QStringLiteral("import-csv"), args, 1))
-        return ExitCode::Usage;
-    const auto project = RequiredValue(parser, QStringLiteral("into"));
-    if (!project)
-        return ExitCode::Usage;
-    const auto key = FileKeyFrom(parser);
-    const QString source = parser.positionalArguments()[0];
-    if (!key || !ReadableFile(source))
+    FileToTarget a;
+    if (const int code =
+            ParseFileToTarget(args, QStringLiteral("import-csv"), QStringLiteral("into"), a))
+        return code;
+    if (!ReadableFile(a.file))
         return ExitCode::FileFailure;
-    QFile csv(source);
+    QFile csv(a.file);
     QList<CsvRemote> rows;
     QString error;
     if (!csv.open(QIODevice::ReadOnly) || !RemotesFromCsv(csv.readAll(), rows, error)) {
         PrintError(QStringLiteral("%1: %2").arg(
-            source, error.isEmpty() ? QStringLiteral("cannot read") : error));
+            a.file, error.isEmpty() ? QStringLiteral("cannot read") : error));
         return ExitCode::FileFailure;
     }
     ProjectSession session;
-    if (!OpenOrCreateProject(session, *project, *key))
+    if (!OpenOrCreateProject(session, a.target, a.key))
         return ExitCode::FileFailure;
     const int added = AddCsvRemotes(rows, session.remotes);
-    if (!SaveProjectSession(session, *project, *key))
+    if (!SaveProjectSession(session, a.target, a.key))
         return ExitCode::FileFailure;
     PrintCounts(rows.size(), added);
     return ExitCode::Done;
