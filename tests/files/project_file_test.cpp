@@ -132,3 +132,29 @@ TEST(ProjectFile, ProposedNameFromConfigurationOrIdentification) {
     cfg.setNazwa("  Brama  ");
     EXPECT_EQ(ProposedProjectName(cfg, status), "Brama.zv");
 }
+
+TEST(ProjectFile, StoredSampleOpensAndSavesBackByteIdentical) {
+    const QString sample = QStringLiteral(DEZOZI_TEST_DATA "/files/sample_klucz.zv");
+    Project p;
+    ASSERT_TRUE(p.Load(sample, "klucz"));
+    ASSERT_EQ(p.remotes.size(), 2);
+    EXPECT_EQ(p.remotes[0].nazwa(), "Jan, drugi");
+    EXPECT_EQ(p.remotes[1].idx(), 7);
+    EXPECT_EQ(p.remotes[1].sn(), 123456789u);
+    EXPECT_EQ(p.remotes[1].KeyMask(0), 0x03);
+    EXPECT_EQ(p.remotes[1].KeyMask(7), 0x01);
+    QTemporaryDir dir;
+    ASSERT_TRUE(p.Save(dir.filePath("again.zv"), "klucz"));
+    // Opening forgets the last received remote (status bytes 26 and 27); all else is kept.
+    DtList before;
+    DtList after;
+    ASSERT_TRUE(LoadDtList(before, sample, "klucz"));
+    ASSERT_TRUE(LoadDtList(after, dir.filePath("again.zv"), "klucz"));
+    before[1][26] = char(0xFF);
+    before[1][27] = char(0xFF);
+    EXPECT_EQ(after, before);
+    Project q;
+    ASSERT_TRUE(q.Load(dir.filePath("again.zv"), "klucz"));
+    ASSERT_TRUE(q.Save(dir.filePath("third.zv"), "klucz"));
+    EXPECT_EQ(FileBytes(dir.filePath("third.zv")), FileBytes(dir.filePath("again.zv")));
+}
