@@ -1,0 +1,158 @@
+// Reads and writes a full list of 1024 remotes through the paced emulator at 19200 baud
+// and compares the time taken with the wire-time limit; also measures the longest stall
+// of the event loop during each transfer against the same measure while idle.
+#include "comm64.h"
+#include "frame.h"
+#include "link_rules.h"
+#include "link_session.h"
+#include "remote_record.h"
+#include "sim_server.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Baud = 19200;
+constexpr int Remotes = 1024;
+constexpr double EndPauseMs = 300.0;
+
+// Longest gap between two turns of the event loop while `running` holds.
+class StallMeter {
+public:
+    StallMeter() {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+            const qint64 now = clock_.nsecsElapsed();
+            if (last_ >= 0)
+                worst_ = std::max(worst_, now - last_);
+            last_ = now;
+        });
+    }
+    void Start() {
+        worst_ = 0;
+        last_ = -1;
+        clock_.start();
+        timer_.start();
+    }
+    double StopMs() {
+        timer_.stop();
+        return double(worst_) / 1e6;
+    }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = -1;
+    qint64 worst_ = 0;
+};
+
+int ReplyFrameBytes(const QByteArray& request) {
+    switch (request[0]) {
+    case Cmd::ReadBits:
+        return 34 + 5;
+    case Cmd::ReadRemote:
+        return 31 + 5;
+    case Cmd::WriteRemote:
+        return 3 + 5;
+    default:
+        return 0;
+    }
+}
+
+// Every byte both ways at 10 bits per byte, the turnaround of each exchange, the end pause.
+double WireLimitMs(const QList<QByteArray>& requests, int from, double turnaroundMs) {
+    double bytes = 0;
+    for (int i = from; i < requests.size(); ++i)
+        bytes += requests[i].size() + 5 + ReplyFrameBytes(requests[i]);
+    const int exchanges = requests.size() - from;
+    return bytes * 10.0 * 1000.0 / Baud + exchanges * turnaroundMs + EndPauseMs;
+}
+
+struct Figures {
+    double measuredMs, limitMs, stallMs;
+};
+
+Figures Transfer(LinkSession& link, SimServer& sim, TMode mode) {
+    const int before = sim.Requests().size();
+    StallMeter meter;
+    QElapsedTimer timer;
+    link.state.store(_s_nil);
+    meter.Start();
+    timer.start();
+    link.Worker()->SetMode(mode);
+    while (!(link.state.load() == _s_ok || link.state.load() == _s_err ||
+             link.state.load() == _s_end) ||
+           link.Worker()->GetMode() != _m_none)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    const double measured = double(timer.nsecsElapsed()) / 1e6;
+    const double stall = meter.StopMs();
+    if (link.state.load() != _s_ok)
+        fprintf(stderr, "transfer failed\n");
+    const double turnaround = std::chrono::duration<double, std::milli>(sim.Turnaround()).count();
+    return {measured, WireLimitMs(sim.Requests(), before, turnaround), stall};
+}
+
+void Print(const char* name, const Figures& f) {
+    printf("%-6s measured %9.1f ms   wire limit %9.1f ms   ratio %.3f   longest loop stall "
+           "%.2f ms\n",
+           name, f.measuredMs, f.limitMs, f.measuredMs / f.limitMs, f.stallMs);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    SimState state;
+    state.AddRemotes(0, Remotes, 100001);
+    SimOptions options;
+    options.pace = true;
+    options.baud = Baud;
+    options.tracePath = qEnvironmentVariable("LINK_BENCH_TRACE");
+    SimServer sim(SimController(state), options);
+    QString error;
+    if (!sim.Start(&error)) {
+        fprintf(stderr, "emulator: %s\n", qPrintable(error));
+        return 1;
+    }
+    TComm64 comm;
+    comm.setDeviceName(sim.DevicePath());
+    comm.setBaudRate(TComm64::cbr19200);
+    comm.setMonitorEvents(TComm64::evRxChar);
+    LinkSession link(comm);
+    if (!link.StartLink()) {
+        fprintf(stderr, "cannot open %s\n", qPrintable(sim.DevicePath()));
+        return 1;
+    }
+
+    const Figures read = Transfer(link, sim, _m_pltRD);
+
+    std::vector<TpilotClass> list;
+    for (int i = 0; i < Remotes; ++i) {
+        TpilotClass remote(state.remotes[i]);
+        remote.setNazwa(QStringLiteral("Zapis %1").arg(i));
+        list.push_back(remote);
+    }
+    link.tl.Set(ExchangeSlots::Request, LinkRules::ComposeListWrite(list, true));
+    const Figures write = Transfer(link, sim, _m_PltWREx);
+
+    StallMeter idle;
+    idle.Start();
+    QElapsedTimer idleTime;
+    idleTime.start();
+    while (idleTime.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    const double idleStall = idle.StopMs();
+
+    printf("1024 remotes at %d baud, emulator turnaround %.1f ms, pacing both directions\n", Baud,
+           std::chrono::duration<double, std::milli>(sim.Turnaround()).count());
+    Print("read", read);
+    Print("write", write);
+    printf("idle   longest loop stall %.2f ms (this machine's own noise over 3 s)\n", idleStall);
+    link.StopLink();
+    return 0;
+}
