@@ -6,8 +6,6 @@
 #include "slot_bits.h"
 #include "status_record.h"
 
-#include <algorithm>
-
 namespace LinkRules {
 
 QString ControllerPassword(const QByteArray& answer) {
@@ -30,26 +28,16 @@ bool FirmwareRefused(const QByteArray& statusAnswer) {
     return status.ValidData() && !status.FirmwareSupported();
 }
 
-QByteArray ComposeListWrite(const std::vector<TpilotClass>& list, bool writeAll) {
+QByteArray ComposeListWrite(const QList<TpilotClass>& list, bool writeAll) {
     QByteArray bits = SlotBits::Empty();
-    for (size_t i = 0; i < list.size() && i < size_t(SlotBits::Positions); ++i)
+    for (int i = 0; i < list.size() && i < SlotBits::Positions; ++i)
         if (list[i].sn() != 0)
-            SlotBits::Set(bits, int(i));
+            SlotBits::Set(bits, i);
     QByteArray out = LinkConst::BitListTag + bits;
     for (const TpilotClass& remote : list)
         if (writeAll || remote.Edited())
             out += LinkConst::RecordTag + remote.GetData().left(TpilotClass::RecordSize);
     return out;
-}
-
-void DropEmptyAndRenumber(std::vector<TpilotClass>& list) {
-    list.erase(
-        std::remove_if(list.begin(), list.end(), [](const TpilotClass& r) { return r.sn() == 0; }),
-        list.end());
-    std::stable_sort(list.begin(), list.end(),
-                     [](const TpilotClass& a, const TpilotClass& b) { return a.idx() < b.idx(); });
-    for (size_t i = 0; i < list.size(); ++i)
-        list[i].SetIndex(uint16_t(i));
 }
 
 } // namespace LinkRules

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
-#include <vector>
 
 class TpilotClass;
 
@@ -26,11 +26,8 @@ bool FirmwareRefused(const QByteArray& statusAnswer);
 
 // The request of a list write: the tag 0x80 and a slot bit list with bit i set for every
 // list index whose remote has a serial number, then a record entry for every remote (or
-// only the edited ones). The list is expected cleaned of empty remotes and renumbered.
-QByteArray ComposeListWrite(const std::vector<TpilotClass>& list, bool writeAll);
-
-// Leaves out remotes with serial number 0 and gives the rest their list index as position,
-// in position order.
-void DropEmptyAndRenumber(std::vector<TpilotClass>& list);
+// only the edited ones). The window and zvctl first leave out remotes with serial number 0 and
+// renumber.
+QByteArray ComposeListWrite(const QList<TpilotClass>& list, bool writeAll);
 
 } // namespace LinkRules

@@ -13,7 +13,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -131,7 +130,7 @@ int main(int argc, char* argv[]) {
 
     const Figures read = Transfer(link, sim, _m_pltRD);
 
-    std::vector<TpilotClass> list;
+    QList<TpilotClass> list;
     for (int i = 0; i < Remotes; ++i) {
         TpilotClass remote(state.remotes[i]);
         remote.setNazwa(QStringLiteral("Zapis %1").arg(i));

@@ -34,7 +34,7 @@ SimState StateWith(int first, int count) {
 
 // The program's list for positions first..first+count-1, renamed so writes show.
 QByteArray ListWrite(int count) {
-    std::vector<TpilotClass> list;
+    QList<TpilotClass> list;
     for (int i = 0; i < count; ++i) {
         TpilotClass remote;
         remote.SetIndex(uint16_t(i));
