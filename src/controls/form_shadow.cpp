@@ -1,0 +1,66 @@
+#include "form_shadow.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+QPointer<QWidget> theMainWindow;
+} // namespace
+
+void SetMainWindow(QWidget* window) {
+    theMainWindow = window;
+}
+
+QWidget* MainWindow() {
+    return theMainWindow;
+}
+
+void RestoreMainWindow() {
+    QWidget* main = MainWindow();
+    if (!main || !main->isMinimized())
+        return;
+    main->showNormal();
+    QEventLoop wait;
+    QTimer::singleShot(std::chrono::milliseconds(200), &wait, &QEventLoop::quit);
+    wait.exec();
+}
+
+void CentreOnMainWindow(QWidget* window) {
+    QWidget* main = MainWindow();
+    if (!main)
+        return;
+    const QRect outer = main->frameGeometry();
+    const QSize box = window->frameGeometry().size();
+    window->move(outer.left() + (outer.width() - box.width()) / 2,
+                 outer.top() + (outer.height() - box.height()) / 2);
+}
+
+TFormShadow::TFormShadow(QWidget* owner)
+    : QWidget(owner) {
+    setAttribute(Qt::WA_NoSystemBackground);
+    hide();
+}
+
+void TFormShadow::ShowShadow(QWidget* f) {
+    if (!f)
+        return;
+    if (parentWidget() != f)
+        setParent(f);
+    f->installEventFilter(this);
+    setGeometry(f->rect());
+    raise();
+    show();
+}
+
+bool TFormShadow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormShadow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 127));
+}

@@ -1,0 +1,176 @@
+#include "message_box.h"
+
+#include "form_shadow.h"
+#include "message_box_geometry.h"
+#include "my_bit_btn.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QWindow>
+
+namespace {
+
+QFont PixelFont(const QString& family, int pixels) {
+    QFont f(family);
+    f.setPixelSize(pixels);
+    return f;
+}
+
+bool IsBlankCaption(const QString& caption) {
+    for (QChar c : caption)
+        if (c.unicode() > 32)
+            return false;
+    return true;
+}
+
+} // namespace
+
+TFormMySuperMessageBox::TFormMySuperMessageBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("FormMySuperMessageBox"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    resize(510, 275);
+
+    labelCapt_ = new QLabel(this);
+    labelCapt_->setObjectName(QStringLiteral("Label_capt"));
+    labelCapt_->setWordWrap(true);
+    labelCapt_->setFont(PixelFont(QStringLiteral("Calibri Light"), 24));
+    labelMsg_ = new QLabel(this);
+    labelMsg_->setObjectName(QStringLiteral("Label_msg"));
+    labelMsg_->setWordWrap(true);
+    labelMsg_->setFont(PixelFont(QStringLiteral("Calibri"), 19));
+    QPalette grey = labelMsg_->palette();
+    grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    labelMsg_->setPalette(grey);
+    for (QLabel* label : {labelCapt_, labelMsg_}) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // Presses on the labels drag the box like its background does.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    panel1_ = new QWidget(this);
+    panel1_->setObjectName(QStringLiteral("Panel1"));
+    for (int n = 0; n < 3; ++n) {
+        auto* b = new TMyBitBtn(panel1_);
+        b->setObjectName(QStringLiteral("MyBitBtn%1").arg(n));
+        ApplyDialogTextButtonStyle(b, QSize(1, 18));
+        b->SetImageTop(-1);
+        b->resize(MinBtnWidth, MessageBoxGeometry::ButtonHeight);
+        connect(b, &QAbstractButton::clicked, this, [this, n] { ButtonClicked(n); });
+        buttons_[n] = b;
+    }
+}
+
+void TFormMySuperMessageBox::Prepare(const QString& title, const QString& text,
+                                     const std::array<QString, 3>& captions, int defaultButton) {
+    const QFontMetrics measure(labelMsg_->font());
+    std::array<int, 3> widths{};
+    for (int n = 0; n < 3; ++n) {
+        TMyBitBtn* b = buttons_[n];
+        const QString caption = QLocale().toUpper(captions[n]);
+        b->setText(caption);
+        b->setVisible(!captions[n].isEmpty());
+        b->setDefault(n == defaultButton);
+        widths[n] =
+            MessageBoxGeometry::ButtonWidth(measure.horizontalAdvance(caption), MinBtnWidth);
+        b->resize(widths[n], MessageBoxGeometry::ButtonHeight);
+    }
+    const int w = MessageBoxGeometry::WindowWidth(widths, !captions[0].isEmpty());
+    labelCapt_->setText(title);
+    labelMsg_->setText(text);
+    const int inner = w - 2 * MessageBoxGeometry::SideMargin;
+    const int captHeight = title.isEmpty() ? 0 : labelCapt_->heightForWidth(inner);
+    const int msgHeight = text.isEmpty() ? 0 : labelMsg_->heightForWidth(inner);
+    labelCapt_->setGeometry(20, 20, inner, captHeight);
+    labelMsg_->setGeometry(20, 20 + captHeight + 20, inner, msgHeight);
+    setFixedSize(
+        w, MessageBoxGeometry::WindowHeight(labelMsg_->y(), msgHeight, buttons_[1]->height()));
+    LayoutControls();
+}
+
+void TFormMySuperMessageBox::LayoutControls() {
+    panel1_->setGeometry(0, height() - 41, width(), 41);
+    int right = width() - 5;
+    for (int n = 2; n >= 0; --n) {
+        TMyBitBtn* b = buttons_[n];
+        if (b->isHidden())
+            continue;
+        b->move(right - b->width(), 5);
+        right -= b->width();
+    }
+}
+
+void TFormMySuperMessageBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    for (TMyBitBtn* b : buttons_) {
+        if (b->isDefault()) {
+            b->setFocus(Qt::ActiveWindowFocusReason);
+            break;
+        }
+    }
+}
+
+void TFormMySuperMessageBox::ButtonClicked(int n) {
+    if (IsBlankCaption(buttons_[n]->text()))
+        return;
+    myResult_ = static_cast<TMyRes>(n + 1);
+    accept();
+}
+
+void TFormMySuperMessageBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        return; // the box has no cancel button
+    QDialog::keyPressEvent(event);
+}
+
+void TFormMySuperMessageBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    dragging_ = true;
+    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void TFormMySuperMessageBox::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_ && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - dragOffset_);
+}
+
+void TFormMySuperMessageBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        dragging_ = false;
+}
+
+TMyRes ShowSuperMessage(const QString& title, const QString& text, const QString& caption0,
+                        const QString& caption1, const QString& caption2,
+                        unsigned char defaultButton) {
+    auto* box = new TFormMySuperMessageBox(nullptr);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->Prepare(title, text, {caption0, caption1, caption2}, defaultButton);
+    RestoreMainWindow();
+    CentreOnMainWindow(box);
+    QPointer<TFormShadow> shadow;
+    if (QWidget* main = MainWindow()) {
+        shadow = new TFormShadow(main);
+        shadow->ShowShadow(main);
+    }
+    box->exec();
+    const TMyRes result = box->Result();
+    if (shadow) {
+        shadow->close();
+        shadow->deleteLater();
+    }
+    box->deleteLater();
+    return result;
+}
+
+TMyRes ShowSuperMessage2(const QString& title, const QString& text, const QString& caption1,
+                         const QString& caption2, unsigned char defaultButton) {
+    return ShowSuperMessage(title, text, QString(), caption1, caption2, defaultButton);
+}

@@ -1,0 +1,131 @@
+#include "form_shadow.h"
+#include "message_box.h"
+#include "message_box_geometry.h"
+#include "my_bit_btn.h"
+#include "panel_dialog.h"
+#include "widget_test_main.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+TFormMySuperMessageBox* OpenBox() {
+    return qobject_cast<TFormMySuperMessageBox*>(QApplication::activeModalWidget());
+}
+
+// Runs the action once the box is up, with the box.
+void WhenBoxOpens(std::function<void(TFormMySuperMessageBox*)> action) {
+    QTimer::singleShot(0, qApp, [action] {
+        ASSERT_TRUE(QTest::qWaitFor([] { return OpenBox() && OpenBox()->isVisible(); }));
+        action(OpenBox());
+    });
+}
+
+struct MainWindowFixture : ::testing::Test {
+    void SetUp() override {
+        main.setGeometry(100, 100, 800, 600);
+        main.show();
+        SetMainWindow(&main);
+    }
+    void TearDown() override { SetMainWindow(nullptr); }
+    QWidget main;
+};
+
+} // namespace
+
+TEST(MessageBoxWindow, SpacerAndOkGiveTheNarrowestBox) {
+    TFormMySuperMessageBox box;
+    box.Prepare("Dodawanie pilotów", "Brak miejsca na nowego pilota.", {QString(), " ", "OK"}, 2);
+    EXPECT_TRUE(box.Button(0)->isHidden());
+    EXPECT_EQ(box.Button(1)->width(), 163);
+    EXPECT_EQ(box.Button(2)->width(), 163);
+    EXPECT_EQ(box.width(), 359);
+    EXPECT_EQ(box.height(), box.MessageLabel()->y() + box.MessageLabel()->height() + 62);
+    EXPECT_EQ(box.Button(2)->geometry().right(), 359 - 5 - 1); // at the right edge
+    EXPECT_EQ(box.Button(1)->geometry().right() + 1, box.Button(2)->x());
+}
+
+TEST(MessageBoxWindow, CaptionsInUpperCaseAndWideCaptionWidensTheBox) {
+    TFormMySuperMessageBox box;
+    box.Prepare("Zamykanie programu", "Nie zapisano danych na dysk.",
+                {"Zapisz na dysk", "Zamknij program", "Zrezygnuj"}, 2);
+    EXPECT_EQ(box.Button(2)->text(), "ZREZYGNUJ");
+    EXPECT_EQ(box.Button(0)->text(), "ZAPISZ NA DYSK");
+    const QString wide = "ZAPISZ WSZYSTKIE DANE NA DYSK";
+    const int textWidth = QFontMetrics(box.MessageLabel()->font()).horizontalAdvance(wide);
+    ASSERT_GE(textWidth, 137);
+    box.Prepare("T", "M", {QString(), "Zapisz wszystkie dane na dysk", "OK"}, 2);
+    EXPECT_EQ(box.Button(1)->width(), MessageBoxGeometry::ButtonWidth(textWidth));
+    EXPECT_GT(box.Button(1)->width(), 163);
+    EXPECT_EQ(box.width(),
+              MessageBoxGeometry::WindowWidth({163, box.Button(1)->width(), 163}, false));
+}
+
+TEST(MessageBoxWindow, LongTextWrapsAndGrowsOnlyInHeight) {
+    TFormMySuperMessageBox box;
+    box.Prepare("Zapis do modułu", "Krótko.", {QString(), " ", "OK"}, 2);
+    const int shortHeight = box.height();
+    box.Prepare("Zapis do modułu", QString("Bardzo długi tekst komunikatu. ").repeated(12),
+                {QString(), " ", "OK"}, 2);
+    EXPECT_EQ(box.width(), 359);
+    EXPECT_EQ(box.MessageLabel()->width(), 359 - 40);
+    EXPECT_GT(box.height(), shortHeight + 3 * 19);
+}
+
+TEST_F(MainWindowFixture, EnterPressesTheDefaultButtonAndTheSpacerIsInert) {
+    bool sawShadow = false;
+    WhenBoxOpens([&](TFormMySuperMessageBox* box) {
+        sawShadow = main.findChild<TFormShadow*>() && main.findChild<TFormShadow*>()->isVisible();
+        EXPECT_EQ(box->focusWidget(), box->Button(2));
+        const QRect outer = main.frameGeometry();
+        EXPECT_EQ(box->x(), outer.left() + (outer.width() - box->width()) / 2);
+        QTest::mouseClick(box->Button(1), Qt::LeftButton);
+        EXPECT_TRUE(box->isVisible()); // the blank button does nothing
+        QTest::keyClick(box->Button(2), Qt::Key_Escape);
+        EXPECT_TRUE(box->isVisible()); // nor does Escape
+        QTest::keyClick(box->Button(2), Qt::Key_Return);
+    });
+    EXPECT_EQ(ShowSuperMessage2("Hasło komunikacji", "Wprowadzono błędne hasło.", " ", "OK", 2),
+              _mrBtn2);
+    EXPECT_TRUE(sawShadow);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(main.findChild<TFormShadow*>(), nullptr);
+}
+
+TEST_F(MainWindowFixture, MiddleOfThreeReturnsButtonOneAndCloseReturnsNone) {
+    WhenBoxOpens([](TFormMySuperMessageBox* box) {
+        EXPECT_EQ(box->Button(1)->text(), "ZAMKNIJ PROGRAM");
+        QTest::mouseClick(box->Button(1), Qt::LeftButton);
+    });
+    EXPECT_EQ(ShowSuperMessage("Zamykanie programu", "Nie zapisano danych na dysk.",
+                               "Zapisz na dysk", "Zamknij program", "Zrezygnuj", 2),
+              _mrBtn1);
+    WhenBoxOpens([](TFormMySuperMessageBox* box) { box->close(); });
+    EXPECT_EQ(ShowSuperMessage("Problem...", "x", " ", " ", "I understand", 2), _mrNone);
+}
+
+TEST_F(MainWindowFixture, PanelDialogShowsOnePageAndReturnsItsResult) {
+    QDialog dialog(&main);
+    auto* first = new TDialogPage(&dialog);
+    first->resize(300, 200);
+    auto* second = new TDialogPage(&dialog);
+    second->setGeometry(310, 0, 420, 250);
+    auto* ok = new TMyBitBtn(second);
+    ok->setText("OK");
+    ok->SetModalResult(1);
+    QSignalSpy entered(second, &TDialogPage::PageEnter);
+    QTimer::singleShot(0, qApp, [&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isVisible(); }));
+        EXPECT_TRUE(first->isHidden());
+        EXPECT_EQ(second->pos(), QPoint(0, 0));
+        EXPECT_EQ(dialog.size(), QSize(420, 250));
+        EXPECT_EQ(entered.count(), 1);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    EXPECT_EQ(ShowPanelDialog(second), 1);
+    EXPECT_EQ(entered.count(), 1);
+}
