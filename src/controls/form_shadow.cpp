@@ -64,3 +64,17 @@ void TFormShadow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), QColor(0, 0, 0, 127));
 }
+
+ScopedShadow::ScopedShadow() {
+    if (QWidget* main = MainWindow()) {
+        shadow_ = new TFormShadow(main);
+        shadow_->ShowShadow(main);
+    }
+}
+
+ScopedShadow::~ScopedShadow() {
+    if (shadow_) {
+        shadow_->close();
+        shadow_->deleteLater();
+    }
+}

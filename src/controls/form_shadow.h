@@ -25,3 +25,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// A shadow over the main window for the life of a scope (one modal box or page).
+class ScopedShadow {
+public:
+    ScopedShadow();
+    ~ScopedShadow();
+    ScopedShadow(const ScopedShadow&) = delete;
+    ScopedShadow& operator=(const ScopedShadow&) = delete;
+
+private:
+    QPointer<TFormShadow> shadow_;
+};

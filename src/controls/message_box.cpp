@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QPointer>
 #include <QWindow>
 
 namespace {
@@ -155,16 +154,11 @@ TMyRes ShowSuperMessage(const QString& title, const QString& text, const QString
     box->Prepare(title, text, {caption0, caption1, caption2}, defaultButton);
     RestoreMainWindow();
     CentreOnMainWindow(box);
-    QPointer<TFormShadow> shadow;
-    if (QWidget* main = MainWindow()) {
-        shadow = new TFormShadow(main);
-        shadow->ShowShadow(main);
-    }
-    box->exec();
-    const TMyRes result = box->Result();
-    if (shadow) {
-        shadow->close();
-        shadow->deleteLater();
+    TMyRes result = _mrNone;
+    {
+        ScopedShadow shadow;
+        box->exec();
+        result = box->Result();
     }
     box->deleteLater();
     return result;

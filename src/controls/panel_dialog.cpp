@@ -3,7 +3,6 @@
 #include "form_shadow.h"
 
 #include <QDialog>
-#include <QPointer>
 
 quint16 ShowPanelDialog(TDialogPage* panel) {
     auto* dialog = panel ? qobject_cast<QDialog*>(panel->parentWidget()) : nullptr;
@@ -19,15 +18,6 @@ quint16 ShowPanelDialog(TDialogPage* panel) {
     emit panel->PageEnter(panel);
     RestoreMainWindow();
     CentreOnMainWindow(dialog);
-    QPointer<TFormShadow> shadow;
-    if (QWidget* main = MainWindow()) {
-        shadow = new TFormShadow(main);
-        shadow->ShowShadow(main);
-    }
-    const int result = dialog->exec();
-    if (shadow) {
-        shadow->close();
-        shadow->deleteLater();
-    }
-    return static_cast<quint16>(result);
+    ScopedShadow shadow;
+    return static_cast<quint16>(dialog->exec());
 }
