@@ -155,3 +155,24 @@ TEST(MyPanel, ExpandedContainerOpensUnderTheEntry) {
     EXPECT_TRUE(sub->Selected());
     EXPECT_FALSE(head->Selected());
 }
+
+TEST(MyPanel, ResourceIconAndItsAlternativeName) {
+    const QImage icon(":/controls/icons/nav_settings.png");
+    ASSERT_EQ(icon.size(), QSize(25, 25));
+    TMyPanel tile;
+    ApplyNavigationTileStyle(&tile, nullptr, nullptr);
+    tile.SetSelected(true);
+    tile.resize(180, 41);
+    tile.SetImgResName(":/controls/icons/nav_settings");
+    auto plumPixels = [&] {
+        const QImage image = tile.grab().toImage();
+        int count = 0;
+        for (int y = 8; y < 33; ++y)
+            for (int x = 8; x < 33; ++x)
+                count += image.pixelColor(x, y) == QColor(103, 41, 35);
+        return count;
+    };
+    EXPECT_EQ(plumPixels(), 0); // white icon on the white selected fill
+    tile.AltName = true;
+    EXPECT_GT(plumPixels(), 20);
+}
