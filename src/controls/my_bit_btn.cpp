@@ -198,7 +198,8 @@ void TMyBitBtn::paintEvent(QPaintEvent*) {
         p.fillRect(content, brush_);
     }
 
-    const QString caption = text();
+    // Measured with its line breaks, so a two-line caption is centred as a block.
+    const QString caption = ExpandLineBreaks(text());
     const QSize glyph = pngImage_.isNull() ? QSize(0, 0) : pngImage_.size();
     QSize textSize(0, 0);
     if (!caption.isEmpty())

@@ -40,4 +40,31 @@ QByteArray ComposeListWrite(const QList<TpilotClass>& list, bool writeAll) {
     return out;
 }
 
+QByteArray ComposeListWrite(const std::vector<TpilotClass>& list, bool writeAll) {
+    return ComposeListWrite(QList<TpilotClass>(list.begin(), list.end()), writeAll);
+}
+
+void TakeListEntries(QByteArray& slot, QByteArray& bits, QList<QByteArray>& records) {
+    constexpr int MinimumLook = 20;
+    constexpr int BitEntry = SlotBits::ListBytes + 1;
+    constexpr int RecordEntry = TpilotClass::RecordSize + 1;
+    while (slot.size() >= MinimumLook) {
+        const char tag = slot[0];
+        if (tag == LinkConst::BitListTag) {
+            if (slot.size() < BitEntry)
+                return;
+            bits = slot.mid(1, SlotBits::ListBytes);
+            records.clear();
+            slot.remove(0, BitEntry);
+        } else if (tag == LinkConst::RecordTag) {
+            if (slot.size() < RecordEntry)
+                return;
+            records.append(slot.mid(1, TpilotClass::RecordSize));
+            slot.remove(0, RecordEntry);
+        } else {
+            slot.remove(0, 1);
+        }
+    }
+}
+
 } // namespace LinkRules

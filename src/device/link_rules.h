@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <vector>
 
 class TpilotClass;
 
@@ -29,5 +30,11 @@ bool FirmwareRefused(const QByteArray& statusAnswer);
 // only the edited ones). The window and zvctl first leave out remotes with serial number 0 and
 // renumber.
 QByteArray ComposeListWrite(const QList<TpilotClass>& list, bool writeAll);
+QByteArray ComposeListWrite(const std::vector<TpilotClass>& list, bool writeAll);
+
+// Takes the complete entries of a list read's result slot from its front: a bit list entry
+// replaces `bits` and empties `records`, each record entry is appended; any other byte is
+// skipped. Stops below 20 bytes or at an incomplete entry, which stays for the next call.
+void TakeListEntries(QByteArray& slot, QByteArray& bits, QList<QByteArray>& records);
 
 } // namespace LinkRules

@@ -72,7 +72,28 @@ TEST(LinkRules, ListWriteSetsABitPerListIndexAndSendsAllOrEdited) {
     EXPECT_EQ(all.mid(129 + 31, 31), QByteArray(1, 0x1E) + list[1].GetData());
     const QByteArray edited = LinkRules::ComposeListWrite(list, false);
     EXPECT_EQ(edited, all.left(129) + QByteArray(1, 0x1E) + list[1].GetData());
-    EXPECT_EQ(LinkRules::ComposeListWrite({}, true), QByteArray(1, char(0x80)) + SlotBits::Empty());
+    EXPECT_EQ(LinkRules::ComposeListWrite(QList<TpilotClass>(), true),
+              QByteArray(1, char(0x80)) + SlotBits::Empty());
+}
+
+TEST(LinkRules, ListEntriesAreTakenWholeAcrossCalls) {
+    QByteArray bits = SlotBits::Empty();
+    SlotBits::Set(bits, 3);
+    const QByteArray record = QByteArray(1, 0x1E) + QByteArray(30, 7);
+    const QByteArray stream = QByteArray(1, 0x55) + char(0x80) + bits + record + record;
+    QByteArray slot = stream.left(100), taken;
+    QList<QByteArray> records{"old"};
+    LinkRules::TakeListEntries(slot, taken, records);
+    EXPECT_TRUE(taken.isEmpty()); // the bit list entry is not whole yet
+    EXPECT_EQ(slot, stream.mid(1, 99));
+    slot += stream.mid(100, 129 + 31 + 10 - 99);
+    LinkRules::TakeListEntries(slot, taken, records);
+    EXPECT_EQ(taken, bits);
+    EXPECT_EQ(records, QList<QByteArray>{record.mid(1)});
+    slot += stream.mid(171);
+    LinkRules::TakeListEntries(slot, taken, records);
+    EXPECT_EQ(records.size(), 2);
+    EXPECT_TRUE(slot.isEmpty());
 }
 
 } // namespace

@@ -16,3 +16,7 @@ struct ZvCommand {
 
 // Commands on project, keyfob and CSV files.
 QList<ZvCommand> FileCommands();
+// Commands that talk to a controller over a serial port.
+QList<ZvCommand> LinkCommands();
+// "--port DEV COMMAND ..." becomes "COMMAND --port DEV ...".
+void MoveLeadingPort(QStringList& args);

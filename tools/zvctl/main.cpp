@@ -20,8 +20,9 @@ void PrintUsage(const QList<ZvCommand>& commands) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QList<ZvCommand> commands = FileCommands();
+    const QList<ZvCommand> commands = FileCommands() + LinkCommands();
     QStringList args = app.arguments().mid(1);
+    MoveLeadingPort(args);
     if (args.isEmpty()) {
         PrintUsage(commands);
         return ExitCode::Usage;

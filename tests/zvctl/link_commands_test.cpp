@@ -1,0 +1,134 @@
+// zvctl's link commands against the emulator on a real pseudo-terminal.
+#include "sim_server.h"
+#include "zvctl_run.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ZvctlLink : public ::testing::Test {
+protected:
+    void Serve(SimState state = {}) {
+        sim = std::make_unique<SimServer>(SimController(std::move(state)), SimOptions{});
+        QString error;
+        ASSERT_TRUE(sim->Start(&error)) << qPrintable(error);
+    }
+    ZvctlResult Run(const QStringList& command, const QStringList& more = {}) {
+        return RunZvctl(QStringList{"--port", sim->DevicePath()} + command + more);
+    }
+    QString PasswordFile(const QByteArray& text) {
+        const QString path = dir.filePath("password");
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(text + "\n");
+        return path;
+    }
+    static QJsonObject Json(const QByteArray& out) { return QJsonDocument::fromJson(out).object(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<SimServer> sim;
+};
+
+TEST_F(ZvctlLink, StatusAndConfigUseTheDumpFieldNames) {
+    SimState state;
+    state.status[1] = 2;
+    state.config[9] = 'B';
+    Serve(state);
+    const ZvctlResult status = Run({"status", "--json"});
+    ASSERT_EQ(status.code, 0) << status.err.constData();
+    EXPECT_EQ(Json(status.out)["status"].toObject()["type"].toInt(), 2);
+    EXPECT_EQ(Json(status.out)["status"].toObject()["verdate"].toString(), "1.00 2019-03-15");
+    const ZvctlResult config = Run({"config", "--json"});
+    ASSERT_EQ(config.code, 0);
+    EXPECT_EQ(Json(config.out)["config"].toObject()["name"].toString(), "B");
+    const ZvctlResult plain = RunZvctl({"status", "--port", sim->DevicePath()});
+    EXPECT_EQ(plain.code, 0);
+    EXPECT_FALSE(plain.out.isEmpty());
+}
+
+TEST_F(ZvctlLink, PasswordProtectedControllerNeedsTheSamePassword) {
+    SimState state;
+    state.config.replace(33, 5, "tajne");
+    Serve(state);
+    const ZvctlResult none = Run({"config", "--json"});
+    EXPECT_EQ(none.code, 1);
+    EXPECT_TRUE(QString::fromLocal8Bit(none.err).contains("W module ustawiono hasło komunikacji"));
+    EXPECT_EQ(Run({"config", "--password-file", PasswordFile("inne")}).code, 1);
+    const ZvctlResult hidden = Run({"config", "--json", "--password-file", PasswordFile("tajne")});
+    ASSERT_EQ(hidden.code, 0);
+    EXPECT_FALSE(Json(hidden.out)["config"].toObject().contains("password"));
+    EXPECT_FALSE(hidden.out.contains("tajne"));
+    const ZvctlResult shown =
+        Run({"config", "--json", "--show-password", "--password-file", PasswordFile("tajne")});
+    EXPECT_EQ(Json(shown.out)["config"].toObject()["password"].toString(), "tajne");
+}
+
+TEST_F(ZvctlLink, NewerFirmwareIsRefused) {
+    SimState state;
+    state.status[4] = 1; // 1.01
+    Serve(state);
+    const ZvctlResult r = Run({"status"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(QString::fromLocal8Bit(r.err).contains("Nieobsługiwana wersja."));
+}
+
+TEST_F(ZvctlLink, ReadListThenWriteListRoundTripsAndClearsRemovedSlots) {
+    SimState state;
+    state.AddRemotes(0, 6, 9000);
+    Serve(state);
+    const QString project = dir.filePath("p.zv");
+    const ZvctlResult read = Run({"read-list", "--out", project}, {});
+    ASSERT_EQ(read.code, 0) << read.err.constData();
+    EXPECT_TRUE(read.err.contains("read-list: 6/6"));
+    const ZvctlResult dump = RunZvctl({"dump", project, "--json"});
+    ASSERT_EQ(dump.code, 0);
+    EXPECT_EQ(Json(dump.out)["remotes"].toArray().size(), 6);
+
+    // A project holding two remotes at positions 3 and 40 is written as positions 0 and 1.
+    const QString csv = dir.filePath("two.csv"), two = dir.filePath("two.zv");
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8\n"
+            "3,777,Anna,1,,,,,,,\n40,888,Ewa,2,,,,,,,\n");
+    f.close();
+    ASSERT_EQ(RunZvctl({"import-csv", csv, "--into", two}).code, 0);
+    const ZvctlResult write = Run({"write-list", "--in", two});
+    ASSERT_EQ(write.code, 0) << write.err.constData();
+    EXPECT_TRUE(write.err.contains("write-list: 6/6")); // two records, four slots cleared
+    const QJsonArray remotes = sim->Dump()["remotes"].toArray();
+    ASSERT_EQ(remotes.size(), 2);
+    EXPECT_EQ(remotes[0].toObject()["serial"].toInt(), 777);
+    EXPECT_EQ(remotes[1].toObject()["index"].toInt(), 1);
+}
+
+TEST_F(ZvctlLink, WriteConfigSendsTheProjectsConfiguration) {
+    SimState state;
+    state.config.replace(9, 5, "Brama");
+    Serve(state);
+    const QString project = dir.filePath("c.zv");
+    ASSERT_EQ(Run({"read-list", "--out", project}).code, 0);
+    sim->Stop();
+    SimState other;
+    Serve(other);
+    ASSERT_EQ(Run({"write-config", "--in", project}).code, 0);
+    EXPECT_EQ(sim->Dump()["config"].toObject()["name"].toString(), "Brama");
+}
+
+TEST_F(ZvctlLink, ExitCodesForUsageFileAndLink) {
+    Serve();
+    EXPECT_EQ(RunZvctl({"status"}).code, 2);
+    EXPECT_EQ(Run({"read-list"}).code, 2);
+    EXPECT_EQ(Run({"write-list", "--in", dir.filePath("missing.zv")}).code, 3);
+    EXPECT_EQ(RunZvctl({"--port", dir.filePath("nothing"), "status"}).code, 1);
+    sim->SetMuted(true);
+    const ZvctlResult silent = Run({"status"});
+    EXPECT_EQ(silent.code, 1);
+    EXPECT_FALSE(silent.err.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,252 @@
+// Commands that talk to a controller: they run the window's worker modes and keep its
+// rules (communication password, firmware limit, list write composition).
+#include "command_line.h"
+#include "command_table.h"
+#include "controller_link.h"
+#include "exit_codes.h"
+#include "link_rules.h"
+#include "project_session.h"
+#include "report_output.h"
+#include "text_table.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+constexpr int PasswordSetText = 64787;
+constexpr int UnsupportedText = 64833;
+
+struct LinkArgs {
+    QString port;
+    bool json = false;
+    bool showPassword = false;
+    QString password;
+    QString file; // --in or --out
+    QString key;
+};
+
+// Parses --port, --json, --show-password, --password-file and, when `fileOption` is
+// given, that option and the file key. 0 when complete, else the exit code.
+int ParseLinkArgs(const QStringList& args, const QString& command, const QString& fileOption,
+                  LinkArgs& out) {
+    QCommandLineParser parser;
+    parser.addOption(
+        {QStringLiteral("port"), QStringLiteral("Serial port."), QStringLiteral("dev")});
+    parser.addOption({QStringLiteral("json"), QStringLiteral("Print JSON.")});
+    parser.addOption({QStringLiteral("show-password"), QStringLiteral("Include the password.")});
+    parser.addOption({QStringLiteral("password-file"),
+                      QStringLiteral("The controller's communication password."),
+                      QStringLiteral("path")});
+    if (!fileOption.isEmpty()) {
+        AddKeyFileOption(parser);
+        parser.addOption({fileOption, QStringLiteral("Project file."), QStringLiteral("path")});
+    }
+    if (!ParseCommandArgs(parser, command, args, 0))
+        return ExitCode::Usage;
+    const auto port = RequiredValue(parser, QStringLiteral("port"));
+    if (!port)
+        return ExitCode::Usage;
+    out.port = *port;
+    out.json = parser.isSet(QStringLiteral("json"));
+    out.showPassword = parser.isSet(QStringLiteral("show-password"));
+    if (!fileOption.isEmpty()) {
+        const auto file = RequiredValue(parser, fileOption);
+        if (!file)
+            return ExitCode::Usage;
+        out.file = *file;
+        const auto key = FileKeyFrom(parser);
+        if (!key)
+            return ExitCode::FileFailure;
+        out.key = *key;
+    }
+    if (parser.isSet(QStringLiteral("password-file"))) {
+        const auto password = ReadKeyFile(parser.value(QStringLiteral("password-file")));
+        if (!password)
+            return ExitCode::FileFailure;
+        out.password = *password;
+    }
+    return 0;
+}
+
+// Connects as the window does: the status (refusing newer firmware), then the password
+// check. Returns 0 with the status and configuration answers, else the exit code.
+int Connect(ControllerLink& link, const LinkArgs& a, ProjectSession& controller) {
+    if (!link.Open(a.port))
+        return ExitCode::LinkFailure;
+    if (!link.Run(_m_stat))
+        return ExitCode::LinkFailure;
+    controller.status.SetData(link.Answer(), true);
+    if (LinkRules::FirmwareRefused(link.Answer())) {
+        PrintError(ResourceText(UnsupportedText) + QStringLiteral(" ") +
+                   controller.status.Typstr() + QStringLiteral(" v") + controller.status.verdate());
+        return ExitCode::LinkFailure;
+    }
+    if (!link.Run(_m_chkpass))
+        return ExitCode::LinkFailure;
+    const QByteArray config = link.Answer();
+    if (LinkRules::CheckCommPassword(config, a.password, a.password) !=
+        LinkRules::PasswordCheck::Accepted) {
+        PrintError(ResourceText(PasswordSetText));
+        return ExitCode::LinkFailure;
+    }
+    controller.cfg.SetData(config);
+    return 0;
+}
+
+// A progress line on stderr, rewritten in place.
+std::function<void()> Progress(ControllerLink& link, const char* what) {
+    return [&link, what] {
+        if (const TRW_thread* worker = link.Worker())
+            std::fprintf(stderr, "\r%s: %d/%u", what, worker->progresPos(), worker->progresMX());
+    };
+}
+
+void EndProgress(ControllerLink& link, const char* what) {
+    Progress(link, what)();
+    std::fputc('\n', stderr);
+}
+
+int Status(const QStringList& args) {
+    LinkArgs a;
+    if (const int code = ParseLinkArgs(args, QStringLiteral("status"), {}, a))
+        return code;
+    ControllerLink link;
+    ProjectSession controller;
+    if (const int code = Connect(link, a, controller))
+        return code;
+    if (a.json)
+        PrintJson({{QStringLiteral("status"), StatusJson(controller.status)}});
+    else
+        for (const QString& line : StatusLines(controller.status))
+            PrintLine(line);
+    return ExitCode::Done;
+}
+
+int Config(const QStringList& args) {
+    LinkArgs a;
+    if (const int code = ParseLinkArgs(args, QStringLiteral("config"), {}, a))
+        return code;
+    ControllerLink link;
+    ProjectSession controller;
+    if (const int code = Connect(link, a, controller))
+        return code;
+    if (a.json)
+        PrintJson({{QStringLiteral("config"), ConfigJson(controller.cfg, a.showPassword)}});
+    else
+        for (const QString& line : ConfigLines(controller.cfg, a.showPassword))
+            PrintLine(line);
+    return ExitCode::Done;
+}
+
+int ReadList(const QStringList& args) {
+    LinkArgs a;
+    if (const int code = ParseLinkArgs(args, QStringLiteral("read-list"), QStringLiteral("out"), a))
+        return code;
+    ControllerLink link;
+    ProjectSession controller;
+    if (const int code = Connect(link, a, controller))
+        return code;
+    const bool read = link.Run(_m_pltRD, {}, Progress(link, "read-list"));
+    EndProgress(link, "read-list");
+    if (!read)
+        return ExitCode::LinkFailure;
+    QByteArray bits;
+    QList<QByteArray> records;
+    link.Slots().WithSlot(ExchangeSlots::Result, [&](QByteArray& slot) {
+        LinkRules::TakeListEntries(slot, bits, records);
+    });
+    for (const QByteArray& record : records)
+        controller.remotes.Append(record);
+    for (int i = 0; i < controller.remotes.size(); ++i)
+        controller.remotes[i].CopyDt2bck();
+    if (!SaveProjectSession(controller, a.file, a.key))
+        return ExitCode::FileFailure;
+    if (a.json)
+        PrintJson({{QStringLiteral("remotes"), RemotesJson(controller.remotes)}});
+    else
+        PrintLine(QStringLiteral("read: %1").arg(controller.remotes.size()));
+    return ExitCode::Done;
+}
+
+// Opens the project named by --in; 0, or the exit code after a message.
+int OpenInput(const LinkArgs& a, ProjectSession& project) {
+    return OpenProject(project, a.file, a.key) ? 0 : ExitCode::FileFailure;
+}
+
+int WriteList(const QStringList& args) {
+    LinkArgs a;
+    if (const int code = ParseLinkArgs(args, QStringLiteral("write-list"), QStringLiteral("in"), a))
+        return code;
+    ProjectSession project;
+    if (const int code = OpenInput(a, project))
+        return code;
+    project.remotes.RemoveEmpty();
+    project.remotes.Renumber();
+    ControllerLink link;
+    ProjectSession controller;
+    if (const int code = Connect(link, a, controller))
+        return code;
+    const bool written =
+        link.Run(_m_PltWREx, LinkRules::ComposeListWrite(project.remotes.Items(), true),
+                 Progress(link, "write-list"));
+    EndProgress(link, "write-list");
+    if (!written)
+        return ExitCode::LinkFailure;
+    if (a.json)
+        PrintJson({{QStringLiteral("written"), project.remotes.size()}});
+    else
+        PrintLine(QStringLiteral("written: %1").arg(project.remotes.size()));
+    return ExitCode::Done;
+}
+
+int WriteConfig(const QStringList& args) {
+    LinkArgs a;
+    if (const int code =
+            ParseLinkArgs(args, QStringLiteral("write-config"), QStringLiteral("in"), a))
+        return code;
+    ProjectSession project;
+    if (const int code = OpenInput(a, project))
+        return code;
+    if (!project.cfg.Valid()) {
+        PrintError(QStringLiteral("%1 holds no configuration").arg(a.file));
+        return ExitCode::FileFailure;
+    }
+    ControllerLink link;
+    ProjectSession controller;
+    if (const int code = Connect(link, a, controller))
+        return code;
+    const QByteArray request = char(0x03) + project.cfg.GetData().mid(1);
+    if (!link.Run(_m_cfgWR, request))
+        return ExitCode::LinkFailure;
+    if (a.json)
+        PrintJson({{QStringLiteral("config"), ConfigJson(project.cfg, a.showPassword)}});
+    else
+        PrintLine(QStringLiteral("configuration written"));
+    return ExitCode::Done;
+}
+
+} // namespace
+
+void MoveLeadingPort(QStringList& args) {
+    if (args.size() >= 3 && args[0] == QLatin1String("--port"))
+        args = QStringList{args[2], args[0], args[1]} + args.mid(3);
+}
+
+QList<ZvCommand> LinkCommands() {
+    const QString common = QStringLiteral(" [--json] [--password-file F]");
+    return {
+        {QStringLiteral("status"), QStringLiteral("--port DEV status") + common, Status},
+        {QStringLiteral("config"),
+         QStringLiteral("--port DEV config") + common + QStringLiteral(" [--show-password]"),
+         Config},
+        {QStringLiteral("read-list"), QStringLiteral("--port DEV read-list --out FILE.zv") + common,
+         ReadList},
+        {QStringLiteral("write-list"),
+         QStringLiteral("--port DEV write-list --in FILE.zv") + common, WriteList},
+        {QStringLiteral("write-config"),
+         QStringLiteral("--port DEV write-config --in FILE.zv") + common, WriteConfig},
+    };
+}
