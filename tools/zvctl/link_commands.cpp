@@ -109,36 +109,41 @@ void EndProgress(ControllerLink& link, const char* what) {
     std::fputc('\n', stderr);
 }
 
-int Status(const QStringList& args) {
+// Connects and prints one record of the controller, as JSON under `key` or as lines.
+int Report(const QStringList& args, const QString& name, const QString& key,
+           const std::function<QJsonObject(const ProjectSession&, const LinkArgs&)>& json,
+           const std::function<QStringList(const ProjectSession&, const LinkArgs&)>& lines) {
     LinkArgs a;
-    if (const int code = ParseLinkArgs(args, QStringLiteral("status"), {}, a))
+    if (const int code = ParseLinkArgs(args, name, {}, a))
         return code;
     ControllerLink link;
     ProjectSession controller;
     if (const int code = Connect(link, a, controller))
         return code;
     if (a.json)
-        PrintJson({{QStringLiteral("status"), StatusJson(controller.status)}});
+        PrintJson({{key, json(controller, a)}});
     else
-        for (const QString& line : StatusLines(controller.status))
+        for (const QString& line : lines(controller, a))
             PrintLine(line);
     return ExitCode::Done;
 }
 
+int Status(const QStringList& args) {
+    return Report(
+        args, QStringLiteral("status"), QStringLiteral("status"),
+        [](const ProjectSession& c, const LinkArgs&) { return StatusJson(c.status); },
+        [](const ProjectSession& c, const LinkArgs&) { return StatusLines(c.status); });
+}
+
 int Config(const QStringList& args) {
-    LinkArgs a;
-    if (const int code = ParseLinkArgs(args, QStringLiteral("config"), {}, a))
-        return code;
-    ControllerLink link;
-    ProjectSession controller;
-    if (const int code = Connect(link, a, controller))
-        return code;
-    if (a.json)
-        PrintJson({{QStringLiteral("config"), ConfigJson(controller.cfg, a.showPassword)}});
-    else
-        for (const QString& line : ConfigLines(controller.cfg, a.showPassword))
-            PrintLine(line);
-    return ExitCode::Done;
+    return Report(
+        args, QStringLiteral("config"), QStringLiteral("config"),
+        [](const ProjectSession& c, const LinkArgs& a) {
+            return ConfigJson(c.cfg, a.showPassword);
+        },
+        [](const ProjectSession& c, const LinkArgs& a) {
+            return ConfigLines(c.cfg, a.showPassword);
+        });
 }
 
 int ReadList(const QStringList& args) {
