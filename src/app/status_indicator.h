@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class TStatClass;
+
+// The colours of the status indicators.
+namespace IndicatorColours {
+
+inline const QColor Red(255, 0, 0);
+inline const QColor Green(0, 128, 0);
+inline const QColor Orange(255, 128, 64);
+inline const QColor Silver(192, 192, 192);
+
+} // namespace IndicatorColours
+
+// The indicators of the status panel in their order on the page.
+enum class IndicatorSlot { AL, AR, LV, C1, C2, C3, C4, Rx, Count };
+constexpr int IndicatorCount = static_cast<int>(IndicatorSlot::Count);
+
+// What one indicator shows; an empty caption leaves the current caption as it is.
+struct IndicatorLook {
+    QColor colour;
+    QString caption;
+};
+
+// The looks of all indicators for a status: every one silver (captions kept) once the
+// status is lost; otherwise active inputs and LV red, idle ones green, each contact red
+// "Ck-NO" when switched and green "Ck-NC" when not, reception orange while receiving.
+std::array<IndicatorLook, IndicatorCount> StatusIndicatorLooks(const TStatClass& status);
+
+// The colour at the bottom of an indicator's vertical gradient.
+QColor IndicatorShade(const QColor& colour);
+
+// A rounded bar filled from its colour at the top to a darker shade at the bottom, with a
+// white bold caption in the middle.
+class TStatusIndicator : public QWidget {
+    Q_OBJECT
+public:
+    explicit TStatusIndicator(QWidget* parent = nullptr);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    QColor Color() const { return color_; }
+    void SetColor(const QColor& c);
+    // Applies a look; an empty caption keeps the current one.
+    void Show(const IndicatorLook& look);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+    QColor color_ = IndicatorColours::Silver;
+};

@@ -1,0 +1,352 @@
+#include "clock.h"
+#include "config_page.h"
+#include "config_record.h"
+#include "my_spin_edit.h"
+#include "painted_controls.h"
+#include "remote_list.h"
+#include "status_indicator.h"
+#include "status_record.h"
+#include "system_colours.h"
+
+#include "../controls/widget_test_main.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A status answer of a controller of the given type with state bits, output modes
+// (impulse, monostable, bistable, impulse) and the last remote received.
+QByteArray StatusAnswer(uint8_t type, uint8_t bits = 0, int lastPosition = -1,
+                        uint8_t keyByte = 0) {
+    QByteArray s(TStatClass::RecordSize, '\0');
+    s[1] = char(type);
+    s[2] = 1;
+    s[21] = char(bits);
+    s[22] = 0;
+    s[23] = 1;
+    s[24] = 2;
+    s[25] = 0;
+    const uint16_t last = uint16_t(lastPosition);
+    s[26] = char(last >> 8);
+    s[27] = char(last & 0xFF);
+    s[28] = char(keyByte);
+    return s;
+}
+
+// A configuration as read from a controller.
+QByteArray ConfigAnswer(const QString& name, const QString& password, int seconds1 = 5,
+                        bool locked = false) {
+    TCfgClass cfg;
+    cfg.setNazwa(name);
+    cfg.setHaslo(password);
+    for (int k = 1; k <= 4; ++k)
+        cfg.SetTmn(k, uint16_t(seconds1 * k));
+    cfg.setBlock(locked);
+    QByteArray bytes = cfg.GetData();
+    bytes[0] = 0x02;
+    return bytes;
+}
+
+QByteArray Remote(uint16_t position, uint32_t sn, const QString& name) {
+    TpilotClass r;
+    r.SetIndex(position);
+    r.setSn(sn);
+    r.setNazwa(name);
+    return r.GetData();
+}
+
+QColor SpinColour(const TMySpinEdit* spin) {
+    return spin->palette().color(QPalette::Base);
+}
+
+struct Page : ::testing::Test {
+    void Make(uint8_t type = 4, bool serviceMode = false) {
+        status.SetData(StatusAnswer(type), true);
+        cfg.SetData(ConfigAnswer(QStringLiteral("Brama"), QStringLiteral("abc123")));
+        page = std::make_unique<ConfigPage>(cfg, status, remotes, serviceMode);
+        page->resize(869, 640);
+    }
+    bool Shown(const QWidget* w) const { return w->isVisibleTo(page.get()); }
+
+    ManualClock clock;
+    ScopedClock scopedClock{clock};
+    TCfgClass cfg;
+    TStatClass status;
+    PltList remotes;
+    std::unique_ptr<ConfigPage> page;
+};
+
+} // namespace
+
+TEST_F(Page, ShowsTheTimeFieldsAndContactsOfTheControllerType) {
+    struct Case {
+        uint8_t type;
+        int outputs;
+    };
+    for (const Case c : {Case{1, 1}, Case{2, 2}, Case{4, 4}}) {
+        SCOPED_TRACE(int(c.type));
+        Make(c.type);
+        for (int k = 0; k < 4; ++k) {
+            const bool expected = k < c.outputs;
+            EXPECT_EQ(Shown(page->MSE_o[k]), expected) << k;
+            EXPECT_EQ(Shown(page->TimeCaption[k]), expected) << k;
+            EXPECT_EQ(Shown(page->SecondsLabel[k]), expected) << k;
+            EXPECT_EQ(Shown(page->Indicators[int(IndicatorSlot::C1) + k]), expected) << k;
+            EXPECT_TRUE(Shown(page->OutputTitle[k]));
+            EXPECT_TRUE(Shown(page->TypeCaption[k]));
+            EXPECT_TRUE(Shown(page->Label_ot[k]));
+        }
+        // A status that changes type takes effect at the next reload.
+        status.SetData(StatusAnswer(4), true);
+        page->Reload();
+        EXPECT_TRUE(Shown(page->MSE_o[3]));
+    }
+    EXPECT_TRUE(OutputShown(2, 3));
+    EXPECT_FALSE(OutputShown(3, 3));
+}
+
+TEST_F(Page, FieldsShowTheConfiguration) {
+    Make();
+    EXPECT_EQ(page->Edit_ZVname->text(), "Brama");
+    EXPECT_EQ(page->Edit_ZVpass->text(), "abc123");
+    EXPECT_EQ(page->Edit_ZVpass->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(page->Edit_ZVpass->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter), 0x2022);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(page->MSE_o[k]->Value(), 5 * (k + 1));
+    EXPECT_FALSE(page->CB_block->isChecked());
+    EXPECT_EQ(page->Label_ot[0]->text(), "impulsowy");
+    EXPECT_EQ(page->Label_ot[1]->text(), "monostabilny");
+    EXPECT_EQ(page->Label_ot[2]->text(), "bistabilny");
+    EXPECT_EQ(page->Lanel_nazwa->text(), "Nazwa:");
+    EXPECT_EQ(page->TypeCaption[0]->text(), "typ: ");
+    EXPECT_EQ(page->TimeCaption[0]->text(), "Czas działania:");
+    EXPECT_FALSE(cfg.Changed());
+
+    page->MBB_SEEClick();
+    EXPECT_EQ(page->Edit_ZVpass->echoMode(), QLineEdit::Normal);
+    page->MBB_SEEClick();
+    EXPECT_EQ(page->Edit_ZVpass->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(Page, TypedTextIsMarkedUntilTheSavedTextReturns) {
+    Make();
+    QSignalSpy edits(page.get(), &ConfigPage::Edited);
+    for (TEdit* field : {page->Edit_ZVname, page->Edit_ZVpass}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        const QString saved = field->text();
+        field->setFocus();
+        field->end(false);
+        QTest::keyClicks(field, "X");
+        EXPECT_EQ(field->Color(), ConfigPage::EditedColour);
+        EXPECT_TRUE(cfg.Changed());
+        QTest::keyClick(field, Qt::Key_Backspace);
+        EXPECT_EQ(field->text(), saved);
+        EXPECT_EQ(field->Color(), SystemColours::Window());
+        EXPECT_FALSE(cfg.Changed());
+    }
+    EXPECT_EQ(cfg.nazwa(), "Brama");
+    EXPECT_EQ(cfg.haslo(), "abc123");
+    EXPECT_EQ(edits.count(), 4);
+}
+
+TEST_F(Page, LengthsAreLimitedByTheFields) {
+    Make();
+    page->Edit_ZVname->setFocus();
+    page->Edit_ZVname->selectAll();
+    QTest::keyClicks(page->Edit_ZVname, QString(30, QLatin1Char('n')));
+    EXPECT_EQ(cfg.nazwa(), QString(24, QLatin1Char('n')));
+    page->Edit_ZVpass->setFocus();
+    page->Edit_ZVpass->selectAll();
+    QTest::keyClicks(page->Edit_ZVpass, "123456789");
+    EXPECT_EQ(cfg.haslo(), "12345678");
+}
+
+TEST_F(Page, SpinEditWritesTheOutputTime) {
+    Make();
+    QSignalSpy edits(page.get(), &ConfigPage::Edited);
+    TMySpinEdit* spin = page->MSE_o[1];
+    const QColor normal = SpinColour(spin);
+    EXPECT_NE(normal, ConfigPage::EditedColour);
+
+    spin->UpClick();
+    EXPECT_EQ(cfg.Tmn(2), 11);
+    EXPECT_TRUE(cfg.Tmn_ed(2));
+    EXPECT_FALSE(cfg.Tmn_ed(1));
+    EXPECT_EQ(SpinColour(spin), ConfigPage::EditedColour);
+    EXPECT_EQ(SpinColour(page->MSE_o[0]), normal);
+    EXPECT_EQ(edits.count(), 1);
+
+    spin->DownClick();
+    EXPECT_EQ(cfg.Tmn(2), 10);
+    EXPECT_EQ(SpinColour(spin), normal);
+
+    // A write makes the current record the saved one; the reload clears the marks.
+    spin->SetValue(3600);
+    EXPECT_EQ(cfg.Tmn(2), 3600);
+    cfg.SetDt2bck();
+    page->Reload();
+    EXPECT_EQ(SpinColour(spin), normal);
+    EXPECT_EQ(edits.count(), 3);
+}
+
+TEST_F(Page, LockCheckBoxWritesTheLock) {
+    Make();
+    page->CB_block->click();
+    EXPECT_TRUE(cfg.block());
+    EXPECT_EQ(page->CB_block->Color(), ConfigPage::EditedColour);
+    page->CB_block->click();
+    EXPECT_FALSE(cfg.block());
+    EXPECT_EQ(page->CB_block->Color(), SystemColours::Window());
+
+    cfg.SetData(ConfigAnswer(QStringLiteral("Brama"), QString(), 5, true));
+    page->Reload();
+    EXPECT_TRUE(page->CB_block->isChecked());
+    EXPECT_EQ(page->CB_block->Color(), SystemColours::Window());
+}
+
+TEST_F(Page, ReloadMarksWhatDiffersFromTheSavedCopyWithoutRaisingEdited) {
+    Make();
+    QSignalSpy edits(page.get(), &ConfigPage::Edited);
+    cfg.setNazwa(QStringLiteral("Furtka"));
+    cfg.SetTmn(3, 99);
+    page->Reload();
+    EXPECT_EQ(page->Edit_ZVname->text(), "Furtka");
+    EXPECT_EQ(page->Edit_ZVname->Color(), ConfigPage::EditedColour);
+    EXPECT_EQ(SpinColour(page->MSE_o[2]), ConfigPage::EditedColour);
+    EXPECT_NE(page->Edit_ZVpass->Color(), ConfigPage::EditedColour);
+    EXPECT_EQ(edits.count(), 0);
+}
+
+TEST(StatusIndicatorRule, ColoursAndCaptionsFollowTheStatus) {
+    ManualClock clock;
+    ScopedClock scoped(clock);
+    TStatClass status;
+    // AL on, AR off, LV on, contacts 1 and 4 switched, reception on.
+    status.SetData(StatusAnswer(4, 0x01 | 0x04 | 0x08 | 0x40 | 0x80), true);
+    const auto looks = StatusIndicatorLooks(status);
+    EXPECT_EQ(looks[int(IndicatorSlot::AL)].colour, IndicatorColours::Red);
+    EXPECT_EQ(looks[int(IndicatorSlot::AR)].colour, IndicatorColours::Green);
+    EXPECT_EQ(looks[int(IndicatorSlot::LV)].colour, IndicatorColours::Red);
+    EXPECT_EQ(looks[int(IndicatorSlot::Rx)].colour, IndicatorColours::Orange);
+    const char* captions[4] = {"C1-NO", "C2-NC", "C3-NC", "C4-NO"};
+    for (int k = 0; k < 4; ++k) {
+        const IndicatorLook& look = looks[int(IndicatorSlot::C1) + k];
+        EXPECT_EQ(look.caption, captions[k]);
+        EXPECT_EQ(look.colour, k == 0 || k == 3 ? IndicatorColours::Red : IndicatorColours::Green);
+    }
+    EXPECT_TRUE(looks[int(IndicatorSlot::AL)].caption.isEmpty());
+
+    status.SetData(StatusAnswer(4, 0), true);
+    EXPECT_EQ(StatusIndicatorLooks(status)[int(IndicatorSlot::Rx)].colour,
+              IndicatorColours::Silver);
+
+    clock.Advance(6s);
+    for (const IndicatorLook& look : StatusIndicatorLooks(status)) {
+        EXPECT_EQ(look.colour, IndicatorColours::Silver);
+        EXPECT_TRUE(look.caption.isEmpty());
+    }
+    // Luminance 240 - 50 = 190 steps of 240.
+    EXPECT_EQ(IndicatorShade(QColor(255, 255, 255)), QColor(201, 201, 201));
+}
+
+TEST_F(Page, LostStatusTurnsIndicatorsSilverAndKeepsCaptions) {
+    Make();
+    status.SetData(StatusAnswer(4, 0x08 | 0x10), true);
+    page->RefreshIndicators();
+    TStatusIndicator* c1 = page->Indicators[int(IndicatorSlot::C1)];
+    TStatusIndicator* c3 = page->Indicators[int(IndicatorSlot::C3)];
+    EXPECT_EQ(c1->Caption(), "C1-NO");
+    EXPECT_EQ(c1->Color(), IndicatorColours::Red);
+    EXPECT_EQ(c3->Caption(), "C3-NC");
+    EXPECT_EQ(page->Indicators[int(IndicatorSlot::AL)]->Caption(), "Wejscie AL");
+
+    clock.Advance(6s);
+    page->RefreshIndicators();
+    for (TStatusIndicator* indicator : page->Indicators)
+        EXPECT_EQ(indicator->Color(), IndicatorColours::Silver);
+    EXPECT_EQ(c1->Caption(), "C1-NO");
+    EXPECT_EQ(c3->Caption(), "C3-NC");
+    EXPECT_EQ(page->Indicators[int(IndicatorSlot::Rx)]->Caption(), "Odbiór");
+}
+
+TEST_F(Page, LastRemoteShowsPositionNameSerialAndKey) {
+    remotes.Append(Remote(0, 1234, QStringLiteral("Pierwszy")));
+    remotes.Append(Remote(5, 5001937, QString()));
+    Make();
+    status.SetData(StatusAnswer(4, 0, 5, 1), true);
+    page->RefreshLastRemote();
+    EXPECT_EQ(page->Label_lplt->text(), "6:\" \", sn=5001937, code=2");
+
+    status.SetData(StatusAnswer(4, 0, 0, 0), true);
+    page->RefreshLastRemote();
+    EXPECT_EQ(page->Label_lplt->text(), "1:\"Pierwszy\", sn=   1234, code=1");
+
+    status.SetData(StatusAnswer(4, 0, 9, 0), true);
+    page->RefreshLastRemote();
+    EXPECT_EQ(page->Label_lplt->text(), ConfigPage::NoRemote);
+}
+
+TEST_F(Page, LastRemoteFollowsAListThatChangedUnderTheRememberedHit) {
+    remotes.Append(Remote(0, 1111, QStringLiteral("A")));
+    remotes.Append(Remote(1, 2222, QStringLiteral("B")));
+    remotes.Append(Remote(2, 3333, QStringLiteral("C")));
+    Make();
+    status.SetData(StatusAnswer(4, 0, 1, 0), true);
+    page->RefreshLastRemote();
+    EXPECT_EQ(page->Label_lplt->text(), "2:\"B\", sn=   2222, code=1");
+    // The remembered index 1 now holds another position: the search starts over.
+    remotes[1].SetIndex(7);
+    remotes[2].SetIndex(1);
+    page->RefreshLastRemote();
+    EXPECT_EQ(page->Label_lplt->text(), "2:\"C\", sn=   3333, code=1");
+}
+
+TEST_F(Page, LastRemoteKeepsItsTextWhileTheStatusIsLost) {
+    remotes.Append(Remote(5, 5001937, QString()));
+    Make();
+    status.SetData(StatusAnswer(4, 0, 5, 1), true);
+    page->RefreshLastRemote();
+    const QString shown = page->Label_lplt->text();
+    status.SetData(StatusAnswer(4, 0, 9, 0), true);
+    clock.Advance(6s);
+    page->RefreshLastRemote();
+    EXPECT_EQ(page->Label_lplt->text(), shown);
+}
+
+TEST_F(Page, RawLinesNeedTheServiceSwitch) {
+    Make(4, false);
+    EXPECT_FALSE(Shown(page->Edit2));
+    EXPECT_FALSE(Shown(page->Edit3));
+    page->SetRawConfig(cfg.GetData());
+    EXPECT_TRUE(page->Edit3->text().isEmpty());
+}
+
+TEST_F(Page, RawLinesNeverShowThePassword) {
+    Make(4, true);
+    EXPECT_TRUE(Shown(page->Edit2));
+    EXPECT_TRUE(Shown(page->Edit3));
+    // "abc123" is 61 62 63 31 32 33.
+    const QString passwordHex = QStringLiteral("61 62 63 31 32 33");
+
+    page->SetRawConfig(cfg.GetData());
+    EXPECT_TRUE(page->Edit3->text().startsWith("02 "));
+    EXPECT_FALSE(page->Edit3->text().contains(passwordHex));
+    EXPECT_EQ(page->Edit3->text().count("**"), 8);
+
+    // A record made here (code 0x00) and written to the controller.
+    TCfgClass fresh;
+    fresh.setHaslo(QStringLiteral("abc123"));
+    page->SetRawConfigWritten(fresh.GetData());
+    EXPECT_TRUE(page->Edit3->text().startsWith(" 00 0A 00 "));
+    EXPECT_FALSE(page->Edit3->text().contains(passwordHex));
+    EXPECT_EQ(page->Edit3->text().count("**"), 8);
+    EXPECT_EQ(page->Edit3->text().size(), 1 + 3 * TCfgClass::RecordSize);
+
+    page->SetRawStatus(status.GetData());
+    EXPECT_TRUE(page->Edit2->text().startsWith("00 04 01 "));
+}
