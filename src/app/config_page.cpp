@@ -213,6 +213,7 @@ void ConfigPage::BuildOutputs(QVBoxLayout* page) {
         // Rows keep their height when a type hides the time field.
         column->setRowMinimumHeight(2, 20);
         column->setRowMinimumHeight(3, FieldHeight);
+        column->setAlignment(Qt::AlignTop);
         outputs->addLayout(column, 1);
     }
     page->addLayout(outputs);
@@ -270,7 +271,6 @@ void ConfigPage::BuildStatusPanel(QVBoxLayout* page) {
     lastRow->setSpacing(10);
     Label_lastplt = Caption(Panel_ind, "Label_lastplt");
     Label_lplt = MakeLabel(Panel_ind, "Label_lplt", PageFont("Calibri", 15, true), TitleInk);
-    Label_lplt->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lastRow->addWidget(Label_lastplt);
     lastRow->addWidget(Label_lplt);
     lastRow->addStretch(1);
