@@ -17,12 +17,18 @@ TFormMySuperMessageBox* OpenBox() {
     return qobject_cast<TFormMySuperMessageBox*>(QApplication::activeModalWidget());
 }
 
-// Runs the action once the box is up, with the box.
+// Runs the action once the box is up, with the box; polls without nesting an event loop.
 void WhenBoxOpens(std::function<void(TFormMySuperMessageBox*)> action) {
-    QTimer::singleShot(0, qApp, [action] {
-        ASSERT_TRUE(QTest::qWaitFor([] { return OpenBox() && OpenBox()->isVisible(); }));
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, action] {
+        if (!OpenBox() || !OpenBox()->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
         action(OpenBox());
     });
+    poll->start();
 }
 
 struct MainWindowFixture : ::testing::Test {
@@ -128,4 +134,42 @@ TEST_F(MainWindowFixture, PanelDialogShowsOnePageAndReturnsItsResult) {
     });
     EXPECT_EQ(ShowPanelDialog(second), 1);
     EXPECT_EQ(entered.count(), 1);
+}
+
+TEST(MessageBoxWindow, LeftButtonDragsTheBoxByItsBackgroundAndLabels) {
+    TFormMySuperMessageBox box;
+    box.Prepare("Zapis do modułu", "Zapisać dane wszystkich pilotów?",
+                {QString(), "Zapisz", "Zrezygnuj"}, 2);
+    box.move(200, 150);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    const QPoint onTitle = box.TitleLabel()->geometry().center();
+    QTest::mousePress(&box, Qt::RightButton, {}, onTitle);
+    QMouseEvent rightMove(QEvent::MouseMove, QPointF(onTitle + QPoint(40, 40)),
+                          QPointF(box.mapToGlobal(onTitle + QPoint(40, 40))), Qt::NoButton,
+                          Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &rightMove);
+    QTest::mouseRelease(&box, Qt::RightButton, {}, onTitle);
+    EXPECT_EQ(box.pos(), QPoint(200, 150));
+
+    // The label lets the press through to the window, which moves with the mouse.
+    EXPECT_TRUE(box.TitleLabel()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QTest::mousePress(&box, Qt::LeftButton, {}, onTitle);
+    QMouseEvent move(QEvent::MouseMove, QPointF(onTitle + QPoint(50, 30)),
+                     QPointF(box.mapToGlobal(onTitle + QPoint(50, 30))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &move);
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, onTitle + QPoint(50, 30));
+    EXPECT_EQ(box.pos(), QPoint(250, 180));
+}
+
+TEST_F(MainWindowFixture, MinimisedMainWindowComesBackBeforeTheBox) {
+    main.showMinimized();
+    WhenBoxOpens([this](TFormMySuperMessageBox* box) {
+        EXPECT_FALSE(main.isMinimized());
+        QTest::mouseClick(box->Button(2), Qt::LeftButton);
+    });
+    EXPECT_EQ(
+        ShowSuperMessage2("Dodawanie pilotów", "Brak miejsca na nowego pilota.", " ", "OK", 2),
+        _mrBtn2);
 }
