@@ -19,12 +19,14 @@ namespace {
 constexpr int Baud = 19200;
 constexpr int Remotes = 1024;
 constexpr double EndPauseMs = 300.0;
+constexpr int TickMs = 1;
 
-// Longest gap between two turns of the event loop while `running` holds.
+// Longest lateness of a 1 ms timer on the event loop: how long the loop was held up.
 class StallMeter {
 public:
     StallMeter() {
-        timer_.setInterval(0);
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(TickMs);
         QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
             const qint64 now = clock_.nsecsElapsed();
             if (last_ >= 0)
@@ -40,7 +42,7 @@ public:
     }
     double StopMs() {
         timer_.stop();
-        return double(worst_) / 1e6;
+        return std::max(0.0, double(worst_) / 1e6 - TickMs);
     }
 
 private:
@@ -143,7 +145,8 @@ int main(int argc, char* argv[]) {
     idle.Start();
     QElapsedTimer idleTime;
     idleTime.start();
-    while (idleTime.elapsed() < 3000)
+    // As long as the read, so both measures see the same share of this machine's noise.
+    while (idleTime.elapsed() < qint64(read.measuredMs))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     const double idleStall = idle.StopMs();
 
@@ -151,7 +154,8 @@ int main(int argc, char* argv[]) {
            std::chrono::duration<double, std::milli>(sim.Turnaround()).count());
     Print("read", read);
     Print("write", write);
-    printf("idle   longest loop stall %.2f ms (this machine's own noise over 3 s)\n", idleStall);
+    printf("idle   longest loop stall %.2f ms (this machine's own noise over %.0f s)\n", idleStall,
+           read.measuredMs / 1000);
     link.StopLink();
     return 0;
 }
