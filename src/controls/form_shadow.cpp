@@ -1,5 +1,7 @@
 #include "form_shadow.h"
 
+#include "control_constants.h"
+
 #include <QEvent>
 #include <QEventLoop>
 #include <QPainter>
@@ -23,7 +25,7 @@ void RestoreMainWindow() {
         return;
     main->showNormal();
     QEventLoop wait;
-    QTimer::singleShot(std::chrono::milliseconds(200), &wait, &QEventLoop::quit);
+    QTimer::singleShot(ControlLook::RestoreWait, &wait, &QEventLoop::quit);
     wait.exec();
 }
 
@@ -62,7 +64,7 @@ bool TFormShadow::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormShadow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 127));
+    p.fillRect(rect(), QColor(0, 0, 0, ControlLook::ShadowOpacity));
 }
 
 ScopedShadow::ScopedShadow() {

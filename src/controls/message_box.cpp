@@ -1,5 +1,6 @@
 #include "message_box.h"
 
+#include "control_constants.h"
 #include "form_shadow.h"
 #include "message_box_geometry.h"
 #include "my_bit_btn.h"
@@ -44,7 +45,7 @@ TFormMySuperMessageBox::TFormMySuperMessageBox(QWidget* parent)
     labelMsg_->setWordWrap(true);
     labelMsg_->setFont(PixelFont(QStringLiteral("Calibri"), 19));
     QPalette grey = labelMsg_->palette();
-    grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    grey.setColor(QPalette::WindowText, ControlLook::MessageText());
     labelMsg_->setPalette(grey);
     for (QLabel* label : {labelCapt_, labelMsg_}) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -59,7 +60,7 @@ TFormMySuperMessageBox::TFormMySuperMessageBox(QWidget* parent)
         b->setObjectName(QStringLiteral("MyBitBtn%1").arg(n));
         ApplyDialogTextButtonStyle(b, QSize(1, 18));
         b->SetImageTop(-1);
-        b->resize(MinBtnWidth, MessageBoxGeometry::ButtonHeight);
+        b->resize(MinBtnWidth, ControlLook::MessageButtonHeight);
         connect(b, &QAbstractButton::clicked, this, [this, n] { ButtonClicked(n); });
         buttons_[n] = b;
     }
@@ -77,23 +78,24 @@ void TFormMySuperMessageBox::Prepare(const QString& title, const QString& text,
         b->setDefault(n == defaultButton);
         widths[n] =
             MessageBoxGeometry::ButtonWidth(measure.horizontalAdvance(caption), MinBtnWidth);
-        b->resize(widths[n], MessageBoxGeometry::ButtonHeight);
+        b->resize(widths[n], ControlLook::MessageButtonHeight);
     }
     const int w = MessageBoxGeometry::WindowWidth(widths, !captions[0].isEmpty());
     labelCapt_->setText(title);
     labelMsg_->setText(text);
-    const int inner = w - 2 * MessageBoxGeometry::SideMargin;
+    const int inner = w - 2 * ControlLook::MessageSideMargin;
     const int captHeight = title.isEmpty() ? 0 : labelCapt_->heightForWidth(inner);
     const int msgHeight = text.isEmpty() ? 0 : labelMsg_->heightForWidth(inner);
-    labelCapt_->setGeometry(20, 20, inner, captHeight);
-    labelMsg_->setGeometry(20, 20 + captHeight + 20, inner, msgHeight);
+    labelCapt_->setGeometry(ControlLook::MessageSideMargin, 20, inner, captHeight);
+    labelMsg_->setGeometry(ControlLook::MessageSideMargin, 20 + captHeight + 20, inner, msgHeight);
     setFixedSize(
         w, MessageBoxGeometry::WindowHeight(labelMsg_->y(), msgHeight, buttons_[1]->height()));
     LayoutControls();
 }
 
 void TFormMySuperMessageBox::LayoutControls() {
-    panel1_->setGeometry(0, height() - 41, width(), 41);
+    panel1_->setGeometry(0, height() - ControlLook::MessageButtonBarHeight, width(),
+                         ControlLook::MessageButtonBarHeight);
     int right = width() - 5;
     for (int n = 2; n >= 0; --n) {
         TMyBitBtn* b = buttons_[n];

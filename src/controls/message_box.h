@@ -33,7 +33,7 @@ public:
     QLabel* TitleLabel() const { return labelCapt_; }
     QLabel* MessageLabel() const { return labelMsg_; }
     TMyRes Result() const { return myResult_; }
-    int MinBtnWidth = 163;
+    int MinBtnWidth = 163; // the design width of MyBitBtn0
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,9 +1,9 @@
 #include "my_bit_btn.h"
 
 #include "caption_shortening.h"
+#include "control_constants.h"
 #include "rounding.h"
 #include "shade_color.h"
-#include "system_colours.h"
 
 #include <QApplication>
 #include <QColorSpace>
@@ -347,8 +347,8 @@ void ApplyHeaderIconStyle(TMyBitBtn* b, const QImage& icon, const QImage& hoverI
 
 void ApplyActionButtonStyle(TMyBitBtn* b, const QImage& icon) {
     b->SetTransparent(false);
-    b->SetColor(QColor(103, 35, 65));
-    b->SetoColor(QColor(0, 255, 0));
+    b->SetColor(ControlLook::ActionButton());
+    b->SetoColor(ControlLook::Lime());
     b->SetFontColor(Qt::white);
     b->setFont(PixelFont(QStringLiteral("Calibri Light"), 13));
     b->SetPngImage(icon);
@@ -356,8 +356,8 @@ void ApplyActionButtonStyle(TMyBitBtn* b, const QImage& icon) {
 
 void ApplyDialogTextButtonStyle(TMyBitBtn* b, QSize imageSize) {
     b->SetTransparent(true);
-    b->SetoColor(QColor(0, 0, 128));
-    b->SetFontColor(QColor(113, 184, 255));
+    b->SetoColor(ControlLook::Navy());
+    b->SetFontColor(ControlLook::DialogCaption());
     b->setFont(PixelFont(QStringLiteral("Calibri"), 19));
     QImage clear(imageSize, QImage::Format_ARGB32);
     clear.fill(Qt::transparent);

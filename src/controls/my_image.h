@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bar_trace.h"
+#include "control_constants.h"
 
 #include <QImage>
 #include <QWidget>
@@ -15,9 +16,9 @@ public:
     void SetRange(int mul, int min, int max); // multiplier, lower and upper limit
     // One sample per channel (bit 7 marks it); false and nothing added for a negative input.
     bool AddData(int b0, int b1, int b2, int b3);
-    bool AddData(int b0);        // channel 0 only
-    QColor Xcolor{255, 20, 147}; // marked sample
-    QColor Ncolor{0, 255, 255};  // unmarked sample
+    bool AddData(int b0);                         // channel 0 only
+    QColor Xcolor = ControlLook::TraceMarked();   // marked sample
+    QColor Ncolor = ControlLook::TraceUnmarked(); // unmarked sample
     const BarTrace& Trace() const { return trace_; }
     QImage Picture() const { return picture_; }
 

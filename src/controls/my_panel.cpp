@@ -1,10 +1,10 @@
 #include "my_panel.h"
 
 #include "caption_shortening.h"
+#include "control_constants.h"
 #include "image_list.h"
 #include "panel_geometry.h"
 #include "shade_color.h"
-#include "system_colours.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -356,8 +356,8 @@ QFont LightFont13() {
 
 void ApplyNavigationTileStyle(TMyPanel* p, const TImageList* images,
                               const TImageList* selectedImages) {
-    p->setFixedHeight(41);
-    p->SetColor(QColor(103, 41, 35));
+    p->setFixedHeight(ControlLook::NavigationTileHeight);
+    p->SetColor(ControlLook::NavigationTile());
     p->SetFontColor(Qt::white);
     p->setFont(LightFont13());
     p->SetSelectColor(Qt::white);
@@ -366,17 +366,17 @@ void ApplyNavigationTileStyle(TMyPanel* p, const TImageList* images,
     p->SetImageLeft(-1);
     p->SetTextLeft(-1);
     p->BarWidth = 3;
-    p->BarColor = QColor(0, 255, 0);
+    p->BarColor = ControlLook::Lime();
     p->MouseOverShadowLevel = 20;
     p->SetCustomDraw(true);
 }
 
 void ApplyMenuEntryStyle(TMyPanel* p, const QColor& menuColour, const TImageList* images) {
-    p->setFixedHeight(50);
+    p->setFixedHeight(ControlLook::MenuEntryHeight);
     p->SetColor(menuColour);
     p->SetFontColor(Qt::white);
     p->setFont(LightFont13());
-    p->SetSelectColor(QColor(192, 192, 192));
+    p->SetSelectColor(ControlLook::Silver());
     p->SetImages(images);
     p->SetImageLeft(7);
     p->SetTextLeft(40);

@@ -1,19 +1,32 @@
 #include "my_spin_edit.h"
 
+#include "control_constants.h"
 #include "shade_color.h"
 #include "spin_rules.h"
-#include "system_colours.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+
+namespace {
+
+bool HasDefaultButton(const QWidget* window) {
+    const auto buttons = window->findChildren<QPushButton*>();
+    return std::any_of(buttons.begin(), buttons.end(), [](const QPushButton* b) {
+        return b->isDefault() && b->isVisible() && b->isEnabled();
+    });
+}
+
+} // namespace
 
 TTimerSpeedButton::TTimerSpeedButton(bool downButton, const QFont* sharedFont, QWidget* parent)
     : QAbstractButton(parent)
     , downButton_(downButton)
-    , bcl_(192, 192, 192)
+    , bcl_(ControlLook::Silver())
     , bfn_(sharedFont) {
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);
@@ -34,13 +47,13 @@ void TTimerSpeedButton::mousePressEvent(QMouseEvent* event) {
         repeatTimer_ = new QTimer(this);
         connect(repeatTimer_, &QTimer::timeout, this, &TTimerSpeedButton::TimerExpired);
     }
-    repeatTimer_->setInterval(SpinRules::FirstRepeat);
+    repeatTimer_->setInterval(ControlLook::FirstRepeat);
     repeatTimer_->start();
 }
 
 void TTimerSpeedButton::TimerExpired() {
     if (repeatTimer_)
-        repeatTimer_->setInterval(SpinRules::NextRepeat);
+        repeatTimer_->setInterval(ControlLook::NextRepeat);
     if (isDown())
         emit clicked(false);
 }
@@ -259,11 +272,17 @@ void TMySpinEdit::keyPressEvent(QKeyEvent* event) {
             QLineEdit::keyPressEvent(event);
         return;
     }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter goes on to the window's default button; with none it is refused.
+        if (!HasDefaultButton(window()))
+            QApplication::beep();
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
     const QString typed = event->text();
     if (!typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0).unicode() < 32)) {
         const QChar separator = locale().decimalPoint().at(0);
-        if (!SpinRules::AcceptsCharacter(typed.at(0), separator, editorEnabled_) &&
-            event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        if (!SpinRules::AcceptsCharacter(typed.at(0), separator, editorEnabled_)) {
             QApplication::beep();
             return;
         }

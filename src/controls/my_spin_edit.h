@@ -1,5 +1,7 @@
 #pragma once
 
+#include "control_constants.h"
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPointer>
@@ -120,7 +122,7 @@ private:
     TMySpinButton* buttonUp_ = nullptr;
     TMySpinButton* buttonDown_ = nullptr;
     bool editorEnabled_ = true;
-    QColor buttosColor_{192, 192, 192};
+    QColor buttosColor_ = ControlLook::Silver();
     QFont buttosFont_;
     double h2minH_ = 0;
 };

@@ -1,9 +1,9 @@
 #include "painted_controls.h"
 
+#include "control_constants.h"
 #include "my_panel.h"
 #include "shade_color.h"
 #include "spin_rules.h"
-#include "system_colours.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -208,7 +208,7 @@ void TMyCheckBox::paintEvent(QPaintEvent*) {
 
 TStringGrid::TStringGrid(QWidget* parent)
     : QTableView(parent)
-    , gridLineColor_(224, 224, 224) {
+    , gridLineColor_(ControlLook::GridLine()) {
     auto* style = new GridLineStyle(gridLineColor_);
     style->setParent(this);
     setStyle(style);

@@ -1,5 +1,6 @@
 #include "spin_rules.h"
 
+#include "control_constants.h"
 #include "rounding.h"
 
 #include <algorithm>
@@ -21,9 +22,9 @@ int CheckedHeight(int height, int minimumHeight, double ratio) {
 }
 
 int StepsWhileHeld(std::chrono::milliseconds held) {
-    if (held < FirstRepeat)
+    if (held < ControlLook::FirstRepeat)
         return 0;
-    return 1 + static_cast<int>((held - FirstRepeat) / NextRepeat);
+    return 1 + static_cast<int>((held - ControlLook::FirstRepeat) / ControlLook::NextRepeat);
 }
 
 bool AcceptsCharacter(QChar c, QChar decimalSeparator, bool editorEnabled) {

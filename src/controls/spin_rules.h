@@ -6,9 +6,6 @@
 // Plain rules of the spin edit, callable without a display.
 namespace SpinRules {
 
-constexpr std::chrono::milliseconds FirstRepeat{400};
-constexpr std::chrono::milliseconds NextRepeat{100};
-
 // v clamped to min..max; equal limits mean no limit at all.
 int LimitValue(int v, int minValue, int maxValue);
 // Height the font needs: f + min(s, f) div 4 + 4 x border, f and s the edit's and system

@@ -2,6 +2,8 @@
 #include "spin_rules.h"
 #include "widget_test_main.h"
 
+#include <QDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -137,4 +139,22 @@ TEST_F(OutputTime, HeightKeepsItsRatioAndButtonsStaySquare) {
     EXPECT_EQ(spin->height(), SpinRules::CheckedHeight(m, m, 22.0 / m));
     EXPECT_EQ(spin->ButtonDown()->geometry(), QRect(0, 0, spin->height(), spin->height()));
     EXPECT_EQ(spin->ButtonUp()->geometry().right(), spin->width() - 1);
+}
+
+TEST(MySpinEdit, EnterInADialogPressesItsDefaultButton) {
+    QDialog dialog;
+    auto* spin = new TMySpinEdit(&dialog);
+    spin->SetMinValue(1);
+    spin->SetMaxValue(3600);
+    spin->SetValue(60);
+    auto* ok = new QPushButton("OK", &dialog);
+    ok->move(0, 40);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, [&dialog] { dialog.done(1); });
+    QTimer::singleShot(0, &dialog, [spin] {
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.exec(), 1);
+    EXPECT_EQ(spin->text(), "60");
 }
