@@ -38,8 +38,8 @@ public:
     void SetPngImage(const QImage& image);       // normal image; a null image clears it
     void SetPngImageData(const QByteArray& png); // normal image from PNG bytes, gAMA dropped
     QImage PngHImage() const { return pngHImage_; }
-    void SetPngHImage(const QImage& image); // hover image, used when not empty
-    void SetPngHImageData(const QByteArray& png);
+    void SetPngHImage(const QImage& image);       // hover image, used when not empty
+    void SetPngHImageData(const QByteArray& png); // hover image from PNG bytes, gAMA dropped
     TPngOptions PngOptions() const { return pngOptions_; }
     void SetPngOptions(TPngOptions o); // effects while active (default pngFocus)
     TPngOptions PngDisableOptions() const { return pngDisableOptions_; }

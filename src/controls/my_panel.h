@@ -17,7 +17,7 @@ public:
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption); // the window's caption text for the tile
     bool ShowCaption() const { return showCaption_; }
-    void SetShowCaption(bool on);
+    void SetShowCaption(bool on); // off: icon and fill only
     QColor Color() const { return color_; }
     void SetColor(const QColor& c); // fill colour
     QColor FontColor() const { return fontColor_; }

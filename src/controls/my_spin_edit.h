@@ -82,11 +82,11 @@ public:
     explicit TMySpinEdit(QWidget* parent = nullptr);
 
     int MinValue() const { return minValue_; }
-    void SetMinValue(int v) { minValue_ = v; }
+    void SetMinValue(int v) { minValue_ = v; } // lower limit
     int MaxValue() const { return maxValue_; }
-    void SetMaxValue(int v) { maxValue_ = v; }
+    void SetMaxValue(int v) { maxValue_ = v; } // upper limit; equal limits mean none
     int Increment() const { return increment_; }
-    void SetIncrement(int v) { increment_ = v; }
+    void SetIncrement(int v) { increment_ = v; } // step of buttons and arrow keys
     bool EditorEnabled() const { return editorEnabled_; }
     void SetEditorEnabled(bool on) { editorEnabled_ = on; } // typing, paste and cut allowed
     QColor ButtosColor() const { return buttosColor_; }
@@ -97,13 +97,13 @@ public:
     void SetValue(int v);               // writes the limited value as text
     bool AutoSelect = true;             // select all text on entering the field
 
-    TMySpinButton* ButtonUp() const { return buttonUp_; }
-    TMySpinButton* ButtonDown() const { return buttonDown_; }
-    int MinimumHeight() const; // the height the font needs
-    void ChkSize();            // restores the stored height ratio
-    void UpClick();            // one step up (a beep when read-only)
-    void DownClick();          // one step down (a beep when read-only)
-    const QFont* SharedButtonFont() const { return &buttosFont_; }
+    TMySpinButton* ButtonUp() const { return buttonUp_; }     // the "+" button at the right
+    TMySpinButton* ButtonDown() const { return buttonDown_; } // the "-" button at the left
+    int MinimumHeight() const;                                // the height the font needs
+    void ChkSize();                                           // restores the stored height ratio
+    void UpClick();                                           // one step up (a beep when read-only)
+    void DownClick(); // one step down (a beep when read-only)
+    const QFont* SharedButtonFont() const { return &buttosFont_; } // read by the buttons
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
