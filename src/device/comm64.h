@@ -94,6 +94,15 @@ public:
 
 signals:
     void OnRxCharSignal(int Count);
+    // Kept for the owner's bindings; Qt reports none of these line events.
+    void OnBreakSignal();
+    void OnCTSSignal(bool State);
+    void OnDSRSignal(bool State);
+    void OnErrorSignal(int Errors);
+    void OnRingSignal();
+    void OnRLSDSignal();
+    void OnRxFlagSignal();
+    void OnTxEmptySignal();
     // The device went away while open; the port is closed already.
     void HangUp();
 
