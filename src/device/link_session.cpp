@@ -49,8 +49,7 @@ bool LinkSession::StartLink() {
                 TComm64& comm = self->comm_;
                 if (!comm.Enabled() && !comm.Open())
                     return;
-                if (comm._Write_(buf) > 0)
-                    ++self->framesWritten_;
+                comm._Write_(buf);
             },
             Qt::QueuedConnection);
     };

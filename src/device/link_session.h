@@ -28,8 +28,6 @@ public:
     void StopLink();
     TRW_thread* Worker() const { return rwt_.get(); }
     TComm64& Comm() const { return comm_; }
-    // Frames written to the port so far (benchmarks and tests count exchanges with it).
-    int FramesWritten() const { return framesWritten_; }
 
 signals:
     // The port hung up; the link is stopped and the port closed.
@@ -41,5 +39,4 @@ private:
     TComm64& comm_;
     std::unique_ptr<TRW_thread> rwt_;
     std::shared_ptr<std::atomic<bool>> live_;
-    int framesWritten_ = 0;
 };

@@ -160,6 +160,20 @@ TEST_F(ListTransferTest, LearningReportsEachRemoteAndAsksAgain) {
     EXPECT_EQ(rig.link.state.load(), _s_ok); // learning sets no state
 }
 
+TEST_F(ListTransferTest, LearningRepeatsTheCommandAfterFiveSecondsOfSilence) {
+    FastClock fast;
+    LinkRig rig;
+    ASSERT_TRUE(rig.Start());
+    rig.Worker().SetMode(_m_newplt);
+    ASSERT_TRUE(WaitFor([&] { return rig.CountRequests(Cmd::Learn) == 1; }));
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(WaitFor([&] { return rig.CountRequests(Cmd::Learn) == 3; }));
+    EXPECT_GE(timer.elapsed(), 2 * 5000 / 20 - 50); // two silences of 5 s at 20x
+    rig.Worker().break_it.store(true);
+    ASSERT_TRUE(WaitFor([&] { return rig.Worker().GetMode() == _m_none; }));
+}
+
 TEST_F(ListTransferTest, ReadAndWriteCompleteUnderDropsBadChecksumsAndNoise) {
     FastClock fast;
     SimOptions faults;
