@@ -25,10 +25,15 @@ TMyBitBtn::TMyBitBtn(QWidget* parent)
             dialog->done(modalResult_);
     });
     // The default button looks active while the focus sits on a control that is no button.
-    connect(qApp, &QApplication::focusChanged, this, [this] {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] {
         if (isDefault())
             update();
     });
+}
+
+// The widget's own teardown moves the focus; the button must no longer answer by then.
+TMyBitBtn::~TMyBitBtn() {
+    disconnect(focusWatch_);
 }
 
 template <typename T> void TMyBitBtn::SetAndRepaint(T& field, const T& value) {

@@ -25,6 +25,7 @@ class TMyBitBtn : public QPushButton {
     Q_OBJECT
 public:
     explicit TMyBitBtn(QWidget* parent = nullptr);
+    ~TMyBitBtn() override;
 
     QColor Color() const { return color_; }
     void SetColor(const QColor& c); // background fill colour
@@ -99,6 +100,7 @@ private:
     int modalResult_ = 0;
     bool cancel_ = false;
     QColor brush_ = Qt::white; // the fill colour left by the previous painting
+    QMetaObject::Connection focusWatch_;
 };
 
 // The three looks of the program's buttons.
