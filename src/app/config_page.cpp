@@ -1,6 +1,7 @@
 #include "config_page.h"
 
 #include "config_record.h"
+#include "control_constants.h"
 #include "hex_dump.h"
 #include "my_bit_btn.h"
 #include "my_spin_edit.h"
@@ -8,7 +9,6 @@
 #include "remote_list.h"
 #include "status_indicator.h"
 #include "status_record.h"
-#include "system_colours.h"
 #include "text_table.h"
 
 #include <QCoreApplication>

@@ -38,7 +38,8 @@ void SetRestartFlag(bool on) {
 
 void RequestRestart() {
     restartFlag = true;
-    QCoreApplication::quit();
+    // Ends the message loop without the close questions: the user has just agreed.
+    QCoreApplication::exit(0);
 }
 
 bool RunExitHook(const Launcher& launch) {

@@ -1,5 +1,6 @@
 #include "splash_window.h"
 
+#include "panel_dialog.h"
 #include "splash_picture.h"
 #include "startup_constants.h"
 #include "text_table.h"
@@ -40,7 +41,7 @@ TFormSplash::TFormSplash(QWidget* parent)
     palette.setColor(QPalette::Window, QColor(77, 77, 77));
     setPalette(palette);
 
-    panel_ = new QWidget(this);
+    panel_ = new TDialogPage(this);
     panel_->setObjectName(QStringLiteral("Panel_Splash"));
     panel_->setGeometry(rect());
     image_ = new QLabel(panel_);

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class TDialogPage;
 class QTimer;
 class QWidget;
 
@@ -17,7 +18,7 @@ public:
 
     explicit TFormSplash(QWidget* parent = nullptr);
 
-    QWidget* Panel_Splash() const { return panel_; }
+    TDialogPage* Panel_Splash() const { return panel_; }
     bool TimerRunning() const;
     int Tag() const { return tag_; }
 
@@ -28,7 +29,7 @@ protected:
 private:
     void OnClick(QObject* target);
 
-    QWidget* panel_ = nullptr;
+    TDialogPage* panel_ = nullptr;
     QLabel* image_ = nullptr;
     QLabel* labelVersion_ = nullptr;
     QLabel* labelMark_ = nullptr;

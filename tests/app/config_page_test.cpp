@@ -1,12 +1,12 @@
 #include "clock.h"
 #include "config_page.h"
 #include "config_record.h"
+#include "control_constants.h"
 #include "my_spin_edit.h"
 #include "painted_controls.h"
 #include "remote_list.h"
 #include "status_indicator.h"
 #include "status_record.h"
-#include "system_colours.h"
 
 #include "../controls/widget_test_main.h"
 

@@ -1,0 +1,44 @@
+#include "access_password_dialog.h"
+
+#include "dialog_parts.h"
+#include "my_bit_btn.h"
+#include "panel_dialog.h"
+#include "text_table.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace DialogParts;
+
+TPSSForm::TPSSForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("PSSForm"));
+    Panel_PSS = WhitePage(this, "Panel_PSS", 441, 161);
+    Label_PSS = Title(Panel_PSS, "Label_PSS");
+    Label_PSS->setGeometry(20, 20, 401, 60);
+    Label_PSS->setText(WithColon(ResourceText(64840)));
+    Label_TMP = Title(Panel_PSS, "Label_TMP");
+    Label_TMP->hide();
+    Edit_pss = Entry(Panel_PSS, "Edit_pss", 16);
+    Edit_pss->setGeometry(20, 84, 176, 29);
+    Edit_pss->setEchoMode(QLineEdit::Password);
+    MBB_PSS_OK = TextButton(Panel_PSS, "MBB_PSS_OK", ResourceText(64853), 1);
+    MBB_PSS_OK->setDefault(true);
+    MBB_PSS_OK->setGeometry(441 - 2 * 140 - 10, 161 - 36, 140, 31);
+    MBB_PSS_close = TextButton(Panel_PSS, "MBB_PSS_close", ResourceText(64838), 2);
+    MBB_PSS_close->setGeometry(441 - 140 - 5, 161 - 36, 140, 31);
+    for (TMyBitBtn* button : {MBB_PSS_OK, MBB_PSS_close})
+        connect(button, &QPushButton::clicked, this, [this] { Label_TMP->clear(); });
+    connect(Edit_pss, &QLineEdit::returnPressed, MBB_PSS_OK, &QPushButton::click);
+    connect(Panel_PSS, &TDialogPage::PageEnter, this, &TPSSForm::Panel_PSSEnter);
+}
+
+void TPSSForm::Panel_PSSEnter() {
+    Label_PSS->setText(Label_TMP->text().isEmpty() ? WithColon(ResourceText(64840))
+                                                   : Label_TMP->text());
+}
+
+void TPSSForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Edit_pss->setFocus();
+}

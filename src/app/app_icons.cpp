@@ -1,0 +1,176 @@
+#include "app_icons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <functional>
+#include <map>
+
+namespace {
+
+using Drawing = std::function<void(QPainter&)>;
+
+// Every drawing works on a 24 x 24 grid; the painter is scaled to the requested size.
+const std::map<QString, Drawing>& Drawings() {
+    static const std::map<QString, Drawing> drawings = {
+        {QStringLiteral("ic_conf"),
+         [](QPainter& p) {
+             p.drawEllipse(QPointF(12, 12), 3.2, 3.2);
+             for (int i = 0; i < 8; ++i) {
+                 p.save();
+                 p.translate(12, 12);
+                 p.rotate(45 * i);
+                 p.drawLine(QPointF(0, -6.5), QPointF(0, -9.5));
+                 p.restore();
+             }
+             p.drawEllipse(QPointF(12, 12), 6.5, 6.5);
+         }},
+        {QStringLiteral("ic_keyfob"),
+         [](QPainter& p) {
+             p.drawRoundedRect(QRectF(7, 3, 10, 18), 4, 4);
+             p.drawEllipse(QPointF(12, 9), 1.8, 1.8);
+             p.drawEllipse(QPointF(12, 15), 1.8, 1.8);
+         }},
+        {QStringLiteral("toolbar_open"),
+         [](QPainter& p) {
+             QPainterPath folder;
+             folder.moveTo(3, 19);
+             folder.lineTo(3, 6);
+             folder.lineTo(9, 6);
+             folder.lineTo(11, 8);
+             folder.lineTo(19, 8);
+             folder.lineTo(19, 11);
+             p.drawPath(folder);
+             QPainterPath front;
+             front.moveTo(3, 19);
+             front.lineTo(6.5, 11);
+             front.lineTo(21.5, 11);
+             front.lineTo(18, 19);
+             front.closeSubpath();
+             p.drawPath(front);
+         }},
+        {QStringLiteral("toolbar_save"),
+         [](QPainter& p) {
+             p.drawRoundedRect(QRectF(4, 4, 16, 16), 2, 2);
+             p.drawRect(QRectF(8, 4, 8, 5));
+             p.drawRect(QRectF(7, 13, 10, 7));
+         }},
+        {QStringLiteral("polaczenia1"),
+         [](QPainter& p) {
+             p.drawRoundedRect(QRectF(6, 9, 12, 7), 2, 2);
+             p.drawLine(QPointF(9, 9), QPointF(9, 4));
+             p.drawLine(QPointF(15, 9), QPointF(15, 4));
+             p.drawLine(QPointF(12, 16), QPointF(12, 21));
+         }},
+        {QStringLiteral("kon_16a"),
+         [](QPainter& p) {
+             for (int row = 0; row < 3; ++row) {
+                 const qreal y = 6 + 6 * row;
+                 p.drawLine(QPointF(4, y), QPointF(20, y));
+                 const qreal knob = row == 1 ? 15 : 9;
+                 p.drawEllipse(QPointF(knob, y), 2, 2);
+             }
+         }},
+        {QStringLiteral("toolbar_config"),
+         [](QPainter& p) {
+             p.drawEllipse(QPointF(12, 12), 8.5, 8.5);
+             p.drawEllipse(QPointF(12, 12), 3.5, 8.5);
+             p.drawLine(QPointF(3.5, 12), QPointF(20.5, 12));
+         }},
+        {QStringLiteral("oprog"),
+         [](QPainter& p) {
+             p.drawEllipse(QPointF(12, 12), 8.5, 8.5);
+             p.drawLine(QPointF(12, 11), QPointF(12, 16.5));
+             p.drawPoint(QPointF(12, 7.5));
+         }},
+        {QStringLiteral("disconn"),
+         [](QPainter& p) {
+             p.drawRoundedRect(QRectF(3, 9, 7, 6), 1.5, 1.5);
+             p.drawLine(QPointF(1, 12), QPointF(3, 12));
+             p.drawRoundedRect(QRectF(14, 9, 7, 6), 1.5, 1.5);
+             p.drawLine(QPointF(21, 12), QPointF(23, 12));
+             p.drawLine(QPointF(10, 10.5), QPointF(11.5, 10.5));
+             p.drawLine(QPointF(10, 13.5), QPointF(11.5, 13.5));
+         }},
+        {QStringLiteral("conn"),
+         [](QPainter& p) {
+             p.drawRoundedRect(QRectF(5, 9, 7, 6), 1.5, 1.5);
+             p.drawLine(QPointF(1, 12), QPointF(5, 12));
+             p.drawRoundedRect(QRectF(12, 9, 7, 6), 1.5, 1.5);
+             p.drawLine(QPointF(19, 12), QPointF(23, 12));
+         }},
+        {QStringLiteral("read"),
+         [](QPainter& p) {
+             p.drawLine(QPointF(12, 3), QPointF(12, 15));
+             p.drawLine(QPointF(7, 10), QPointF(12, 15));
+             p.drawLine(QPointF(17, 10), QPointF(12, 15));
+             p.drawLine(QPointF(4, 20), QPointF(20, 20));
+         }},
+        {QStringLiteral("write"),
+         [](QPainter& p) {
+             p.drawLine(QPointF(12, 16), QPointF(12, 4));
+             p.drawLine(QPointF(7, 9), QPointF(12, 4));
+             p.drawLine(QPointF(17, 9), QPointF(12, 4));
+             p.drawLine(QPointF(4, 20), QPointF(20, 20));
+         }},
+        {QStringLiteral("menu"),
+         [](QPainter& p) {
+             for (int row = 0; row < 3; ++row)
+                 p.drawLine(QPointF(5, 7 + 5 * row), QPointF(19, 7 + 5 * row));
+         }},
+        {QStringLiteral("eye"),
+         [](QPainter& p) {
+             QPainterPath eye;
+             eye.moveTo(2, 12);
+             eye.quadTo(12, 2, 22, 12);
+             eye.quadTo(12, 22, 2, 12);
+             p.drawPath(eye);
+             p.drawEllipse(QPointF(12, 12), 3, 3);
+         }},
+    };
+    return drawings;
+}
+
+} // namespace
+
+QImage AppIcon(const QString& name, const QColor& colour, int size) {
+    QString key = name;
+    QColor ink = colour;
+    if (key == QLatin1String("conn1")) { // the open port's hover picture: lit green
+        key = QStringLiteral("conn");
+        ink = QColor(120, 255, 120);
+    }
+    const auto found = Drawings().find(key);
+    if (found == Drawings().end())
+        return QImage();
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 24.0, size / 24.0);
+    p.setPen(QPen(ink, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    found->second(p);
+    return image;
+}
+
+QImage AppLogo() {
+    QImage image(253, 43, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 60, 50), 2.4, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 1; i <= 3; ++i) {
+        const qreal r = 5.0 * i;
+        p.drawArc(QRectF(20 - r, 21 - r, 2 * r, 2 * r), -60 * 16, 120 * 16);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 60, 50));
+    p.drawEllipse(QPointF(20, 21), 3, 3);
+    QFont font(QStringLiteral("Calibri"));
+    font.setPixelSize(26);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(44, 0, 209, 43), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("DE zozi"));
+    return image;
+}

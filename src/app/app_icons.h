@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+// The program's pictures, drawn by the program itself as simple line icons so that they
+// stay crisp at any scale: "ic_conf", "ic_keyfob", "toolbar_open", "toolbar_save",
+// "polaczenia1", "kon_16a", "toolbar_config", "oprog", "disconn", "conn", "conn1",
+// "read", "write", "menu", "eye". An unknown name gives an empty picture.
+QImage AppIcon(const QString& name, const QColor& colour = Qt::white, int size = 24);
+// The maker's logo of the top bar, 253 x 43.
+QImage AppLogo();

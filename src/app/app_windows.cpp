@@ -1,0 +1,65 @@
+#include "app_windows.h"
+
+#include "access_password_dialog.h"
+#include "dialog_parts.h"
+#include "form_shadow.h"
+#include "language_dialog.h"
+#include "log_window.h"
+#include "main_window.h"
+#include "new_remote_dialog.h"
+#include "panel_dialog.h"
+#include "settings_dialog.h"
+#include "splash_window.h"
+#include "text_table.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// Step 1 of ApplyUpssFpss: the new password typed again until it matches or is cancelled.
+bool ConfirmNewPassword(TPSSForm* pss, const QString& newPassword) {
+    for (;;) {
+        pss->Label_TMP->setText(DialogParts::WithColon(ResourceText(64839)));
+        pss->Edit_pss->clear();
+        if (ShowPanelDialog(pss->Panel_PSS) != 1)
+            return false;
+        if (pss->Edit_pss->text() == newPassword)
+            return true;
+    }
+}
+
+template <typename Window, typename... Args>
+Window* Create(const BeforeWindow& before, const char* windowClass, Args&&... args) {
+    if (before)
+        before(QLatin1String(windowClass));
+    return new Window(std::forward<Args>(args)...);
+}
+
+} // namespace
+
+AppWindows::~AppWindows() {
+    // The dialogs are children of the main window; the log window and the splash too.
+    delete Form1;
+}
+
+std::unique_ptr<AppWindows> CreateAppWindows(const StartupOptions& options,
+                                             const BeforeWindow& before) {
+    auto windows = std::make_unique<AppWindows>();
+    windows->Form1 = Create<TForm1>(before, "TForm1", options);
+    TForm1* main = windows->Form1;
+    SetMainWindow(main);
+    windows->FormLogi = Create<TFormLogi>(before, "TFormLogi", main);
+    windows->FormKONF = Create<TFormKONF>(before, "TFormKONF", windows->keys, main);
+    windows->FormShadow = Create<TFormShadow>(before, "TFormShadow", main);
+    windows->PSSForm = Create<TPSSForm>(before, "TPSSForm", main);
+    windows->FormLANG = Create<TFormLANG>(before, "TFormLANG", main);
+    windows->Form_NewCz = Create<TForm_NewCz>(before, "TForm_NewCz", main);
+    windows->FormAbout = Create<TFormSplash>(before, "TFormSplash", main);
+
+    TPSSForm* pss = windows->PSSForm;
+    windows->FormKONF->SetPasswordConfirmation(
+        [pss](const QString& newPassword) { return ConfirmNewPassword(pss, newPassword); });
+    main->SetWindows(windows.get());
+    return windows;
+}

@@ -1,0 +1,70 @@
+#include "dialog_parts.h"
+
+#include "my_bit_btn.h"
+#include "panel_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace DialogParts {
+
+TDialogPage* WhitePage(QWidget* parent, const char* name, int width, int height) {
+    auto* page = new TDialogPage(parent);
+    page->setObjectName(QLatin1String(name));
+    page->setFixedSize(width, height);
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    page->setPalette(palette);
+    page->hide();
+    return page;
+}
+
+static QLabel* Label(QWidget* parent, const char* name, const QString& family, int pixelSize) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel* Title(QWidget* parent, const char* name, int pixelSize) {
+    return Label(parent, name, QStringLiteral("Calibri Light"), pixelSize);
+}
+
+QLabel* Caption(QWidget* parent, const char* name, int pixelSize) {
+    QLabel* label = Label(parent, name, QStringLiteral("Calibri"), pixelSize);
+    label->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128);"));
+    return label;
+}
+
+QLineEdit* Entry(QWidget* parent, const char* name, int maxLength, int pixelSize) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setMaxLength(maxLength);
+    edit->setFrame(false);
+    QFont font(QStringLiteral("Calibri"));
+    font.setPixelSize(pixelSize);
+    edit->setFont(font);
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(240, 240, 240); color: black; "
+                                       "padding: 0 4px; }"));
+    return edit;
+}
+
+TMyBitBtn* TextButton(QWidget* parent, const char* name, const QString& caption, int modalResult) {
+    auto* button = new TMyBitBtn(parent);
+    button->setObjectName(QLatin1String(name));
+    ApplyDialogTextButtonStyle(button);
+    button->setText(caption);
+    button->SetModalResult(modalResult);
+    button->setFixedSize(140, 31);
+    return button;
+}
+
+QString WithColon(const QString& text) {
+    return text + QLatin1Char(':');
+}
+
+} // namespace DialogParts

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QFont;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class TDialogPage;
+class TMyBitBtn;
+
+// Pieces the program's dialog pages share: white pages, titles, borderless entry fields
+// and the text buttons at the bottom right.
+namespace DialogParts {
+
+TDialogPage* WhitePage(QWidget* parent, const char* name, int width, int height);
+QLabel* Title(QWidget* parent, const char* name, int pixelSize = 24);
+QLabel* Caption(QWidget* parent, const char* name, int pixelSize = 19);
+// A borderless entry field on the page colour with at most maxLength characters.
+QLineEdit* Entry(QWidget* parent, const char* name, int maxLength, int pixelSize = 19);
+// A dialog text button ending the holding dialog with modalResult (0: no result).
+TMyBitBtn* TextButton(QWidget* parent, const char* name, const QString& caption, int modalResult);
+// "text:" the way the labels of the dialogs end.
+QString WithColon(const QString& text);
+
+} // namespace DialogParts

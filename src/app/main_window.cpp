@@ -1,0 +1,330 @@
+#include "main_window.h"
+
+#include "app_icons.h"
+#include "comm64.h"
+#include "config_page.h"
+#include "main_window_style.h"
+#include "my_bit_btn.h"
+#include "my_panel.h"
+#include "startup_constants.h"
+#include "text_table.h"
+#include "version_info.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto IdleInterval = 333ms;
+constexpr auto ButtonTimerInterval = 500ms;
+constexpr auto MenuCloseDelay = 200ms;
+
+QString Tr(const char* text, const char* objectProperty) {
+    return QCoreApplication::translate("TFORM1", text, objectProperty);
+}
+
+QWidget* ColouredPanel(QWidget* parent, const char* name, const QColor& colour) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, colour);
+    panel->setPalette(palette);
+    return panel;
+}
+
+QLabel* TopBarLabel(QWidget* parent, const char* name, const QColor& colour) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font(QStringLiteral("Calibri Light"));
+    font.setPixelSize(15);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    return label;
+}
+
+} // namespace
+
+TForm1::TForm1(const StartupOptions& options, QWidget* parent)
+    : QWidget(parent)
+    , PltList([this] { return ZvStatus.Typ(); })
+    , options_(options) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(MainWindowTitle());
+    resize(MainStyle::ClientWidth, MainStyle::ClientHeight);
+    setMinimumSize(800, 560);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    QFont font(QStringLiteral("Calibri Light"));
+    font.setPixelSize(15);
+    setFont(font);
+
+    Comm = new TComm64(this);
+    Comm->setObjectName(QStringLiteral("Comm"));
+    Comm->setDeviceName(QStringLiteral("COM3"));
+    Comm->setBaudRate(TComm64::cbr19200);
+    Comm->setDatabits(TComm64::da8);
+    Comm->setParity(TComm64::paNone);
+    Comm->setStopbits(TComm64::sb1_0);
+    Comm->setMonitorEvents(TComm64::evRxChar);
+    if (!options_.portOverride.isEmpty())
+        Comm->setDeviceName(options_.portOverride);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    BuildTopBar();
+    column->addWidget(Panel1);
+    auto* body = new QHBoxLayout;
+    body->setSpacing(0);
+    column->addLayout(body, 1);
+    BuildNavigation();
+    body->addWidget(Panel2);
+    BuildPages();
+    body->addWidget(PageControl1, 1);
+    BuildRightMenu();
+    BuildTestPage();
+    BuildLink();
+    SetTexts();
+
+    if (!options_.serviceMode)
+        MyPanel_testy->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(ButtonTimerInterval);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer1->start();
+    TimerRigthMenu = new QTimer(this);
+    TimerRigthMenu->setInterval(MenuCloseDelay);
+    connect(TimerRigthMenu, &QTimer::timeout, this, &TForm1::TimerRigthMenuTimer);
+    TimerIdle = new QTimer(this);
+    TimerIdle->setInterval(IdleInterval);
+    connect(TimerIdle, &QTimer::timeout, this, &TForm1::TimerIdleTimer);
+    TimerIdle->start();
+
+    // The design shows the remote list until the first idle tick selects the settings.
+    PageControl1->setCurrentWidget(TS_PLT);
+    Tag = Startup::FirstTickPending;
+}
+
+TForm1::~TForm1() {
+    FormDestroy();
+}
+
+void TForm1::BuildTopBar() {
+    Panel1 = ColouredPanel(this, "Panel1", MainStyle::TopBar);
+    Panel1->setFixedHeight(MainStyle::TopBarHeight);
+    auto* bar = new QVBoxLayout(Panel1);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(0);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(4, 0, 0, 0);
+    row->setSpacing(0);
+    bar->addLayout(row, 1);
+
+    auto* logo = new QLabel(Panel1);
+    logo->setObjectName(QStringLiteral("Image1"));
+    logo->setFixedSize(253, 43);
+    logo->setPixmap(QPixmap::fromImage(AppLogo()));
+    row->addWidget(logo);
+    Label_ZVver = TopBarLabel(Panel1, "Label_ZVver", MainStyle::VersionGrey);
+    Label_ver = TopBarLabel(Panel1, "Label_ver", Qt::white);
+    Label_ind = TopBarLabel(Panel1, "Label_ind", Qt::white);
+    Label_ind->setFixedWidth(18);
+    Label_ind->setAlignment(Qt::AlignCenter);
+    row->addSpacing(12);
+    row->addWidget(Label_ZVver);
+    row->addWidget(Label_ver);
+    row->addWidget(Label_ind);
+    row->addStretch(1);
+
+    connPictures_[0] = AppIcon(QStringLiteral("disconn"), Qt::white, 26);
+    connPictures_[1] = AppIcon(QStringLiteral("disconn"), Qt::white, 26);
+    connPictures_[2] = AppIcon(QStringLiteral("conn"), Qt::white, 26);
+    connPictures_[3] = AppIcon(QStringLiteral("conn1"), Qt::white, 26);
+
+    MBB_conn = new TMyBitBtn(Panel1);
+    MBB_conn->setObjectName(QStringLiteral("MBB_conn"));
+    ApplyActionButtonStyle(MBB_conn, connPictures_[0]);
+    MBB_conn->SetPngHImage(connPictures_[1]);
+    MBB_conn->SetColor(MainStyle::Accent);
+    MBB_conn->SetFontColor(Qt::white);
+    MBB_conn->setFixedSize(78, 43);
+    MBB_conn->SetLayout(TButtonLayout::GlyphTop);
+    MBB_conn->setText(Comm->DeviceName());
+
+    const auto headerButton = [this](const char* name, const QString& picture, int width) {
+        auto* button = new TMyBitBtn(Panel1);
+        button->setObjectName(QLatin1String(name));
+        ApplyHeaderIconStyle(button, AppIcon(picture, QColor(220, 220, 220), 26),
+                             AppIcon(picture, Qt::white, 26), MainStyle::TopBar);
+        button->setFixedSize(width, 43);
+        return button;
+    };
+    MBB_READ = headerButton("MBB_READ", QStringLiteral("read"), 43);
+    MBB_WRITE = headerButton("MBB_WRITE", QStringLiteral("write"), 43);
+    MBB_menu = headerButton("MBB_menu", QStringLiteral("menu"), 32);
+    row->addWidget(MBB_conn);
+    row->addSpacing(6);
+    row->addWidget(MBB_READ);
+    row->addWidget(MBB_WRITE);
+    row->addSpacing(6);
+    row->addWidget(MBB_menu);
+    connect(MBB_menu, &QPushButton::clicked, this, &TForm1::MBB_menuClick);
+
+    auto* progressPanel = ColouredPanel(Panel1, "Panel4", MainStyle::Accent);
+    progressPanel->setFixedHeight(MainStyle::ProgressPanelHeight);
+    auto* progressRow = new QVBoxLayout(progressPanel);
+    progressRow->setContentsMargins(0, 2, 0, 2);
+    Gauge1 = new QProgressBar(progressPanel);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setFixedHeight(3);
+    Gauge1->setTextVisible(false);
+    Gauge1->setStyleSheet(QStringLiteral("QProgressBar { border: 0; background: %1; }"
+                                         "QProgressBar::chunk { background: %2; }")
+                              .arg(MainStyle::Accent.name(), MainStyle::Lime.name()));
+    Gauge1->hide();
+    progressRow->addWidget(Gauge1);
+    bar->addWidget(progressPanel);
+}
+
+void TForm1::BuildNavigation() {
+    Panel2 = ColouredPanel(this, "Panel2", MainStyle::Navigation);
+    Panel2->setFixedWidth(MainStyle::NavigationWidth);
+    auto* column = new QVBoxLayout(Panel2);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (const char* picture : {"ic_conf", "ic_keyfob", "ic_conf"}) {
+        navImages_.Add(AppIcon(QLatin1String(picture), Qt::white, 25));
+        navSelectedImages_.Add(AppIcon(QLatin1String(picture), MainStyle::Accent, 25));
+    }
+    const auto entry = [this, column](const char* name, int tag) {
+        auto* tile = new TMyPanel(Panel2);
+        tile->setObjectName(QLatin1String(name));
+        tile->setProperty("Tag", tag);
+        ApplyNavigationTileStyle(tile, &navImages_, &navSelectedImages_);
+        tile->SetImageIndex(tag);
+        column->addWidget(tile);
+        connect(tile, &TMyPanel::clicked, this, [this, tile] { MyPanel1Click(tile); });
+        return tile;
+    };
+    MyPanel1 = entry("MyPanel1", 0);
+    MyPanel2 = entry("MyPanel2", 1);
+    MyPanel_testy = entry("MyPanel_testy", 2);
+    MyPanel1->SetDownPanel(MyPanel2);
+    MyPanel2->SetDownPanel(MyPanel1);
+    column->addStretch(1);
+    auto* memo = new QPlainTextEdit(Panel2);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->hide();
+    column->addWidget(memo);
+}
+
+void TForm1::BuildPages() {
+    PageControl1 = new QStackedWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    const auto page = [this](const char* name) {
+        auto* sheet = new QWidget(PageControl1);
+        sheet->setObjectName(QLatin1String(name));
+        PageControl1->addWidget(sheet);
+        return sheet;
+    };
+    TS_cfg = page("TS_cfg");
+    auto* cfgLayout = new QVBoxLayout(TS_cfg);
+    cfgLayout->setContentsMargins(0, 0, 0, 0);
+    configPage = new ConfigPage(ZVcfg, ZvStatus, PltList, options_.serviceMode, TS_cfg);
+    cfgLayout->addWidget(configPage);
+    configPage->SetSeeIcon(AppIcon(QStringLiteral("eye"), QColor(128, 128, 128), 20),
+                           AppIcon(QStringLiteral("eye"), QColor(0, 0, 128), 20));
+    TS_PLT = page("TS_PLT");
+    TabSheet4 = page("TabSheet4");
+    connect(PageControl1, &QStackedWidget::currentChanged, this, [this] { PageControl1Change(); });
+}
+
+void TForm1::SetTexts() {
+    MBB_WRITE->setToolTip(ResourceText(64823));
+    MBB_READ->setToolTip(ResourceText(64822));
+    MBB_conn->setToolTip(ResourceText(64824));
+    MyPanel1->SetCaption(ResourceText(64834));
+    MyPanel2->SetCaption(ResourceText(64827));
+    MyPanel_testy->SetCaption(Tr("Testy", "MyPanel_testy.Caption"));
+    const QLocale locale;
+    MP_Load->SetCaption(locale.toUpper(ResourceText(64877)));
+    MP_Save->SetCaption(locale.toUpper(ResourceText(64878)));
+    MP_conn->SetCaption(locale.toUpper(ResourceText(64837)));
+    MP_konf->SetCaption(locale.toUpper(ResourceText(64879)));
+    MP_LANG->SetCaption(locale.toUpper(ResourceText(64806)));
+    MP_Oprog->SetCaption(locale.toUpper(ResourceText(64848)));
+}
+
+void TForm1::MyPanel1Click(TMyPanel* entry) {
+    const int index = entry->property("Tag").toInt();
+    if (index < 0 || index >= PageControl1->count())
+        return;
+    const bool changed = PageControl1->currentIndex() != index;
+    PageControl1->setCurrentIndex(index);
+    if (!changed)
+        PageControl1Change();
+}
+
+void TForm1::PageControl1Change() {
+    if (PageControl1->currentIndex() != 0)
+        return;
+    configPage->RefreshOutputTypes();
+    RefreshControllerLabel();
+    configPage->Reload();
+}
+
+QString TForm1::ControllerText() const {
+    return ZvStatus.Typstr() + QStringLiteral(" v") + ZvStatus.verdate() +
+           QStringLiteral(",  sn:") + ZvStatus.ZVsn();
+}
+
+void TForm1::RefreshControllerLabel() {
+    Label_ZVver->setText(ControllerText());
+}
+
+void TForm1::RefreshPages() {
+    configPage->RefreshOutputTypes();
+    RefreshControllerLabel();
+    configPage->Reload();
+    emit ProjectReplaced();
+}
+
+void TForm1::RefreshVersionLabels() {
+    if (!ZvStatus.TimeOuted() || !Gauge1->isHidden()) {
+        Label_ver->setText(ControllerText());
+    } else {
+        Label_ver->clear();
+        Label_ind->clear();
+    }
+    Label_ZVver->setVisible(Label_ver->text().isEmpty());
+}
+
+void TForm1::Timer1Timer() {
+    if (Comm->Enabled() && connTag_ == 0) {
+        connTag_ = 1;
+        MBB_conn->SetPngImage(connPictures_[2]);
+        MBB_conn->SetPngHImage(connPictures_[3]);
+    } else if (!Comm->Enabled() && connTag_ != 0) {
+        connTag_ = 0;
+        MBB_conn->SetPngImage(connPictures_[0]);
+        MBB_conn->SetPngHImage(connPictures_[1]);
+    }
+    if (MBB_conn->text() != Comm->DeviceName()) {
+        MBB_conn->hide();
+        MBB_conn->setText(Comm->DeviceName());
+        MBB_conn->show();
+    }
+}

@@ -1,0 +1,204 @@
+#pragma once
+
+#include "config_record.h"
+#include "image_list.h"
+#include "remote_list.h"
+#include "rw_thread.h"
+#include "startup_options.h"
+#include "status_record.h"
+
+#include <QWidget>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QStackedWidget;
+class QTimer;
+class ConfigPage;
+class LinkSession;
+class QLineEdit;
+class QPlainTextEdit;
+class TComm64;
+class TMyBitBtn;
+class TMyPanel;
+struct AppWindows;
+
+// The main window: dark top bar with the connection controls, the navigation column, the
+// page area (settings, remote list, tests) and the slide-out menu. The link logic, the
+// pages' contents, the grid and the dialogs plug in through the fields below.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // Where the window asks the user for a file name; tests answer without a dialog.
+    struct FileQuestions {
+        std::function<QString(QWidget*, const QString& folder, const QString& proposal,
+                              const QString& filter)>
+            saveFile;
+        std::function<QString(QWidget*, const QString& folder, const QString& filter)> openFile;
+    };
+
+    explicit TForm1(const StartupOptions& options, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void SetWindows(AppWindows* windows) { windows_ = windows; }
+    void SetFileQuestions(FileQuestions questions) { fileQuestions_ = std::move(questions); }
+
+    // Handlers with the names the design gives them.
+    void MyPanel1Click(TMyPanel* entry);
+    void PageControl1Change();
+    void MBB_menuClick();
+    void TimerRigthMenuTimer();
+    void MP_connClick();
+    void MP_konfClick();
+    void MP_LANGClick();
+    void MP_OprogClick();
+    void MP_SaveClick();
+    void MP_LoadClick();
+    void Timer1Timer();
+    void TimerIdleTimer();
+    void FormDestroy();
+    // The link (connection, queue, write timer).
+    void MBB_connClick();
+    void MBB_READClick();
+    void MBB_WRITEClick();
+    void TimerWRTimer();
+    bool StartLink();
+    // Stops the transfer worker and empties the queue.
+    void StopLink();
+    void StopLinkAndClosePort();
+    void PutCommand(const QByteArray& command);
+    QByteArray ReadAnswer() const;
+    QByteArray TakeNotice();
+    void Queue(TMode mode);
+    // Takes over the list entries the worker has appended to the answer slot so far.
+    void GetPltDt();
+    // Composes the list write (questions included) and starts it.
+    void StartListWrite();
+    // The communication password check of a configuration answer, asking the user.
+    bool CheckCommPassword(const QByteArray& answer);
+
+    // Test page (service switch).
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void TimerNewPltTimer();
+
+    bool MenuOpen() const;
+    bool ServiceMode() const { return options_.serviceMode; }
+    int Tag = 0;
+
+    // Project state shared by the pages, the link and the files.
+    bool needsave = false;
+    bool PltListSync = false;
+    TStatClass ZvStatus;
+    TCfgClass ZVcfg;
+    ::PltList PltList;
+    QString ZVfilename;
+    TComm64* Comm = nullptr;
+    LinkSession* Link = nullptr; // tl, rxl, state and the worker rwt
+    bool passChecked = false;
+    QList<TMode> nextmodeList;
+    QByteArray PltBitList;
+    QByteArray Plt_LV_List;
+    int EditRow = -1;
+    ConfigPage* configPage = nullptr;
+
+    // Controls reached by the link, the pages and the tests.
+    QWidget* Panel1 = nullptr;
+    QLabel* Label_ZVver = nullptr;
+    QLabel* Label_ver = nullptr;
+    QLabel* Label_ind = nullptr;
+    TMyBitBtn* MBB_conn = nullptr;
+    TMyBitBtn* MBB_READ = nullptr;
+    TMyBitBtn* MBB_WRITE = nullptr;
+    TMyBitBtn* MBB_menu = nullptr;
+    QProgressBar* Gauge1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    TMyPanel* MyPanel1 = nullptr;
+    TMyPanel* MyPanel2 = nullptr;
+    TMyPanel* MyPanel_testy = nullptr;
+    QStackedWidget* PageControl1 = nullptr;
+    QWidget* TS_cfg = nullptr;
+    QWidget* TS_PLT = nullptr;
+    QWidget* TabSheet4 = nullptr;
+    QWidget* RightMenu = nullptr;
+    TMyPanel* MP_Load = nullptr;
+    TMyPanel* MP_Save = nullptr;
+    TMyPanel* MP_conn = nullptr;
+    TMyPanel* MP_konf = nullptr;
+    TMyPanel* MP_LANG = nullptr;
+    TMyPanel* MP_Oprog = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* TimerWR = nullptr;
+    QTimer* TimerNewPlt = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPlainTextEdit* Memo_NPLT = nullptr;
+    QTimer* TimerIdle = nullptr;
+    QTimer* TimerRigthMenu = nullptr;
+
+    // The text "type v version-date,  sn:id" of the version labels.
+    QString ControllerText() const;
+    // Label_ver, Label_ind and Label_ZVver from the status (idle tick and after answers).
+    void RefreshVersionLabels();
+    void RefreshControllerLabel();
+    // After the project's records were replaced: labels, settings fields and grid.
+    void RefreshPages();
+
+signals:
+    // The configuration, status or remote list was replaced (open, link results).
+    void ProjectReplaced();
+    // The remote list or its marks changed: the grid repaints.
+    void PltListRepaint();
+    // The idle timer's end: pages enable their buttons (grid "Dodaj" and "Usuń").
+    void IdleRefresh();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildTopBar();
+    void BuildNavigation();
+    void BuildPages();
+    void BuildRightMenu();
+    void BuildTestPage();
+    void BuildLink();
+    void HandleDone();
+    void HandleStatusAnswer();
+    void ToggleActivityMark();
+    void ReportListReadFailure();
+    void FirmwareGuard();
+    void SetTexts();
+    void PlaceRightMenu();
+    void SetMenuOpen(bool open);
+    TMyPanel* AddMenuEntry(const QString& name, const QString& picture);
+    // The deferred start-up steps of the first idle tick; false when the process must end.
+    bool FirstTickStartup();
+    bool AskAccessPassword();
+    // Ends the run at once, without the close questions (access refused).
+    void EndProcessNow();
+    bool SaveProjectTo(const QString& fileName);
+    // FormClose's questions; true when the window may close.
+    bool FormClose();
+    QString AskSaveFile(const QString& proposal);
+    QString AskOpenFile();
+
+    StartupOptions options_;
+    AppWindows* windows_ = nullptr;
+    FileQuestions fileQuestions_;
+    TImageList navImages_{QSize(25, 25)};
+    TImageList navSelectedImages_{QSize(25, 25)};
+    TImageList menuImages_{QSize(32, 45)};
+    QImage connPictures_[4];
+    int connTag_ = 0;
+    bool menuOpen_ = false;
+    bool closingWithoutQuestions_ = false;
+    int idleTicks_ = 0;            // the write timer's Tag
+    uint8_t statusAnswers_ = 0;    // every sixth status answer brings an LV read
+    bool listReadRunning_ = false; // a list read was started and has not finished
+};

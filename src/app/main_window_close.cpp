@@ -1,0 +1,40 @@
+#include "comm64.h"
+#include "main_window.h"
+#include "message_box.h"
+#include "settings_keys.h"
+#include "settings_store.h"
+#include "text_table.h"
+
+#include <QCloseEvent>
+
+bool TForm1::FormClose() {
+    const bool unwrittenChanges = ZVcfg.Changed() || PltList.AnyEdited();
+    if (Comm->Enabled() && !ZvStatus.TimeOuted() && unwrittenChanges) {
+        const TMyRes answer =
+            ShowSuperMessage(ResourceText(64798), ResourceText(64799), QStringLiteral(" "),
+                             ResourceText(64769), ResourceText(64838), 2);
+        if (answer != _mrBtn1)
+            return false;
+    }
+    if (!needsave)
+        return true;
+    const TMyRes answer =
+        ShowSuperMessage(ResourceText(64798), ResourceText(64768), ResourceText(64770),
+                         ResourceText(64769), ResourceText(64838), 2);
+    if (answer == _mrBtn0) {
+        MP_SaveClick();
+        return false;
+    }
+    return answer == _mrBtn1;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (closingWithoutQuestions_ || FormClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TForm1::FormDestroy() {
+    RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::Com), Comm->DeviceName());
+}

@@ -1,0 +1,377 @@
+#include "app_windows.h"
+#include "comm64.h"
+#include "config_page.h"
+#include "diagnostic_log.h"
+#include "frame.h"
+#include "hex_dump.h"
+#include "link_constants.h"
+#include "link_rules.h"
+#include "link_session.h"
+#include "main_window.h"
+#include "main_window_style.h"
+#include "message_box.h"
+#include "my_bit_btn.h"
+#include "panel_dialog.h"
+#include "settings_dialog.h"
+#include "text_table.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTimer>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto WriteTimerInterval = 80ms;
+constexpr auto AnswerHighlight = 100ms;
+constexpr int IdleTicksBeforePoll = 3;
+constexpr int StatusAnswersPerLvRead = 5;
+
+bool LinkFailed(TState state) {
+    return state == _s_err || state == _s_noData || state == _s_end;
+}
+
+} // namespace
+
+void TForm1::BuildLink() {
+    Link = new LinkSession(*Comm, this);
+    connect(Link, &LinkSession::LinkLost, this, [this] {
+        // A hang-up is a disconnect the user did not ask for.
+        StopLink();
+        ZVcfg.setReaded(false);
+        Timer1Timer();
+    });
+    TimerWR = new QTimer(this);
+    TimerWR->setInterval(WriteTimerInterval);
+    connect(TimerWR, &QTimer::timeout, this, &TForm1::TimerWRTimer);
+    TimerWR->start();
+}
+
+bool TForm1::StartLink() {
+    if (!Link->StartLink())
+        return false;
+    Link->Worker()->_mode_ = _m_none;
+    return true;
+}
+
+void TForm1::StopLink() {
+    if (listReadRunning_)
+        ReportListReadFailure();
+    Link->StopLink();
+    Gauge1->hide();
+    Gauge1->setValue(0);
+    nextmodeList.clear();
+}
+
+void TForm1::StopLinkAndClosePort() {
+    StopLink();
+    Comm->Close();
+}
+
+void TForm1::PutCommand(const QByteArray& command) {
+    Link->tl.Set(ExchangeSlots::Request, command);
+}
+
+QByteArray TForm1::ReadAnswer() const {
+    return Link->tl.Get(ExchangeSlots::Result);
+}
+
+QByteArray TForm1::TakeNotice() {
+    return Link->tl.Take(ExchangeSlots::NewRemote);
+}
+
+void TForm1::Queue(TMode mode) {
+    if (!nextmodeList.contains(mode))
+        nextmodeList.append(mode);
+}
+
+void TForm1::MBB_connClick() {
+    if (Comm->Enabled()) {
+        StopLinkAndClosePort();
+        ZVcfg.setReaded(false);
+    } else {
+        Comm->Open();
+        Comm->DTR(true);
+        Comm->RTS(true);
+        if (Comm->Enabled() && StartLink()) {
+            Queue(_m_chkpass);
+            PutCommand(QByteArray(1, Cmd::ReadStatus));
+            Link->Worker()->SetMode(_m_send);
+        }
+    }
+    Timer1Timer();
+}
+
+void TForm1::MBB_READClick() {
+    if (!Link->Worker())
+        MBB_connClick();
+    if (!Link->Worker())
+        return;
+    Queue(_m_chkpass);
+    ZVcfg.setReaded(false);
+    Queue(_m_stat);
+    Queue(_m_pltRD);
+}
+
+void TForm1::MBB_WRITEClick() {
+    if (!Link->Worker())
+        MBB_connClick();
+    if (!Link->Worker())
+        return;
+    Queue(_m_chkpass);
+    Queue(_m_cfgWR);
+    Queue(_m_PltWREx);
+}
+
+void TForm1::ToggleActivityMark() {
+    Label_ind->setText(Label_ind->text().isEmpty() ? QStringLiteral("*") : QString());
+}
+
+void TForm1::ReportListReadFailure() {
+    listReadRunning_ = false;
+    // The list in memory is incomplete: the next write must not trust it as the controller's.
+    PltListSync = false;
+    // Said once the link has settled, never from inside the stop itself.
+    QTimer::singleShot(0, this, [] {
+        ShowSuperMessage2(ResourceText(64827), ResourceText(Teksty::ListReadIncomplete),
+                          QStringLiteral(" "), ResourceText(64853), 2);
+    });
+}
+
+void TForm1::TimerWRTimer() {
+    if (!Link->Worker())
+        return;
+    if (LinkFailed(Link->state.load())) {
+        StopLink();
+        Link->state = _s_nil;
+        passChecked = false;
+    }
+    if (!Link->Worker()) {
+        if (Comm->Enabled())
+            StartLink();
+        else
+            Gauge1->hide();
+        return;
+    }
+    TRW_thread* worker = Link->Worker();
+    const TMode running = worker->GetMode();
+    if (running != _m_none) {
+        idleTicks_ = 0;
+        if (Gauge1->value() < 0 || Gauge1->value() != worker->progresPos())
+            ToggleActivityMark();
+        if (running == _m_pltRD || running == _m_PltWREx) {
+            Gauge1->setMaximum(int(worker->progresMX()));
+            Gauge1->setValue(worker->progresPos());
+            Gauge1->show();
+        } else {
+            Gauge1->hide();
+        }
+    } else {
+        ++idleTicks_;
+        Gauge1->hide();
+    }
+    MBB_READ->setEnabled(Gauge1->isHidden());
+    MBB_WRITE->setEnabled(Gauge1->isHidden());
+
+    if (idleTicks_ >= IdleTicksBeforePoll) {
+        worker->SetMode(passChecked ? _m_stat : _m_chkpass);
+        idleTicks_ = 0;
+    }
+    if (ZVcfg.Readed() && !nextmodeList.isEmpty() && worker->_mode_ == _m_none &&
+        worker->GetMode() == _m_none) {
+        const TMode next = nextmodeList.takeFirst();
+        if (next == _m_cfgWR) {
+            PutCommand(QByteArray(1, Cmd::WriteConfig) + ZVcfg.GetData().mid(1));
+            worker->SetMode(_m_cfgWR);
+        } else if (next == _m_PltWREx) {
+            StartListWrite();
+        } else {
+            listReadRunning_ = listReadRunning_ || next == _m_pltRD;
+            worker->SetMode(next);
+        }
+    }
+
+    TimerWR->stop();
+    if (Link->Worker() && Link->Worker()->GetMode() == _m_pltRD) {
+        GetPltDt();
+        emit PltListRepaint();
+    }
+    if (Link->Worker())
+        HandleDone();
+    TimerWR->start();
+}
+
+void TForm1::HandleDone() {
+    TRW_thread* worker = Link->Worker();
+    const TMode done = worker->_done_.load();
+    switch (done) {
+    case _m_chkpass:
+    case _m_cfgRd: {
+        const QByteArray answer = ReadAnswer();
+        Label_ver->setStyleSheet(QStringLiteral("color: yellow;"));
+        QTimer::singleShot(AnswerHighlight, Label_ver,
+                           [this] { Label_ver->setStyleSheet(QStringLiteral("color: white;")); });
+        configPage->SetRawConfig(answer);
+        passChecked = CheckCommPassword(answer);
+        if (!passChecked) {
+            MBB_connClick();
+            return;
+        }
+        if (done == _m_cfgRd) {
+            needsave = ZVcfg.Different(answer);
+            ZVcfg.SetData(answer);
+            if (ZVcfg.nazwa().trimmed().isEmpty() && !ZvStatus.ZVsn().isEmpty())
+                ZVcfg.setNazwa(ZvStatus.Typstr() + QLatin1Char('_') + ZvStatus.ZVsn());
+            configPage->Reload();
+        }
+        break;
+    }
+    case _m_send: {
+        const QByteArray answer = ReadAnswer();
+        if (!answer.isEmpty())
+            DiagLog::Log(QStringLiteral("RX: ") + MaskedRecordHex(answer));
+        break;
+    }
+    case _m_stat:
+        HandleStatusAnswer();
+        return;
+    case _m_cfgWR:
+        configPage->SetRawConfigWritten(ZVcfg.GetData());
+        needsave = ZVcfg.Changed();
+        ZVcfg.SetDt2bck();
+        configPage->Reload();
+        break;
+    case _m_pltRD:
+        GetPltDt();
+        listReadRunning_ = false;
+        emit PltListRepaint();
+        PltListSync = true;
+        needsave = true;
+        break;
+    case _m_pltWR:
+    case _m_PltWREx:
+        for (int i = 0; i < PltList.size(); ++i)
+            PltList[i].CopyDt2bck();
+        emit PltListRepaint();
+        PltListSync = true;
+        needsave = true;
+        break;
+    case _m_RD_LV:
+        Plt_LV_List = ReadAnswer().mid(1);
+        emit PltListRepaint();
+        break;
+    default:
+        break;
+    }
+    if (Link->Worker())
+        Link->Worker()->_done_ = _m_none;
+}
+
+void TForm1::HandleStatusAnswer() {
+    TRW_thread* worker = Link->Worker();
+    ++statusAnswers_;
+    const QByteArray answer = ReadAnswer();
+    configPage->SetRawStatus(answer);
+    ZvStatus.SetData(answer, true);
+    if (ZvStatus.Rx_cng())
+        emit PltListRepaint();
+    ToggleActivityMark();
+    configPage->RefreshOutputTypes();
+    RefreshControllerLabel();
+    worker->_done_ = _m_none;
+    if (!passChecked) {
+        worker->SetMode(_m_chkpass);
+    } else if (!ZVcfg.Readed()) {
+        worker->SetMode(_m_cfgRd);
+    } else if (statusAnswers_ > StatusAnswersPerLvRead) {
+        statusAnswers_ = 0;
+        worker->SetMode(_m_RD_LV);
+    }
+}
+
+bool TForm1::CheckCommPassword(const QByteArray& answer) {
+    switch (LinkRules::CheckCommPassword(answer, ZVcfg.haslo(), ZVcfg.haslo_bck())) {
+    case LinkRules::PasswordCheck::Refused:
+        return false;
+    case LinkRules::PasswordCheck::Accepted:
+        return true;
+    case LinkRules::PasswordCheck::Differs:
+        break;
+    }
+    const QString controllerPassword = LinkRules::ControllerPassword(answer);
+    TFormKONF* konf = windows_->FormKONF;
+    for (;;) {
+        konf->Edit_pass->clear();
+        konf->MyBitBtn14->setDefault(true);
+        if (ShowPanelDialog(konf->Panel_Pass) != 1)
+            return false;
+        if (konf->Edit_pass->text().trimmed() == controllerPassword) {
+            ZVcfg.setHaslo(controllerPassword);
+            return true;
+        }
+        ShowSuperMessage2(ResourceText(64828), ResourceText(64813), QStringLiteral(" "),
+                          ResourceText(64853), 2);
+    }
+}
+
+void TForm1::GetPltDt() {
+    Link->tl.WithSlot(ExchangeSlots::Result, [this](QByteArray& slot) {
+        while (slot.size() >= 20) {
+            const char tag = slot[0];
+            if (tag == LinkConst::BitListTag) {
+                if (slot.size() < 129)
+                    return;
+                PltBitList = slot.mid(1, 128);
+                slot.remove(0, 129);
+                PltList.clear();
+            } else if (tag == LinkConst::RecordTag) {
+                if (slot.size() < 31)
+                    return;
+                PltList.Append(slot.mid(1, 30));
+                slot.remove(0, 31);
+            } else {
+                slot.remove(0, 1);
+            }
+        }
+    });
+}
+
+void TForm1::StartListWrite() {
+    if (!Link->Worker())
+        return;
+    bool writeAll = !PltListSync || !PltList.AnyEdited();
+    PltList.RemoveEmpty();
+    emit PltListRepaint();
+    PltList.Renumber();
+    emit PltListRepaint();
+    if (PltList.isEmpty()) {
+        if (ShowSuperMessage2(ResourceText(64807), ResourceText(64811), ResourceText(64808),
+                              ResourceText(64838), 2) != _mrBtn1)
+            return;
+    } else {
+        if (PltListSync && PltList.AnyEdited())
+            writeAll = false;
+        if (writeAll)
+            writeAll = ShowSuperMessage2(ResourceText(64807), ResourceText(64812),
+                                         ResourceText(64878), ResourceText(64838), 2) == _mrBtn1;
+        if (!PltListSync && !writeAll)
+            return;
+    }
+    if (!Link->Worker())
+        return;
+    const std::vector<TpilotClass> remotes(PltList.Items().begin(), PltList.Items().end());
+    PutCommand(LinkRules::ComposeListWrite(remotes, writeAll));
+    Link->Worker()->SetMode(_m_PltWREx);
+}
+
+void TForm1::FirmwareGuard() {
+    if (!Comm->Enabled() || ZvStatus.TimeOuted() || ZvStatus.FirmwareSupported())
+        return;
+    MBB_connClick();
+    const QString text = ResourceText(64836) + QStringLiteral(": ") + ZvStatus.Typstr() +
+                         QStringLiteral(" v") + ZvStatus.verdate() + QStringLiteral(".\n\r") +
+                         ResourceText(64845);
+    ShowSuperMessage2(ResourceText(64833), text, QStringLiteral(" "), ResourceText(64853), 2);
+}

@@ -1,0 +1,153 @@
+#include "access_password_dialog.h"
+#include "app_icons.h"
+#include "app_windows.h"
+#include "comm64.h"
+#include "key_store.h"
+#include "language_dialog.h"
+#include "main_window.h"
+#include "main_window_style.h"
+#include "my_panel.h"
+#include "panel_dialog.h"
+#include "settings_dialog.h"
+#include "splash_window.h"
+
+#include <QLineEdit>
+#include <QPainter>
+
+#include <QEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+void TForm1::BuildRightMenu() {
+    RightMenu = new QWidget(this);
+    RightMenu->setObjectName(QStringLiteral("RightMenu"));
+    RightMenu->setAutoFillBackground(true);
+    QPalette palette = RightMenu->palette();
+    palette.setColor(QPalette::Window, MainStyle::Accent);
+    RightMenu->setPalette(palette);
+    auto* column = new QVBoxLayout(RightMenu);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    RightMenu->installEventFilter(this);
+
+    MP_Load = AddMenuEntry(QStringLiteral("MP_Load"), QStringLiteral("toolbar_open"));
+    MP_Save = AddMenuEntry(QStringLiteral("MP_Save"), QStringLiteral("toolbar_save"));
+    MP_conn = AddMenuEntry(QStringLiteral("MP_conn"), QStringLiteral("polaczenia1"));
+    MP_konf = AddMenuEntry(QStringLiteral("MP_konf"), QStringLiteral("kon_16a"));
+    MP_LANG = AddMenuEntry(QStringLiteral("MP_LANG"), QStringLiteral("toolbar_config"));
+    MP_Oprog = AddMenuEntry(QStringLiteral("MP_Oprog"), QStringLiteral("oprog"));
+    column->addStretch(1);
+    connect(MP_Load, &TMyPanel::clicked, this, &TForm1::MP_LoadClick);
+    connect(MP_Save, &TMyPanel::clicked, this, &TForm1::MP_SaveClick);
+    connect(MP_conn, &TMyPanel::clicked, this, &TForm1::MP_connClick);
+    connect(MP_konf, &TMyPanel::clicked, this, &TForm1::MP_konfClick);
+    connect(MP_LANG, &TMyPanel::clicked, this, &TForm1::MP_LANGClick);
+    connect(MP_Oprog, &TMyPanel::clicked, this, &TForm1::MP_OprogClick);
+    SetMenuOpen(false);
+}
+
+TMyPanel* TForm1::AddMenuEntry(const QString& name, const QString& picture) {
+    // Icons sit in a 32 x 45 cell, centred, as the menu's image list holds them.
+    QImage cell(32, 45, QImage::Format_ARGB32_Premultiplied);
+    cell.fill(Qt::transparent);
+    {
+        QPainter p(&cell);
+        p.drawImage(QPoint(4, 10), AppIcon(picture, Qt::white, 24));
+    }
+    menuImages_.Add(cell);
+    auto* entry = new TMyPanel(RightMenu);
+    entry->setObjectName(name);
+    ApplyMenuEntryStyle(entry, MainStyle::Accent, &menuImages_);
+    entry->SetImageIndex(menuImages_.Count() - 1);
+    entry->installEventFilter(this);
+    entry->setMouseTracking(true);
+    RightMenu->layout()->addWidget(entry);
+    return entry;
+}
+
+bool TForm1::MenuOpen() const {
+    return menuOpen_;
+}
+
+void TForm1::SetMenuOpen(bool open) {
+    menuOpen_ = open;
+    PlaceRightMenu();
+    RightMenu->setVisible(open);
+    if (open)
+        RightMenu->raise();
+}
+
+void TForm1::PlaceRightMenu() {
+    const int width = menuOpen_ ? MainStyle::MenuWidth : 0;
+    const int top = MainStyle::TopBarHeight;
+    RightMenu->setGeometry(this->width() - width, top, width, height() - top);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceRightMenu();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    const bool inMenu = watched == RightMenu || watched->parent() == RightMenu;
+    if (inMenu) {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
+            TimerRigthMenu->stop();
+        else if (event->type() == QEvent::Leave)
+            TimerRigthMenu->start();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::MBB_menuClick() {
+    SetMenuOpen(!menuOpen_);
+}
+
+void TForm1::TimerRigthMenuTimer() {
+    if (menuOpen_)
+        SetMenuOpen(false);
+    TimerRigthMenu->stop();
+}
+
+void TForm1::MP_connClick() {
+    if (!menuOpen_)
+        return;
+    SetMenuOpen(false);
+    MP_conn->SetSelected(false);
+    TFormKONF* konf = windows_->FormKONF;
+    konf->CommDeviceName = Comm->DeviceName();
+    konf->RSInit();
+    ShowPanelDialog(konf->Panel_RS);
+    if (konf->CommDeviceName == Comm->DeviceName())
+        return;
+    StopLinkAndClosePort();
+    Comm->setDeviceName(konf->CommDeviceName);
+}
+
+void TForm1::MP_konfClick() {
+    if (!menuOpen_)
+        return;
+    SetMenuOpen(false);
+    MP_konf->SetSelected(false);
+    AccessKeys& keys = windows_->keys;
+    if (!keys.Upss.isEmpty() && keys.Upss != DefaultUpss()) {
+        TPSSForm* pss = windows_->PSSForm;
+        do {
+            pss->Edit_pss->clear();
+            if (ShowPanelDialog(pss->Panel_PSS) != 1)
+                return;
+        } while (pss->Edit_pss->text() != keys.Upss);
+    }
+    windows_->FormKONF->KonfInit();
+    ShowPanelDialog(windows_->FormKONF->Panel_Konf);
+}
+
+void TForm1::MP_LANGClick() {
+    windows_->FormLANG->Lang_init();
+    ShowPanelDialog(windows_->FormLANG->Panel_Lang);
+}
+
+void TForm1::MP_OprogClick() {
+    MP_Oprog->SetSelected(false);
+    ShowPanelDialog(windows_->FormAbout->Panel_Splash());
+}

@@ -1,0 +1,83 @@
+#include "app_windows.h"
+#include "main_window.h"
+#include "message_box.h"
+#include "my_panel.h"
+#include "project_file.h"
+#include "settings_store.h"
+#include "text_table.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+QString ProjectFilter() {
+    return ResourceText(64786) + QStringLiteral(" ZV (*.zv)");
+}
+
+} // namespace
+
+QString TForm1::AskSaveFile(const QString& proposal) {
+    const QString folder = GetDataFilePath();
+    if (fileQuestions_.saveFile)
+        return fileQuestions_.saveFile(this, folder, proposal, ProjectFilter());
+    QFileDialog dialog(this, QString(), folder, ProjectFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("zv"));
+    dialog.selectFile(proposal);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+QString TForm1::AskOpenFile() {
+    const QString folder = GetDataFilePath();
+    if (fileQuestions_.openFile)
+        return fileQuestions_.openFile(this, folder, ProjectFilter());
+    QFileDialog dialog(this, QString(), folder, ProjectFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("zv"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+void TForm1::MP_SaveClick() {
+    if (MenuOpen()) {
+        SetMenuOpen(false);
+        MP_Save->SetSelected(false);
+    }
+    if (ZVfilename.isEmpty())
+        ZVfilename = ProposedProjectName(ZVcfg, ZvStatus);
+    const QString chosen = AskSaveFile(QFileInfo(ZVfilename).fileName());
+    if (chosen.isEmpty())
+        return;
+    SaveProjectTo(chosen);
+}
+
+bool TForm1::SaveProjectTo(const QString& fileName) {
+    if (!SaveProject(fileName, windows_->keys.Fpss, ZVcfg, ZvStatus, PltList)) {
+        // A failed save keeps the old file and needsave, and says so.
+        ShowSuperMessage(QLatin1Char('"') + QFileInfo(fileName).fileName() + QLatin1Char('"'),
+                         ResourceText(64880), QStringLiteral(" "), QStringLiteral(" "),
+                         ResourceText(64853), 2);
+        return false;
+    }
+    needsave = false;
+    return true;
+}
+
+void TForm1::MP_LoadClick() {
+    if (!MenuOpen())
+        return;
+    SetMenuOpen(false);
+    MP_Load->SetSelected(false);
+    const QString chosen = AskOpenFile();
+    if (chosen.isEmpty())
+        return;
+    ZVfilename = chosen;
+    if (!LoadProject(chosen, windows_->keys.Fpss, ZVcfg, ZvStatus, PltList))
+        ShowSuperMessage(QLatin1Char('"') + QFileInfo(chosen).fileName() + QLatin1Char('"'),
+                         ResourceText(64855), QStringLiteral(" "), QStringLiteral(" "),
+                         ResourceText(64853), 2);
+    RefreshPages();
+    PltListSync = false;
+    needsave = false;
+}

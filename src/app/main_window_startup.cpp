@@ -1,0 +1,73 @@
+#include "access_password_dialog.h"
+#include "app_windows.h"
+#include "comm64.h"
+#include "config_page.h"
+#include "key_store.h"
+#include "main_window.h"
+#include "my_panel.h"
+#include "panel_dialog.h"
+#include "settings_keys.h"
+#include "settings_store.h"
+#include "startup_constants.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTimer>
+
+void TForm1::TimerIdleTimer() {
+    TimerIdle->stop();
+    if (Tag == Startup::FirstTickPending) {
+        Tag = 0;
+        if (!FirstTickStartup()) {
+            EndProcessNow();
+            return;
+        }
+    }
+    RefreshVersionLabels();
+    if (!ZvStatus.TimeOuted())
+        configPage->RefreshLastRemote();
+    configPage->RefreshIndicators();
+    if (PltList.Defidx >= PltList.size())
+        PltList.Defidx = 0;
+    FirmwareGuard();
+    TimerIdle->start();
+    emit IdleRefresh();
+}
+
+bool TForm1::FirstTickStartup() {
+    const QString com = RegReadStr(InstallKey(), QLatin1String(SettingsKeys::Com));
+    if (!com.isEmpty() && options_.portOverride.isEmpty())
+        Comm->setDeviceName(com);
+    PageControl1->setCurrentWidget(TS_cfg);
+    MyPanel1->SetSelected(true);
+    if (!AskAccessPassword())
+        return false;
+    windows_->keys.Fpss = GetFpss(windows_->keys.Upss);
+    return true;
+}
+
+bool TForm1::AskAccessPassword() {
+    AccessKeys& keys = windows_->keys;
+    keys.Upss = DefaultUpss();
+    if (CheckUpss(keys.Upss) || CheckUpss(QString()))
+        return true;
+    TPSSForm* pss = windows_->PSSForm;
+    for (int failures = 0; failures < Startup::MaxPasswordTries;) {
+        pss->Edit_pss->clear();
+        if (ShowPanelDialog(pss->Panel_PSS) != 1)
+            return false;
+        const QString entered = pss->Edit_pss->text().left(255);
+        if (CheckUpss(entered)) {
+            keys.Upss = entered;
+            return true;
+        }
+        ++failures;
+    }
+    return false;
+}
+
+void TForm1::EndProcessNow() {
+    closingWithoutQuestions_ = true;
+    QCoreApplication::exit(0);
+}

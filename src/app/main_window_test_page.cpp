@@ -1,0 +1,109 @@
+#include "app_windows.h"
+#include "hex_dump.h"
+#include "link_session.h"
+#include "log_window.h"
+#include "main_window.h"
+#include "new_remote_notice.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto NewRemoteInterval = 100ms;
+
+QString Tr(const char* text, const char* objectProperty) {
+    return QCoreApplication::translate("TFORM1", text, objectProperty);
+}
+
+} // namespace
+
+void TForm1::BuildTestPage() {
+    auto* grid = new QGridLayout(TabSheet4);
+    grid->setContentsMargins(20, 20, 20, 20);
+    const auto button = [this, grid](const char* name, const char* caption, int row, int column,
+                                     void (TForm1::*handler)()) {
+        auto* b =
+            new QPushButton(Tr(caption, (QByteArray(name) + ".Caption").constData()), TabSheet4);
+        b->setObjectName(QLatin1String(name));
+        grid->addWidget(b, row, column);
+        connect(b, &QPushButton::clicked, this, handler);
+        return b;
+    };
+    button("Button1", "FormLogi.Show", 0, 0, &TForm1::Button1Click);
+    Edit1 = new QLineEdit(TabSheet4);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setStyleSheet(QStringLiteral("background: rgb(255, 223, 0);"));
+    grid->addWidget(Edit1, 1, 0, 1, 2);
+    button("Button2", "SetCmd2tl", 1, 2, &TForm1::Button2Click);
+    button("Button3", "_m_rdplt", 2, 0, &TForm1::Button3Click);
+    button("Button4", "_m_wrdef", 2, 1, &TForm1::Button4Click);
+    button("Button5", "newplt", 3, 0, &TForm1::Button5Click);
+    button("Button6", "break", 3, 1, &TForm1::Button6Click);
+    Memo_NPLT = new QPlainTextEdit(TabSheet4);
+    Memo_NPLT->setObjectName(QStringLiteral("Memo_NPLT"));
+    Memo_NPLT->setReadOnly(true);
+    grid->addWidget(Memo_NPLT, 4, 0, 1, 3);
+    grid->setRowStretch(4, 1);
+
+    TimerNewPlt = new QTimer(this);
+    TimerNewPlt->setInterval(NewRemoteInterval);
+    connect(TimerNewPlt, &QTimer::timeout, this, &TForm1::TimerNewPltTimer);
+}
+
+void TForm1::Button1Click() {
+    windows_->FormLogi->show();
+}
+
+void TForm1::Button2Click() {
+    const QString hex = NormalisedHexCommand(Edit1->text());
+    QString spaced;
+    for (int i = 0; i < hex.size(); i += 2)
+        spaced += hex.mid(i, 2) + QLatin1Char(' ');
+    Edit1->setText(spaced.trimmed());
+    if (!Link->Worker())
+        return;
+    PutCommand(QByteArray::fromHex(hex.toLatin1()));
+    Link->Worker()->SetMode(_m_send);
+}
+
+void TForm1::Button3Click() {
+    if (Link->Worker())
+        Link->Worker()->SetMode(_m_pltRD);
+}
+
+void TForm1::Button4Click() {
+    if (Link->Worker())
+        Link->Worker()->SetMode(_m_wrdef);
+}
+
+void TForm1::Button5Click() {
+    if (!Link->Worker())
+        return;
+    Link->Worker()->SetMode(_m_newplt);
+    TimerNewPlt->start();
+}
+
+void TForm1::Button6Click() {
+    if (!Link->Worker())
+        return;
+    Link->Worker()->break_it = true;
+    TimerNewPlt->stop();
+}
+
+void TForm1::TimerNewPltTimer() {
+    const QByteArray notice = TakeNotice();
+    if (notice.isEmpty())
+        return;
+    QString line = HexText(notice);
+    const NewRemoteNotice parsed = ParseNewRemoteNotice(notice);
+    if (parsed.valid)
+        line += QStringLiteral(" index=%1, sn=%2").arg(parsed.index).arg(parsed.serial);
+    Memo_NPLT->appendPlainText(line);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+class TDialogPage;
+
+// The add-remotes window; its page is shown through ShowPanelDialog.
+class TForm_NewCz : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm_NewCz(QWidget* parent = nullptr);
+
+    TDialogPage* Panel_New = nullptr;
+};

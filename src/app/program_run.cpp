@@ -1,0 +1,56 @@
+#include "program_run.h"
+
+#include "instance_guard.h"
+#include "language_choice.h"
+#include "main_window.h"
+#include "program_fonts.h"
+#include "settings_keys.h"
+#include "settings_store.h"
+#include "splash_window.h"
+#include "startup_constants.h"
+#include "startup_options.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <exception>
+
+int RunProgram(QApplication& app, const RunSeams& seams) {
+    const QString programName =
+        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    InstanceGuard guard(programName);
+    if (!guard.Acquire()) {
+        QMessageBox::information(nullptr, programName, QLatin1String(Startup::AlreadyRunning));
+        return 0;
+    }
+
+    RestartControl::SetCurrentLanguageFile(ApplyStoredLanguageChoice());
+    SetupProgramFonts();
+    const StartupOptions options = ParseStartupOptions(app.arguments().mid(1));
+
+    TFormSplash splash;
+    splash.show();
+    splash.repaint();
+    QCoreApplication::processEvents();
+
+    std::unique_ptr<AppWindows> windows;
+    try {
+        windows = CreateAppWindows(options, seams.beforeWindow);
+    } catch (const std::exception& error) {
+        // Most likely a language file that does not fit: start again with the built-in texts.
+        guard.Release();
+        RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::LangResFile),
+                    QString::fromLocal8Bit(error.what()));
+        RestartControl::SetRestartFlag(true);
+    }
+    int result = 0;
+    if (windows) {
+        windows->Form1->show();
+        splash.raise();
+        result = app.exec();
+        windows.reset();
+    }
+    guard.Release();
+    RestartControl::RunExitHook(seams.launch);
+    return result;
+}

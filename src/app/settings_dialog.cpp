@@ -1,0 +1,202 @@
+#include "settings_dialog.h"
+#include "panel_dialog.h"
+
+#include "access_keys.h"
+#include "app_icons.h"
+#include "dialog_parts.h"
+#include "key_store.h"
+#include "message_box.h"
+#include "my_bit_btn.h"
+#include "port_list.h"
+#include "settings_keys.h"
+#include "settings_store.h"
+#include "text_table.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace DialogParts;
+
+namespace {
+
+constexpr int ButtonWidth = 140;
+
+void PlaceOkCancel(QWidget* page, TMyBitBtn* ok, TMyBitBtn* cancel) {
+    const int y = page->height() - 36;
+    ok->setGeometry(page->width() - 2 * ButtonWidth - 10, y, ButtonWidth, 31);
+    cancel->setGeometry(page->width() - ButtonWidth - 5, y, ButtonWidth, 31);
+}
+
+TMyBitBtn* EyeButton(QWidget* page, const char* name, QLineEdit* field) {
+    auto* button = new TMyBitBtn(page);
+    button->setObjectName(QLatin1String(name));
+    ApplyHeaderIconStyle(button, AppIcon(QStringLiteral("eye"), QColor(128, 128, 128), 20),
+                         AppIcon(QStringLiteral("eye"), QColor(0, 0, 128), 20), Qt::white);
+    button->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(button, &QPushButton::clicked, field, [field] { ToggleShown(field); });
+    return button;
+}
+
+QString ChooseFolderDialog(QWidget* parent, const QString& start) {
+    return QFileDialog::getExistingDirectory(parent, QStringLiteral("Select Directory"), start);
+}
+
+} // namespace
+
+void ToggleShown(QLineEdit* edit) {
+    edit->setEchoMode(edit->echoMode() == QLineEdit::Password ? QLineEdit::Normal
+                                                              : QLineEdit::Password);
+}
+
+TFormKONF::TFormKONF(AccessKeys& keys, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , keys_(keys)
+    , chooseFolder_(ChooseFolderDialog) {
+    setObjectName(QStringLiteral("FormKONF"));
+    setWindowTitle(ResourceText(64852));
+    BuildKonfPage();
+    BuildPortPage();
+    BuildPassPage();
+}
+
+void TFormKONF::BuildKonfPage() {
+    Panel_Konf = WhitePage(this, "Panel_Konf", 553, 227);
+    auto* label8 = Title(Panel_Konf, "Label8", 19);
+    label8->setText(WithColon(ResourceText(64841)));
+    label8->setGeometry(20, 16, 300, 25);
+    EditUpss = Entry(Panel_Konf, "EditUpss", 16, 17);
+    EditUpss->setGeometry(330, 16, 155, 25);
+    MyBitBtn11 = EyeButton(Panel_Konf, "MyBitBtn11", EditUpss);
+    MyBitBtn11->setGeometry(490, 16, 25, 25);
+
+    auto* label9 = Title(Panel_Konf, "Label9", 19);
+    label9->setText(WithColon(ResourceText(64842)));
+    label9->setGeometry(20, 52, 300, 25);
+    EditFpss = Entry(Panel_Konf, "EditFpss", 16, 17);
+    EditFpss->setGeometry(330, 52, 155, 25);
+    MyBitBtn12 = EyeButton(Panel_Konf, "MyBitBtn12", EditFpss);
+    MyBitBtn12->setGeometry(490, 52, 25, 25);
+
+    auto* label15 = Title(Panel_Konf, "Label15", 19);
+    label15->setText(WithColon(ResourceText(64818)));
+    label15->setGeometry(20, 92, 300, 25);
+    RB_def = new QRadioButton(ResourceText(64819), Panel_Konf);
+    RB_def->setObjectName(QStringLiteral("RB_def"));
+    RB_def->setGeometry(40, 120, 300, 22);
+    RB_dtpath = new QRadioButton(Panel_Konf);
+    RB_dtpath->setObjectName(QStringLiteral("RB_dtpath"));
+    RB_dtpath->setGeometry(40, 148, 22, 22);
+    Edit_dir = Entry(Panel_Konf, "Edit_dir", 32767, 15);
+    Edit_dir->setGeometry(66, 148, 276, 21);
+    MyBitBtn_SelDir = new TMyBitBtn(Panel_Konf);
+    MyBitBtn_SelDir->setObjectName(QStringLiteral("MyBitBtn_SelDir"));
+    ApplyHeaderIconStyle(MyBitBtn_SelDir,
+                         AppIcon(QStringLiteral("toolbar_open"), QColor(128, 128, 128), 20),
+                         AppIcon(QStringLiteral("toolbar_open"), QColor(0, 0, 128), 20), Qt::white);
+    MyBitBtn_SelDir->setGeometry(346, 146, 25, 25);
+    connect(RB_def, &QRadioButton::clicked, this, &TFormKONF::UpdateFolderChoice);
+    connect(RB_dtpath, &QRadioButton::clicked, this, &TFormKONF::UpdateFolderChoice);
+    connect(MyBitBtn_SelDir, &QPushButton::clicked, this, [this] {
+        const QString folder = chooseFolder_(this, Edit_dir->text());
+        if (!folder.isEmpty())
+            Edit_dir->setText(folder);
+    });
+
+    MyBitBtn2 = TextButton(Panel_Konf, "MyBitBtn2", ResourceText(64853), 0);
+    MyBitBtn2->setDefault(true);
+    MyBitBtn1 = TextButton(Panel_Konf, "MyBitBtn1", ResourceText(64838), 2);
+    PlaceOkCancel(Panel_Konf, MyBitBtn2, MyBitBtn1);
+    connect(MyBitBtn2, &QPushButton::clicked, this, &TFormKONF::MyBitBtn2Click);
+}
+
+void TFormKONF::BuildPortPage() {
+    Panel_RS = WhitePage(this, "Panel_RS", 414, 113);
+    auto* label3 = Title(Panel_RS, "Label3");
+    label3->setText(WithColon(ResourceText(64852)));
+    label3->setGeometry(20, 12, 380, 30);
+    auto* label1 = Caption(Panel_RS, "Label1", 17);
+    label1->setText(WithColon(ResourceText(64849)));
+    label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label1->setGeometry(20, 48, 170, 24);
+    CB_COMM = new QComboBox(Panel_RS);
+    CB_COMM->setObjectName(QStringLiteral("CB_COMM"));
+    CB_COMM->setGeometry(198, 48, 97, 24);
+    MBB_RSok = TextButton(Panel_RS, "MBB_RSok", ResourceText(64853), 0);
+    MBB_RSok->setDefault(true);
+    MBB_RScancel = TextButton(Panel_RS, "MBB_RScancel", ResourceText(64838), 2);
+    PlaceOkCancel(Panel_RS, MBB_RSok, MBB_RScancel);
+    connect(MBB_RSok, &QPushButton::clicked, this, &TFormKONF::MBB_RSokClick);
+}
+
+void TFormKONF::BuildPassPage() {
+    Panel_Pass = WhitePage(this, "Panel_Pass", 593, 169);
+    auto* label10 = Title(Panel_Pass, "Label10");
+    label10->setText(ResourceText(64787));
+    label10->setGeometry(20, 16, 553, 32);
+    auto* label12 = Caption(Panel_Pass, "Label12", 22);
+    label12->setText(WithColon(ResourceText(64788)));
+    label12->setGeometry(20, 56, 400, 56);
+    Edit_pass = Entry(Panel_Pass, "Edit_pass", 8);
+    Edit_pass->setGeometry(427, 62, 146, 29);
+    MyBitBtn14 = TextButton(Panel_Pass, "MyBitBtn14", ResourceText(64853), 1);
+    MyBitBtn14->setDefault(true);
+    MyBitBtn13 = TextButton(Panel_Pass, "MyBitBtn13", ResourceText(64838), 2);
+    PlaceOkCancel(Panel_Pass, MyBitBtn14, MyBitBtn13);
+    connect(Edit_pass, &QLineEdit::returnPressed, MyBitBtn14, &QPushButton::click);
+}
+
+void TFormKONF::KonfInit() {
+    EditUpss->setEchoMode(QLineEdit::Password);
+    EditUpss->setText(keys_.Upss == DefaultUpss() ? QString() : keys_.Upss);
+    EditFpss->setEchoMode(QLineEdit::Password);
+    EditFpss->setText(keys_.Fpss);
+    Edit_dir->setText(RegReadStr(InstallKey(), QLatin1String(SettingsKeys::DataFilePath)));
+    RB_dtpath->setChecked(!Edit_dir->text().isEmpty());
+    RB_def->setChecked(Edit_dir->text().isEmpty());
+    UpdateFolderChoice();
+}
+
+void TFormKONF::UpdateFolderChoice() {
+    Edit_dir->setEnabled(RB_dtpath->isChecked());
+    MyBitBtn_SelDir->setEnabled(RB_dtpath->isChecked());
+}
+
+void TFormKONF::MyBitBtn2Click() {
+    if (RB_def->isChecked())
+        RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::DataFilePath), QString());
+    else if (RB_dtpath->isChecked())
+        RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::DataFilePath), Edit_dir->text());
+    if (ApplyUpssFpss(EditUpss->text(), EditFpss->text()))
+        done(1);
+}
+
+bool TFormKONF::ApplyUpssFpss(const QString& np, const QString& nk) {
+    if (np != keys_.Upss && !np.isEmpty() && np != DefaultUpss() && !(confirm_ && confirm_(np)))
+        return false;
+    const ApplyResult result = ApplyUpssFpssStore(keys_.Upss, keys_.Fpss, np, nk);
+    if (!result.applied) {
+        // The key texts stay out of the message: they are secrets.
+        ShowSuperMessage(QStringLiteral("Problem..."), QStringLiteral("Cannot save new key!"),
+                         QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("I understand"),
+                         2);
+        return false;
+    }
+    return true;
+}
+
+void TFormKONF::RSInit() {
+    CB_COMM->clear();
+    CB_COMM->addItems(ComPortList(CommDeviceName));
+    CB_COMM->setCurrentIndex(-1);
+    for (int i = 0; i < CB_COMM->count(); ++i)
+        if (CB_COMM->itemText(i).compare(CommDeviceName, Qt::CaseInsensitive) == 0)
+            CB_COMM->setCurrentIndex(i);
+}
+
+void TFormKONF::MBB_RSokClick() {
+    CommDeviceName = CB_COMM->currentText();
+    done(1);
+}

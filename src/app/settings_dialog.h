@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class TDialogPage;
+class QLineEdit;
+class QRadioButton;
+class TMyBitBtn;
+struct AccessKeys;
+
+// The settings window: three pages each shown alone through ShowPanelDialog — program
+// configuration (Panel_Konf), the serial port (Panel_RS) and the controller's
+// communication password (Panel_Pass), which the link asks for.
+class TFormKONF : public QDialog {
+    Q_OBJECT
+public:
+    // Asks for a folder; tests answer without a dialog.
+    using FolderQuestion = std::function<QString(QWidget*, const QString& start)>;
+    // Confirms a new access password (Label_TMP text, Edit_pss loop of the password dialog).
+    using PasswordConfirmation = std::function<bool(const QString& newPassword)>;
+
+    TFormKONF(AccessKeys& keys, QWidget* parent = nullptr);
+
+    void SetFolderQuestion(FolderQuestion question) { chooseFolder_ = std::move(question); }
+    void SetPasswordConfirmation(PasswordConfirmation confirm) { confirm_ = std::move(confirm); }
+
+    void KonfInit();
+    void RSInit();
+    // ApplyUpssFpss: confirms a new password, stores both, re-encrypts the data folder.
+    bool ApplyUpssFpss(const QString& np, const QString& nk);
+
+    QString CommDeviceName;
+
+    TDialogPage* Panel_Konf = nullptr;
+    QLineEdit* EditUpss = nullptr;
+    QLineEdit* EditFpss = nullptr;
+    TMyBitBtn* MyBitBtn11 = nullptr;
+    TMyBitBtn* MyBitBtn12 = nullptr;
+    QRadioButton* RB_def = nullptr;
+    QRadioButton* RB_dtpath = nullptr;
+    QLineEdit* Edit_dir = nullptr;
+    TMyBitBtn* MyBitBtn_SelDir = nullptr;
+    TMyBitBtn* MyBitBtn2 = nullptr;
+    TMyBitBtn* MyBitBtn1 = nullptr;
+
+    TDialogPage* Panel_RS = nullptr;
+    QComboBox* CB_COMM = nullptr;
+    TMyBitBtn* MBB_RSok = nullptr;
+    TMyBitBtn* MBB_RScancel = nullptr;
+
+    TDialogPage* Panel_Pass = nullptr;
+    QLineEdit* Edit_pass = nullptr;
+    TMyBitBtn* MyBitBtn14 = nullptr;
+    TMyBitBtn* MyBitBtn13 = nullptr;
+
+private:
+    void BuildKonfPage();
+    void BuildPortPage();
+    void BuildPassPage();
+    void UpdateFolderChoice();
+    void MyBitBtn2Click();
+    void MBB_RSokClick();
+
+    AccessKeys& keys_;
+    FolderQuestion chooseFolder_;
+    PasswordConfirmation confirm_;
+};
+
+// Shows or hides the typed characters of a password field.
+void ToggleShown(QLineEdit* edit);

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "app_windows.h"
+#include "main_window.h"
+#include "message_box.h"
+#include "my_bit_btn.h"
+#include "settings_store.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+// One QApplication for a widget test process.
+inline QApplication& GuiApp() {
+    static int argc = 1;
+    static char name[] = "gui_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// Runs the event loop until `done` holds or `limit` passed.
+inline bool WaitUntil(const std::function<bool()>& done,
+                      std::chrono::milliseconds limit = std::chrono::milliseconds(10000)) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > limit.count())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// Answers modal windows as they appear, in order: each answer gets the modal widget and
+// acts on it (types, clicks). The returned object keeps count of the answers given.
+class ModalAnswers : public QObject {
+public:
+    using Answer = std::function<void(QWidget* modal)>;
+
+    explicit ModalAnswers(std::initializer_list<Answer> answers)
+        : answers_(answers) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+        timer_.start();
+    }
+    void Add(Answer answer) { answers_.push_back(std::move(answer)); }
+    int Given() const { return given_; }
+    // Titles of the message boxes answered, in order.
+    QStringList titles;
+
+private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == last_ || given_ >= int(answers_.size()))
+            return;
+        last_ = modal;
+        if (auto* box = qobject_cast<TFormMySuperMessageBox*>(modal))
+            titles.append(box->TitleLabel()->text());
+        // Answered from a fresh event, so that a question the answer raises can be
+        // answered too (a timer does not fire again while its own handler runs).
+        Answer answer = answers_[given_++];
+        QTimer::singleShot(0, modal, [answer, modal] { answer(modal); });
+        // The same window may come back for the next question.
+        QTimer::singleShot(30, this, [this] { last_ = nullptr; });
+    }
+
+    std::vector<Answer> answers_;
+    int given_ = 0;
+    QWidget* last_ = nullptr;
+    QTimer timer_;
+};
+
+// Clicks button n (0..2) of a message box.
+inline ModalAnswers::Answer PressMessageButton(int n) {
+    return [n](QWidget* modal) {
+        if (auto* box = qobject_cast<TFormMySuperMessageBox*>(modal))
+            box->Button(n)->click();
+    };
+}
+
+// A store of its own for each test: settings and the data folder under a temporary dir.
+struct TestStore {
+    TestStore() {
+        SetStoreIdentity(
+            {QString(), QStringLiteral("DEzoziTest"), dir.path() + QStringLiteral("/prog")});
+    }
+    QTemporaryDir dir;
+};

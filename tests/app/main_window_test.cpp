@@ -1,0 +1,273 @@
+#include "access_password_dialog.h"
+#include "comm64.h"
+#include "gui_test_support.h"
+#include "key_store.h"
+#include "my_bit_btn.h"
+#include "my_panel.h"
+#include "project_file.h"
+#include "settings_dialog.h"
+#include "settings_keys.h"
+#include "startup_constants.h"
+#include "text_table.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { GuiApp(); }
+
+    std::unique_ptr<AppWindows> Create(bool service = false) {
+        StartupOptions options;
+        options.serviceMode = service;
+        auto windows = CreateAppWindows(options);
+        windows->Form1->TimerIdle->stop();
+        windows->Form1->Tag = 0;
+        return windows;
+    }
+
+    TestStore store;
+};
+
+TEST_F(MainWindowTest, ServiceSwitchShowsTestsEntry) {
+    for (bool service : {false, true}) {
+        auto windows = Create(service);
+        windows->Form1->show();
+        EXPECT_EQ(windows->Form1->MyPanel_testy->isVisible(), service);
+    }
+}
+
+TEST_F(MainWindowTest, NavigationShowsPageByTag) {
+    auto windows = Create(true);
+    TForm1* form = windows->Form1;
+    form->MyPanel1Click(form->MyPanel_testy);
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet4);
+    form->MyPanel1Click(form->MyPanel1);
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TS_cfg);
+    form->MyPanel_testy->setProperty("Tag", 3);
+    form->MyPanel1Click(form->MyPanel_testy);
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TS_cfg) << "a tag past the pages";
+}
+
+TEST_F(MainWindowTest, MenuEntriesActOnlyWhileOpen) {
+    auto windows = Create();
+    TForm1* form = windows->Form1;
+    EXPECT_FALSE(form->MenuOpen());
+    ModalAnswers answers{[](QWidget* modal) { modal->close(); }};
+    form->MP_connClick();
+    form->MP_konfClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers.Given(), 0);
+
+    form->MBB_menuClick();
+    EXPECT_TRUE(form->MenuOpen());
+    EXPECT_EQ(form->RightMenu->width(), 147);
+    form->TimerRigthMenuTimer();
+    EXPECT_FALSE(form->MenuOpen());
+
+    form->MBB_menuClick();
+    form->MP_konfClick(); // default access password: the settings open without a question
+    EXPECT_EQ(answers.Given(), 1);
+    EXPECT_FALSE(form->MenuOpen());
+}
+
+TEST_F(MainWindowTest, PortPageChangesPortOnlyWhenAnotherIsChosen) {
+    auto windows = Create();
+    TForm1* form = windows->Form1;
+    form->Comm->setDeviceName(QStringLiteral("ttyS0"));
+    TFormKONF* konf = windows->FormKONF;
+    konf->CommDeviceName = QStringLiteral("TTYs0");
+    konf->RSInit();
+    EXPECT_EQ(konf->CB_COMM->currentText(), QStringLiteral("ttyS0")) << "case ignored";
+
+    ModalAnswers answers{[konf](QWidget*) {
+        konf->CB_COMM->addItem(QStringLiteral("pts/9"));
+        konf->CB_COMM->setCurrentText(QStringLiteral("pts/9"));
+        konf->MBB_RSok->click();
+    }};
+    form->MBB_menuClick();
+    form->MP_connClick();
+    EXPECT_EQ(form->Comm->DeviceName(), QStringLiteral("pts/9"));
+
+    answers.Add([konf](QWidget*) { konf->MBB_RScancel->click(); });
+    form->MBB_menuClick();
+    form->MP_connClick();
+    EXPECT_EQ(form->Comm->DeviceName(), QStringLiteral("pts/9"));
+}
+
+TEST_F(MainWindowTest, CloseQuestions) {
+    auto windows = Create();
+    TForm1* form = windows->Form1;
+    form->show();
+    form->needsave = true;
+    {
+        ModalAnswers answers{PressMessageButton(2)};
+        EXPECT_FALSE(form->close()) << "Zrezygnuj keeps the window";
+        EXPECT_EQ(answers.titles, QStringList{ResourceText(64798)});
+    }
+    {
+        // Unwritten device changes without a live controller ask nothing about them.
+        form->ZVcfg.setNazwa(QStringLiteral("changed"));
+        ModalAnswers answers{PressMessageButton(1)};
+        EXPECT_TRUE(form->close());
+        EXPECT_EQ(answers.Given(), 1);
+    }
+}
+
+TEST_F(MainWindowTest, SaveFromCloseQuestionKeepsWindowThenClosesQuietly) {
+    auto windows = Create();
+    TForm1* form = windows->Form1;
+    const QString file = store.dir.filePath(QStringLiteral("close.zv"));
+    QString proposed;
+    form->SetFileQuestions({[&](QWidget*, const QString&, const QString& proposal, const QString&) {
+                                proposed = proposal;
+                                return file;
+                            },
+                            {}});
+    form->ZVcfg.setNazwa(QStringLiteral("  Brama  "));
+    form->show();
+    form->needsave = true;
+    ModalAnswers answers{PressMessageButton(0)};
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(proposed, QStringLiteral("Brama.zv"));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(form->needsave);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(answers.Given(), 1);
+}
+
+TEST_F(MainWindowTest, OpenAndSaveRoundTripAndWrongKey) {
+    auto windows = Create();
+    TForm1* form = windows->Form1;
+    windows->keys.Fpss = QStringLiteral("key-one");
+    const QString file = store.dir.filePath(QStringLiteral("project.zv"));
+    form->SetFileQuestions(
+        {[&](QWidget*, const QString&, const QString&, const QString&) { return file; },
+         [&](QWidget*, const QString&, const QString&) { return file; }});
+    form->ZVcfg.setNazwa(QStringLiteral("Garaz"));
+    form->PltList.GenerateNewPlt(1234567);
+    form->MP_SaveClick();
+
+    form->PltList.clear();
+    form->ZVcfg = TCfgClass();
+    form->needsave = true;
+    form->MBB_menuClick();
+    form->MP_LoadClick();
+    EXPECT_EQ(form->ZVcfg.nazwa(), QStringLiteral("Garaz"));
+    ASSERT_EQ(form->PltList.size(), 1);
+    EXPECT_EQ(form->PltList[0].sn(), 1234567u);
+    EXPECT_FALSE(form->needsave);
+    EXPECT_EQ(form->ZVfilename, file);
+
+    windows->keys.Fpss = QStringLiteral("key-two");
+    ModalAnswers answers{PressMessageButton(2)};
+    form->MBB_menuClick();
+    form->MP_LoadClick();
+    EXPECT_EQ(answers.titles, QStringList{QStringLiteral("\"project.zv\"")});
+    EXPECT_EQ(form->PltList.size(), 0);
+    EXPECT_FALSE(form->ZVcfg.Readed());
+}
+
+TEST_F(MainWindowTest, FailedSaveSaysSoAndKeepsNeedsave) {
+    auto windows = Create();
+    TForm1* form = windows->Form1;
+    const QString file = store.dir.filePath(QStringLiteral("missing-folder/x.zv"));
+    form->SetFileQuestions(
+        {[&](QWidget*, const QString&, const QString&, const QString&) { return file; }, {}});
+    form->needsave = true;
+    ModalAnswers answers{PressMessageButton(2)};
+    form->MP_SaveClick();
+    EXPECT_EQ(answers.Given(), 1);
+    EXPECT_TRUE(form->needsave);
+}
+
+TEST_F(MainWindowTest, SettingsCancelStoresNothing) {
+    auto windows = Create();
+    TForm1* form = windows->Form1;
+    TFormKONF* konf = windows->FormKONF;
+    ModalAnswers answers{[konf](QWidget*) {
+        konf->EditUpss->setText(QStringLiteral("secret"));
+        konf->RB_dtpath->setChecked(true);
+        konf->Edit_dir->setText(QStringLiteral("/tmp/somewhere"));
+        konf->MyBitBtn1->click();
+    }};
+    form->MBB_menuClick();
+    form->MP_konfClick();
+    EXPECT_EQ(answers.Given(), 1);
+    EXPECT_TRUE(RegReadStr(InstallKey(), QLatin1String(SettingsKeys::DataFilePath)).isEmpty());
+    EXPECT_TRUE(RegReadStr(InstallKey(), QLatin1String(SettingsKeys::PasswordDigest)).isEmpty());
+}
+
+TEST_F(MainWindowTest, RefusedKeyKeepsPageOpenWithFolderStored) {
+    auto windows = Create();
+    TFormKONF* konf = windows->FormKONF;
+    const QString folder = store.dir.filePath(QStringLiteral("data"));
+    // A key with blanks around it is stored trimmed, reads back different and is refused.
+    ModalAnswers answers{[&](QWidget*) {
+                             konf->EditFpss->setText(QStringLiteral(" padded "));
+                             konf->RB_dtpath->setChecked(true);
+                             konf->Edit_dir->setText(folder);
+                             konf->MyBitBtn2->click();
+                         },
+                         PressMessageButton(2), [konf](QWidget*) { konf->MyBitBtn1->click(); }};
+    windows->Form1->MBB_menuClick();
+    windows->Form1->MP_konfClick();
+    EXPECT_EQ(answers.Given(), 3) << "the page stayed open after the refusal";
+    EXPECT_EQ(answers.titles, QStringList{QStringLiteral("Problem...")});
+    EXPECT_EQ(RegReadStr(InstallKey(), QLatin1String(SettingsKeys::DataFilePath)), folder);
+}
+
+TEST_F(MainWindowTest, StartupPasswordLoop) {
+    struct Case {
+        const char* name;
+        bool stored;
+        QStringList entries; // "" cancels
+        bool opens;
+        int asked;
+    };
+    const Case cases[] = {
+        {"none stored", false, {}, true, 0},
+        {"right at second try", true, {"wrong", "pass1234"}, true, 2},
+        {"three failures", true, {"a", "b", "c"}, false, 3},
+        {"cancel", true, {""}, false, 1},
+    };
+    for (const auto& c : cases) {
+        TestStore caseStore;
+        if (c.stored)
+            SetUpss(QStringLiteral("pass1234"));
+        auto windows = Create();
+        TPSSForm* pss = windows->PSSForm;
+        ModalAnswers answers{};
+        for (const QString& entry : c.entries)
+            answers.Add([pss, entry](QWidget*) {
+                if (entry.isEmpty()) {
+                    pss->MBB_PSS_close->click();
+                } else {
+                    pss->Edit_pss->setText(entry);
+                    pss->MBB_PSS_OK->click();
+                }
+            });
+        windows->Form1->Tag = Startup::FirstTickPending;
+        bool ended = false;
+        QTimer::singleShot(0, [&] {
+            windows->Form1->TimerIdleTimer();
+            ended = windows->Form1->TimerIdle->isActive() == false;
+            QCoreApplication::exit(0);
+        });
+        QCoreApplication::exec();
+        EXPECT_EQ(!ended, c.opens) << c.name;
+        EXPECT_EQ(answers.Given(), c.asked) << c.name;
+        if (c.opens && c.stored) {
+            EXPECT_EQ(windows->keys.Upss, QStringLiteral("pass1234")) << c.name;
+        }
+    }
+}
+
+} // namespace
