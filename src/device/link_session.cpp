@@ -3,7 +3,6 @@
 #include "comm64.h"
 
 #include <QMetaObject>
-#include <QPointer>
 
 LinkSession::LinkSession(TComm64& comm, QObject* parent)
     : QObject(parent)
@@ -36,15 +35,17 @@ bool LinkSession::StartLink() {
         return true;
     rwt_ = std::make_unique<TRW_thread>(tl, rxl, &state);
     live_ = std::make_shared<std::atomic<bool>>(true);
-    QPointer<LinkSession> self(this);
+    // The worker is stopped before this object goes, so `self` outlives every call here;
+    // a call still queued when this object is destroyed is discarded with it.
+    LinkSession* self = this;
     auto live = live_;
     rwt_->SendProc = [self, live](const QByteArray& buf) {
-        if (buf.isEmpty() || !self)
+        if (buf.isEmpty())
             return;
         QMetaObject::invokeMethod(
-            self.data(),
+            self,
             [self, live, buf] {
-                if (!self || !live->load())
+                if (!live->load())
                     return;
                 TComm64& comm = self->comm_;
                 if (!comm.Enabled() && !comm.Open())
