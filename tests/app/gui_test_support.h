@@ -16,13 +16,14 @@
 #include <functional>
 #include <memory>
 
-// One QApplication for a widget test process.
+// One QApplication for a widget test process, never destroyed: a static one would be torn
+// down after Qt's own statics at exit.
 inline QApplication& GuiApp() {
     static int argc = 1;
     static char name[] = "gui_test";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // Runs the event loop until `done` holds or `limit` passed.
