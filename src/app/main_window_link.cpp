@@ -317,25 +317,16 @@ bool TForm1::CheckCommPassword(const QByteArray& answer) {
 }
 
 void TForm1::GetPltDt() {
-    Link->tl.WithSlot(ExchangeSlots::Result, [this](QByteArray& slot) {
-        while (slot.size() >= 20) {
-            const char tag = slot[0];
-            if (tag == LinkConst::BitListTag) {
-                if (slot.size() < 129)
-                    return;
-                PltBitList = slot.mid(1, 128);
-                slot.remove(0, 129);
-                PltList.clear();
-            } else if (tag == LinkConst::RecordTag) {
-                if (slot.size() < 31)
-                    return;
-                PltList.Append(slot.mid(1, 30));
-                slot.remove(0, 31);
-            } else {
-                slot.remove(0, 1);
-            }
-        }
-    });
+    QByteArray bits;
+    QList<QByteArray> records;
+    Link->tl.WithSlot(ExchangeSlots::Result,
+                      [&](QByteArray& slot) { LinkRules::TakeListEntries(slot, bits, records); });
+    if (!bits.isEmpty()) {
+        PltBitList = bits;
+        PltList.clear();
+    }
+    for (const QByteArray& record : records)
+        PltList.Append(record);
 }
 
 void TForm1::StartListWrite() {
@@ -361,8 +352,7 @@ void TForm1::StartListWrite() {
     }
     if (!Link->Worker())
         return;
-    const std::vector<TpilotClass> remotes(PltList.Items().begin(), PltList.Items().end());
-    PutCommand(LinkRules::ComposeListWrite(remotes, writeAll));
+    PutCommand(LinkRules::ComposeListWrite(PltList.Items(), writeAll));
     Link->Worker()->SetMode(_m_PltWREx);
 }
 

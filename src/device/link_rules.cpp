@@ -40,10 +40,6 @@ QByteArray ComposeListWrite(const QList<TpilotClass>& list, bool writeAll) {
     return out;
 }
 
-QByteArray ComposeListWrite(const std::vector<TpilotClass>& list, bool writeAll) {
-    return ComposeListWrite(QList<TpilotClass>(list.begin(), list.end()), writeAll);
-}
-
 void TakeListEntries(QByteArray& slot, QByteArray& bits, QList<QByteArray>& records) {
     constexpr int MinimumLook = 20;
     constexpr int BitEntry = SlotBits::ListBytes + 1;

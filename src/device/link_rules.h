@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <vector>
 
 class TpilotClass;
 
@@ -30,7 +29,6 @@ bool FirmwareRefused(const QByteArray& statusAnswer);
 // only the edited ones). The window and zvctl first leave out remotes with serial number 0 and
 // renumber.
 QByteArray ComposeListWrite(const QList<TpilotClass>& list, bool writeAll);
-QByteArray ComposeListWrite(const std::vector<TpilotClass>& list, bool writeAll);
 
 // Takes the complete entries of a list read's result slot from its front: a bit list entry
 // replaces `bits` and empties `records`, each record entry is appended; any other byte is
