@@ -149,10 +149,10 @@ void TForm1::BuildTopBar() {
     row->addWidget(Label_ind);
     row->addStretch(1);
 
-    connPictures_[0] = AppIcon(QStringLiteral("disconn"), Qt::white, 26);
-    connPictures_[1] = AppIcon(QStringLiteral("disconn"), Qt::white, 26);
-    connPictures_[2] = AppIcon(QStringLiteral("conn"), Qt::white, 26);
-    connPictures_[3] = AppIcon(QStringLiteral("conn1"), Qt::white, 26);
+    connPictures_[0] = AppIcon(QStringLiteral("disconn"), Qt::white, 20);
+    connPictures_[1] = AppIcon(QStringLiteral("disconn"), Qt::white, 20);
+    connPictures_[2] = AppIcon(QStringLiteral("conn"), Qt::white, 20);
+    connPictures_[3] = AppIcon(QStringLiteral("conn1"), Qt::white, 20);
 
     MBB_conn = new TMyBitBtn(Panel1);
     MBB_conn->setObjectName(QStringLiteral("MBB_conn"));
@@ -162,6 +162,7 @@ void TForm1::BuildTopBar() {
     MBB_conn->SetFontColor(Qt::white);
     MBB_conn->setFixedSize(78, 43);
     MBB_conn->SetLayout(TButtonLayout::GlyphTop);
+    MBB_conn->SetSpacing(0);
     MBB_conn->setText(Comm->DeviceName());
 
     const auto headerButton = [this](const char* name, const QString& picture, int width) {

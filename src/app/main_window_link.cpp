@@ -43,6 +43,9 @@ void TForm1::BuildLink() {
         ZVcfg.setReaded(false);
         Timer1Timer();
     });
+    connect(MBB_conn, &QPushButton::clicked, this, &TForm1::MBB_connClick);
+    connect(MBB_READ, &QPushButton::clicked, this, &TForm1::MBB_READClick);
+    connect(MBB_WRITE, &QPushButton::clicked, this, &TForm1::MBB_WRITEClick);
     TimerWR = new QTimer(this);
     TimerWR->setInterval(WriteTimerInterval);
     connect(TimerWR, &QTimer::timeout, this, &TForm1::TimerWRTimer);

@@ -14,7 +14,7 @@ QPixmap SplashPicture(const QSize& size) {
     p.fillRect(picture.rect(), background);
 
     // A keyfob sending to a receiver: three arcs on each side of the mark.
-    const QPointF centre(size.width() * 0.5, size.height() * 0.36);
+    const QPointF centre(size.width() * 0.5, size.height() * 0.30);
     p.setPen(QPen(QColor(103, 41, 35), 6, Qt::SolidLine, Qt::RoundCap));
     for (int i = 1; i <= 3; ++i) {
         const qreal r = 28.0 * i;
@@ -30,7 +30,7 @@ QPixmap SplashPicture(const QSize& size) {
     title.setPixelSize(54);
     p.setFont(title);
     p.setPen(Qt::white);
-    p.drawText(QRectF(0, size.height() * 0.52, size.width(), 70), Qt::AlignCenter,
+    p.drawText(QRectF(0, size.height() * 0.56, size.width(), 70), Qt::AlignCenter,
                QStringLiteral("DE zozi"));
     return picture;
 }

@@ -195,7 +195,7 @@ TEST_F(WindowLink, UnpluggedPortClosesAndNothingRestarts) {
     QTest::qWait(600);
     EXPECT_EQ(form->Link->Worker(), nullptr);
     EXPECT_FALSE(form->ZVcfg.Readed());
-    EXPECT_EQ(form->MBB_conn->PngImage(), AppIcon(QStringLiteral("disconn"), Qt::white, 26));
+    EXPECT_EQ(form->MBB_conn->PngImage(), AppIcon(QStringLiteral("disconn"), Qt::white, 20));
 }
 
 TEST(WindowListRead, SlotBitListSplitOverTwoTicks) {
