@@ -1,0 +1,57 @@
+#include "gui_test_support.h"
+#include "program_run.h"
+#include "settings_keys.h"
+#include "splash_window.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+TEST(ProgramRun, FailedWindowCreationStoresErrorAndRestartsOnce) {
+    QApplication& app = GuiApp();
+    TestStore store;
+    RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::LangResFile), QStringLiteral("PL"));
+    QStringList created;
+    int launches = 0;
+    RunSeams seams;
+    seams.beforeWindow = [&](const QString& window) {
+        created.append(window);
+        if (window == QLatin1String("TFormKONF"))
+            throw std::runtime_error("Resource TFORMKONF not found");
+    };
+    seams.launch = [&](const QString&) {
+        ++launches;
+        return true;
+    };
+    RunProgram(app, seams);
+    EXPECT_EQ(created, (QStringList{"TForm1", "TFormLogi", "TFormKONF"}));
+    EXPECT_EQ(RegReadStr(InstallKey(), QLatin1String(SettingsKeys::LangResFile)),
+              QStringLiteral("Resource TFORMKONF not found"));
+    EXPECT_EQ(RegReadStr(InstallKey(), QLatin1String(SettingsKeys::ResCnt)), QStringLiteral("1"));
+    EXPECT_EQ(launches, 1);
+    RestartControl::SetRestartFlag(false);
+}
+
+TEST(Splash, ClosesItselfOnceAndClicksOnlyWhenIdle) {
+    GuiApp();
+    TFormSplash splash;
+    splash.show();
+    EXPECT_TRUE(splash.TimerRunning());
+    EXPECT_EQ(splash.Tag(), 1);
+    auto* version = splash.findChild<QLabel*>(QStringLiteral("Label_ver"));
+    QTest::mouseClick(version, Qt::LeftButton);
+    EXPECT_TRUE(splash.isVisible()) << "clicks wait for the timer";
+    ASSERT_TRUE(WaitUntil([&] { return !splash.isVisible(); }, std::chrono::seconds(5)));
+
+    splash.show();
+    EXPECT_FALSE(splash.TimerRunning()) << "later showings stay";
+    auto* mark = splash.findChild<QLabel*>(QStringLiteral("Label_mark"));
+    QTimer::singleShot(0, [mark] { QTest::mouseClick(mark, Qt::LeftButton); });
+    EXPECT_EQ(splash.exec(), TFormSplash::MarkClicked);
+}
+
+} // namespace
