@@ -40,6 +40,18 @@ TMyBitBtn* EyeButton(QWidget* page, const char* name, QLineEdit* field) {
     return button;
 }
 
+// A label, a hidden-text entry of 16 characters and the button that shows it, in one row.
+void SecretRow(QWidget* page, const char* labelName, const QString& caption, const char* editName,
+               const char* eyeName, int y, QLineEdit*& edit, TMyBitBtn*& eye) {
+    auto* label = Title(page, labelName, 19);
+    label->setText(WithColon(caption));
+    label->setGeometry(20, y, 300, 25);
+    edit = Entry(page, editName, 16, 17);
+    edit->setGeometry(330, y, 155, 25);
+    eye = EyeButton(page, eyeName, edit);
+    eye->setGeometry(490, y, 25, 25);
+}
+
 QString ChooseFolderDialog(QWidget* parent, const QString& start) {
     return QFileDialog::getExistingDirectory(parent, QStringLiteral("Select Directory"), start);
 }
@@ -64,21 +76,10 @@ TFormKONF::TFormKONF(AccessKeys& keys, QWidget* parent)
 
 void TFormKONF::BuildKonfPage() {
     Panel_Konf = WhitePage(this, "Panel_Konf", 553, 227);
-    auto* label8 = Title(Panel_Konf, "Label8", 19);
-    label8->setText(WithColon(ResourceText(64841)));
-    label8->setGeometry(20, 16, 300, 25);
-    EditUpss = Entry(Panel_Konf, "EditUpss", 16, 17);
-    EditUpss->setGeometry(330, 16, 155, 25);
-    MyBitBtn11 = EyeButton(Panel_Konf, "MyBitBtn11", EditUpss);
-    MyBitBtn11->setGeometry(490, 16, 25, 25);
-
-    auto* label9 = Title(Panel_Konf, "Label9", 19);
-    label9->setText(WithColon(ResourceText(64842)));
-    label9->setGeometry(20, 52, 300, 25);
-    EditFpss = Entry(Panel_Konf, "EditFpss", 16, 17);
-    EditFpss->setGeometry(330, 52, 155, 25);
-    MyBitBtn12 = EyeButton(Panel_Konf, "MyBitBtn12", EditFpss);
-    MyBitBtn12->setGeometry(490, 52, 25, 25);
+    SecretRow(Panel_Konf, "Label8", ResourceText(64841), "EditUpss", "MyBitBtn11", 16, EditUpss,
+              MyBitBtn11);
+    SecretRow(Panel_Konf, "Label9", ResourceText(64842), "EditFpss", "MyBitBtn12", 52, EditFpss,
+              MyBitBtn12);
 
     auto* label15 = Title(Panel_Konf, "Label15", 19);
     label15->setText(WithColon(ResourceText(64818)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_windows.h"
+#include "event_wait.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "my_bit_btn.h"
@@ -24,20 +25,6 @@ inline QApplication& GuiApp() {
     static char* argv[] = {name, nullptr};
     static QApplication* app = new QApplication(argc, argv);
     return *app;
-}
-
-// Runs the event loop until `done` holds or `limit` passed.
-inline bool WaitUntil(const std::function<bool()>& done,
-                      std::chrono::milliseconds limit = std::chrono::milliseconds(10000)) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > limit.count())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
 }
 
 // Answers modal windows as they appear, in order: each answer gets the modal widget and

@@ -45,7 +45,7 @@ TEST(Splash, ClosesItselfOnceAndClicksOnlyWhenIdle) {
     auto* version = splash.findChild<QLabel*>(QStringLiteral("Label_ver"));
     QTest::mouseClick(version, Qt::LeftButton);
     EXPECT_TRUE(splash.isVisible()) << "clicks wait for the timer";
-    ASSERT_TRUE(WaitUntil([&] { return !splash.isVisible(); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(WaitFor([&] { return !splash.isVisible(); }, std::chrono::seconds(5)));
 
     splash.show();
     EXPECT_FALSE(splash.TimerRunning()) << "later showings stay";

@@ -72,7 +72,7 @@ TEST_F(WindowLink, ConnectsPollsReadsConfigurationAndLvList) {
     Start(State(R"({"config": {"name": ""}})"));
     form->MBB_connClick();
     ASSERT_TRUE(form->Comm->Enabled());
-    ASSERT_TRUE(WaitUntil([&] { return Count(Cmd::ReadBits) > 0; }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return Count(Cmd::ReadBits) > 0; }, 20s));
     const QByteArray codes = Codes();
     EXPECT_EQ(sim->Requests().first(), QByteArray(1, Cmd::ReadStatus)) << "the _m_send of 0x00";
     EXPECT_EQ(codes[1], Cmd::ReadConfig) << "password check";
@@ -96,7 +96,7 @@ TEST_F(WindowLink, WrongPasswordTwiceThenRight) {
     ModalAnswers answers{type("zle"), PressMessageButton(2), type("zle2"), PressMessageButton(2),
                          type("tajne")};
     form->MBB_connClick();
-    ASSERT_TRUE(WaitUntil([&] { return form->passChecked; }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return form->passChecked; }, 20s));
     EXPECT_EQ(answers.titles, (QStringList{ResourceText(64828), ResourceText(64828)}));
     EXPECT_EQ(form->ZVcfg.haslo(), QStringLiteral("tajne"));
 }
@@ -106,7 +106,7 @@ TEST_F(WindowLink, CancelledPasswordDisconnects) {
     TFormKONF* konf = windows->FormKONF;
     ModalAnswers answers{[konf](QWidget*) { konf->MyBitBtn13->click(); }};
     form->MBB_connClick();
-    ASSERT_TRUE(WaitUntil([&] { return !form->Comm->Enabled(); }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return !form->Comm->Enabled(); }, 20s));
     EXPECT_EQ(form->Link->Worker(), nullptr);
 }
 
@@ -114,7 +114,7 @@ TEST_F(WindowLink, NewerFirmwareRefused) {
     Start(State(R"({"firmware": "1.01 2018-02-01"})"));
     ModalAnswers answers{PressMessageButton(2)};
     form->MBB_connClick();
-    ASSERT_TRUE(WaitUntil([&] { return answers.Given() == 1; }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 20s));
     EXPECT_EQ(answers.titles, QStringList{ResourceText(64833)});
     EXPECT_FALSE(form->Comm->Enabled());
 }
@@ -122,7 +122,7 @@ TEST_F(WindowLink, NewerFirmwareRefused) {
 TEST_F(WindowLink, ReadWhileDisconnectedWaitsForConfigurationThenRunsInOrder) {
     Start(State(R"({"remotes": [{"index": 3, "serial": 1001}, {"index": 700, "serial": 1700}]})"));
     form->MBB_READClick();
-    ASSERT_TRUE(WaitUntil([&] { return form->PltListSync; }, 30s));
+    ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 30s));
     ASSERT_EQ(form->PltList.size(), 2);
     EXPECT_EQ(form->PltList[1].idx(), 700);
     const QByteArray codes = Codes();
@@ -141,7 +141,7 @@ TEST_F(WindowLink, WriteAfterLoadingSkipsConfigurationRead) {
     form->PltList.GenerateNewPlt(4242);
     ModalAnswers answers{PressMessageButton(1)}; // "Zapisać dane wszystkich pilotów?"
     form->MBB_WRITEClick();
-    ASSERT_TRUE(WaitUntil([&] { return form->PltListSync; }, 30s));
+    ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 30s));
     const QByteArray codes = Codes();
     const int write = codes.indexOf(Cmd::WriteConfig);
     ASSERT_GT(write, 0);
@@ -157,11 +157,11 @@ TEST_F(WindowLink, EmptyListWriteAsksToEraseAndCancelSendsNothing) {
     Start(State(R"({"remotes": [{"index": 5, "serial": 555}]})"));
     ModalAnswers answers{PressMessageButton(2)};
     form->MBB_connClick();
-    ASSERT_TRUE(WaitUntil([&] { return form->ZVcfg.Readed(); }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return form->ZVcfg.Readed(); }, 20s));
     form->MBB_WRITEClick();
-    ASSERT_TRUE(WaitUntil([&] { return answers.Given() == 1; }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 20s));
     EXPECT_EQ(answers.titles, QStringList{ResourceText(64807)});
-    WaitUntil([&] { return Count(Cmd::WriteConfig) > 0; }, 5s);
+    WaitFor([&] { return Count(Cmd::WriteConfig) > 0; }, 5s);
     QTest::qWait(500);
     EXPECT_EQ(Count(Cmd::WriteRemote), 0);
 }
@@ -169,29 +169,29 @@ TEST_F(WindowLink, EmptyListWriteAsksToEraseAndCancelSendsNothing) {
 TEST_F(WindowLink, MutedControllerRestartsWorkerAndResumes) {
     Start(SimState{});
     form->MBB_connClick();
-    ASSERT_TRUE(WaitUntil([&] { return form->ZVcfg.Readed(); }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return form->ZVcfg.Readed(); }, 20s));
     sim->SetMuted(true);
-    ASSERT_TRUE(WaitUntil([&] { return !form->passChecked; }, 30s)) << "the worker failed";
+    ASSERT_TRUE(WaitFor([&] { return !form->passChecked; }, 30s)) << "the worker failed";
     const int asked = sim->Requests().size();
-    ASSERT_TRUE(WaitUntil([&] { return sim->Requests().size() > asked + 1; }, 30s))
+    ASSERT_TRUE(WaitFor([&] { return sim->Requests().size() > asked + 1; }, 30s))
         << "a new worker goes on asking";
     EXPECT_NE(form->Link->Worker(), nullptr);
     EXPECT_TRUE(form->Comm->Enabled());
-    ASSERT_TRUE(WaitUntil([&] { return form->Label_ver->text().isEmpty(); }, 30s))
+    ASSERT_TRUE(WaitFor([&] { return form->Label_ver->text().isEmpty(); }, 30s))
         << "the status timed out";
     sim->SetMuted(false);
     const int before = Count(Cmd::ReadStatus);
     ASSERT_TRUE(
-        WaitUntil([&] { return Count(Cmd::ReadStatus) > before + 2 && form->passChecked; }, 30s));
-    EXPECT_TRUE(WaitUntil([&] { return !form->Label_ver->text().isEmpty(); }, 10s));
+        WaitFor([&] { return Count(Cmd::ReadStatus) > before + 2 && form->passChecked; }, 30s));
+    EXPECT_TRUE(WaitFor([&] { return !form->Label_ver->text().isEmpty(); }, 10s));
 }
 
 TEST_F(WindowLink, UnpluggedPortClosesAndNothingRestarts) {
     Start(SimState{});
     form->MBB_connClick();
-    ASSERT_TRUE(WaitUntil([&] { return form->passChecked; }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return form->passChecked; }, 20s));
     sim->Unplug();
-    ASSERT_TRUE(WaitUntil([&] { return !form->Comm->Enabled(); }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return !form->Comm->Enabled(); }, 20s));
     QTest::qWait(600);
     EXPECT_EQ(form->Link->Worker(), nullptr);
     EXPECT_FALSE(form->ZVcfg.Readed());

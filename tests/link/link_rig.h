@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "comm64.h"
+#include "event_wait.h"
 #include "link_session.h"
 #include "sim_server.h"
 
@@ -21,20 +22,6 @@ inline QCoreApplication& TestApp() {
     static QCoreApplication* app =
         QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
     return app ? *app : *QCoreApplication::instance();
-}
-
-// Runs the event loop until `done` holds or `limit` real time passed.
-inline bool WaitFor(const std::function<bool()>& done,
-                    std::chrono::milliseconds limit = std::chrono::milliseconds(10000)) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > limit.count())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-        QThread::usleep(200);
-    }
-    return true;
 }
 
 // A ManualClock that a background thread moves `factor` times faster than real time, so
