@@ -364,7 +364,7 @@ void TForm1::FirmwareGuard() {
         return;
     MBB_connClick();
     const QString text = ResourceText(64836) + QStringLiteral(": ") + ZvStatus.Typstr() +
-                         QStringLiteral(" v") + ZvStatus.verdate() + QStringLiteral(".\n\r") +
+                         QStringLiteral(" v") + ZvStatus.verdate() + QStringLiteral(".\n") +
                          ResourceText(64845);
     ShowSuperMessage2(ResourceText(64833), text, QStringLiteral(" "), ResourceText(64853), 2);
 }

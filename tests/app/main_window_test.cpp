@@ -44,6 +44,23 @@ TEST_F(MainWindowTest, ServiceSwitchShowsTestsEntry) {
     }
 }
 
+TEST_F(MainWindowTest, PortStoredOnDestructionAndTakenAtFirstTick) {
+    {
+        auto windows = Create();
+        windows->Form1->Comm->setDeviceName(QStringLiteral("/dev/ttyUSB3"));
+    }
+    EXPECT_EQ(RegReadStr(InstallKey(), QLatin1String(SettingsKeys::Com)),
+              QStringLiteral("ttyUSB3"));
+    auto windows = Create();
+    TForm1* form = windows->Form1;
+    form->Tag = Startup::FirstTickPending;
+    form->TimerIdleTimer();
+    EXPECT_EQ(form->Comm->DeviceName(), QStringLiteral("ttyUSB3"));
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TS_cfg);
+    EXPECT_TRUE(form->MyPanel1->Selected());
+    EXPECT_EQ(form->Tag, 0);
+}
+
 TEST_F(MainWindowTest, NavigationShowsPageByTag) {
     auto windows = Create(true);
     TForm1* form = windows->Form1;
