@@ -11,4 +11,4 @@ ctest --preset dev -j2
 
 cmake --preset asan
 cmake --build --preset asan -j2
-ASAN_OPTIONS=detect_leaks=1 ctest --preset asan -j2
+ctest --preset asan -j2

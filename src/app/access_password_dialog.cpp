@@ -27,8 +27,8 @@ TPSSForm::TPSSForm(QWidget* parent)
     MBB_PSS_OK->setGeometry(441 - 2 * 140 - 10, 161 - 36, 140, 31);
     MBB_PSS_close = TextButton(Panel_PSS, "MBB_PSS_close", ResourceText(64838), 2);
     MBB_PSS_close->setGeometry(441 - 140 - 5, 161 - 36, 140, 31);
-    for (TMyBitBtn* button : {MBB_PSS_OK, MBB_PSS_close})
-        connect(button, &QPushButton::clicked, this, [this] { Label_TMP->clear(); });
+    // However the dialog ends, a replacement title serves one showing only.
+    connect(this, &QDialog::finished, this, [this] { Label_TMP->clear(); });
     connect(Edit_pss, &QLineEdit::returnPressed, MBB_PSS_OK, &QPushButton::click);
     connect(Panel_PSS, &TDialogPage::PageEnter, this, &TPSSForm::Panel_PSSEnter);
 }

@@ -198,6 +198,9 @@ private:
     int connTag_ = 0;
     bool menuOpen_ = false;
     bool closingWithoutQuestions_ = false;
+    // The port name is stored at the end only once it came from the store or the user,
+    // never a --port override or the design name of a run that ended before its first tick.
+    bool storePortOnExit_ = false;
     int idleTicks_ = 0;            // the write timer's Tag
     uint8_t statusAnswers_ = 0;    // every sixth status answer brings an LV read
     bool listReadRunning_ = false; // a list read was started and has not finished

@@ -36,5 +36,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormDestroy() {
-    RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::Com), Comm->DeviceName());
+    if (storePortOnExit_)
+        RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::Com), Comm->DeviceName());
 }

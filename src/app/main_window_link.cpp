@@ -178,12 +178,15 @@ void TForm1::TimerWRTimer() {
     MBB_READ->setEnabled(Gauge1->isHidden());
     MBB_WRITE->setEnabled(Gauge1->isHidden());
 
-    if (idleTicks_ >= IdleTicksBeforePoll) {
+    if (idleTicks_ >= IdleTicksBeforePoll && worker->_done_ == _m_none) {
         worker->SetMode(passChecked ? _m_stat : _m_chkpass);
         idleTicks_ = 0;
     }
+    // Questions below run their own event loops: no tick may run inside them.
+    TimerWR->stop();
+    // A result not yet handled stays: a new request would let the worker clear it.
     if (ZVcfg.Readed() && !nextmodeList.isEmpty() && worker->_mode_ == _m_none &&
-        worker->GetMode() == _m_none) {
+        worker->GetMode() == _m_none && worker->_done_ == _m_none) {
         const TMode next = nextmodeList.takeFirst();
         if (next == _m_cfgWR) {
             PutCommand(QByteArray(1, Cmd::WriteConfig) + ZVcfg.GetData().mid(1));
@@ -196,7 +199,6 @@ void TForm1::TimerWRTimer() {
         }
     }
 
-    TimerWR->stop();
     if (Link->Worker() && Link->Worker()->GetMode() == _m_pltRD) {
         GetPltDt();
         emit PltListRepaint();
@@ -218,8 +220,12 @@ void TForm1::HandleDone() {
                            [this] { Label_ver->setStyleSheet(QStringLiteral("color: white;")); });
         configPage->SetRawConfig(answer);
         passChecked = CheckCommPassword(answer);
+        if (!Link->Worker())
+            return; // the link ended while the user was asked: the answer is stale
         if (!passChecked) {
-            MBB_connClick();
+            StopLinkAndClosePort();
+            ZVcfg.setReaded(false);
+            Timer1Timer();
             return;
         }
         if (done == _m_cfgRd) {

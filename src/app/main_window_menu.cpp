@@ -122,6 +122,7 @@ void TForm1::MP_connClick() {
         return;
     StopLinkAndClosePort();
     Comm->setDeviceName(konf->CommDeviceName);
+    storePortOnExit_ = true;
 }
 
 void TForm1::MP_konfClick() {

@@ -37,8 +37,11 @@ void TForm1::TimerIdleTimer() {
 
 bool TForm1::FirstTickStartup() {
     const QString com = RegReadStr(InstallKey(), QLatin1String(SettingsKeys::Com));
-    if (!com.isEmpty() && options_.portOverride.isEmpty())
-        Comm->setDeviceName(com);
+    if (options_.portOverride.isEmpty()) {
+        if (!com.isEmpty())
+            Comm->setDeviceName(com);
+        storePortOnExit_ = true;
+    }
     PageControl1->setCurrentWidget(TS_cfg);
     MyPanel1->SetSelected(true);
     if (!AskAccessPassword())

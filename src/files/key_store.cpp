@@ -107,8 +107,11 @@ ApplyResult ApplyUpssFpssStore(QString& Upss, QString& Fpss, const QString& newP
     Upss = newPassword;
     SetUpss(Upss);
     SetFpss(Upss, newKey);
-    if (GetFpss(Upss) != newKey)
+    if (GetFpss(Upss) != newKey) {
+        // Keep the stored key the one still in use, now under the new password.
+        SetFpss(Upss, Fpss);
         return result;
+    }
     if (Fpss != newKey)
         result.filesConverted =
             ConvertDtFiles(GetDataFilePath(), QStringLiteral("*.zv"), Fpss, newKey);

@@ -45,12 +45,29 @@ TEST_F(MainWindowTest, ServiceSwitchShowsTestsEntry) {
 }
 
 TEST_F(MainWindowTest, PortStoredOnDestructionAndTakenAtFirstTick) {
+    const auto stored = [] { return RegReadStr(InstallKey(), QLatin1String(SettingsKeys::Com)); };
     {
         auto windows = Create();
+        windows->Form1->Comm->setDeviceName(QStringLiteral("ttyS9"));
+    }
+    EXPECT_TRUE(stored().isEmpty()) << "a run that never reached its first tick stores nothing";
+    {
+        auto windows = Create();
+        windows->Form1->Tag = Startup::FirstTickPending;
+        windows->Form1->TimerIdleTimer();
         windows->Form1->Comm->setDeviceName(QStringLiteral("/dev/ttyUSB3"));
     }
-    EXPECT_EQ(RegReadStr(InstallKey(), QLatin1String(SettingsKeys::Com)),
-              QStringLiteral("ttyUSB3"));
+    EXPECT_EQ(stored(), QStringLiteral("ttyUSB3"));
+    {
+        StartupOptions options;
+        options.serviceMode = true;
+        options.portOverride = QStringLiteral("pts/4");
+        auto windows = CreateAppWindows(options);
+        windows->Form1->TimerIdleTimer();
+        EXPECT_EQ(windows->Form1->Comm->DeviceName(), QStringLiteral("pts/4"));
+    }
+    EXPECT_EQ(stored(), QStringLiteral("ttyUSB3")) << "--port is for this run only";
+
     auto windows = Create();
     TForm1* form = windows->Form1;
     form->Tag = Startup::FirstTickPending;

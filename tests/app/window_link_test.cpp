@@ -145,7 +145,8 @@ TEST_F(WindowLink, WriteAfterLoadingSkipsConfigurationRead) {
     const QByteArray codes = Codes();
     const int write = codes.indexOf(Cmd::WriteConfig);
     ASSERT_GT(write, 0);
-    EXPECT_EQ(codes.lastIndexOf(Cmd::ReadConfig, write), write - 1) << "password check just before";
+    EXPECT_EQ(codes.left(write).count(Cmd::ReadConfig), 1)
+        << "the password check only, no configuration read before the write";
     EXPECT_EQ(answers.titles, QStringList{ResourceText(64807)});
     const QJsonArray remotes = sim->Dump()["remotes"].toArray();
     ASSERT_EQ(remotes.size(), 1) << "the slot the project does not hold is cleared";

@@ -133,4 +133,5 @@ TEST(ApplyUpssFpss, KeyThatDoesNotReadBackKeepsTheOldKey) {
     EXPECT_EQ(Fpss, "stary");
     EXPECT_EQ(Upss, "haslo");
     EXPECT_TRUE(CheckUpss("haslo"));
+    EXPECT_EQ(GetFpss("haslo"), "stary") << "the store keeps the key the program goes on using";
 }

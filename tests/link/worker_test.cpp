@@ -33,9 +33,13 @@ TEST_F(WorkerTest, StatusAnsweredAtTheSecondAttempt) {
     ASSERT_TRUE(WaitFor([&] { return rig.sim.Requests().size() == 1; }));
     rig.sim.SetMuted(false);
     ASSERT_TRUE(WaitFor([&] { return rig.link.state.load() == _s_ok; }));
-    const QStringList log = DiagLog::TakePending();
+    // The worker reports the state before it writes its closing log lines.
+    QStringList log;
+    ASSERT_TRUE(WaitFor([&] {
+        log += DiagLog::TakePending();
+        return CountLines(log, "do_Send OK") == 1;
+    }));
     EXPECT_EQ(CountLines(log, "SendProc: AA AA 55 02 00 AB"), 2);
-    EXPECT_EQ(CountLines(log, "do_Send OK"), 1);
     EXPECT_EQ(rig.link.tl.Get(ExchangeSlots::Result), SimState().status);
     EXPECT_EQ(rig.Worker()._done_.load(), _m_stat);
 }
