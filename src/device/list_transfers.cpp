@@ -223,6 +223,8 @@ void TRW_thread::WrPltEx() {
         return;
     }
     fprogresMX.store(uint32_t(rec + del));
+    if (rec == 0)
+        data.clear(); // bytes that are not record entries are never sent as records
     long long lastOk = 0;
     const bool written =
         WriteRecords(data, lastOk, [&devBits](int index) { SlotBits::Clear(devBits, index); });
@@ -258,7 +260,7 @@ void TRW_thread::WrDefPlt() {
         TpilotClass remote;
         remote.SetIndex(uint16_t(i));
         remote.setSn(uint32_t(i + 10001));
-        remote.setNazwa(QString::asprintf("%s %4d ", qPrintable(ResourceText(PilotText)), i + 1));
+        remote.setNazwa(ResourceText(PilotText) + QString::asprintf(" %4d ", i + 1));
         ok = SendRx(QByteArray(1, Cmd::WriteRemote) + remote.GetData(), reply, true,
                     LinkConst::ListReadTimeout);
         if (Terminated())

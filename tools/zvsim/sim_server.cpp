@@ -196,6 +196,11 @@ void SimServer::Loop() {
         const auto now = Clock::now();
         if (lineFd_ >= 0 && (fds[1].revents & POLLIN))
             ReadLine(now);
+        // A served device that went away would report this on every poll: let it go.
+        if (lineFd_ >= 0 && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL))) {
+            Trace("unplug", QByteArray());
+            CloseLine();
+        }
         HandleDue(Clock::now());
         WriteDue(Clock::now());
         ServeControl();
