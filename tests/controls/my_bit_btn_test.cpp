@@ -1,4 +1,5 @@
 #include "my_bit_btn.h"
+#include "pixel_probe.h"
 #include "shade_color.h"
 #include "widget_test_main.h"
 
@@ -25,15 +26,6 @@ void Hover(QWidget* w) {
 
 QColor PixelAt(QWidget* w, int x, int y) {
     return w->grab().toImage().pixelColor(x, y);
-}
-
-// Top-left corner of the first pixel of the given colour.
-QPoint FindColour(const QImage& image, QRgb colour) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == colour)
-                return {x, y};
-    return {-1, -1};
 }
 
 struct OpaqueButton : ::testing::Test {

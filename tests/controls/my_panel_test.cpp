@@ -1,5 +1,6 @@
 #include "image_list.h"
 #include "my_panel.h"
+#include "pixel_probe.h"
 #include "shade_color.h"
 #include "widget_test_main.h"
 
@@ -16,14 +17,6 @@ TImageList SolidList(QSize size, QColor colour) {
     image.fill(colour);
     list.Add(image);
     return list;
-}
-
-QPoint FindColour(const QImage& image, QRgb colour) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == colour)
-                return {x, y};
-    return {-1, -1};
 }
 
 struct Column : ::testing::Test {
