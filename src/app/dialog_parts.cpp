@@ -1,6 +1,7 @@
 #include "dialog_parts.h"
 
 #include "my_bit_btn.h"
+#include "painted_controls.h"
 #include "panel_dialog.h"
 
 #include <QLabel>
@@ -41,15 +42,12 @@ QLabel* Caption(QWidget* parent, const char* name, int pixelSize) {
 }
 
 QLineEdit* Entry(QWidget* parent, const char* name, int maxLength, int pixelSize) {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new TEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setMaxLength(maxLength);
-    edit->setFrame(false);
     QFont font(QStringLiteral("Calibri"));
     font.setPixelSize(pixelSize);
     edit->setFont(font);
-    edit->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(240, 240, 240); color: black; "
-                                       "padding: 0 4px; }"));
     return edit;
 }
 

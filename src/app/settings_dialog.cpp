@@ -7,6 +7,7 @@
 #include "key_store.h"
 #include "message_box.h"
 #include "my_bit_btn.h"
+#include "painted_controls.h"
 #include "port_list.h"
 #include "settings_keys.h"
 #include "settings_store.h"
@@ -122,7 +123,7 @@ void TFormKONF::BuildPortPage() {
     label1->setText(WithColon(ResourceText(64849)));
     label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label1->setGeometry(20, 48, 170, 24);
-    CB_COMM = new QComboBox(Panel_RS);
+    CB_COMM = new TMyComboBox(Panel_RS);
     CB_COMM->setObjectName(QStringLiteral("CB_COMM"));
     CB_COMM->setGeometry(198, 48, 97, 24);
     MBB_RSok = TextButton(Panel_RS, "MBB_RSok", ResourceText(64853), 0);

@@ -4,6 +4,7 @@
 #include "key_store.h"
 #include "my_bit_btn.h"
 #include "my_panel.h"
+#include "panel_dialog.h"
 #include "project_file.h"
 #include "settings_dialog.h"
 #include "settings_keys.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -256,6 +258,20 @@ TEST_F(MainWindowTest, RefusedKeyKeepsPageOpenWithFolderStored) {
     EXPECT_EQ(answers.Given(), 3) << "the page stayed open after the refusal";
     EXPECT_EQ(answers.titles, QStringList{QStringLiteral("Problem...")});
     EXPECT_EQ(RegReadStr(InstallKey(), QLatin1String(SettingsKeys::DataFilePath)), folder);
+}
+
+TEST_F(MainWindowTest, EnterInThePasswordFieldConfirms) {
+    auto windows = Create();
+    TPSSForm* pss = windows->PSSForm;
+    int accepted = 0;
+    QObject::connect(pss, &QDialog::accepted, [&] { ++accepted; });
+    ModalAnswers answers{[pss](QWidget*) {
+        pss->Edit_pss->setText(QStringLiteral("abc"));
+        QTest::keyClick(pss->Edit_pss, Qt::Key_Return);
+    }};
+    EXPECT_EQ(ShowPanelDialog(pss->Panel_PSS), 1);
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(pss->Edit_pss->text(), QStringLiteral("abc"));
 }
 
 TEST_F(MainWindowTest, StartupPasswordLoop) {
