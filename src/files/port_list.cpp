@@ -17,7 +17,7 @@ QStringList WithoutCaseDuplicates(const QStringList& names) {
 
 // COM0..COM99 give their number; every other name -1.
 int ComNumber(const QString& name) {
-    static const QRegularExpression com(QStringLiteral("^COM(\\d{1,2})$"),
+    static const QRegularExpression com(QStringLiteral("^COM(0|[1-9]\\d?)$"),
                                         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = com.match(name);
     return m.hasMatch() ? m.captured(1).toInt() : -1;

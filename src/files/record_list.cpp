@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -26,12 +27,17 @@ bool ReadDt(QIODevice& stream, QByteArray& record) {
     if (stream.read(length, LengthSize) != LengthSize)
         return false;
     const qint32 n = qFromLittleEndian<qint32>(length);
-    const qint64 left = stream.size() - stream.pos();
-    if (n < 0 || (!stream.isSequential() && n > left))
+    if (n < 0 || (!stream.isSequential() && n > stream.size() - stream.pos()))
         return false;
-    QByteArray data = stream.read(n);
-    if (data.size() != n)
-        return false;
+    // A stream of unknown length grows the record only as bytes really arrive.
+    constexpr qint64 Chunk = 64 * 1024;
+    QByteArray data;
+    while (data.size() < n) {
+        const QByteArray part = stream.read(std::min<qint64>(n - data.size(), Chunk));
+        if (part.isEmpty())
+            return false;
+        data += part;
+    }
     record = data;
     return true;
 }
@@ -50,8 +56,11 @@ bool SaveDtList(DtList& list, const QString& fileName, const QString& keyText) {
 }
 
 bool LoadDtList(DtList& list, const QString& fileName, const QString& keyText) {
-    if (!QFile::exists(fileName))
+    const QFileInfo info(fileName);
+    if (!info.exists())
         return true;
+    if (!info.isFile())
+        return false; // a folder, pipe or device is never a project
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -80,8 +89,7 @@ bool CheckDtList(const DtList& list) {
 int ConvertDtFiles(const QString& folder, const QString& mask, const QString& oldKey,
                    const QString& newKey) {
     const QDir dir(folder);
-    const QStringList names =
-        dir.entryList({mask}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QStringList names = dir.entryList({mask}, QDir::Files | QDir::Hidden, QDir::Name);
     int converted = 0;
     for (const QString& name : names) {
         const QString path = dir.filePath(name);

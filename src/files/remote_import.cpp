@@ -31,8 +31,10 @@ ImportCounts ImportKqEntries(const QList<KqEntry>& entries, PltList& remotes) {
 ImportCounts ZVimport(const QString& fileName, const QString& keyText, PltList& remotes) {
     ImportCounts counts;
     DtList list;
-    if (!ReadCheckedDtList(list, fileName, keyText, true))
+    if (!ReadCheckedDtList(list, fileName, keyText, true)) {
+        counts.opened = false;
         return counts;
+    }
     const int count = RemoteCountOf(list);
     if (count < 0)
         return counts;

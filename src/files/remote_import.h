@@ -8,6 +8,7 @@
 struct ImportCounts {
     int read = 0;
     int added = 0;
+    bool opened = true; // false when a project source could not be read or failed the check
 };
 
 // Adds the keyfobs whose serial numbers the list lacks, while it has room, with the

@@ -30,6 +30,24 @@ int PltList::GenerateNewPlt(uint32_t sn, const QString& name) {
     const int position = NextFreePosition();
     if (position < 0)
         return -1;
+    return AddNewRemote(position, sn, name);
+}
+
+int PltList::GenerateNewPltAt(int position, uint32_t sn, const QString& name) {
+    if (position < 0 || position >= MaxRemotes || items.size() >= MaxRemotes ||
+        PositionTaken(position))
+        return -1;
+    return AddNewRemote(position, sn, name);
+}
+
+bool PltList::PositionTaken(int position) const {
+    for (const TpilotClass& remote : items)
+        if (remote.idx() == position)
+            return true;
+    return false;
+}
+
+int PltList::AddNewRemote(int position, uint32_t sn, const QString& name) {
     TpilotClass remote(QByteArray(), typeSource);
     if (!items.isEmpty() && Defidx >= 0 && Defidx < items.size()) {
         for (int k = 0; k < KeyCount; ++k)

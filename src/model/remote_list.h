@@ -37,6 +37,10 @@ public:
     // and returns its list index; -1 when the list is full. An empty name gives
     // "Pilot" and the serial number (or position + 1 when the serial number is 0).
     int GenerateNewPlt(uint32_t sn = 0, const QString& name = QString());
+    // The same at a chosen position (0..1023) that no remote holds; -1 when it is taken,
+    // out of range or the list is full.
+    int GenerateNewPltAt(int position, uint32_t sn = 0, const QString& name = QString());
+    bool PositionTaken(int position) const;
     // List index of the first remote other than skip with this serial number.
     uint16_t FindSerial(uint32_t sn, int skip = -1) const;
     // -1 when the list is full; renumbers when the highest position leaves no room.
@@ -47,6 +51,7 @@ public:
     bool AnyEdited() const;
 
 private:
+    int AddNewRemote(int position, uint32_t sn, const QString& name);
     int HighestPositionPlusOne() const;
 
     QList<TpilotClass> items;

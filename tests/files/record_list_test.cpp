@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 QByteArray LengthPrefix(qint32 n) {
@@ -150,6 +154,12 @@ TEST(ConvertDtFiles, RewritesOnlyFilesThatPassUnderTheOldKey) {
     ASSERT_TRUE(save("note.txt", "old"));
     ASSERT_TRUE(save("sub/deep.zv", "old"));
     ASSERT_TRUE(WriteBytes(dir.filePath("junk.zv"), "junk"));
+#ifndef Q_OS_WIN
+    // A pipe among the projects would block a reader for ever: it is no project.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.zv")).constData(), 0600), 0);
+    DtList fromPipe;
+    EXPECT_FALSE(LoadDtList(fromPipe, dir.filePath("pipe.zv"), "old"));
+#endif
     const QByteArray otherBefore = FileBytes(dir.filePath("other.zv"));
 
     EXPECT_EQ(ConvertDtFiles(dir.path(), "*.zv", "old", "new"), 1);

@@ -72,6 +72,9 @@ TEST(PortList, WindowsOrderAlwaysOffersCom1To4AndSortsComNumbers) {
               QStringList({"COM1", "COM2", "COM3", "COM4", "COM12"}));
     EXPECT_EQ(ArrangeWindowsPorts({"USB7", "com3", "COM10"}),
               QStringList({"COM1", "COM2", "com3", "COM4", "COM10", "USB7"}));
+    EXPECT_EQ(ArrangeWindowsPorts({"COM05", "COM100"}),
+              QStringList({"COM1", "COM2", "COM3", "COM4", "COM05", "COM100"}))
+        << "only COM0 to COM99 as written take the number order";
 }
 
 TEST(PortList, NaturalOrderElsewhereAndTheCurrentPortIsAdded) {

@@ -157,6 +157,10 @@ TEST(ZvctlImport, AddsNewSerialsAndCreatesTheProject) {
     const QByteArray before = ReadFile(project);
     EXPECT_EQ(RunZvctl({"import", source, "--into", project}, "other key").code, 3);
     EXPECT_EQ(ReadFile(project), before);
+    const QString fresh = dir.filePath("fresh.zv");
+    EXPECT_EQ(RunZvctl({"import", source, "--into", fresh}, "wrong key").code, 3)
+        << "a source that fails the check is a file failure";
+    EXPECT_FALSE(QFile::exists(fresh));
 }
 
 TEST(ZvctlRekey, ConvertsProjectsThatOpenUnderTheOldKey) {
@@ -195,6 +199,19 @@ TEST(ZvctlCsv, ExportAndImportRoundTripTheRemotes) {
     ASSERT_EQ(r.code, 0) << r.err.constData();
     EXPECT_EQ(r.out, "read: 2\nadded: 2\n");
     EXPECT_EQ(DumpJson(copy, "k")["remotes"], DumpJson(project, "k")["remotes"]);
+}
+
+TEST(ZvctlCsv, RowsKeepTheirFreePositionsWhateverTheOrder) {
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("high.csv");
+    ASSERT_TRUE(WriteFile(csv, "position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8\r\n"
+                               "1023,111,a,1,,,,,,,\r\n5,222,b,2,,,,,,,\r\n"));
+    const QString project = dir.filePath("high.zv");
+    ASSERT_EQ(RunZvctl({"import-csv", csv, "--into", project}, "k").code, 0);
+    const QJsonArray remotes = DumpJson(project, "k")["remotes"].toArray();
+    ASSERT_EQ(remotes.size(), 2);
+    EXPECT_EQ(remotes[0].toObject()["idx"].toInt(), 1023);
+    EXPECT_EQ(remotes[1].toObject()["idx"].toInt(), 5);
 }
 
 TEST(ZvctlCsv, AcceptsBomAndRefusesBadRowsWithoutSaving) {

@@ -101,6 +101,10 @@ int Import(const QStringList& args) {
     if (!OpenOrCreateProject(session, a.target, a.key))
         return ExitCode::FileFailure;
     const ImportCounts counts = ImportRemotesFrom(a.file, a.key, session.remotes);
+    if (!counts.opened) {
+        PrintError(QStringLiteral("cannot read %1 with this key").arg(a.file));
+        return ExitCode::FileFailure;
+    }
     if (!SaveProjectSession(session, a.target, a.key))
         return ExitCode::FileFailure;
     PrintCounts(counts.read, counts.added);

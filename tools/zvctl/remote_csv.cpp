@@ -7,13 +7,6 @@ namespace {
 constexpr int KeyCount = 8;
 constexpr int FixedColumns = 3;
 
-bool PositionTaken(const PltList& remotes, int position, int skip) {
-    for (int i = 0; i < remotes.size(); ++i)
-        if (i != skip && remotes[i].idx() == position)
-            return true;
-    return false;
-}
-
 // Output digits 1 to 8 and separators only.
 bool ValidOutputList(const QString& text) {
     for (const QChar c : text)
@@ -100,20 +93,31 @@ bool RemotesFromCsv(const QByteArray& utf8, QList<CsvRemote>& remotes, QString& 
 }
 
 int AddCsvRemotes(const QList<CsvRemote>& rows, PltList& remotes) {
+    // Rows whose position is free take it first, so that a high position placed early
+    // never makes a later row renumber the list; the others follow at free positions.
+    QList<const CsvRemote*> later;
     int added = 0;
-    for (const CsvRemote& row : rows) {
-        if (remotes.size() >= PltList::MaxRemotes)
-            break;
-        if (remotes.FindSerial(row.sn) != PltList::NotFound)
-            continue;
-        const int i = remotes.GenerateNewPlt(row.sn, row.name);
-        if (i < 0)
-            break;
-        if (!PositionTaken(remotes, row.position, i))
-            remotes[i].SetIndex(uint16_t(row.position));
+    const auto finish = [&](int i, const CsvRemote& row) {
         for (int k = 0; k < KeyCount; ++k)
             remotes[i].SetKeyStr(k, row.keys.value(k));
         ++added;
+    };
+    for (const CsvRemote& row : rows) {
+        if (remotes.FindSerial(row.sn) != PltList::NotFound)
+            continue;
+        const int i = remotes.GenerateNewPltAt(row.position, row.sn, row.name);
+        if (i >= 0)
+            finish(i, row);
+        else
+            later.append(&row);
+    }
+    for (const CsvRemote* row : later) {
+        if (remotes.FindSerial(row->sn) != PltList::NotFound)
+            continue;
+        const int i = remotes.GenerateNewPlt(row->sn, row->name);
+        if (i < 0)
+            break;
+        finish(i, *row);
     }
     return added;
 }
