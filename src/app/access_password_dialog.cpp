@@ -29,7 +29,6 @@ TPSSForm::TPSSForm(QWidget* parent)
     MBB_PSS_close->setGeometry(441 - 140 - 5, 161 - 36, 140, 31);
     // However the dialog ends, a replacement title serves one showing only.
     connect(this, &QDialog::finished, this, [this] { Label_TMP->clear(); });
-    connect(Edit_pss, &QLineEdit::returnPressed, MBB_PSS_OK, &QPushButton::click);
     connect(Panel_PSS, &TDialogPage::PageEnter, this, &TPSSForm::Panel_PSSEnter);
 }
 

@@ -147,7 +147,6 @@ void TFormKONF::BuildPassPage() {
     MyBitBtn14->setDefault(true);
     MyBitBtn13 = TextButton(Panel_Pass, "MyBitBtn13", ResourceText(64838), 2);
     PlaceOkCancel(Panel_Pass, MyBitBtn14, MyBitBtn13);
-    connect(Edit_pass, &QLineEdit::returnPressed, MyBitBtn14, &QPushButton::click);
 }
 
 void TFormKONF::KonfInit() {

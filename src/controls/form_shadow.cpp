@@ -23,10 +23,12 @@ void RestoreMainWindow() {
     QWidget* main = MainWindow();
     if (!main || !main->isMinimized())
         return;
-    main->showNormal();
+    // Back to the state it had before it was minimised (maximised stays maximised); clicks
+    // wait until the window is back.
+    main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
     QEventLoop wait;
     QTimer::singleShot(ControlLook::RestoreWait, &wait, &QEventLoop::quit);
-    wait.exec();
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void CentreOnMainWindow(QWidget* window) {

@@ -12,7 +12,8 @@ int ButtonWidth(int textWidth, int minWidth) {
 
 int WindowWidth(const std::array<int, 3>& buttonWidths, bool button0Shown) {
     const int sum = buttonWidths[1] + buttonWidths[2] + (button0Shown ? buttonWidths[0] : 0);
-    return RoundHalfEven(1.1 * sum);
+    // 11 / 10 rather than 1.1: 1.1 is inexact and would move halves off their even neighbour.
+    return RoundHalfEven(11.0 * sum / 10.0);
 }
 
 int WindowHeight(int messageTop, int messageHeight, int button1Height) {

@@ -292,7 +292,7 @@ void TMyBitBtn::PaintCaption(QPainter& p, QPoint textPos) {
     p.restore();
 
     if (!text2_.isEmpty()) {
-        const int lineTop = textPos.y() + RoundHalfEven(1.1 * fontMetrics().height());
+        const int lineTop = textPos.y() + RoundHalfEven(11.0 * fontMetrics().height() / 10.0);
         const int left = layout_ == TButtonLayout::GlyphLeft ? textPos.x() : 0;
         const QRect second(QPoint(left, lineTop), QPoint(width() - 1, height() - 1));
         QFont small = font();

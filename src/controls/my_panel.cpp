@@ -163,6 +163,18 @@ bool TMyPanel::focusNextPrevChild(bool) {
 void TMyPanel::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     HandleKey(event->key());
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        event->accept(); // the ring moved the focus; the parent must not move it again
+        break;
+    default:
+        break;
+    }
 }
 
 QWidget* TMyPanel::SiblingInTabOrder(bool forward) const {

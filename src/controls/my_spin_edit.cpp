@@ -5,6 +5,7 @@
 #include "spin_rules.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
@@ -52,10 +53,14 @@ void TTimerSpeedButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void TTimerSpeedButton::TimerExpired() {
-    if (repeatTimer_)
-        repeatTimer_->setInterval(ControlLook::NextRepeat);
-    if (isDown())
-        emit clicked(false);
+    // A press that ended without a release (disabled, hidden, a modal box) stops repeating.
+    if (!isDown() || !isEnabled() || !isVisible() ||
+        !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        repeatTimer_->stop();
+        return;
+    }
+    repeatTimer_->setInterval(ControlLook::NextRepeat);
+    emit clicked(false);
 }
 
 void TTimerSpeedButton::mouseReleaseEvent(QMouseEvent* event) {
@@ -298,6 +303,9 @@ void TMySpinEdit::focusInEvent(QFocusEvent* event) {
 
 void TMySpinEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    // Another window or a popup taking the focus is not leaving the field.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
     const int v = Value();
     if (SpinRules::LimitValue(v, minValue_, maxValue_) != v)
         SetValue(v);

@@ -102,6 +102,7 @@ TEST(MessageBoxGeometry, WindowWidthCountsHiddenButtonsOneAndTwo) {
     EXPECT_EQ(MessageBoxGeometry::WindowWidth({163, 163, 163}, false), 359); // 358.6
     EXPECT_EQ(MessageBoxGeometry::WindowWidth({163, 163, 163}, true), 538);  // 537.9
     EXPECT_EQ(MessageBoxGeometry::WindowWidth({999, 163, 164}, false), 360); // 359.7
+    EXPECT_EQ(MessageBoxGeometry::WindowWidth({0, 170, 165}, false), 368); // 368.5: halves to even
     EXPECT_EQ(MessageBoxGeometry::WindowHeight(83, 24), 83 + 24 + 62);
 }
 

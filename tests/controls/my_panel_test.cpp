@@ -102,8 +102,10 @@ TEST_F(Column, KeyboardRingMovesSelectionAndFiresClick) {
     EXPECT_EQ(first.count(), 1);
     QTest::keyClick(tiles[0], Qt::Key_Up);
     EXPECT_TRUE(tiles[1]->Selected());
-    QTest::keyClick(tiles[1], Qt::Key_Tab); // Tab moves forward through the ring too
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(tiles[1], &tab); // Tab moves forward through the ring too
     EXPECT_TRUE(tiles[0]->Selected());
+    EXPECT_TRUE(tab.isAccepted()) << "the parent must not move the focus a second time";
     // An entry that is not selected ignores the keys.
     QTest::keyClick(tiles[1], Qt::Key_Down);
     EXPECT_TRUE(tiles[0]->Selected());

@@ -123,6 +123,15 @@ TEST_F(OutputTime, HeldPlusRepeatsSevenTimesInOnePointZeroFiveSecondsThenOnceOnR
     EXPECT_EQ(spin->Value(), 9);
 }
 
+TEST_F(OutputTime, RepeatStopsWhenThePressEndsWithoutARelease) {
+    spin->SetValue(1);
+    QTest::mousePress(Plus(), Qt::LeftButton);
+    spin->setEnabled(false);
+    Plus()->TimerExpired();
+    EXPECT_FALSE(Plus()->RepeatTimer()->isActive());
+    EXPECT_EQ(spin->Value(), 1);
+}
+
 TEST_F(OutputTime, PressingAButtonFocusesTheField) {
     Leave();
     QTest::mouseClick(Minus(), Qt::LeftButton);
