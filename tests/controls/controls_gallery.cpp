@@ -91,6 +91,22 @@ W* Labelled(QWidget* parent, QGridLayout* grid, int row, int col, W* w, const QS
     return w;
 }
 
+// The layouts every section of the gallery starts from.
+QGridLayout* SectionGrid(QWidget* box) {
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(18);
+    grid->setVerticalSpacing(10);
+    return grid;
+}
+
+QHBoxLayout* SectionRow(QWidget* box) {
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(18);
+    return row;
+}
+
 class Gallery : public QWidget {
 public:
     Gallery() {
@@ -125,10 +141,7 @@ public:
 private:
     QWidget* Buttons() {
         auto* box = new QWidget(this);
-        auto* grid = new QGridLayout(box);
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setHorizontalSpacing(18);
-        grid->setVerticalSpacing(10);
+        auto* grid = SectionGrid(box);
 
         const char* states[] = {"normal", "hover", "pressed", "disabled", "second line"};
         for (int i = 0; i < 5; ++i) {
@@ -193,9 +206,7 @@ private:
 
     QWidget* Panels() {
         auto* box = new QWidget(this);
-        auto* row = new QHBoxLayout(box);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(18);
+        auto* row = SectionRow(box);
 
         const char* navStates[] = {"selected", "hover", "pressed", "normal"};
         for (int i = 0; i < 4; ++i) {
@@ -265,10 +276,7 @@ private:
 
     QWidget* Inputs() {
         auto* box = new QWidget(this);
-        auto* grid = new QGridLayout(box);
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setHorizontalSpacing(18);
-        grid->setVerticalSpacing(10);
+        auto* grid = SectionGrid(box);
         const char* spinStates[] = {"3600", "plus held", "minus hover", "disabled"};
         for (int i = 0; i < 4; ++i) {
             auto* spin = new TMySpinEdit(box);
@@ -312,9 +320,7 @@ private:
 
     QWidget* GridAndTrace() {
         auto* box = new QWidget(this);
-        auto* row = new QHBoxLayout(box);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(18);
+        auto* row = SectionRow(box);
         auto* grid = new TStringGrid(box);
         auto* model = new QStandardItemModel(4, 4, grid);
         model->setHorizontalHeaderLabels({"Poz.", "Numer seryjny", "Nazwa", "Klawisze"});
@@ -346,9 +352,7 @@ private:
 
     QWidget* MessageBoxes() {
         auto* box = new QWidget(this);
-        auto* row = new QHBoxLayout(box);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(18);
+        auto* row = SectionRow(box);
         row->addWidget(
             Shaded("Hasło komunikacji", "Wprowadzono błędne hasło.", {QString(), " ", "OK"}));
         row->addWidget(Shaded("Zamykanie programu", "Nie zapisano danych na dysk.",
