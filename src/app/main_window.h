@@ -88,7 +88,6 @@ public:
     void TimerNewPltTimer();
 
     bool MenuOpen() const;
-    bool ServiceMode() const { return options_.serviceMode; }
     int Tag = 0;
 
     // Project state shared by the pages, the link and the files.

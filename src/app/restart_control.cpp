@@ -28,10 +28,6 @@ void SetCurrentLanguageFile(const QString& file) {
     languageFile = file;
 }
 
-bool RestartRequested() {
-    return restartFlag;
-}
-
 void SetRestartFlag(bool on) {
     restartFlag = on;
 }

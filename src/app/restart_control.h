@@ -9,7 +9,6 @@ namespace RestartControl {
 
 QString CurrentLanguageFile();
 void SetCurrentLanguageFile(const QString& file);
-bool RestartRequested();
 // Sets the restart flag and ends the message loop; the exit hook does the rest.
 void RequestRestart();
 void SetRestartFlag(bool on);
