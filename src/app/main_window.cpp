@@ -246,6 +246,7 @@ void TForm1::BuildPages() {
     cfgLayout->setContentsMargins(0, 0, 0, 0);
     configPage = new ConfigPage(ZVcfg, ZvStatus, PltList, options_.serviceMode, TS_cfg);
     cfgLayout->addWidget(configPage);
+    connect(configPage, &ConfigPage::Edited, this, &TForm1::ProjectEdited);
     configPage->SetSeeIcon(AppIcon(QStringLiteral("eye"), QColor(128, 128, 128), 20),
                            AppIcon(QStringLiteral("eye"), QColor(0, 0, 128), 20));
     TS_PLT = page("TS_PLT");
@@ -277,6 +278,10 @@ void TForm1::MyPanel1Click(TMyPanel* entry) {
     PageControl1->setCurrentIndex(index);
     if (!changed)
         PageControl1Change();
+}
+
+void TForm1::ProjectEdited() {
+    needsave = true;
 }
 
 void TForm1::PageControl1Change() {

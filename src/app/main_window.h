@@ -90,7 +90,12 @@ public:
     bool MenuOpen() const;
     int Tag = 0;
 
-    // Project state shared by the pages, the link and the files.
+    // Every user edit of the project (settings page, remote grid) ends here: the project
+    // now differs from what was saved to disk.
+    void ProjectEdited();
+
+    // Project state shared by the pages, the link and the files. needsave means "not saved
+    // to disk": only a save or replacing the project (open) clears it.
     bool needsave = false;
     bool PltListSync = false;
     TStatClass ZvStatus;
@@ -154,6 +159,9 @@ signals:
     void PltListRepaint();
     // The idle timer's end: pages enable their buttons (grid "Dodaj" and "Usuń").
     void IdleRefresh();
+    // The progress strip of a list transfer was shown or hidden: buttons that start or
+    // change a transfer are enabled exactly while it is hidden.
+    void TransferShown(bool shown);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -173,6 +181,7 @@ private:
     void ReportListReadFailure();
     void FirmwareGuard();
     void SetTexts();
+    void ShowProgress(bool shown);
     void PlaceRightMenu();
     void SetMenuOpen(bool open);
     TMyPanel* AddMenuEntry(const QString& name, const QString& picture);
@@ -182,6 +191,10 @@ private:
     // Ends the run at once, without the close questions (access refused).
     void EndProcessNow();
     bool SaveProjectTo(const QString& fileName);
+    // Asks for a file name and saves; true once the project is on disk.
+    bool SaveProjectAsked();
+    // Before the project is replaced: asks to save unsaved work; false to keep it.
+    bool MayReplaceProject();
     // FormClose's questions; true when the window may close.
     bool FormClose();
     QString AskSaveFile(const QString& proposal);

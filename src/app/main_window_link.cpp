@@ -63,9 +63,17 @@ void TForm1::StopLink() {
     if (listReadRunning_)
         ReportListReadFailure();
     Link->StopLink();
-    Gauge1->hide();
+    ShowProgress(false);
     Gauge1->setValue(0);
     nextmodeList.clear();
+}
+
+void TForm1::ShowProgress(bool shown) {
+    Gauge1->setVisible(shown);
+    // The list buttons start transfers: usable exactly while none is shown running.
+    MBB_READ->setEnabled(!shown);
+    MBB_WRITE->setEnabled(!shown);
+    emit TransferShown(shown);
 }
 
 void TForm1::StopLinkAndClosePort() {
@@ -155,7 +163,7 @@ void TForm1::TimerWRTimer() {
         if (Comm->Enabled())
             StartLink();
         else
-            Gauge1->hide();
+            ShowProgress(false);
         return;
     }
     TRW_thread* worker = Link->Worker();
@@ -167,16 +175,14 @@ void TForm1::TimerWRTimer() {
         if (running == _m_pltRD || running == _m_PltWREx) {
             Gauge1->setMaximum(int(worker->progresMX()));
             Gauge1->setValue(worker->progresPos());
-            Gauge1->show();
+            ShowProgress(true);
         } else {
-            Gauge1->hide();
+            ShowProgress(false);
         }
     } else {
         ++idleTicks_;
-        Gauge1->hide();
+        ShowProgress(false);
     }
-    MBB_READ->setEnabled(Gauge1->isHidden());
-    MBB_WRITE->setEnabled(Gauge1->isHidden());
 
     if (idleTicks_ >= IdleTicksBeforePoll && worker->_done_ == _m_none) {
         worker->SetMode(passChecked ? _m_stat : _m_chkpass);
@@ -215,13 +221,20 @@ void TForm1::HandleDone() {
     case _m_chkpass:
     case _m_cfgRd: {
         const QByteArray answer = ReadAnswer();
+        // The question shares its window with the settings pages: while one of them is open
+        // the answer waits here (unhandled, so the link asks nothing else) until it ends.
+        if (windows_->FormKONF->isVisible() &&
+            LinkRules::CheckCommPassword(answer, ZVcfg.haslo(), ZVcfg.haslo_bck()) ==
+                LinkRules::PasswordCheck::Differs)
+            return;
         Label_ver->setStyleSheet(QStringLiteral("color: yellow;"));
         QTimer::singleShot(AnswerHighlight, Label_ver,
                            [this] { Label_ver->setStyleSheet(QStringLiteral("color: white;")); });
         configPage->SetRawConfig(answer);
-        passChecked = CheckCommPassword(answer);
+        const bool accepted = CheckCommPassword(answer);
         if (!Link->Worker())
             return; // the link ended while the user was asked: the answer is stale
+        passChecked = accepted;
         if (!passChecked) {
             StopLinkAndClosePort();
             ZVcfg.setReaded(false);
@@ -229,7 +242,7 @@ void TForm1::HandleDone() {
             return;
         }
         if (done == _m_cfgRd) {
-            needsave = ZVcfg.Different(answer);
+            needsave = needsave || ZVcfg.Different(answer);
             ZVcfg.SetData(answer);
             if (ZVcfg.nazwa().trimmed().isEmpty() && !ZvStatus.ZVsn().isEmpty())
                 ZVcfg.setNazwa(ZvStatus.Typstr() + QLatin1Char('_') + ZvStatus.ZVsn());
@@ -248,7 +261,7 @@ void TForm1::HandleDone() {
         return;
     case _m_cfgWR:
         configPage->SetRawConfigWritten(ZVcfg.GetData());
-        needsave = ZVcfg.Changed();
+        needsave = needsave || ZVcfg.Changed();
         ZVcfg.SetDt2bck();
         configPage->Reload();
         break;

@@ -44,12 +44,14 @@ void TForm1::MP_SaveClick() {
         SetMenuOpen(false);
         MP_Save->SetSelected(false);
     }
+    SaveProjectAsked();
+}
+
+bool TForm1::SaveProjectAsked() {
     if (ZVfilename.isEmpty())
         ZVfilename = ProposedProjectName(ZVcfg, ZvStatus);
     const QString chosen = AskSaveFile(QFileInfo(ZVfilename).fileName());
-    if (chosen.isEmpty())
-        return;
-    SaveProjectTo(chosen);
+    return !chosen.isEmpty() && SaveProjectTo(chosen);
 }
 
 bool TForm1::SaveProjectTo(const QString& fileName) {
@@ -69,6 +71,8 @@ void TForm1::MP_LoadClick() {
         return;
     SetMenuOpen(false);
     MP_Load->SetSelected(false);
+    if (!MayReplaceProject())
+        return;
     const QString chosen = AskOpenFile();
     if (chosen.isEmpty())
         return;
@@ -80,4 +84,18 @@ void TForm1::MP_LoadClick() {
     RefreshPages();
     PltListSync = false;
     needsave = false;
+}
+
+bool TForm1::MayReplaceProject() {
+    if (!needsave)
+        return true;
+    switch (ShowSuperMessage(ResourceText(64877), ResourceText(64768), ResourceText(64770),
+                             ResourceText(64877), ResourceText(64838), 2)) {
+    case _mrBtn0:
+        return SaveProjectAsked();
+    case _mrBtn1:
+        return true;
+    default:
+        return false;
+    }
 }

@@ -1,9 +1,11 @@
 #include "access_password_dialog.h"
 #include "comm64.h"
+#include "config_page.h"
 #include "gui_test_support.h"
 #include "key_store.h"
 #include "my_bit_btn.h"
 #include "my_panel.h"
+#include "painted_controls.h"
 #include "panel_dialog.h"
 #include "project_file.h"
 #include "settings_dialog.h"
@@ -194,6 +196,7 @@ TEST_F(MainWindowTest, OpenAndSaveRoundTripAndWrongKey) {
     form->PltList.clear();
     form->ZVcfg = TCfgClass();
     form->needsave = true;
+    ModalAnswers replace{PressMessageButton(1)};
     form->MBB_menuClick();
     form->MP_LoadClick();
     EXPECT_EQ(form->ZVcfg.nazwa(), QStringLiteral("Garaz"));
@@ -209,6 +212,77 @@ TEST_F(MainWindowTest, OpenAndSaveRoundTripAndWrongKey) {
     EXPECT_EQ(answers.titles, QStringList{QStringLiteral("\"project.zv\"")});
     EXPECT_EQ(form->PltList.size(), 0);
     EXPECT_FALSE(form->ZVcfg.Readed());
+}
+
+// A newcomer opens a project, edits it with no controller attached and closes: asked.
+TEST_F(MainWindowTest, OfflineEditsOfAnOpenedProjectAreNotLostOnClose) {
+    auto windows = Create();
+    TForm1* form = windows->Form1;
+    const QString file = store.dir.filePath(QStringLiteral("offline.zv"));
+    form->SetFileQuestions(
+        {[&](QWidget*, const QString&, const QString&, const QString&) { return file; },
+         [&](QWidget*, const QString&, const QString&) { return file; }});
+    form->ZVcfg.setNazwa(QStringLiteral("Brama"));
+    form->MP_SaveClick();
+    form->MBB_menuClick();
+    form->MP_LoadClick();
+    ASSERT_FALSE(form->needsave);
+    form->show();
+    form->configPage->Edit_ZVname->setText(QStringLiteral("Brama 2"));
+    EXPECT_TRUE(form->needsave) << "a typed edit marks the project";
+    ModalAnswers answers{PressMessageButton(2)};
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(answers.titles, QStringList{ResourceText(64798)});
+}
+
+TEST_F(MainWindowTest, OpenAsksBeforeReplacingUnsavedWork) {
+    auto windows = Create();
+    TForm1* form = windows->Form1;
+    const QString first = store.dir.filePath(QStringLiteral("first.zv"));
+    const QString saved = store.dir.filePath(QStringLiteral("saved.zv"));
+    form->ZVcfg.setNazwa(QStringLiteral("Pierwszy"));
+    ASSERT_TRUE(SaveProject(first, QString(), form->ZVcfg, form->ZvStatus, form->PltList));
+    int opened = 0;
+    form->SetFileQuestions(
+        {[&](QWidget*, const QString&, const QString&, const QString&) { return saved; },
+         [&](QWidget*, const QString&, const QString&) {
+             ++opened;
+             return first;
+         }});
+    const auto edit = [form](const char* name) {
+        form->ZVcfg.setNazwa(QString::fromLatin1(name));
+        form->ProjectEdited();
+    };
+    const auto open = [form] {
+        form->MBB_menuClick();
+        form->MP_LoadClick();
+    };
+
+    edit("kept");
+    ModalAnswers answers{PressMessageButton(2)};
+    open();
+    EXPECT_EQ(answers.titles, QStringList{ResourceText(64877)});
+    EXPECT_EQ(opened, 0) << "Zrezygnuj asks for no file";
+    EXPECT_EQ(form->ZVcfg.nazwa(), QStringLiteral("kept"));
+    EXPECT_TRUE(form->needsave);
+
+    answers.Add(PressMessageButton(0)); // "Zapisz na dysk", then open
+    open();
+    EXPECT_TRUE(QFile::exists(saved));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(form->ZVcfg.nazwa(), QStringLiteral("Pierwszy"));
+
+    edit("dropped");
+    answers.Add(PressMessageButton(1)); // open without saving
+    open();
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(form->ZVcfg.nazwa(), QStringLiteral("Pierwszy"));
+    EXPECT_FALSE(form->needsave);
+    EXPECT_EQ(answers.Given(), 3);
+
+    open();
+    EXPECT_EQ(answers.Given(), 3) << "nothing unsaved: no question";
+    EXPECT_EQ(opened, 3);
 }
 
 TEST_F(MainWindowTest, FailedSaveSaysSoAndKeepsNeedsave) {

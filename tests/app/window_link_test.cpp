@@ -1,10 +1,13 @@
 #include "app_icons.h"
 #include "comm64.h"
+#include "config_page.h"
 #include "exchange_slots.h"
 #include "frame.h"
 #include "gui_test_support.h"
 #include "link_session.h"
 #include "my_bit_btn.h"
+#include "painted_controls.h"
+#include "panel_dialog.h"
 #include "settings_dialog.h"
 #include "sim_server.h"
 #include "text_table.h"
@@ -61,6 +64,33 @@ protected:
         return codes;
     }
     int Count(char code) const { return Codes().count(code); }
+    // Runs the event loop for n more ticks of the write timer, the one that would restart
+    // a link or start a queued transfer: whatever it would do has been done.
+    void RunWriteTicks(int n) {
+        int ticks = 0;
+        const auto counter =
+            QObject::connect(form->TimerWR, &QTimer::timeout, [&ticks] { ++ticks; });
+        EXPECT_TRUE(WaitFor([&] { return ticks >= n; }, 20s));
+        QObject::disconnect(counter);
+    }
+    void Connect() {
+        form->MBB_connClick();
+        ASSERT_TRUE(WaitFor([&] { return form->ZVcfg.Readed(); }, 20s));
+    }
+    // Requests for bit block 0: list reads and writes; the LV reads ask for blocks 4..7.
+    int ListBitReads() const {
+        int count = 0;
+        for (const QByteArray& request : sim->Requests())
+            count += request.size() > 1 && request[0] == Cmd::ReadBits && request[1] == 0;
+        return count;
+    }
+    // Waits until the queued work is taken and two polls followed it: a list transfer
+    // runs before any poll, so by then it has ended (or was never started).
+    void WaitForQueueAndTwoPolls() {
+        ASSERT_TRUE(WaitFor([&] { return form->nextmodeList.isEmpty(); }, 30s));
+        const int polls = Count(Cmd::ReadStatus);
+        ASSERT_TRUE(WaitFor([&] { return Count(Cmd::ReadStatus) >= polls + 2; }, 30s));
+    }
 
     TestStore store;
     std::unique_ptr<SimServer> sim;
@@ -157,14 +187,150 @@ TEST_F(WindowLink, WriteAfterLoadingSkipsConfigurationRead) {
 TEST_F(WindowLink, EmptyListWriteAsksToEraseAndCancelSendsNothing) {
     Start(State(R"({"remotes": [{"index": 5, "serial": 555}]})"));
     ModalAnswers answers{PressMessageButton(2)};
-    form->MBB_connClick();
-    ASSERT_TRUE(WaitFor([&] { return form->ZVcfg.Readed(); }, 20s));
+    Connect();
     form->MBB_WRITEClick();
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 20s));
     EXPECT_EQ(answers.titles, QStringList{ResourceText(64807)});
-    WaitFor([&] { return Count(Cmd::WriteConfig) > 0; }, 5s);
-    QTest::qWait(500);
+    WaitForQueueAndTwoPolls();
     EXPECT_EQ(Count(Cmd::WriteRemote), 0);
+    EXPECT_EQ(ListBitReads(), 0) << "a list write reads the controller's bits first";
+}
+
+// The three decisions of a list write over a list read from the controller.
+TEST_F(WindowLink, ListWriteSendsWhatTheSyncAndTheEditsCallFor) {
+    // Positions 0 and 1: a write renumbers the list, which would mark records at gaps.
+    Start(State(R"({"remotes": [{"index": 0, "serial": 1000}, {"index": 1, "serial": 1001}]})"));
+    Connect();
+    form->MBB_READClick();
+    ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 30s));
+    ASSERT_EQ(form->PltList.size(), 2);
+
+    // Synced without edits: asked; "Zrezygnuj" sends the bit list and no record.
+    ModalAnswers answers{PressMessageButton(2)};
+    const int bitsBefore = ListBitReads();
+    form->MBB_WRITEClick();
+    WaitForQueueAndTwoPolls();
+    EXPECT_EQ(answers.titles, QStringList{ResourceText(64807)});
+    EXPECT_EQ(ListBitReads(), bitsBefore + 1) << "the write ran";
+    EXPECT_EQ(Count(Cmd::WriteRemote), 0);
+
+    // Synced with an edit: no question, only the edited record.
+    form->PltList[1].setNazwa(QStringLiteral("Brama"));
+    form->MBB_WRITEClick();
+    WaitForQueueAndTwoPolls();
+    EXPECT_EQ(answers.Given(), 1);
+    ASSERT_EQ(Count(Cmd::WriteRemote), 1);
+    const QByteArray written = sim->Requests()[Codes().indexOf(Cmd::WriteRemote)];
+    EXPECT_EQ(uint8_t(written[2]), 1);
+    EXPECT_EQ(sim->Dump()["remotes"].toArray()[1].toObject()["name"].toString(),
+              QStringLiteral("Brama"));
+}
+
+// Stopping a list read half-way: the buttons come back, the user is told, and the next
+// write does not trust the partial list.
+TEST_F(WindowLink, ListReadCutShortReenablesButtonsAndDistrustsTheList) {
+    QJsonArray remotes;
+    for (int i = 0; i < 400; ++i)
+        remotes.append(QJsonObject{{"index", i}, {"serial", 5000 + i}});
+    SimState state;
+    QString error;
+    ASSERT_TRUE(state.FromJson(QJsonObject{{"remotes", remotes}}, &error));
+    Start(std::move(state));
+    Connect();
+    ModalAnswers answers{PressMessageButton(2)};
+    form->MBB_READClick();
+    ASSERT_TRUE(WaitFor([&] { return !form->Gauge1->isHidden(); }, 30s));
+    EXPECT_FALSE(form->MBB_READ->isEnabled());
+    EXPECT_FALSE(form->MBB_WRITE->isEnabled());
+    sim->SetMuted(true); // the read cannot end on its own now
+    form->MBB_connClick();
+    EXPECT_TRUE(form->Gauge1->isHidden());
+    EXPECT_TRUE(form->MBB_READ->isEnabled());
+    EXPECT_TRUE(form->MBB_WRITE->isEnabled());
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 10s));
+    EXPECT_EQ(answers.titles, QStringList{ResourceText(64827)});
+    EXPECT_FALSE(form->PltListSync);
+
+    // Not synced: asked to write everything; "Zrezygnuj" sends nothing.
+    sim->SetMuted(false);
+    answers.Add(PressMessageButton(2));
+    Connect();
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 2; }, 20s));
+    EXPECT_EQ(answers.titles.last(), ResourceText(64807));
+    const int bits = ListBitReads();
+    WaitForQueueAndTwoPolls();
+    EXPECT_EQ(ListBitReads(), bits);
+    EXPECT_EQ(Count(Cmd::WriteRemote), 0);
+}
+
+// A project not saved to disk stays so whatever the controller holds.
+TEST_F(WindowLink, ReconnectingToAnUnchangedControllerKeepsNeedsave) {
+    Start(SimState{});
+    Connect();
+    form->needsave = true; // e.g. a list was read and never saved
+    form->MBB_connClick();
+    ASSERT_FALSE(form->Comm->Enabled());
+    Connect();
+    EXPECT_TRUE(form->needsave);
+}
+
+TEST_F(WindowLink, CloseAsksAboutUnwrittenChangesFirst) {
+    Start(SimState{});
+    Connect();
+    form->show();
+    form->configPage->Edit_ZVname->setText(QStringLiteral("Nowa nazwa"));
+    ModalAnswers answers{PressMessageButton(2)};
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(answers.titles, QStringList{ResourceText(64798)}) << "stopped before the second";
+    answers.Add(PressMessageButton(1));
+    answers.Add(PressMessageButton(1));
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(answers.Given(), 3);
+}
+
+// The password question waits for an open settings page instead of ending it.
+TEST_F(WindowLink, PasswordQuestionWaitsForTheOpenSettingsPage) {
+    Start(State(R"({"config": {"password": "tajne"}})"));
+    TFormKONF* konf = windows->FormKONF;
+    ModalAnswers pass{};
+    bool pageStayed = false;
+    ModalAnswers page{[&](QWidget*) {
+        konf->EditFpss->setText(QStringLiteral("typed"));
+        form->MBB_connClick();
+        ASSERT_TRUE(WaitFor([&] { return Count(Cmd::ReadConfig) > 0; }, 20s));
+        RunWriteTicks(5);
+        pageStayed = konf->Panel_Konf->isVisible() && konf->EditFpss->text() == "typed";
+        pass.Add([konf](QWidget*) {
+            konf->Edit_pass->setText(QStringLiteral("tajne"));
+            konf->MyBitBtn14->click();
+        });
+        konf->MyBitBtn1->click();
+    }};
+    form->MBB_menuClick();
+    form->MP_konfClick();
+    EXPECT_TRUE(pageStayed);
+    ASSERT_TRUE(WaitFor([&] { return form->passChecked; }, 20s));
+    EXPECT_EQ(pass.Given(), 1);
+    EXPECT_TRUE(form->Comm->Enabled());
+}
+
+TEST_F(WindowLink, HangUpWhilePasswordIsAskedLeavesThePortClosed) {
+    Start(State(R"({"config": {"password": "tajne"}})"));
+    TFormKONF* konf = windows->FormKONF;
+    ModalAnswers answers{[&](QWidget*) {
+        sim->Unplug();
+        ASSERT_TRUE(WaitFor([&] { return !form->Comm->Enabled(); }, 20s));
+        konf->Edit_pass->setText(QStringLiteral("tajne"));
+        konf->MyBitBtn14->click();
+    }};
+    form->MBB_connClick();
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return !konf->isVisible(); }, 20s));
+    RunWriteTicks(5);
+    EXPECT_FALSE(form->Comm->Enabled());
+    EXPECT_EQ(form->Link->Worker(), nullptr);
+    EXPECT_FALSE(form->passChecked);
 }
 
 TEST_F(WindowLink, MutedControllerRestartsWorkerAndResumes) {
@@ -193,7 +359,7 @@ TEST_F(WindowLink, UnpluggedPortClosesAndNothingRestarts) {
     ASSERT_TRUE(WaitFor([&] { return form->passChecked; }, 20s));
     sim->Unplug();
     ASSERT_TRUE(WaitFor([&] { return !form->Comm->Enabled(); }, 20s));
-    QTest::qWait(600);
+    RunWriteTicks(5);
     EXPECT_EQ(form->Link->Worker(), nullptr);
     EXPECT_FALSE(form->ZVcfg.Readed());
     EXPECT_EQ(form->MBB_conn->PngImage(), AppIcon(QStringLiteral("disconn"), Qt::white, 20));
