@@ -1,21 +1,44 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 
 // Every time-dependent rule (status age, retry windows, time-outs, auto-repeat, learn
-// repeat) reads time here, so tests can move time without sleeping.
+// repeat) reads time here, and every timed wait of the link waits here, so tests can move
+// time without sleeping.
 class Clock {
 public:
     using Millis = std::chrono::milliseconds;
     virtual ~Clock() = default;
     // Monotonic milliseconds since an arbitrary start; never 0 for a real reading.
     virtual Millis Now() const = 0;
+    // The real time a wait of `span` takes at most.
+    virtual Millis RealWait(Millis span) const { return span; }
+    // Told when a wait of `span` ran out without being woken.
+    virtual void WaitTimedOut(Millis /*span*/) const {}
 };
 
 // The clock in force; the steady system clock unless a test installed another.
 const Clock& CurrentClock();
 void SetCurrentClock(const Clock* clock); // nullptr restores the system clock
+
+// Waits on `cv` until `done` holds, for at most `span` of the current clock; true when
+// `done` holds.
+template <typename Done>
+bool ClockWait(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, Clock::Millis span,
+               Done done) {
+    const Clock& clock = CurrentClock();
+    if (cv.wait_for(lock, clock.RealWait(span), done))
+        return true;
+    lock.unlock();
+    clock.WaitTimedOut(span);
+    lock.lock();
+    return done();
+}
 
 // A clock that moves only when told to; safe to read from any thread.
 class ManualClock : public Clock {
@@ -23,10 +46,33 @@ public:
     explicit ManualClock(Millis start = Millis(1000000))
         : now_(start.count()) {}
     Millis Now() const override { return Millis(now_.load()); }
-    void Advance(Millis step) { now_.fetch_add(step.count()); }
+    void Advance(Millis step) const { now_.fetch_add(step.count()); }
 
 private:
-    std::atomic<long long> now_;
+    mutable std::atomic<long long> now_;
+};
+
+// A manual clock that moves only when the code under test waits: a wait that runs out
+// moves it by the wait's full length, however long it really took. Each wait takes at most
+// `realWait` of real time, so a line that stays silent costs almost nothing, while
+// replies still get real time to arrive. `onTimedOut` (optional) sees each new time on
+// the waiting thread, so a test can act at an exact moment.
+class WaitClock : public ManualClock {
+public:
+    explicit WaitClock(Millis realWait = Millis(20))
+        : realWait_(realWait.count()) {}
+    Millis RealWait(Millis span) const override { return std::min(span, Millis(realWait_.load())); }
+    void SetRealWait(Millis realWait) { realWait_.store(realWait.count()); }
+    void WaitTimedOut(Millis span) const override {
+        Advance(span);
+        if (onTimedOut)
+            onTimedOut(Now());
+    }
+
+    std::function<void(Millis now)> onTimedOut; // set before the code under test runs
+
+private:
+    std::atomic<long long> realWait_;
 };
 
 // Installs a clock for the life of a scope (tests).

@@ -1,5 +1,7 @@
 #include "receive_buffer.h"
 
+#include "clock.h"
+
 void RxBuffer::Append(const QByteArray& bytes) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -33,5 +35,5 @@ uint64_t RxBuffer::Generation() const {
 
 bool RxBuffer::WaitForAppend(uint64_t generation, std::chrono::milliseconds maxWait) const {
     std::unique_lock<std::mutex> lock(mutex_);
-    return arrived_.wait_for(lock, maxWait, [&] { return generation_ != generation; });
+    return ClockWait(arrived_, lock, maxWait, [&] { return generation_ != generation; });
 }

@@ -46,7 +46,7 @@ void TRW_thread::Terminate() {
 
 bool TRW_thread::Pause(Millis span) {
     std::unique_lock<std::mutex> lock(wakeMutex_);
-    wake_.wait_for(lock, span, [this] { return Terminated(); });
+    ClockWait(wake_, lock, span, [this] { return Terminated(); });
     return !Terminated();
 }
 

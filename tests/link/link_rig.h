@@ -9,10 +9,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
-#include <atomic>
 #include <chrono>
 #include <functional>
-#include <thread>
 
 // One QCoreApplication for the test process (the serial port needs its event loop).
 inline QCoreApplication& TestApp() {
@@ -24,29 +22,11 @@ inline QCoreApplication& TestApp() {
     return app ? *app : *QCoreApplication::instance();
 }
 
-// A ManualClock that a background thread moves `factor` times faster than real time, so
-// time-outs and retry windows pass quickly while the line itself stays real.
-class FastClock {
-public:
-    explicit FastClock(int factor = 20)
-        : scoped_(clock_) {
-        runner_ = std::thread([this, factor] {
-            while (!stop_.load()) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                clock_.Advance(std::chrono::milliseconds(factor));
-            }
-        });
-    }
-    ~FastClock() {
-        stop_.store(true);
-        runner_.join();
-    }
-
-private:
-    ManualClock clock_;
-    ScopedClock scoped_;
-    std::atomic<bool> stop_{false};
-    std::thread runner_;
+// A WaitClock installed for the life of a test.
+struct TestClock : WaitClock {
+    explicit TestClock(Millis realWait = Millis(20))
+        : WaitClock(realWait) {}
+    ScopedClock scoped{*this};
 };
 
 // The emulator on a real pseudo-terminal, the real port and a link session on it.

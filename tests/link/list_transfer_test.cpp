@@ -143,15 +143,19 @@ TEST_F(ListTransferTest, DefaultTestListWritesAllPositions) {
     EXPECT_EQ(rig.Worker().progresPos(), 1024);
 }
 
-TEST_F(ListTransferTest, LearningReportsEachRemoteAndAsksAgain) {
+TEST_F(ListTransferTest, LearningReportsEachRemoteAndAsksAgainAtOnce) {
+    TestClock clock;
     LinkRig rig(StateWith(5, 1));
     ASSERT_TRUE(rig.Start());
     rig.Worker().SetMode(_m_newplt);
     ASSERT_TRUE(WaitFor([&] { return rig.sim.Dump()["learning"].toBool(); }));
     rig.sim.Press(500000);
     ASSERT_TRUE(WaitFor([&] { return !rig.link.tl.Get(ExchangeSlots::NewRemote).isEmpty(); }));
+    const auto heard = clock.Now();
     EXPECT_EQ(rig.link.tl.Take(ExchangeSlots::NewRemote).toHex(), "06000520a10700");
     ASSERT_TRUE(WaitFor([&] { return rig.CountRequests(Cmd::Learn) == 2; }));
+    // Asked again because a remote was heard, not because the silence ran out.
+    EXPECT_LT(clock.Now() - heard, LinkConst::LearnSilence);
     rig.sim.Press(42); // not registered: position 1024
     ASSERT_TRUE(WaitFor([&] { return !rig.link.tl.Get(ExchangeSlots::NewRemote).isEmpty(); }));
     EXPECT_EQ(rig.link.tl.Get(ExchangeSlots::NewRemote).toHex(), "0604002a000000");
@@ -160,22 +164,10 @@ TEST_F(ListTransferTest, LearningReportsEachRemoteAndAsksAgain) {
     EXPECT_EQ(rig.link.state.load(), _s_ok); // learning sets no state
 }
 
-TEST_F(ListTransferTest, LearningRepeatsTheCommandAfterFiveSecondsOfSilence) {
-    FastClock fast;
-    LinkRig rig;
-    ASSERT_TRUE(rig.Start());
-    rig.Worker().SetMode(_m_newplt);
-    ASSERT_TRUE(WaitFor([&] { return rig.CountRequests(Cmd::Learn) == 1; }));
-    QElapsedTimer timer;
-    timer.start();
-    ASSERT_TRUE(WaitFor([&] { return rig.CountRequests(Cmd::Learn) == 3; }));
-    EXPECT_GE(timer.elapsed(), 2 * 5000 / 20 - 50); // two silences of 5 s at 20x
-    rig.Worker().break_it.store(true);
-    ASSERT_TRUE(WaitFor([&] { return rig.Worker().GetMode() == _m_none; }));
-}
-
+// Replies that go missing cost their time-out on the wait clock; each wait takes 10 ms of
+// real time, so a reply has half a second of real time to arrive.
 TEST_F(ListTransferTest, ReadAndWriteCompleteUnderDropsBadChecksumsAndNoise) {
-    FastClock fast;
+    TestClock clock(std::chrono::milliseconds(10));
     SimOptions faults;
     faults.dropEvery = 5;
     faults.corruptEvery = 4;

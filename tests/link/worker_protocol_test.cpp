@@ -1,8 +1,11 @@
 // Reply shapes no healthy controller sends: a scripted line answers the worker's frames
-// directly into the receive buffer.
+// directly into the receive buffer, before the worker starts waiting, so the wait clock
+// alone decides every time-out.
 #include "diagnostic_log.h"
 #include "frame.h"
+#include "link_constants.h"
 #include "link_rig.h"
+#include "remote_record.h"
 #include "sim_controller.h"
 #include "slot_bits.h"
 
@@ -10,21 +13,34 @@
 
 namespace {
 
+using std::chrono::milliseconds;
+
+// A shape that returns a null array leaves the request unanswered.
+using Shape = std::function<QByteArray(int, const QByteArray&)>;
+
 struct ScriptedLine {
     // `shape` may change each reply; the request number counts from 1.
-    explicit ScriptedLine(std::function<QByteArray(int, const QByteArray&)> shape)
-        : worker(tl, rxl, &state) {
+    explicit ScriptedLine(Shape shape, SimState simState = {})
+        : controller(std::move(simState))
+        , worker(tl, rxl, &state) {
         worker.SendProc = [this, shape](const QByteArray& frame) {
             QByteArray copy = frame, data;
             if (!TakeFrameFrom(copy, data, false))
                 return;
             ++requests;
-            for (const QByteArray& reply : controller.Answer(data))
-                rxl.Append(BuildFrame(shape(requests, reply)));
+            sent.append(data);
+            sentAt.append(clock.Now().count());
+            for (const QByteArray& reply : controller.Answer(data)) {
+                const QByteArray out = shape(requests, reply);
+                if (!out.isNull())
+                    rxl.Append(BuildFrame(out));
+            }
         };
         worker.start();
     }
-    TState Run(TMode mode) {
+    TState Run(TMode mode, const QByteArray& request = {}) {
+        if (!request.isEmpty())
+            tl.Set(ExchangeSlots::Request, request);
         state.store(_s_nil);
         worker.SetMode(mode);
         WaitFor([&] {
@@ -34,15 +50,54 @@ struct ScriptedLine {
         });
         return state.load();
     }
+    int Count(char code) const {
+        int n = 0;
+        for (const QByteArray& r : sent)
+            n += r[0] == code;
+        return n;
+    }
+    TestClock clock{milliseconds(0)}; // replies are there before any wait
     SimController controller;
     ExchangeSlots tl;
     RxBuffer rxl;
     std::atomic<TState> state{_s_nil};
     std::atomic<int> requests{0};
+    QList<QByteArray> sent;  // written on the worker thread; read once it is idle
+    QList<long long> sentAt; // clock time of each request
     TRW_thread worker;
 };
 
-TEST(WorkerProtocol, ShortBitBlockIsAskedAgainAndBlocksArriveReversed) {
+QByteArray Unchanged(int, const QByteArray& reply) {
+    return reply;
+}
+
+QByteArray Unanswered(int, const QByteArray&) {
+    return {};
+}
+
+class WorkerProtocol : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DiagLog::SetEnabled(true);
+        DiagLog::TakePending();
+    }
+    void TearDown() override { DiagLog::SetEnabled(false); }
+    static QString Log() { return DiagLog::TakePending().join('\n'); }
+};
+
+// Record entries as the window sends them for _m_pltWR: tag, then the 30 record bytes.
+QByteArray RecordEntries(int count) {
+    QByteArray out;
+    for (int i = 0; i < count; ++i) {
+        TpilotClass remote;
+        remote.SetIndex(uint16_t(10 + i));
+        remote.setSn(uint32_t(900 + i));
+        out += LinkConst::RecordTag + remote.GetData();
+    }
+    return out;
+}
+
+TEST_F(WorkerProtocol, ShortBitBlockIsAskedAgainAndBlocksArriveReversed) {
     ScriptedLine line([](int n, const QByteArray& reply) {
         QByteArray out = reply;
         if (out[0] == Cmd::ReadBits && out.size() == 34)
@@ -57,17 +112,105 @@ TEST(WorkerProtocol, ShortBitBlockIsAskedAgainAndBlocksArriveReversed) {
     EXPECT_EQ(SlotBits::Count(bits), 4);
 }
 
-TEST(WorkerProtocol, ReplyWithAnotherCodeIsLoggedAndTheCommandFails) {
-    FastClock fast;
-    DiagLog::SetEnabled(true);
-    DiagLog::TakePending();
+TEST_F(WorkerProtocol, ReplyWithAnotherCodeIsLoggedAndTheCommandFails) {
     ScriptedLine line([](int, const QByteArray&) { return QByteArray(1, 0x05); });
     EXPECT_EQ(line.Run(_m_stat), _s_err);
-    const QString log = DiagLog::TakePending().join('\n');
-    DiagLog::SetEnabled(false);
+    const QString log = Log();
     EXPECT_TRUE(log.contains("SendRx: RX \"5\""));
     EXPECT_TRUE(log.contains("Rx  5, waiting for  0"));
     EXPECT_EQ(line.requests.load(), 4);
+}
+
+TEST_F(WorkerProtocol, GivenRecordsAreWrittenInOrder) {
+    ScriptedLine line(Unchanged);
+    EXPECT_EQ(line.Run(_m_pltWR, RecordEntries(3)), _s_ok);
+    ASSERT_EQ(line.sent.size(), 3);
+    EXPECT_EQ(line.sent[0].toHex(),
+              QByteArray(1, Cmd::WriteRemote).toHex() + "000a" + RecordEntries(1).mid(3).toHex());
+    EXPECT_EQ(line.sent[2].mid(1, 2).toHex(), "000c");
+    EXPECT_EQ(line.controller.State().remotes.count(11), 1u);
+    EXPECT_EQ(line.worker.progresPos(), 3);
+    EXPECT_EQ(line.worker._done_.load(), _m_pltWR);
+    EXPECT_TRUE(Log().contains("WrPlt OK"));
+}
+
+// Before its first success a record write has no retry window: one exchange of four
+// attempts, then "WrPlt ERR".
+TEST_F(WorkerProtocol, FirstRecordWithoutAGoodEchoEndsAfterFourAttempts) {
+    struct Case {
+        const char* name;
+        Shape shape;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no echo", Unanswered, "WrPlt ERR"},
+        {"echo with another index",
+         [](int, const QByteArray& reply) {
+             QByteArray out = reply;
+             out[2] = char(out[2] + 1);
+             return out;
+         },
+         "Rx 05 00 0B , waiting for 05 00 0A"},
+    };
+    for (const Case& c : cases) {
+        ScriptedLine line(c.shape);
+        EXPECT_EQ(line.Run(_m_pltWR, RecordEntries(2)), _s_err) << c.name;
+        EXPECT_EQ(line.requests.load(), 4) << c.name;
+        const QString log = Log();
+        EXPECT_TRUE(log.contains(c.line)) << c.name << qPrintable(log);
+        EXPECT_TRUE(log.contains("WrPlt ERR")) << c.name;
+    }
+}
+
+TEST_F(WorkerProtocol, ListWriteFailsWhenTheControllersListCannotBeRead) {
+    ScriptedLine line(Unanswered);
+    EXPECT_EQ(line.Run(_m_PltWREx, LinkConst::BitListTag + SlotBits::Empty()), _s_err);
+    EXPECT_EQ(line.Count(Cmd::WriteRemote), 0);
+    EXPECT_TRUE(Log().contains("WrPlt ERR - list not read"));
+}
+
+TEST_F(WorkerProtocol, ListWriteFailsWhenAClearIsNeverAnswered) {
+    SimState state;
+    state.AddRemotes(7, 1, 500);
+    ScriptedLine line(
+        [](int, const QByteArray& reply) {
+            return reply[0] == Cmd::WriteRemote ? QByteArray() : reply;
+        },
+        state);
+    EXPECT_EQ(line.Run(_m_PltWREx, LinkConst::BitListTag + SlotBits::Empty()), _s_err);
+    EXPECT_EQ(line.Count(Cmd::WriteRemote), 4);
+    EXPECT_TRUE(Log().contains("WrPlt ERR"));
+}
+
+// A list read whose record requests stay unanswered goes on for the retry window after the
+// last success (the bit list), then fails.
+TEST_F(WorkerProtocol, ListReadFailsOnceItsRetryWindowCloses) {
+    SimState state;
+    state.AddRemotes(3, 2, 100);
+    ScriptedLine line(
+        [](int, const QByteArray& reply) {
+            return reply[0] == Cmd::ReadRemote ? QByteArray() : reply;
+        },
+        state);
+    EXPECT_EQ(line.Run(_m_pltRD), _s_err);
+    const long long lastBits = line.sentAt[line.Count(Cmd::ReadBits) - 1];
+    EXPECT_GT(line.clock.Now().count() - lastBits, LinkConst::ListRetryWindow.count());
+    EXPECT_EQ(line.Count(Cmd::ReadRemote), 8); // two exchanges of four attempts
+    EXPECT_EQ(line.worker.progresPos(), 0);
+    EXPECT_TRUE(Log().contains("RdPlt ERR"));
+}
+
+TEST_F(WorkerProtocol, LearningRepeatsTheCommandAfterFiveSecondsOfSilence) {
+    ScriptedLine line(Unchanged);
+    line.worker.SetMode(_m_newplt);
+    ASSERT_TRUE(WaitFor([&] { return line.requests.load() >= 3; }));
+    line.worker.break_it.store(true);
+    ASSERT_TRUE(WaitFor([&] { return line.worker.GetMode() == _m_none; }));
+    for (int i = 1; i < 3; ++i) {
+        const long long silence = line.sentAt[i] - line.sentAt[i - 1];
+        EXPECT_GT(silence, LinkConst::LearnSilence.count()) << i;
+        EXPECT_LE(silence, LinkConst::LearnSilence.count() + LinkConst::ReplyPoll.count()) << i;
+    }
 }
 
 } // namespace

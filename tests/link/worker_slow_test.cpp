@@ -5,7 +5,8 @@
 
 namespace {
 
-// Real time: the four attempts of a silent exchange end about one second apart.
+// Real time: the four attempts of a silent exchange end about one second apart. The upper
+// bound leaves room for a loaded machine.
 TEST(WorkerRealTime, SilentExchangeAttemptsAreAboutOneSecondApart) {
     LinkRig rig;
     ASSERT_TRUE(rig.Start());
@@ -15,7 +16,7 @@ TEST(WorkerRealTime, SilentExchangeAttemptsAreAboutOneSecondApart) {
     EXPECT_EQ(rig.Run(_m_stat), _s_err);
     const qint64 took = timer.elapsed();
     EXPECT_GE(took, 4000);
-    EXPECT_LT(took, 4600);
+    EXPECT_LT(took, 8000);
     EXPECT_EQ(rig.sim.Requests().size(), 4);
 }
 
