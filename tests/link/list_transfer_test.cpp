@@ -164,10 +164,10 @@ TEST_F(ListTransferTest, LearningReportsEachRemoteAndAsksAgainAtOnce) {
     EXPECT_EQ(rig.link.state.load(), _s_ok); // learning sets no state
 }
 
-// Replies that go missing cost their time-out on the wait clock; each wait takes 10 ms of
-// real time, so a reply has half a second of real time to arrive.
+// Replies that go missing cost their time-out on the wait clock; each wait of 20 ms takes
+// 5 ms of real time, so a reply still has a quarter of a second of real time to arrive.
 TEST_F(ListTransferTest, ReadAndWriteCompleteUnderDropsBadChecksumsAndNoise) {
-    TestClock clock(std::chrono::milliseconds(10));
+    TestClock clock(std::chrono::milliseconds(5));
     SimOptions faults;
     faults.dropEvery = 5;
     faults.corruptEvery = 4;

@@ -134,28 +134,29 @@ TEST_F(WorkerProtocol, GivenRecordsAreWrittenInOrder) {
     EXPECT_TRUE(Log().contains("WrPlt OK"));
 }
 
-// Before its first success a record write has no retry window: one exchange of four
-// attempts, then "WrPlt ERR".
-TEST_F(WorkerProtocol, FirstRecordWithoutAGoodEchoEndsAfterFourAttempts) {
+// Before its first success a record write has no retry window: one exchange (four
+// attempts when nothing answers, one when the echo names another record), then "WrPlt ERR".
+TEST_F(WorkerProtocol, FirstRecordWithoutAGoodEchoEndsTheWrite) {
     struct Case {
         const char* name;
         Shape shape;
         const char* line;
+        int requests;
     };
     const Case cases[] = {
-        {"no echo", Unanswered, "WrPlt ERR"},
+        {"no echo", Unanswered, "WrPlt ERR", 4},
         {"echo with another index",
          [](int, const QByteArray& reply) {
              QByteArray out = reply;
              out[2] = char(out[2] + 1);
              return out;
          },
-         "Rx 05 00 0B , waiting for 05 00 0A"},
+         "Rx 05 00 0B , waiting for 05 00 0A", 1},
     };
     for (const Case& c : cases) {
         ScriptedLine line(c.shape);
         EXPECT_EQ(line.Run(_m_pltWR, RecordEntries(2)), _s_err) << c.name;
-        EXPECT_EQ(line.requests.load(), 4) << c.name;
+        EXPECT_EQ(line.requests.load(), c.requests) << c.name;
         const QString log = Log();
         EXPECT_TRUE(log.contains(c.line)) << c.name << qPrintable(log);
         EXPECT_TRUE(log.contains("WrPlt ERR")) << c.name;
