@@ -97,11 +97,13 @@ void TComm64::setDatabits(TDatabits databits) {
         port_.setDataBits(QtDataBits(databits));
 }
 
-void TComm64::ApplyLine() {
-    port_.setBaudRate(BaudValue(FBaudRate));
-    port_.setParity(QtParity(FParity));
-    port_.setStopBits(QtStopBits(FStopbits));
-    port_.setDataBits(QtDataBits(FDatabits));
+bool TComm64::ApplyLine() {
+    // Every setting is tried, so a failure leaves the others applied.
+    bool applied = port_.setBaudRate(BaudValue(FBaudRate));
+    applied = port_.setParity(QtParity(FParity)) && applied;
+    applied = port_.setStopBits(QtStopBits(FStopbits)) && applied;
+    applied = port_.setDataBits(QtDataBits(FDatabits)) && applied;
+    return applied;
 }
 
 bool TComm64::Open() {
@@ -112,7 +114,13 @@ bool TComm64::Open() {
         return false;
     }
     port_.setReadBufferSize(0); // the driver queue size is the system's; Qt keeps all bytes
-    ApplyLine();
+    // A line that does not run at the asked settings is no open line; only the modem
+    // lines may fail (a pseudo-terminal has none).
+    if (!ApplyLine()) {
+        port_.close();
+        port_.clearError();
+        return false;
+    }
     return true;
 }
 

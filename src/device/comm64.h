@@ -64,10 +64,6 @@ public:
     void setDatabits(TDatabits databits);
     TC32EventType MonitorEvents() const { return FMonitorEvents; }
     void setMonitorEvents(TC32EventType events) { FMonitorEvents = events; }
-    int ReadBufferSize() const { return FReadBufferSize; }
-    void setReadBufferSize(int size) { FReadBufferSize = size; }
-    int WriteBufferSize() const { return FWriteBufferSize; }
-    void setWriteBufferSize(int size) { FWriteBufferSize = size; }
     uint8_t ComIndex() const { return FComIndex; }
     void setComIndex(uint8_t index) { FComIndex = index; }
 
@@ -107,7 +103,7 @@ signals:
     void HangUp();
 
 private:
-    void ApplyLine();
+    bool ApplyLine();
     void OnPortError(QSerialPort::SerialPortError error);
 
     QSerialPort port_;
@@ -117,7 +113,5 @@ private:
     TStopbits FStopbits = sb1_0;
     TDatabits FDatabits = da8;
     TC32EventType FMonitorEvents = AllEvents;
-    int FReadBufferSize = 1024;
-    int FWriteBufferSize = 1024;
     uint8_t FComIndex = 0;
 };

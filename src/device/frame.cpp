@@ -46,12 +46,14 @@ bool TakeFrameFrom(QByteArray& bytes, QByteArray& data, bool log) {
         if (bytes.size() < length + 4)
             return false;
         if (uint8_t(bytes[length + 3]) != FrameSum(bytes)) {
-            DiagLog::Log(LogTimeStamp() + QStringLiteral(" Rx bad CRC: %1").arg(MaskedHex(bytes)));
+            DiagLog::Log(LogTimeStamp() + QStringLiteral(" Rx bad CRC: ") + UncheckedHex(bytes));
             bytes.remove(0, 1);
             continue;
         }
+        // Only the frame that passed; the bytes behind it are not checked yet.
         if (log)
-            DiagLog::Log(LogTimeStamp() + QStringLiteral("Rx_data:  %1").arg(MaskedHex(bytes)));
+            DiagLog::Log(LogTimeStamp() + QStringLiteral("Rx_data:  ") +
+                         MaskedHex(bytes.left(length + 4)));
         data = bytes.mid(4, length - 1);
         bytes.remove(0, length + 4);
         return true;

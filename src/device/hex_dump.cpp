@@ -10,8 +10,13 @@ namespace {
 constexpr int PasswordFirst = 33;
 constexpr int PasswordLast = 40;
 
-bool CarriesPassword(char code) {
-    return code == 0x02 || code == 0x03;
+// The longest data without a password: a slot bit block reply.
+constexpr int LongestPlainData = 34;
+
+// Configuration frames by their code; and any frame as long as one, since a damaged frame
+// can pass its checksum with another code byte.
+bool CarriesPassword(char code, int dataLength) {
+    return code == 0x02 || code == 0x03 || dataLength > LongestPlainData;
 }
 
 QString Dump(const QByteArray& bytes, const QVector<bool>& hidden) {
@@ -46,18 +51,24 @@ QString MaskedHex(const QByteArray& stream) {
     QVector<bool> hidden(stream.size(), false);
     const int size = stream.size();
     for (int p = 0; p + 4 < size; ++p) {
-        if (!stream.mid(p, 3).startsWith(FrameHeader) || !CarriesPassword(stream[p + 4]))
-            continue;
         const int length = uint8_t(stream[p + 3]);
+        if (!stream.mid(p, 3).startsWith(FrameHeader) ||
+            !CarriesPassword(stream[p + 4], length - 1))
+            continue;
         // Data byte d sits at p + 4 + d; the data ends before the checksum at p + L + 3.
         HideRecordPassword(hidden, p + 4, std::min(size, p + length + 3));
     }
     return Dump(stream, hidden);
 }
 
+QString UncheckedHex(const QByteArray& bytes) {
+    constexpr int UpToCode = 5; // header, length and code byte
+    return HexText(bytes.left(UpToCode)) + QStringLiteral(".. %1 bytes").arg(bytes.size());
+}
+
 QString MaskedRecordHex(const QByteArray& record) {
     QVector<bool> hidden(record.size(), false);
-    if (!record.isEmpty() && CarriesPassword(record[0]))
+    if (!record.isEmpty() && CarriesPassword(record[0], record.size()))
         HideRecordPassword(hidden, 0, record.size());
     return Dump(record, hidden);
 }

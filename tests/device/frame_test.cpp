@@ -1,5 +1,7 @@
 #include "diagnostic_log.h"
 #include "frame.h"
+#include "hex_dump.h"
+#include "log_capture.h"
 #include "receive_buffer.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +12,7 @@ QByteArray Hex(const char* text) {
     return QByteArray::fromHex(text);
 }
 
-class FrameTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        DiagLog::SetEnabled(true);
-        DiagLog::TakePending();
-    }
-    void TearDown() override { DiagLog::SetEnabled(false); }
-};
+using FrameTest = LogCaptureTest;
 
 TEST_F(FrameTest, BuildAndCheck) {
     EXPECT_EQ(BuildFrame(Hex("00")), Hex("AAAA550200AB"));
@@ -64,7 +59,7 @@ TEST_F(FrameTest, BadChecksumCostsOneByteAndOneLine) {
     EXPECT_EQ(bytes, Hex("550200AC"));
     const QStringList lines = DiagLog::TakePending();
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines[0].contains(QStringLiteral(" Rx bad CRC: AA AA 55 02 00 AC ")));
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" Rx bad CRC: AA AA 55 02 00 .. 6 bytes")));
 
     bytes = Hex("AAAA550200AC") + Hex("AAAA550202AD");
     EXPECT_TRUE(TakeFrameFrom(bytes, data, false));
@@ -72,7 +67,7 @@ TEST_F(FrameTest, BadChecksumCostsOneByteAndOneLine) {
     EXPECT_EQ(DiagLog::TakePending().size(), 1);
 }
 
-TEST_F(FrameTest, TwoFramesInOrderWithDataLog) {
+TEST_F(FrameTest, TwoFramesInOrderEachLoggedAlone) {
     RxBuffer rxl;
     rxl.Append(Hex("AAAA550200AB") + Hex("AAAA550202AD"));
     QByteArray data;
@@ -80,8 +75,7 @@ TEST_F(FrameTest, TwoFramesInOrderWithDataLog) {
     EXPECT_EQ(data, Hex("00"));
     const QStringList lines = DiagLog::TakePending();
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(
-        lines[0].endsWith(QStringLiteral("Rx_data:  AA AA 55 02 00 AB AA AA 55 02 02 AD ")));
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("Rx_data:  AA AA 55 02 00 AB ")));
     EXPECT_TRUE(TakeFrame(rxl, data, false));
     EXPECT_EQ(data, Hex("02"));
     EXPECT_FALSE(TakeFrame(rxl, data, false));
@@ -98,6 +92,51 @@ TEST_F(FrameTest, SplitFrameTakenOnceComplete) {
     rxl.Append(frame.mid(6));
     EXPECT_TRUE(TakeFrame(rxl, data, false));
     EXPECT_EQ(data, Hex("04010203"));
+}
+
+// A configuration frame holding a known password, damaged by one changed, inserted or
+// deleted byte anywhere, never shows two password characters side by side in any log line
+// (the receive log, or the accepted data as the worker logs it).
+TEST_F(FrameTest, DamagedConfigurationFramesNeverShowThePassword) {
+    const QByteArray password = "Tajne#12";
+    QStringList pairs;
+    for (int i = 0; i + 1 < password.size(); ++i)
+        pairs.append(HexText(password.mid(i, 2)).trimmed());
+    const char values[] = {0x00, 0x01, 0x02, 0x03, 0x2A, 0x55, char(0xAA), char(0xFF), 'T'};
+    int leaks = 0;
+    for (const char code : {Cmd::ReadConfig, Cmd::WriteConfig}) {
+        QByteArray data(42, 'x');
+        data[0] = code;
+        data.replace(33, password.size(), password);
+        const QByteArray frame = BuildFrame(data);
+        QList<QByteArray> damaged;
+        for (int p = 0; p <= frame.size(); ++p) {
+            if (p < frame.size())
+                damaged.append(QByteArray(frame).remove(p, 1));
+            for (const char v : values) {
+                damaged.append(QByteArray(frame).insert(p, v));
+                QByteArray changed = frame;
+                if (p < frame.size() && changed[p] != v) {
+                    changed[p] = v;
+                    damaged.append(changed);
+                }
+            }
+        }
+        for (const QByteArray& stream : damaged) {
+            // A good frame behind the damaged one makes the reader go through every byte.
+            QByteArray bytes = stream + BuildFrame(QByteArray(1, Cmd::ReadStatus));
+            QByteArray got;
+            QStringList lines;
+            while (TakeFrameFrom(bytes, got, true))
+                lines.append(MaskedRecordHex(got));
+            lines += DiagLog::TakePending();
+            for (const QString& line : lines)
+                for (const QString& pair : pairs)
+                    if (line.contains(pair) && ++leaks <= 5)
+                        ADD_FAILURE() << stream.toHex(' ').constData() << "\n" << qPrintable(line);
+        }
+    }
+    EXPECT_EQ(leaks, 0);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST(HexDump, PasswordNeverShown) {
     }
     EXPECT_EQ(Masked(MaskedRecordHex(ConfigReply())), 8);
     EXPECT_EQ(Masked(MaskedRecordHex(WriteCommand())), 8);
-    EXPECT_EQ(Masked(MaskedRecordHex(QByteArray(42, '\0'))), 0);
+    EXPECT_EQ(Masked(MaskedRecordHex(QByteArray(29, '\0'))), 0); // a status record
 }
 
 } // namespace

@@ -90,15 +90,19 @@ TEST(StatusRecord, StateBits) {
     EXPECT_FALSE(st.Wy_Cx_NC(5));
 }
 
-TEST(StatusRecord, WrongLengthEmptiesButKeepsTime) {
+TEST(StatusRecord, WrongLengthEmptiesButKeepsTheLastGoodReplysTime) {
     ManualClock clock;
     ScopedClock scoped(clock);
-    TStatClass st;
-    st.SetData(Status(), true);
     for (int length : {28, 30}) {
+        TStatClass st;
+        st.SetData(Status(), true);
+        clock.Advance(std::chrono::milliseconds(4000));
         st.SetData(QByteArray(length, '\0'), true);
         EXPECT_FALSE(st.ValidData());
-        EXPECT_FALSE(st.TimeOuted()) << "time of the last good reply is kept";
+        EXPECT_FALSE(st.TimeOuted()) << length;
+        // Stale five whole seconds after the good reply, not after the bad one.
+        clock.Advance(std::chrono::milliseconds(2000));
+        EXPECT_TRUE(st.TimeOuted()) << length;
     }
 }
 

@@ -52,8 +52,6 @@ TEST(Comm64, DefaultsAndNames) {
     EXPECT_EQ(comm.Stopbits(), TComm64::sb1_0);
     EXPECT_EQ(comm.Databits(), TComm64::da8);
     EXPECT_EQ(comm.MonitorEvents(), TComm64::AllEvents);
-    EXPECT_EQ(comm.ReadBufferSize(), 1024);
-    EXPECT_EQ(comm.WriteBufferSize(), 1024);
     EXPECT_EQ(comm.ComIndex(), 0);
     EXPECT_FALSE(comm.Enabled());
     comm.setDeviceName("/dev/pts/7");
@@ -105,6 +103,12 @@ TEST(Comm64, SettingsApplyOnOpenAndWhileOpen) {
     comm.DTR(true); // no modem lines on a pseudo-terminal: the port stays usable
     comm.RTS(true);
     EXPECT_TRUE(comm.Enabled());
+    // A line setting the port cannot take (one and a half stop bits here) fails the open.
+    TComm64 other;
+    other.setDeviceName(pty.path);
+    other.setStopbits(TComm64::sb1_5);
+    EXPECT_FALSE(other.Open());
+    EXPECT_FALSE(other.Enabled());
 }
 
 TEST(Comm64, WritesAndRaisesReceivedCountOnce) {
@@ -121,7 +125,10 @@ TEST(Comm64, WritesAndRaisesReceivedCountOnce) {
     EXPECT_EQ(pty.ReadMaster().toHex(), "aaaa550200ab");
 
     ASSERT_EQ(write(pty.master, "hello", 5), 5);
-    ASSERT_TRUE(WaitFor([&] { return rx.count() > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return comm.InQueCount() == 5; }));
+    WaitFor([] { return false; }, std::chrono::milliseconds(50)); // any late second raise
+    // One write of five bytes arrives as one chunk: one event, not one per Open.
+    ASSERT_EQ(rx.count(), 1);
     EXPECT_EQ(rx.takeFirst().at(0).toInt(), 5);
     EXPECT_EQ(comm.InQueCount(), 5);
     EXPECT_EQ(comm._Read_(3), "hel");

@@ -4,6 +4,7 @@
 #include "link_constants.h"
 #include "link_rig.h"
 #include "link_rules.h"
+#include "log_capture.h"
 #include "remote_record.h"
 #include "slot_bits.h"
 
@@ -45,14 +46,7 @@ QByteArray ListWrite(int count) {
     return LinkRules::ComposeListWrite(list, true);
 }
 
-class ListTransferTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        DiagLog::SetEnabled(true);
-        DiagLog::TakePending();
-    }
-    void TearDown() override { DiagLog::SetEnabled(false); }
-};
+using ListTransferTest = LogCaptureTest;
 
 TEST_F(ListTransferTest, EmptyListReadsFourBlocksAndAZeroBitList) {
     LinkRig rig;

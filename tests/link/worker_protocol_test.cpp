@@ -5,6 +5,7 @@
 #include "frame.h"
 #include "link_constants.h"
 #include "link_rig.h"
+#include "log_capture.h"
 #include "remote_record.h"
 #include "sim_controller.h"
 #include "slot_bits.h"
@@ -75,13 +76,8 @@ QByteArray Unanswered(int, const QByteArray&) {
     return {};
 }
 
-class WorkerProtocol : public ::testing::Test {
+class WorkerProtocol : public LogCaptureTest {
 protected:
-    void SetUp() override {
-        DiagLog::SetEnabled(true);
-        DiagLog::TakePending();
-    }
-    void TearDown() override { DiagLog::SetEnabled(false); }
     static QString Log() { return DiagLog::TakePending().join('\n'); }
 };
 
@@ -181,6 +177,19 @@ TEST_F(WorkerProtocol, ListWriteFailsWhenAClearIsNeverAnswered) {
     EXPECT_EQ(line.Run(_m_PltWREx, LinkConst::BitListTag + SlotBits::Empty()), _s_err);
     EXPECT_EQ(line.Count(Cmd::WriteRemote), 4);
     EXPECT_TRUE(Log().contains("WrPlt ERR"));
+}
+
+// Bytes behind the bit list that are no record entries are never sent as records: only
+// the clearing of the controller's own remote goes out.
+TEST_F(WorkerProtocol, ListWriteSendsOnlyTaggedRecordEntries) {
+    SimState state;
+    state.AddRemotes(7, 1, 500);
+    ScriptedLine line(Unchanged, state);
+    EXPECT_EQ(line.Run(_m_PltWREx, LinkConst::BitListTag + SlotBits::Empty() + "\x01\x02\x03"),
+              _s_ok);
+    ASSERT_EQ(line.Count(Cmd::WriteRemote), 1);
+    EXPECT_EQ(line.sent.last(), QByteArray(1, Cmd::WriteRemote) + QByteArray::fromHex("0007") +
+                                    QByteArray(TpilotClass::RecordSize - 2, '\0'));
 }
 
 // A list read whose record requests stay unanswered goes on for the retry window after the

@@ -2,6 +2,7 @@
 #include "diagnostic_log.h"
 #include "frame.h"
 #include "link_rig.h"
+#include "log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,7 @@ int CountLines(const QStringList& lines, const QString& part) {
     return n;
 }
 
-class WorkerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        DiagLog::SetEnabled(true);
-        DiagLog::TakePending();
-    }
-    void TearDown() override { DiagLog::SetEnabled(false); }
-};
+using WorkerTest = LogCaptureTest;
 
 TEST_F(WorkerTest, StatusAnsweredAtTheSecondAttempt) {
     TestClock clock;
@@ -115,6 +109,27 @@ TEST_F(WorkerTest, MutedControllerFailsCleanlyAndANewWorkerStarts) {
     clock.SetRealWait(std::chrono::milliseconds(20)); // replies need real time again
     ASSERT_TRUE(rig.link.StartLink());
     EXPECT_EQ(rig.Run(_m_stat), _s_ok);
+}
+
+// The connection button stops the link and closes the port while a frame of the worker
+// still waits in the event queue: it is never written and never reopens the port.
+TEST_F(WorkerTest, FrameQueuedByAStoppedWorkerIsDropped) {
+    TestClock clock(std::chrono::milliseconds(0));
+    std::atomic<bool> queued{false};
+    clock.onTimedOut = [&](std::chrono::milliseconds) { queued.store(true); };
+    LinkRig rig;
+    ASSERT_TRUE(rig.Start());
+    rig.sim.SetMuted(true);
+    rig.Worker().SetMode(_m_stat);
+    // The worker waits only after handing its frame over; no event runs meanwhile.
+    while (!queued.load())
+        QThread::msleep(1);
+    rig.link.StopLink();
+    rig.comm.Close();
+    WaitFor([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_FALSE(rig.comm.Enabled());
+    EXPECT_TRUE(rig.sim.Requests().isEmpty());
+    EXPECT_TRUE(rig.sim.Plugged());
 }
 
 TEST_F(WorkerTest, UnplugWhileIdleStopsTheLinkAndClosesThePort) {
