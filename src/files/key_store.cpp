@@ -44,6 +44,16 @@ QString StoredKeyValue() {
 
 } // namespace
 
+FileKeyFault CheckFileKeyText(const QString& keyText) {
+    if (keyText.isEmpty())
+        return FileKeyFault::Empty;
+    if (TrimBlanks(keyText) != keyText)
+        return FileKeyFault::Untrimmed;
+    if (keyText.size() > FileKeyMaxChars)
+        return FileKeyFault::TooLong;
+    return FileKeyFault::None;
+}
+
 QString DefaultUpss() {
     const QString stored = RegReadStr(InstallKey(), QLatin1String(SettingsKeys::DefaultUpss));
     return stored.isEmpty() ? QString::fromLatin1(SettingsKeys::FactoryUpss) : stored;
@@ -112,9 +122,12 @@ ApplyResult ApplyUpssFpssStore(QString& Upss, QString& Fpss, const QString& newP
         SetFpss(Upss, Fpss);
         return result;
     }
-    if (Fpss != newKey)
-        result.filesConverted =
+    if (Fpss != newKey) {
+        const ConvertResult converted =
             ConvertDtFiles(GetDataFilePath(), QStringLiteral("*.zv"), Fpss, newKey);
+        result.filesConverted = converted.converted;
+        result.filesFailed = converted.failed;
+    }
     Fpss = newKey;
     SetFpss(Upss, Fpss);
     result.applied = true;

@@ -1,10 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The access password is kept only as a digest salted with the installation digest
 // ("dxrf"); the file key is kept encrypted under a key made from the password ("dfrf").
 // An empty password stands for the default one.
+
+// The keys the settings window can hold: at most 16 characters, nothing at either end
+// that the stored form trims (blanks and control characters).
+constexpr int FileKeyMaxChars = 16;
+enum class FileKeyFault { None, Empty, Untrimmed, TooLong };
+FileKeyFault CheckFileKeyText(const QString& keyText);
 
 // The default access password: the DefaultUpss setting, "9163" when absent.
 QString DefaultUpss();
@@ -27,6 +34,7 @@ QString KeyFromStoredForm(const QString& password, const QString& stored);
 struct ApplyResult {
     bool applied = false;
     int filesConverted = 0;
+    QStringList filesFailed; // projects under the old key that could not be rewritten
 };
 // Stores the new password and key and re-encrypts the data folder's projects when the
 // key changed. When the key does not read back the new password stays stored, Fpss is

@@ -3,12 +3,16 @@
 #include "ansi_text.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
 
 QList<KqEntry> ReadKqFile(const QString& fileName) {
     QList<KqEntry> entries;
+    // A pipe or device named like a list would block the reader for ever.
+    if (!QFileInfo(fileName).isFile())
+        return entries;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return entries;

@@ -12,6 +12,18 @@ QByteArray StatusRecordToSave(const TStatClass& status) {
     return empty;
 }
 
+// A count beyond the list limit or the records present, or a record cut short, marks a
+// damaged file.
+bool RemoteRecordsWhole(const DtList& list, int count) {
+    if (count < 0 || count > PltList::MaxRemotes ||
+        list.size() < count + ProjectRecord::FirstRemote)
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (list[ProjectRecord::FirstRemote + i].size() < TpilotClass::RecordSize)
+            return false;
+    return true;
+}
+
 } // namespace
 
 DtList BuildProjectRecords(const TCfgClass& cfg, const TStatClass& status, const PltList& remotes) {
@@ -56,10 +68,12 @@ int RemoteCountOf(const DtList& list) {
 }
 
 bool LoadProject(const QString& fileName, const QString& keyText, TCfgClass& cfg,
-                 TStatClass& status, PltList& remotes) {
+                 TStatClass& status, PltList& remotes, bool* remotesDamaged) {
     remotes.clear();
     cfg = TCfgClass();
     status.SetData(QByteArray(), false);
+    if (remotesDamaged)
+        *remotesDamaged = false;
     DtList list;
     if (!ReadCheckedDtList(list, fileName, keyText))
         return false;
@@ -67,11 +81,13 @@ bool LoadProject(const QString& fileName, const QString& keyText, TCfgClass& cfg
     status.SetData(list[ProjectRecord::Status], false);
     status.ClrLastIDX();
     const int count = RemoteCountOf(list);
-    // A count beyond the list limit or the records present marks a damaged file.
-    if (count >= 0 && count <= PltList::MaxRemotes &&
-        list.size() >= count + ProjectRecord::FirstRemote)
-        for (int i = 0; i < count; ++i)
-            remotes.Append(list[ProjectRecord::FirstRemote + i]);
+    if (!RemoteRecordsWhole(list, count)) {
+        if (remotesDamaged)
+            *remotesDamaged = true;
+        return true;
+    }
+    for (int i = 0; i < count; ++i)
+        remotes.Append(list[ProjectRecord::FirstRemote + i]);
     return true;
 }
 

@@ -27,9 +27,10 @@ int RemoteCountOf(const DtList& list);
 
 // Replaces configuration, status and remotes by the file's. On false (cannot be read or
 // fails the check with the key and in plain) they are left empty: default configuration,
-// status without data, no remotes. Remotes load only when all counted records are there.
+// status without data, no remotes. Remotes load only when all counted records are there
+// and whole; otherwise the list stays empty and `remotesDamaged` (when given) is set.
 bool LoadProject(const QString& fileName, const QString& keyText, TCfgClass& cfg,
-                 TStatClass& status, PltList& remotes);
+                 TStatClass& status, PltList& remotes, bool* remotesDamaged = nullptr);
 
 // The name a first save proposes: the trimmed configuration name, else type and
 // identification, else empty.

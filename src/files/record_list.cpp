@@ -64,7 +64,9 @@ bool LoadDtList(DtList& list, const QString& fileName, const QString& keyText) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    while (file.pos() < file.size()) {
+    for (int read = 0; file.pos() < file.size(); ++read) {
+        if (read == MaxDtRecords)
+            return false;
         QByteArray record;
         if (!ReadDt(file, record) || !DecryptDt(keyText, record))
             return false;
@@ -86,16 +88,20 @@ bool CheckDtList(const DtList& list) {
     return (type == 1 || type == 2 || type == 4) && status.FirmwareSupported();
 }
 
-int ConvertDtFiles(const QString& folder, const QString& mask, const QString& oldKey,
-                   const QString& newKey) {
+ConvertResult ConvertDtFiles(const QString& folder, const QString& mask, const QString& oldKey,
+                             const QString& newKey) {
     const QDir dir(folder);
     const QStringList names = dir.entryList({mask}, QDir::Files | QDir::Hidden, QDir::Name);
-    int converted = 0;
+    ConvertResult result;
     for (const QString& name : names) {
         const QString path = dir.filePath(name);
         DtList list;
-        if (LoadDtList(list, path, oldKey) && CheckDtList(list) && SaveDtList(list, path, newKey))
-            ++converted;
+        if (!LoadDtList(list, path, oldKey) || !CheckDtList(list))
+            continue;
+        if (SaveDtList(list, path, newKey))
+            ++result.converted;
+        else
+            result.failed.append(path);
     }
-    return converted;
+    return result;
 }

@@ -78,6 +78,21 @@ TEST(FileKeyStore, KeysReadBackInAnotherProcess) {
     }
 }
 
+// The store keeps U+0000, so a stored form holding it is never cut short between runs.
+TEST(FileKeyStore, StoredFormWithANulCharacterReadsBackInAnotherProcess) {
+    TempSettings temp(Install);
+    QString key;
+    for (int n = 0; n < 200000 && key.isEmpty(); ++n) {
+        const QString candidate = QStringLiteral("k%1").arg(n);
+        if (StoredKeyForm("pass", candidate).contains(QChar(u'\0')))
+            key = candidate;
+    }
+    ASSERT_FALSE(key.isEmpty());
+    SetFpss("pass", key);
+    EXPECT_TRUE(RegReadUtf16(InstallKey(), SettingsKeys::StoredFileKey).contains(QChar(u'\0')));
+    EXPECT_EQ(ReadInAnotherProcess(temp.Path(), "pass"), key);
+}
+
 TEST(FileKeyStore, DefaultPasswordKeyIsTheFallBack) {
     TempSettings temp(Install);
     SetFpss("", "wspolny");
@@ -122,6 +137,28 @@ TEST(ApplyUpssFpss, PasswordOnlyKeepsFilesKeyChangeConvertsTheDataFolder) {
     DtList back;
     ASSERT_TRUE(LoadDtList(back, QDir(folder).filePath("p.zv"), "plikowy"));
     EXPECT_EQ(back, plain);
+}
+
+TEST(ApplyUpssFpss, NewPasswordAloneKeepsTheKeyAndTheFiles) {
+    TempSettings temp(Install);
+    QString Upss = "stare";
+    QString Fpss = "plikowy";
+    SetUpss(Upss);
+    SetFpss(Upss, Fpss);
+    const QString path = QDir(GetDataFilePath()).filePath("p.zv");
+    DtList project = ProjectList({RemoteBytes(0, 5, "a")});
+    ASSERT_TRUE(SaveDtList(project, path, Fpss));
+    const QByteArray before = FileBytes(path);
+
+    const ApplyResult r = ApplyUpssFpssStore(Upss, Fpss, "nowe", "plikowy");
+    EXPECT_TRUE(r.applied);
+    EXPECT_EQ(r.filesConverted, 0);
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_TRUE(CheckUpss("nowe"));
+    EXPECT_FALSE(CheckUpss("stare"));
+    EXPECT_EQ(GetFpss("nowe"), "plikowy"); // now stored under the new password
+    EXPECT_EQ(KeyFromStoredForm("stare", RegReadUtf16(InstallKey(), SettingsKeys::StoredFileKey)),
+              QString());
 }
 
 TEST(ApplyUpssFpss, KeyThatDoesNotReadBackKeepsTheOldKey) {

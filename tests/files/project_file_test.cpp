@@ -11,9 +11,10 @@ struct Project {
     TCfgClass cfg;
     TStatClass status;
     PltList remotes{[this] { return status.Typ(); }};
+    bool remotesDamaged = false;
 
     bool Load(const QString& path, const QString& key) {
-        return LoadProject(path, key, cfg, status, remotes);
+        return LoadProject(path, key, cfg, status, remotes, &remotesDamaged);
     }
     bool Save(const QString& path, const QString& key) const {
         return SaveProject(path, key, cfg, status, remotes);
@@ -95,18 +96,23 @@ TEST(ProjectFile, CountDecidesWhetherRemotesLoad) {
     struct Case {
         const char* what;
         DtList list;
-        int remotes;
+        int remotes; // -1: the remote records are damaged
     };
     const QByteArray r = RemoteBytes(0, 9, "r");
     DtList shortCount = ProjectList({r});
     shortCount[2] = QByteArray(1, '\1');
     DtList badConfig = ProjectList({r});
     badConfig[0] = QByteArray(41, 'c');
+    DtList noCount = ProjectList({});
+    noCount.removeLast();
     const Case cases[] = {
-        {"count 5, four records", ProjectList({r, r, r, r}, 5), 0},
+        {"count 5, four records", ProjectList({r, r, r, r}, 5), -1},
         {"count 1, two records", ProjectList({r, r}, 1), 1},
-        {"count record too short", shortCount, 0},
-        {"count beyond the list limit", ProjectList({r}, 1025), 0},
+        {"count 0", ProjectList({}), 0},
+        {"count record too short", shortCount, -1},
+        {"no count record", noCount, -1},
+        {"count beyond the list limit", ProjectList({r}, 1025), -1},
+        {"a remote record cut short", ProjectList({r, r.left(29)}), -1},
         {"configuration not 42 bytes", badConfig, 1},
     };
     for (const Case& c : cases) {
@@ -115,7 +121,8 @@ TEST(ProjectFile, CountDecidesWhetherRemotesLoad) {
         ASSERT_TRUE(SaveDtList(copy, path, "k"));
         Project q;
         EXPECT_TRUE(q.Load(path, "k")) << c.what;
-        EXPECT_EQ(q.remotes.size(), c.remotes) << c.what;
+        EXPECT_EQ(q.remotes.size(), std::max(c.remotes, 0)) << c.what;
+        EXPECT_EQ(q.remotesDamaged, c.remotes < 0) << c.what;
         EXPECT_TRUE(q.status.ValidData()) << c.what;
     }
     Project q;

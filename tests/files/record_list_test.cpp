@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,7 +23,54 @@ QByteArray LengthPrefix(qint32 n) {
     return out;
 }
 
+// A stream of unknown length, like a pipe, that ends after its bytes.
+class SequentialStream : public QIODevice {
+public:
+    explicit SequentialStream(QByteArray bytes)
+        : bytes_(std::move(bytes)) {}
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 max) override {
+        const qint64 n = std::min<qint64>(max, bytes_.size() - at_);
+        memcpy(data, bytes_.constData() + at_, size_t(n));
+        at_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 at_ = 0;
+};
+
 } // namespace
+
+TEST(ReadDt, SequentialStreamGivesRecordsAsTheyArriveAndFailsShortOnes) {
+    SequentialStream stream(LengthPrefix(3) + "abc" + LengthPrefix(0x7FFFFFF0) + "only these");
+    ASSERT_TRUE(stream.open(QIODevice::ReadOnly));
+    QByteArray record;
+    EXPECT_TRUE(ReadDt(stream, record));
+    EXPECT_EQ(record, "abc");
+    EXPECT_FALSE(ReadDt(stream, record)); // grows only by what arrives, then fails
+    EXPECT_TRUE(record.isEmpty());
+}
+
+TEST(RecordList, HostileFileOfTinyRecordsStopsAtTheRecordLimit) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tiny.zv");
+    const QByteArray tiny = LengthPrefix(1) + "x";
+    const int count = 10 * 1024 * 1024 / tiny.size(); // a 10 MB file
+    ASSERT_TRUE(WriteBytes(path, tiny.repeated(count)));
+    DtList list;
+    EXPECT_FALSE(LoadDtList(list, path, QString()));
+    EXPECT_EQ(list.size(), MaxDtRecords);
+    // The most a project can hold still reads.
+    ASSERT_TRUE(WriteBytes(path, tiny.repeated(MaxDtRecords)));
+    list.clear();
+    EXPECT_TRUE(LoadDtList(list, path, QString()));
+    EXPECT_EQ(list.size(), MaxDtRecords);
+}
 
 TEST(ReadDt, RefusesLengthsBeyondTheBytesLeftWithoutAllocating) {
     struct Case {
@@ -162,7 +210,9 @@ TEST(ConvertDtFiles, RewritesOnlyFilesThatPassUnderTheOldKey) {
 #endif
     const QByteArray otherBefore = FileBytes(dir.filePath("other.zv"));
 
-    EXPECT_EQ(ConvertDtFiles(dir.path(), "*.zv", "old", "new"), 1);
+    const ConvertResult result = ConvertDtFiles(dir.path(), "*.zv", "old", "new");
+    EXPECT_EQ(result.converted, 1);
+    EXPECT_TRUE(result.failed.isEmpty());
 
     auto opens = [&](const QString& name, const QString& key) {
         DtList list;
@@ -174,4 +224,27 @@ TEST(ConvertDtFiles, RewritesOnlyFilesThatPassUnderTheOldKey) {
     EXPECT_TRUE(opens("note.txt", "old"));
     EXPECT_TRUE(opens("sub/deep.zv", "old"));
     EXPECT_EQ(FileBytes(dir.filePath("junk.zv")), "junk");
+}
+
+// A project that opens under the old key but cannot be rewritten is named, not skipped.
+TEST(ConvertDtFiles, NamesProjectsItCannotRewrite) {
+    QTemporaryDir dir;
+    DtList project = ProjectList({RemoteBytes(0, 5, "a")});
+    // The temporary file of an atomic save would need a name longer than the system allows.
+    const QString longName = dir.filePath(QString(250, 'p') + ".zv");
+    ASSERT_TRUE(SaveDtList(project, dir.filePath("fine.zv"), "old"));
+    ASSERT_TRUE(WriteBytes(longName, FileBytes(dir.filePath("fine.zv"))));
+    const QString readOnly = dir.filePath("ro.zv");
+    ASSERT_TRUE(WriteBytes(readOnly, FileBytes(longName)));
+    QFile::setPermissions(readOnly, QFile::ReadOwner);
+    const bool canStillWrite = QFileInfo(readOnly).isWritable(); // true for root
+
+    const ConvertResult result = ConvertDtFiles(dir.path(), "*.zv", "old", "new");
+    QStringList expected{longName};
+    if (!canStillWrite)
+        expected.prepend(readOnly);
+    EXPECT_EQ(result.failed, expected);
+    EXPECT_EQ(result.converted, canStillWrite ? 2 : 1);
+    DtList list;
+    EXPECT_TRUE(LoadDtList(list, longName, "old") && CheckDtList(list));
 }

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 QByteArray KqRecord(uint32_t sn, const QByteArray& name, int lengthByte = -1) {
@@ -49,7 +53,7 @@ TEST(ReadKqFile, TakesRecords1To340WithSerialNumbers) {
     EXPECT_EQ(entries[1].name, QString::fromUtf8("Ąla"));
 }
 
-TEST(ReadKqFile, ShortFilesStopQuietlyAndOverlongNamesTakeTheField) {
+TEST(ReadKqFile, ShortFilesStopQuietlyAndOverlongNamesTakeTheFieldOnlyFilesAreRead) {
     QTemporaryDir dir;
     const QString path = dir.filePath("cut.kq4");
     const QByteArray full(37, 'n');
@@ -60,6 +64,11 @@ TEST(ReadKqFile, ShortFilesStopQuietlyAndOverlongNamesTakeTheField) {
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries[0].name, QString(full));
     EXPECT_TRUE(ReadKqFile(dir.filePath("none.KQ2")).isEmpty());
+#ifndef Q_OS_WIN
+    // A pipe named like a list would block the reader for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.KQ2")).constData(), 0600), 0);
+    EXPECT_TRUE(ReadKqFile(dir.filePath("pipe.KQ2")).isEmpty());
+#endif
 }
 
 TEST(RemoteImport, KeyfobListAddsNewSerialsOnceWithinTheLimit) {

@@ -18,8 +18,11 @@ TEST(SettingsStore, KeysCarryProgramAndInstallationDigest) {
     EXPECT_EQ(InstallHash(), HashHex(QDir::toNativeSeparators("/opt/dezozi/")));
     EXPECT_EQ(InstallHash(), HashHex(QDir::toNativeSeparators("/opt/dezozi/")));
     EXPECT_EQ(InstallKey(), ProgramKey() + "\\" + InstallHash());
-    SetStoreIdentity({QString(), QString(), QStringLiteral("/opt/other/")});
-    EXPECT_NE(InstallKey(), "Software\\Voren\\DEzoziTest\\" + HashHex("/opt/dezozi/"));
+    // Another installation folder is another installation.
+    SetStoreIdentity(
+        {QStringLiteral("Voren"), QStringLiteral("DEzoziTest"), QStringLiteral("/opt/other")});
+    EXPECT_EQ(InstallHash(), HashHex(QDir::toNativeSeparators("/opt/other/")));
+    EXPECT_NE(InstallHash(), HashHex(QDir::toNativeSeparators("/opt/dezozi/")));
 }
 
 TEST(SettingsStore, ValuesLiveInTheOrganisationsIniUnderTheInstallGroup) {
