@@ -108,11 +108,14 @@ TEST(SimController, WritesStoreAndAnEmptyRecordDeletes) {
 
 TEST(SimController, PressNotifiesOnlyWhileLearning) {
     SimController sim(Loaded());
-    EXPECT_TRUE(sim.Press(123456, 1).isEmpty());
+    EXPECT_TRUE(sim.Press(123456, 3).isEmpty());
     EXPECT_EQ(uint8_t(sim.State().status[27]), 7); // last received remote still follows
+    TStatClass status;
+    status.SetData(sim.State().status, true);
+    EXPECT_EQ(status.LastKey(), 3);
     sim.Answer(QByteArray(1, 0x06));
-    EXPECT_EQ(sim.Press(123456, 0).toHex(), "06000740e20100");
-    EXPECT_EQ(sim.Press(5, 0).toHex(), "06040005000000");
+    EXPECT_EQ(sim.Press(123456, 1).toHex(), "06000740e20100");
+    EXPECT_EQ(sim.Press(5, 1).toHex(), "06040005000000");
     sim.Answer(QByteArray(1, 0x00));
     EXPECT_FALSE(sim.Learning());
 }

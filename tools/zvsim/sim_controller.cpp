@@ -82,7 +82,7 @@ QByteArray SimController::Press(uint32_t serial, int key) {
     if (index < SlotBits::Positions) {
         state_.status[26] = char(index >> 8);
         state_.status[27] = char(index & 0xFF);
-        state_.status[28] = char(key);
+        state_.status[28] = char(key - 1); // the record counts key 1 as 0
     }
     if (!learning_)
         return {};

@@ -13,8 +13,8 @@ public:
         : state_(std::move(state)) {}
 
     QList<QByteArray> Answer(const QByteArray& request);
-    // A remote transmits: the notification to send when learning (empty otherwise). The
-    // status's last-remote fields follow a registered remote.
+    // A remote transmits with key 1..8: the notification to send when learning (empty
+    // otherwise). The status's last-remote fields follow a registered remote.
     QByteArray Press(uint32_t serial, int key);
     void SetStateBits(uint8_t bits) { state_.status[21] = char(bits); }
 

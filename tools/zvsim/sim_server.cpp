@@ -150,17 +150,18 @@ void SimServer::Wake() {
 
 void SimServer::CloseLine() {
     CloseFd(lineFd_);
+    lineFull_ = false;
     CloseFd(heldSlaveFd_);
     out_.clear();
     pending_.clear();
     rxBytes_.clear();
 }
 
-void SimServer::Trace(const char* what, const QByteArray& bytes) {
+void SimServer::Trace(const char* what, const QString& hex) {
     if (!trace_)
         return;
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started_).count();
-    fprintf(trace_, "%10.3f %s %s\n", ms, what, HexText(bytes).trimmed().toLatin1().constData());
+    fprintf(trace_, "%10.3f %s %s\n", ms, what, hex.trimmed().toLatin1().constData());
     fflush(trace_);
 }
 
@@ -171,13 +172,15 @@ void SimServer::Loop() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             fds.push_back({wakeFds_[0], POLLIN, 0});
-            fds.push_back({lineFd_, short(lineFd_ >= 0 ? POLLIN : 0), 0});
+            // A full line queue is waited out by POLLOUT, never by polling at once.
+            const short lineEvents = lineFd_ < 0 ? 0 : short(POLLIN | (lineFull_ ? POLLOUT : 0));
+            fds.push_back({lineFd_, lineEvents, 0});
             fds.push_back({controlFd_, POLLIN, 0});
             for (int fd : controlClients_)
                 fds.push_back({fd, POLLIN, 0});
             if (!pending_.empty())
                 next = pending_.front().ready;
-            if (!out_.empty())
+            if (!out_.empty() && !lineFull_)
                 next = std::min(next, out_.front().deadline);
         }
         timespec wait{1, 0};
@@ -196,9 +199,11 @@ void SimServer::Loop() {
         const auto now = Clock::now();
         if (lineFd_ >= 0 && (fds[1].revents & POLLIN))
             ReadLine(now);
+        if (fds[1].revents & POLLOUT)
+            lineFull_ = false;
         // A served device that went away would report this on every poll: let it go.
         if (lineFd_ >= 0 && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL))) {
-            Trace("unplug", QByteArray());
+            Trace("unplug");
             CloseLine();
         }
         HandleDue(Clock::now());
@@ -236,19 +241,19 @@ void SimServer::HandleDue(Clock::time_point now) {
 
 void SimServer::Handle(const QByteArray& request, Clock::time_point ready) {
     requests_.append(request);
-    Trace("rx", request);
+    Trace("rx", MaskedRecordHex(request));
     const int count = requests_.size();
     if (options_.unplugAfter > 0 && count > options_.unplugAfter) {
-        Trace("unplug", {});
+        Trace("unplug");
         CloseLine();
         return;
     }
     if (muted_) {
-        Trace("muted", {});
+        Trace("muted");
         return;
     }
     if (options_.dropEvery > 0 && count % options_.dropEvery == 0) {
-        Trace("dropped", {});
+        Trace("dropped");
         return;
     }
     const auto start = ready + options_.turnaround;
@@ -259,7 +264,7 @@ void SimServer::Handle(const QByteArray& request, Clock::time_point ready) {
             frame[frame.size() - 1] = char(frame[frame.size() - 1] + 1);
         if (options_.noiseEvery > 0 && replies_ % options_.noiseEvery == 0)
             frame.prepend(NoiseBytes);
-        Trace("tx", frame);
+        Trace("tx", MaskedHex(frame));
         Schedule(frame, start);
     }
 }
@@ -283,6 +288,7 @@ void SimServer::WriteDue(Clock::time_point now) {
     if (chunk.isEmpty())
         return;
     const ssize_t n = ::write(lineFd_, chunk.constData(), size_t(chunk.size()));
+    lineFull_ = n < chunk.size();
     for (ssize_t i = 0; i < n; ++i)
         out_.pop_front();
 }
@@ -327,7 +333,7 @@ void SimServer::Press(uint32_t serial, int key) {
         if (notice.isEmpty() || lineFd_ < 0)
             return;
         const QByteArray frame = BuildFrame(notice);
-        Trace("tx", frame);
+        Trace("tx", MaskedHex(frame));
         Schedule(frame, Clock::now());
     }
     Wake();
@@ -356,7 +362,7 @@ void SimServer::SetFault(const QString& name, int every) {
 void SimServer::Unplug() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        Trace("unplug", {});
+        Trace("unplug");
         CloseLine();
     }
     Wake();
@@ -394,9 +400,10 @@ QString SimServer::Command(const QString& line) {
         return v;
     };
     if (verb == QLatin1String("press") && words.size() >= 2) {
-        const qlonglong serial = number(1, 0), key = number(2, 0);
-        if (!numberOk)
-            return QStringLiteral("error: press SERIAL [KEY]");
+        const qlonglong serial = number(1, 0), key = number(2, 1);
+        if (!numberOk || words.size() > 3 || serial < 0 || serial > 0xFFFFFFFFLL || key < 1 ||
+            key > 8)
+            return QStringLiteral("error: press SERIAL [KEY 1..8]");
         Press(uint32_t(serial), int(key));
     } else if (verb == QLatin1String("bits") && words.size() == 2) {
         const qlonglong bits = number(1, 0);

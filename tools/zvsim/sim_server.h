@@ -42,7 +42,7 @@ public:
     std::chrono::microseconds Turnaround() const { return options_.turnaround; }
 
     // Control, from any thread.
-    void Press(uint32_t serial, int key = 0);
+    void Press(uint32_t serial, int key = 1);
     void SetStateBits(uint8_t bits);
     void SetMuted(bool muted);
     void SetFault(const QString& name, int every);
@@ -74,7 +74,8 @@ private:
     void WriteDue(Clock::time_point now);
     void ServeControl();
     void CloseLine();
-    void Trace(const char* what, const QByteArray& bytes);
+    // One trace line; `hex` is already masked (MaskedHex, MaskedRecordHex).
+    void Trace(const char* what, const QString& hex = QString());
     void Wake();
     Clock::duration ByteTime(int bytes) const;
 
@@ -84,6 +85,7 @@ private:
     mutable std::mutex mutex_;
     std::thread thread_;
     std::atomic<bool> stop_{false};
+    bool lineFull_ = false; // the last write could not take every due byte
     int lineFd_ = -1;
     int heldSlaveFd_ = -1; // keeps the pseudo-terminal alive while no client has it open
     int wakeFds_[2] = {-1, -1};
