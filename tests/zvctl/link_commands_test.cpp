@@ -1,4 +1,5 @@
 // zvctl's link commands against the emulator on a real pseudo-terminal.
+#include "record_list.h"
 #include "sim_server.h"
 #include "zvctl_run.h"
 
@@ -104,6 +105,36 @@ TEST_F(ZvctlLink, ReadListThenWriteListRoundTripsAndClearsRemovedSlots) {
     ASSERT_EQ(remotes.size(), 2);
     EXPECT_EQ(remotes[0].toObject()["serial"].toInt(), 777);
     EXPECT_EQ(remotes[1].toObject()["index"].toInt(), 1);
+}
+
+// The command-line form of the window's question: a project with no remotes clears the
+// controller only when asked to, and one whose remote records are damaged is never written.
+TEST_F(ZvctlLink, WriteListNeverClearsAControllerUnasked) {
+    SimState state;
+    state.AddRemotes(0, 3, 9000);
+    Serve(state);
+    const auto save = [&](const QString& name, const QByteArray& count, int records) {
+        DtList list{state.config, state.status, count};
+        for (int i = 0; i < records; ++i)
+            list.append(state.remotes.at(i));
+        EXPECT_TRUE(SaveDtList(list, dir.filePath(name), QString()));
+        return dir.filePath(name);
+    };
+    const QString damaged = save("damaged.zv", QByteArray("\x00\x05", 2), 2);
+    const QString empty = save("empty.zv", QByteArray(2, '\0'), 0);
+
+    const ZvctlResult refused = Run({"write-list", "--in", damaged});
+    EXPECT_EQ(refused.code, 3);
+    EXPECT_TRUE(refused.err.contains("damaged")) << refused.err.constData();
+    const ZvctlResult unasked = Run({"write-list", "--in", empty});
+    EXPECT_EQ(unasked.code, 2);
+    EXPECT_TRUE(unasked.err.contains("--erase-all")) << unasked.err.constData();
+    EXPECT_TRUE(sim->Requests().isEmpty()); // refused before the line was used
+    EXPECT_EQ(sim->Dump()["remotes"].toArray().size(), 3);
+
+    const ZvctlResult erased = Run({"write-list", "--in", empty, "--erase-all"});
+    ASSERT_EQ(erased.code, 0) << erased.err.constData();
+    EXPECT_TRUE(sim->Dump()["remotes"].toArray().isEmpty());
 }
 
 TEST_F(ZvctlLink, WriteConfigSendsTheProjectsConfiguration) {

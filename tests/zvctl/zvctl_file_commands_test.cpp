@@ -19,7 +19,7 @@ QByteArray Status(int type) {
     s[2] = 1;
     s[5] = 0x20;
     s[6] = 0x17;
-    s[9] = 'Q';
+    s.replace(9, 7, "7654321"); // identification characters, last first
     return s;
 }
 
@@ -71,7 +71,7 @@ TEST(ZvctlDump, PrintsConfigStatusAndRemotesAsJson) {
     const QJsonObject status = o["status"].toObject();
     EXPECT_EQ(status["type"].toInt(), 2);
     EXPECT_EQ(status["verdate"].toString(), "1.00 2017-00-00");
-    EXPECT_TRUE(status["zvsn"].toString().endsWith("Q"));
+    EXPECT_EQ(status["zvsn"].toString(), "0.0.0.1234567");
     EXPECT_TRUE(status["valid"].toBool());
     const QJsonArray remotes = o["remotes"].toArray();
     ASSERT_EQ(remotes.size(), 2);
@@ -122,6 +122,70 @@ TEST(ZvctlDump, ExitCodesForUsageAndFileFailures) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(RunZvctl(c.args, c.key).code, c.code) << qPrintable(c.args.join(' '));
+}
+
+// Only keys the program itself could be given encrypt or open files; no key at all means
+// files without encryption.
+TEST(ZvctlKeys, KeysTheProgramCouldNeverHoldAreRefused) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.zv");
+    MakeProject(path, "sixteen-chars-ok");
+    struct Case {
+        const char* what;
+        QByteArray keyFile;
+        int code;
+    };
+    const Case cases[] = {
+        {"the longest key", "sixteen-chars-ok\n", 0},
+        {"line break as CR LF", "sixteen-chars-ok\r\n", 0},
+        {"empty", "", 2},
+        {"only a line break", "\n", 2},
+        {"trailing blank", "sixteen-chars-ok \n", 2},
+        {"second line break", "sixteen-chars-ok\n\n", 2},
+        {"leading tab", "\tsixteen-chars-ok", 2},
+        {"17 characters", "seventeen-chars-x", 2},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteFile(dir.filePath("key"), c.keyFile));
+        const ZvctlResult r = RunZvctl({"dump", path, "--key-file", dir.filePath("key")});
+        EXPECT_EQ(r.code, c.code) << c.what << r.err.constData();
+        if (c.code == 2) {
+            EXPECT_TRUE(r.err.contains("file key")) << c.what << r.err.constData();
+        }
+    }
+    EXPECT_EQ(RunZvctl({"dump", path}, QStringLiteral("")).code, 2) << "ZV_FILE_KEY set empty";
+    EXPECT_EQ(RunZvctl({"dump", path}, QStringLiteral("seventeen-chars-x")).code, 2);
+    // A refused new key leaves the folder as it was.
+    const QByteArray before = ReadFile(path);
+    ASSERT_TRUE(WriteFile(dir.filePath("old"), "sixteen-chars-ok"));
+    ASSERT_TRUE(WriteFile(dir.filePath("new"), ""));
+    EXPECT_EQ(RunZvctl({"rekey", "--folder", dir.path(), "--old-key-file", dir.filePath("old"),
+                        "--new-key-file", dir.filePath("new")})
+                  .code,
+              2);
+    EXPECT_EQ(ReadFile(path), before);
+}
+
+// Text output never lets a name drive the terminal or the line's own formatting.
+TEST(ZvctlDump, TextOutputShowsNamesAsPlainText) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("n.zv");
+    TCfgClass cfg;
+    cfg.setNazwa("\x1b[2Jbrama");
+    TStatClass status; // never saw a controller: the identification is all NULs
+    PltList remotes([&status] { return status.Typ(); });
+    remotes.GenerateNewPlt(11, "%1 and %4");
+    remotes.GenerateNewPlt(12, "\x1b]0;title\x07");
+    ASSERT_TRUE(SaveProject(path, QString(), cfg, status, remotes));
+    const ZvctlResult r = RunZvctl({"dump", path});
+    ASSERT_EQ(r.code, 0) << r.err.constData();
+    EXPECT_FALSE(r.out.contains('\x1b')) << r.out.constData();
+    EXPECT_FALSE(r.out.contains('\x07'));
+    EXPECT_FALSE(r.out.contains('\0'));
+    EXPECT_TRUE(r.out.contains("name: ?[2Jbrama")) << r.out.constData();
+    EXPECT_TRUE(r.out.contains(" %1 and %4 ")) << r.out.constData();
+    EXPECT_TRUE(r.out.contains("zvsn: 0.0.0.\n")) << r.out.constData();
+    EXPECT_EQ(DumpJson(path, QString())["status"].toObject()["zvsn"].toString(), "0.0.0.");
 }
 
 TEST(ZvctlImport, AddsNewSerialsAndCreatesTheProject) {
@@ -182,6 +246,29 @@ TEST(ZvctlRekey, ConvertsProjectsThatOpenUnderTheOldKey) {
               3);
 }
 
+TEST(ZvctlRekey, NamesEachFileItCannotRewriteAndFails) {
+    QTemporaryDir dir;
+    QTemporaryDir keys;
+    MakeProject(dir.filePath("a.zv"), "old");
+    // The atomic rewrite's temporary name would be longer than the system allows.
+    const QString stuck = dir.filePath(QString(250, 's') + ".zv");
+    ASSERT_TRUE(WriteFile(stuck, ReadFile(dir.filePath("a.zv"))));
+    ASSERT_TRUE(WriteFile(keys.filePath("old"), "old"));
+    ASSERT_TRUE(WriteFile(keys.filePath("new"), "new"));
+    const ZvctlResult r = RunZvctl({"rekey", "--folder", dir.path(), "--old-key-file",
+                                    keys.filePath("old"), "--new-key-file", keys.filePath("new")});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.out, "converted: 1\n");
+    EXPECT_TRUE(r.err.contains(QFile::encodeName(stuck))) << r.err.constData();
+    EXPECT_EQ(RunZvctl({"dump", stuck}, "old").code, 0);
+    // Without a new key the folder's files are decrypted; without an old one, plain files
+    // are encrypted.
+    const ZvctlResult plain =
+        RunZvctl({"rekey", "--folder", dir.path(), "--old-key-file", keys.filePath("new")});
+    EXPECT_EQ(plain.code, 0);
+    EXPECT_EQ(RunZvctl({"dump", dir.filePath("a.zv")}).code, 0);
+}
+
 TEST(ZvctlCsv, ExportAndImportRoundTripTheRemotes) {
     QTemporaryDir dir;
     const QString project = dir.filePath("p.zv");
@@ -201,17 +288,43 @@ TEST(ZvctlCsv, ExportAndImportRoundTripTheRemotes) {
     EXPECT_EQ(DumpJson(copy, "k")["remotes"], DumpJson(project, "k")["remotes"]);
 }
 
+TEST(ZvctlCsv, FormulaNamesAreNeutralisedAndComeBackUnchanged) {
+    QTemporaryDir dir;
+    const QStringList names{"=SUM(A1)", "+48 600", "-x", "@cmd", "'=y", "'plain"};
+    TStatClass status;
+    status.SetData(Status(2), true);
+    PltList remotes([&status] { return status.Typ(); });
+    for (int i = 0; i < names.size(); ++i)
+        remotes.GenerateNewPlt(uint32_t(7000 + i), names[i]);
+    const QString project = dir.filePath("f.zv"), csv = dir.filePath("f.csv");
+    ASSERT_TRUE(SaveProject(project, "k", TCfgClass(), status, remotes));
+    ASSERT_EQ(RunZvctl({"export-csv", project, "--out", csv}, "k").code, 0);
+    const QByteArray text = ReadFile(csv);
+    for (const char* cell : {",'=SUM(A1),", ",'+48 600,", ",'-x,", ",'@cmd,", ",''=y,", ",'plain,"})
+        EXPECT_TRUE(text.contains(cell)) << cell << "\n" << text.constData();
+    const QString copy = dir.filePath("copy.zv");
+    ASSERT_EQ(RunZvctl({"import-csv", csv, "--into", copy}, "k").code, 0);
+    const QJsonArray back = DumpJson(copy, "k")["remotes"].toArray();
+    ASSERT_EQ(back.size(), names.size());
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_EQ(back[i].toObject()["name"].toString(), names[i]);
+}
+
+// A row whose position is taken goes to the lowest free position; no row placed at its own
+// position is ever moved.
 TEST(ZvctlCsv, RowsKeepTheirFreePositionsWhateverTheOrder) {
     QTemporaryDir dir;
     const QString csv = dir.filePath("high.csv");
     ASSERT_TRUE(WriteFile(csv, "position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8\r\n"
-                               "1023,111,a,1,,,,,,,\r\n5,222,b,2,,,,,,,\r\n"));
+                               "1023,111,a,1,,,,,,,\r\n5,222,b,2,,,,,,,\r\n"
+                               "5,333,c,3,,,,,,,\r\n"));
     const QString project = dir.filePath("high.zv");
     ASSERT_EQ(RunZvctl({"import-csv", csv, "--into", project}, "k").code, 0);
     const QJsonArray remotes = DumpJson(project, "k")["remotes"].toArray();
-    ASSERT_EQ(remotes.size(), 2);
+    ASSERT_EQ(remotes.size(), 3);
     EXPECT_EQ(remotes[0].toObject()["idx"].toInt(), 1023);
     EXPECT_EQ(remotes[1].toObject()["idx"].toInt(), 5);
+    EXPECT_EQ(remotes[2].toObject()["idx"].toInt(), 0);
 }
 
 TEST(ZvctlCsv, AcceptsBomAndRefusesBadRowsWithoutSaving) {
@@ -240,5 +353,12 @@ TEST(ZvctlCsv, AcceptsBomAndRefusesBadRowsWithoutSaving) {
         EXPECT_EQ(r.code, 3) << content.constData();
         EXPECT_FALSE(r.err.isEmpty());
     }
+    // The error names the file's line: blank lines and quoted line breaks count.
+    ASSERT_TRUE(WriteFile(dir.filePath("bad.csv"), header + "\n910,7001,\"two\nlines\",,,,,,,,\n" +
+                                                       "911,268435456,x,,,,,,,,\n"));
+    r = RunZvctl({"import-csv", dir.filePath("bad.csv"), "--into", project}, "k");
+    EXPECT_EQ(r.code, 3);
+    EXPECT_TRUE(r.err.contains("line 5: serial number must be 0 to 268435455"))
+        << r.err.constData();
     EXPECT_EQ(ReadFile(project), before);
 }

@@ -1,5 +1,8 @@
 #include "command_line.h"
 
+#include "exit_codes.h"
+#include "key_store.h"
+
 #include <QFile>
 
 #include <cstdio>
@@ -8,6 +11,32 @@ namespace {
 
 constexpr const char* KeyFileOption = "key-file";
 constexpr const char* KeyEnvironment = "ZV_FILE_KEY";
+
+// The program holds only keys that pass its rules; any other would encrypt files that the
+// program can never open.
+int CheckedKey(const QString& text, const QString& source, QString& key) {
+    switch (CheckFileKeyText(text)) {
+    case FileKeyFault::None:
+        key = text;
+        return ExitCode::Done;
+    case FileKeyFault::Empty:
+        PrintError(source + QStringLiteral(": ") +
+                   QStringLiteral("the file key is empty; give no key for files "
+                                  "without encryption"));
+        break;
+    case FileKeyFault::Untrimmed:
+        PrintError(source + QStringLiteral(": ") +
+                   QStringLiteral("the file key begins or ends with a blank, a "
+                                  "control character or a second line break"));
+        break;
+    case FileKeyFault::TooLong:
+        PrintError(
+            source + QStringLiteral(": ") +
+            QStringLiteral("the file key is longer than %1 characters").arg(FileKeyMaxChars));
+        break;
+    }
+    return ExitCode::Usage;
+}
 
 } // namespace
 
@@ -48,22 +77,33 @@ void AddKeyFileOption(QCommandLineParser& parser) {
                       QStringLiteral("path")});
 }
 
-std::optional<QString> ReadKeyFile(const QString& path) {
+std::optional<QString> ReadTextFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        PrintError(QStringLiteral("cannot read key file %1").arg(path));
+        PrintError(QStringLiteral("cannot read %1").arg(path));
         return std::nullopt;
     }
-    QString key = QString::fromUtf8(file.readAll());
-    if (key.endsWith(QLatin1Char('\n')))
-        key.chop(1);
-    if (key.endsWith(QLatin1Char('\r')))
-        key.chop(1);
-    return key;
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    return text;
 }
 
-std::optional<QString> FileKeyFrom(const QCommandLineParser& parser) {
+int ReadFileKey(const QString& path, QString& key) {
+    const auto text = ReadTextFile(path);
+    if (!text)
+        return ExitCode::FileFailure;
+    return CheckedKey(*text, path, key);
+}
+
+int FileKeyFrom(const QCommandLineParser& parser, QString& key) {
+    key.clear();
     if (parser.isSet(QString::fromLatin1(KeyFileOption)))
-        return ReadKeyFile(parser.value(QString::fromLatin1(KeyFileOption)));
-    return qEnvironmentVariable(KeyEnvironment);
+        return ReadFileKey(parser.value(QString::fromLatin1(KeyFileOption)), key);
+    if (qEnvironmentVariableIsSet(KeyEnvironment))
+        return CheckedKey(qEnvironmentVariable(KeyEnvironment), QString::fromLatin1(KeyEnvironment),
+                          key);
+    return ExitCode::Done;
 }

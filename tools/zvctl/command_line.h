@@ -14,11 +14,14 @@ std::optional<QString> RequiredValue(const QCommandLineParser& parser, const QSt
 
 // Adds --key-file PATH to a parser.
 void AddKeyFileOption(QCommandLineParser& parser);
-// The file key from --key-file PATH or else ZV_FILE_KEY (empty when neither is given);
-// nullopt, after a message, when the key file cannot be read.
-std::optional<QString> FileKeyFrom(const QCommandLineParser& parser);
-// A key file's text without its final line break.
-std::optional<QString> ReadKeyFile(const QString& path);
+// The file key from --key-file PATH or else ZV_FILE_KEY; empty (plain files) only when
+// neither is given. Returns 0, or after a message the exit code: 3 when the key file
+// cannot be read, 2 for a key the program could never hold (empty, untrimmed, too long).
+int FileKeyFrom(const QCommandLineParser& parser, QString& key);
+// A key file's key (its text without one final line break) under the same rules.
+int ReadFileKey(const QString& path, QString& key);
+// A text file without its final line break (the communication password).
+std::optional<QString> ReadTextFile(const QString& path);
 
 void PrintError(const QString& text);
 void PrintLine(const QString& text);

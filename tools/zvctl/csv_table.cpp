@@ -26,18 +26,25 @@ QByteArray CsvLine(const QStringList& fields) {
     return out.join(QLatin1Char(',')).toUtf8() + "\r\n";
 }
 
-bool ParseCsv(const QByteArray& utf8, QList<QStringList>& rows, QString& error) {
+bool ParseCsv(const QByteArray& utf8, QList<QStringList>& rows, QString& error,
+              QList<int>* rowLines) {
     rows.clear();
+    if (rowLines)
+        rowLines->clear();
     const QString text = QString::fromUtf8(utf8.startsWith(Utf8Bom) ? utf8.mid(3) : utf8);
     QStringList row;
     QString field;
     bool quoted = false;
     bool wasQuoted = false;
     int line = 1;
+    int rowStart = 1;
     auto endRow = [&] {
         row.append(field);
-        if (!IsBlankRow(row))
+        if (!IsBlankRow(row)) {
             rows.append(row);
+            if (rowLines)
+                rowLines->append(rowStart);
+        }
         row.clear();
         field.clear();
         wasQuoted = false;
@@ -72,7 +79,7 @@ bool ParseCsv(const QByteArray& utf8, QList<QStringList>& rows, QString& error) 
             wasQuoted = false;
         } else if (c == QLatin1Char('\n')) {
             endRow();
-            ++line;
+            rowStart = ++line;
         } else if (c != QLatin1Char('\r')) {
             if (wasQuoted) {
                 error = QStringLiteral("line %1: text after a quoted field").arg(line);

@@ -50,10 +50,10 @@ int ParseFileToTarget(const QStringList& args, const QString& command, const QSt
     const auto target = RequiredValue(parser, targetOption);
     if (!target)
         return ExitCode::Usage;
-    const auto key = FileKeyFrom(parser);
-    if (!key)
-        return ExitCode::FileFailure;
-    out = {parser.positionalArguments()[0], *target, *key};
+    QString key;
+    if (const int code = FileKeyFrom(parser, key))
+        return code;
+    out = {parser.positionalArguments()[0], *target, key};
     return 0;
 }
 
@@ -64,11 +64,11 @@ int Dump(const QStringList& args) {
     parser.addOption({QStringLiteral("show-password"), QStringLiteral("Include the password.")});
     if (!ParseCommandArgs(parser, QStringLiteral("dump"), args, 1))
         return ExitCode::Usage;
-    const auto key = FileKeyFrom(parser);
-    if (!key)
-        return ExitCode::FileFailure;
+    QString key;
+    if (const int code = FileKeyFrom(parser, key))
+        return code;
     ProjectSession session;
-    if (!OpenProject(session, parser.positionalArguments()[0], *key))
+    if (!OpenProject(session, parser.positionalArguments()[0], key))
         return ExitCode::FileFailure;
     const bool showPassword = parser.isSet(QStringLiteral("show-password"));
     if (parser.isSet(QStringLiteral("json"))) {
@@ -111,6 +111,8 @@ int Import(const QStringList& args) {
     return ExitCode::Done;
 }
 
+// A missing key option means files without encryption on that side; at least one key
+// must be given.
 int Rekey(const QStringList& args) {
     QCommandLineParser parser;
     parser.addOption(
@@ -122,21 +124,30 @@ int Rekey(const QStringList& args) {
     if (!ParseCommandArgs(parser, QStringLiteral("rekey"), args, 0))
         return ExitCode::Usage;
     const auto folder = RequiredValue(parser, QStringLiteral("folder"));
-    const auto oldFile = RequiredValue(parser, QStringLiteral("old-key-file"));
-    const auto newFile = RequiredValue(parser, QStringLiteral("new-key-file"));
-    if (!folder || !oldFile || !newFile)
+    if (!folder)
         return ExitCode::Usage;
+    const QString oldOption = QStringLiteral("old-key-file"),
+                  newOption = QStringLiteral("new-key-file");
+    if (!parser.isSet(oldOption) && !parser.isSet(newOption)) {
+        PrintError(QStringLiteral("rekey: give --old-key-file, --new-key-file or both"));
+        return ExitCode::Usage;
+    }
+    QString oldKey, newKey;
+    if (parser.isSet(oldOption))
+        if (const int code = ReadFileKey(parser.value(oldOption), oldKey))
+            return code;
+    if (parser.isSet(newOption))
+        if (const int code = ReadFileKey(parser.value(newOption), newKey))
+            return code;
     if (!QFileInfo(*folder).isDir()) {
         PrintError(QStringLiteral("no folder %1").arg(*folder));
         return ExitCode::FileFailure;
     }
-    const auto oldKey = ReadKeyFile(*oldFile);
-    const auto newKey = ReadKeyFile(*newFile);
-    if (!oldKey || !newKey)
-        return ExitCode::FileFailure;
-    PrintLine(QStringLiteral("converted: %1")
-                  .arg(ConvertDtFiles(*folder, QStringLiteral("*.zv"), *oldKey, *newKey)));
-    return ExitCode::Done;
+    const ConvertResult result = ConvertDtFiles(*folder, QStringLiteral("*.zv"), oldKey, newKey);
+    for (const QString& path : result.failed)
+        PrintError(QStringLiteral("cannot rewrite %1; it still opens under the old key").arg(path));
+    PrintLine(QStringLiteral("converted: %1").arg(result.converted));
+    return result.failed.isEmpty() ? ExitCode::Done : ExitCode::FileFailure;
 }
 
 int ExportCsv(const QStringList& args) {
@@ -190,7 +201,7 @@ QList<ZvCommand> FileCommands() {
         {QStringLiteral("import"), QStringLiteral("import SOURCE(.zv|.KQ2|.KQ4) --into PROJECT.zv"),
          Import},
         {QStringLiteral("rekey"),
-         QStringLiteral("rekey --folder DIR --old-key-file F --new-key-file F"), Rekey},
+         QStringLiteral("rekey --folder DIR [--old-key-file F] [--new-key-file F]"), Rekey},
         {QStringLiteral("export-csv"), QStringLiteral("export-csv FILE.zv --out FILE.csv"),
          ExportCsv},
         {QStringLiteral("import-csv"), QStringLiteral("import-csv FILE.csv --into PROJECT.zv"),

@@ -26,6 +26,7 @@ struct LinkArgs {
     QString password;
     QString file; // --in or --out
     QString key;
+    bool eraseAll = false;
 };
 
 // Parses --port, --json, --show-password, --password-file and, when `fileOption` is
@@ -44,6 +45,9 @@ int ParseLinkArgs(const QStringList& args, const QString& command, const QString
         AddKeyFileOption(parser);
         parser.addOption({fileOption, QStringLiteral("Project file."), QStringLiteral("path")});
     }
+    if (command == QLatin1String("write-list"))
+        parser.addOption({QStringLiteral("erase-all"),
+                          QStringLiteral("Allow an empty list: clears every remote.")});
     if (!ParseCommandArgs(parser, command, args, 0))
         return ExitCode::Usage;
     const auto port = RequiredValue(parser, QStringLiteral("port"));
@@ -52,18 +56,17 @@ int ParseLinkArgs(const QStringList& args, const QString& command, const QString
     out.port = *port;
     out.json = parser.isSet(QStringLiteral("json"));
     out.showPassword = parser.isSet(QStringLiteral("show-password"));
+    out.eraseAll = parser.isSet(QStringLiteral("erase-all"));
     if (!fileOption.isEmpty()) {
         const auto file = RequiredValue(parser, fileOption);
         if (!file)
             return ExitCode::Usage;
         out.file = *file;
-        const auto key = FileKeyFrom(parser);
-        if (!key)
-            return ExitCode::FileFailure;
-        out.key = *key;
+        if (const int code = FileKeyFrom(parser, out.key))
+            return code;
     }
     if (parser.isSet(QStringLiteral("password-file"))) {
-        const auto password = ReadKeyFile(parser.value(QStringLiteral("password-file")));
+        const auto password = ReadTextFile(parser.value(QStringLiteral("password-file")));
         if (!password)
             return ExitCode::FileFailure;
         out.password = *password;
@@ -188,8 +191,20 @@ int WriteList(const QStringList& args) {
     ProjectSession project;
     if (const int code = OpenInput(a, project))
         return code;
+    if (project.remotesDamaged) {
+        PrintError(
+            QStringLiteral("%1: the remote records are damaged; nothing was written").arg(a.file));
+        return ExitCode::FileFailure;
+    }
     project.remotes.RemoveEmpty();
     project.remotes.Renumber();
+    // The command-line form of the window's question before it clears a controller.
+    if (project.remotes.isEmpty() && !a.eraseAll) {
+        PrintError(QStringLiteral("%1 holds no remotes; writing it clears every remote of the "
+                                  "controller: add --erase-all to do that")
+                       .arg(a.file));
+        return ExitCode::Usage;
+    }
     ControllerLink link;
     ProjectSession controller;
     if (const int code = Connect(link, a, controller))
@@ -250,7 +265,7 @@ QList<ZvCommand> LinkCommands() {
         {QStringLiteral("read-list"), QStringLiteral("--port DEV read-list --out FILE.zv") + common,
          ReadList},
         {QStringLiteral("write-list"),
-         QStringLiteral("--port DEV write-list --in FILE.zv") + common, WriteList},
+         QStringLiteral("--port DEV write-list --in FILE.zv [--erase-all]") + common, WriteList},
         {QStringLiteral("write-config"),
          QStringLiteral("--port DEV write-config --in FILE.zv") + common, WriteConfig},
     };

@@ -11,7 +11,8 @@ bool OpenProject(ProjectSession& session, const QString& fileName, const QString
         PrintError(QStringLiteral("cannot open %1").arg(fileName));
         return false;
     }
-    if (!LoadProject(fileName, keyText, session.cfg, session.status, session.remotes)) {
+    if (!LoadProject(fileName, keyText, session.cfg, session.status, session.remotes,
+                     &session.remotesDamaged)) {
         PrintError(QStringLiteral("%1 is damaged or needs another file key").arg(fileName));
         return false;
     }

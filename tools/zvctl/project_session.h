@@ -12,6 +12,8 @@ struct ProjectSession {
     TCfgClass cfg;
     TStatClass status;
     PltList remotes{[this] { return status.Typ(); }};
+    // Set by OpenProject when the remote records could not be read whole (no remotes then).
+    bool remotesDamaged = false;
 
     ProjectSession() = default;
     ProjectSession(const ProjectSession&) = delete;

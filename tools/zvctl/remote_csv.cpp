@@ -6,6 +6,38 @@ namespace {
 
 constexpr int KeyCount = 8;
 constexpr int FixedColumns = 3;
+constexpr uint32_t MaxSerial = 0x0FFFFFFF; // the grid's limit
+constexpr int NameColumn = 2;
+
+// A spreadsheet runs a field that begins with one of these as a formula.
+bool FormulaStart(QChar c) {
+    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') ||
+           c == QLatin1Char('@');
+}
+
+// Apostrophes followed by a formula character: export adds one apostrophe in front, import
+// takes one away, so every name comes back as it was.
+bool QuotedFormula(const QString& text) {
+    int i = 0;
+    while (i < text.size() && text[i] == QLatin1Char('\''))
+        ++i;
+    return i < text.size() && FormulaStart(text[i]);
+}
+
+QString NeutralisedName(const QString& name) {
+    return QuotedFormula(name) ? QLatin1Char('\'') + name : name;
+}
+
+QString RestoredName(const QString& field) {
+    return field.startsWith(QLatin1Char('\'')) && QuotedFormula(field) ? field.mid(1) : field;
+}
+
+int LowestFreePosition(const PltList& remotes) {
+    for (int p = 0; p < PltList::MaxRemotes; ++p)
+        if (!remotes.PositionTaken(p))
+            return p;
+    return -1;
+}
 
 // Output digits 1 to 8 and separators only.
 bool ValidOutputList(const QString& text) {
@@ -34,7 +66,11 @@ bool ParseRow(const QStringList& row, CsvRemote& out, QString& problem) {
         problem = QStringLiteral("serial number is not a number");
         return false;
     }
-    out.name = row[2];
+    if (out.sn > MaxSerial) {
+        problem = QStringLiteral("serial number must be 0 to %1").arg(MaxSerial);
+        return false;
+    }
+    out.name = RestoredName(row[NameColumn]);
     out.keys = row.mid(FixedColumns);
     for (const QString& key : out.keys)
         if (!ValidOutputList(key)) {
@@ -58,7 +94,7 @@ QByteArray RemotesToCsv(const PltList& remotes) {
     QByteArray out = CsvLine(RemoteCsvHeader());
     for (const TpilotClass& remote : remotes.Items()) {
         QStringList row{QString::number(remote.idx()), QString::number(remote.sn()),
-                        remote.nazwa()};
+                        NeutralisedName(remote.nazwa())};
         for (int k = 0; k < KeyCount; ++k)
             row.append(remote.GetKeyStr(k));
         out += CsvLine(row);
@@ -69,7 +105,8 @@ QByteArray RemotesToCsv(const PltList& remotes) {
 bool RemotesFromCsv(const QByteArray& utf8, QList<CsvRemote>& remotes, QString& error) {
     remotes.clear();
     QList<QStringList> rows;
-    if (!ParseCsv(utf8, rows, error))
+    QList<int> lines;
+    if (!ParseCsv(utf8, rows, error, &lines))
         return false;
     if (rows.isEmpty() || rows[0].size() != RemoteCsvHeader().size() ||
         QStringList(rows[0])
@@ -84,7 +121,7 @@ bool RemotesFromCsv(const QByteArray& utf8, QList<CsvRemote>& remotes, QString& 
         CsvRemote remote;
         QString problem;
         if (!ParseRow(rows[i], remote, problem)) {
-            error = QStringLiteral("row %1: %2").arg(i + 1).arg(problem);
+            error = QStringLiteral("line %1: %2").arg(QString::number(lines[i]), problem);
             return false;
         }
         remotes.append(remote);
@@ -114,7 +151,8 @@ int AddCsvRemotes(const QList<CsvRemote>& rows, PltList& remotes) {
     for (const CsvRemote* row : later) {
         if (remotes.FindSerial(row->sn) != PltList::NotFound)
             continue;
-        const int i = remotes.GenerateNewPlt(row->sn, row->name);
+        // The lowest free position: renumbering would move rows already at their own.
+        const int i = remotes.GenerateNewPltAt(LowestFreePosition(remotes), row->sn, row->name);
         if (i < 0)
             break;
         finish(i, *row);

@@ -21,5 +21,5 @@ QByteArray RemotesToCsv(const PltList& remotes);
 // False with a message naming the line when the header or a row is not understood.
 bool RemotesFromCsv(const QByteArray& utf8, QList<CsvRemote>& remotes, QString& error);
 // Adds the rows whose serial numbers the list lacks (0 skipped) while it has room: at the
-// row's position when that is free, else at the next free one; returns how many.
+// row's position when that is free, else at the lowest free one; returns how many.
 int AddCsvRemotes(const QList<CsvRemote>& rows, PltList& remotes);

@@ -9,6 +9,22 @@ namespace {
 constexpr int KeyCount = 8;
 constexpr int OutputCount = 4;
 
+// The identification as the window shows it: up to its first NUL (a project saved before
+// any controller was seen holds only NULs there).
+QString Identification(const TStatClass& status) {
+    const QString zvsn = status.ZVsn();
+    const int nul = zvsn.indexOf(QChar(u'\0'));
+    return nul < 0 ? zvsn : zvsn.left(nul);
+}
+
+// Text from a file for a terminal: a control character (ESC and the like) never reaches it.
+QString Printable(QString text) {
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char('?');
+    return text;
+}
+
 } // namespace
 
 QJsonObject ConfigJson(const TCfgClass& cfg, bool showPassword) {
@@ -28,7 +44,7 @@ QJsonObject StatusJson(const TStatClass& status) {
     QJsonObject o;
     o[QStringLiteral("type")] = status.Typ();
     o[QStringLiteral("verdate")] = status.verdate();
-    o[QStringLiteral("zvsn")] = status.ZVsn();
+    o[QStringLiteral("zvsn")] = Identification(status);
     o[QStringLiteral("valid")] = status.ValidData();
     return o;
 }
@@ -53,9 +69,9 @@ QJsonArray RemotesJson(const PltList& remotes) {
 }
 
 QStringList ConfigLines(const TCfgClass& cfg, bool showPassword) {
-    QStringList lines{QStringLiteral("name: %1").arg(cfg.nazwa())};
+    QStringList lines{QStringLiteral("name: ") + Printable(cfg.nazwa())};
     if (showPassword)
-        lines.append(QStringLiteral("password: %1").arg(cfg.haslo()));
+        lines.append(QStringLiteral("password: ") + Printable(cfg.haslo()));
     QStringList times;
     for (int nr = 1; nr <= OutputCount; ++nr)
         times.append(QString::number(cfg.Tmn(nr)));
@@ -67,7 +83,7 @@ QStringList ConfigLines(const TCfgClass& cfg, bool showPassword) {
 QStringList StatusLines(const TStatClass& status) {
     return {QStringLiteral("type: %1").arg(status.Typstr()),
             QStringLiteral("verdate: %1").arg(status.verdate()),
-            QStringLiteral("zvsn: %1").arg(status.ZVsn()),
+            QStringLiteral("zvsn: ") + Printable(Identification(status)),
             QStringLiteral("valid: %1").arg(status.ValidData() ? "yes" : "no")};
 }
 
@@ -77,11 +93,12 @@ QStringList RemoteLines(const PltList& remotes) {
         QStringList keys;
         for (int k = 0; k < KeyCount; ++k)
             keys.append(remote.GetKeyStr(k).isEmpty() ? QStringLiteral("-") : remote.GetKeyStr(k));
+        // One multi-argument arg: a name holding "%1" is never substituted into.
         lines.append(QStringLiteral("%1 %2 %3 [%4]")
-                         .arg(remote.idx(), 4)
-                         .arg(remote.sn(), 10)
-                         .arg(remote.nazwa(), -16)
-                         .arg(keys.join(QLatin1Char(' '))));
+                         .arg(QStringLiteral("%1").arg(remote.idx(), 4),
+                              QStringLiteral("%1").arg(remote.sn(), 10),
+                              Printable(remote.nazwa()).leftJustified(16),
+                              keys.join(QLatin1Char(' '))));
     }
     return lines;
 }
