@@ -7,6 +7,7 @@
 #include "settings_keys.h"
 #include "settings_store.h"
 #include "splash_window.h"
+#include "start_check.h"
 #include "startup_constants.h"
 #include "startup_options.h"
 
@@ -46,6 +47,7 @@ int RunProgram(QApplication& app, const RunSeams& seams) {
     int result = 0;
     if (windows) {
         windows->Form1->show();
+        ScheduleStartCheck();
         splash.raise();
         result = app.exec();
         windows.reset();

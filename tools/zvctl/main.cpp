@@ -9,7 +9,7 @@
 namespace {
 
 void PrintUsage(const QList<ZvCommand>& commands) {
-    std::fputs("usage: zvctl COMMAND ...\n"
+    std::fputs("usage: zvctl COMMAND ...   (or zvctl --version)\n"
                "The file key comes from --key-file PATH or the environment variable ZV_FILE_KEY.\n",
                stderr);
     for (const ZvCommand& command : commands)
@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
         return ExitCode::Usage;
     }
     const QString name = args.takeFirst();
+    if (name == QLatin1String("--version")) {
+        std::printf("zvctl %s\n", DEZOZI_VERSION);
+        return ExitCode::Done;
+    }
     for (const ZvCommand& command : commands)
         if (command.name == name)
             return command.run(args);

@@ -25,10 +25,13 @@ int Number(const QCommandLineParser& parser, const QString& name, int fallback, 
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("zvsim"));
+    // The name comes from the program file: "zvsim" in the build, "dezozi-sim" installed.
+    QCoreApplication::setApplicationVersion(QStringLiteral(DEZOZI_VERSION));
+    const QByteArray self = QCoreApplication::applicationName().toLocal8Bit();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("ZV-1/ZV-2/ZV-4 controller emulator"));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOptions({
         {"state", "Controller state (JSON).", "file"},
         {"save", "Write the final state here (JSON) on exit.", "file"},
@@ -48,7 +51,8 @@ int main(int argc, char* argv[]) {
     SimState state;
     QString error;
     if (parser.isSet("state") && !LoadSimState(parser.value("state"), state, &error)) {
-        fprintf(stderr, "zvsim: %s: %s\n", qPrintable(parser.value("state")), qPrintable(error));
+        fprintf(stderr, "%s: %s: %s\n", self.constData(), qPrintable(parser.value("state")),
+                qPrintable(error));
         return 2;
     }
     SimOptions options;
@@ -65,7 +69,8 @@ int main(int argc, char* argv[]) {
     options.tracePath = parser.value("trace");
     options.controlPath = parser.value("control");
     if (!ok || options.baud <= 0) {
-        fprintf(stderr, "zvsim: numeric options take whole numbers (baud above 0)\n");
+        fprintf(stderr, "%s: numeric options take whole numbers (baud above 0)\n",
+                self.constData());
         return 2;
     }
 
@@ -77,7 +82,7 @@ int main(int argc, char* argv[]) {
 
     SimServer server(SimController(state), options);
     if (!server.Start(&error)) {
-        fprintf(stderr, "zvsim: %s\n", qPrintable(error));
+        fprintf(stderr, "%s: %s\n", self.constData(), qPrintable(error));
         return 1;
     }
     printf("%s\n", qPrintable(server.DevicePath()));
@@ -90,7 +95,8 @@ int main(int argc, char* argv[]) {
     if (parser.isSet("save")) {
         QFile out(parser.value("save"));
         if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(finalState).toJson()) < 0) {
-            fprintf(stderr, "zvsim: cannot write %s\n", qPrintable(parser.value("save")));
+            fprintf(stderr, "%s: cannot write %s\n", self.constData(),
+                    qPrintable(parser.value("save")));
             return 1;
         }
     }

@@ -1,0 +1,28 @@
+#include "start_check.h"
+
+#include "restart_control.h"
+#include "text_table.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+// The language's own code ("PL" in the built-in texts).
+constexpr int LanguageCodeText = 64820;
+
+} // namespace
+
+void ScheduleStartCheck() {
+    if (!qEnvironmentVariableIsSet("DEZOZI_START_CHECK"))
+        return;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        std::printf("program: %s\nlanguage file: %s\nlanguage: %s\n",
+                    qPrintable(QCoreApplication::applicationFilePath()),
+                    qPrintable(RestartControl::CurrentLanguageFile()),
+                    qPrintable(ResourceText(LanguageCodeText)));
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+}

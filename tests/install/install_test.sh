@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Installs a build into a temporary DESTDIR and checks what a user gets: the desktop entry
+# and AppStream data pass their validators, icons and manual pages are where the entry and
+# the programs need them, and the program started through its bin/ link finds its real
+# folder and starts in the language chosen in its settings.
+# Usage: install_test.sh CMAKE BUILD_DIR VERSION LRELEASE
+set -euo pipefail
+cmake="$1" build="$2" version="$3" lrelease="$4"
+here="$(cd "$(dirname "$0")" && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+root="$work/root"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+DESTDIR="$root" "$cmake" --install "$build" --prefix /usr >/dev/null
+usr="$root/usr"
+private="$(realpath "$usr/lib/dezozi")"
+
+desktop="$(ls "$usr"/share/applications/*.desktop)"
+metainfo="$(ls "$usr"/share/metainfo/*.metainfo.xml)"
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net "$metainfo" >/dev/null || appstreamcli validate --no-net "$metainfo"
+
+# The entry starts a program on the path and names an icon of the hicolor theme.
+exec_name="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
+[ -x "$usr/bin/$exec_name" ] || fail "Exec=$exec_name is not installed in bin/"
+icon="$(sed -n 's/^Icon=//p' "$desktop")"
+for size in 16 24 32 48 64 128 256; do
+  [ -f "$usr/share/icons/hicolor/${size}x${size}/apps/$icon.png" ] || fail "no ${size}px icon $icon"
+done
+[ "$(basename "$desktop" .desktop)" = "$icon" ] || fail "icon and entry ids differ"
+
+# Every program on the path has a manual page that formats without a warning.
+for program in dezozi zvctl dezozi-sim; do
+  [ -x "$usr/bin/$program" ] || fail "bin/$program missing"
+  page="$usr/share/man/man1/$program.1.gz"
+  [ -f "$page" ] || fail "no manual page for $program"
+  warnings="$(zcat "$page" | groff -man -ww -z -Tutf8 2>&1)"
+  [ -z "$warnings" ] || fail "$program.1: $warnings"
+done
+
+# One version everywhere.
+[ "$("$usr/bin/dezozi" --version)" = "DEzozi $version" ] || fail "dezozi --version"
+[ "$("$usr/bin/zvctl" --version)" = "zvctl $version" ] || fail "zvctl --version"
+[ "$("$usr/bin/dezozi-sim" --version)" = "dezozi-sim $version" ] || fail "dezozi-sim --version"
+grep -q "release version=\"$version\"" "$metainfo" || fail "metainfo release is not $version"
+
+# A shipped language file, or (in a build without any) one made for the test.
+language="$(ls "$private"/DEzozi.?? 2>/dev/null | head -n 1 || true)"
+if [ -z "$language" ]; then
+  language="$private/DEzozi.EN"
+  "$lrelease" -silent "$here/language_fixture.ts" -qm "$language"
+fi
+code="${language##*.}"
+
+# The settings of this installation (its group is the digest of the real folder) choose it.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen DEZOZI_START_CHECK=1
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/Voren" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+group="$(printf '%s/' "$private" | md5sum | cut -c1-32)"
+printf '[%s]\nLangResFile=%s\n' "$group" "$language" >"$XDG_CONFIG_HOME/Voren/DEzozi.conf"
+
+report="$(timeout 120 "$usr/bin/dezozi")"
+echo "$report"
+grep -qx "program: $private/DEzozi" <<<"$report" || fail "the program did not see its real file"
+grep -qx "language file: $language" <<<"$report" || fail "the language file was not taken"
+grep -qx "language: $code" <<<"$report" || fail "the program does not speak $code"
+echo "installed layout checked"
