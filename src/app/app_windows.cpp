@@ -8,6 +8,7 @@
 #include "main_window.h"
 #include "new_remote_dialog.h"
 #include "panel_dialog.h"
+#include "remote_list_page.h"
 #include "settings_dialog.h"
 #include "splash_window.h"
 #include "text_table.h"
@@ -60,6 +61,13 @@ std::unique_ptr<AppWindows> CreateAppWindows(const StartupOptions& options,
     TPSSForm* pss = windows->PSSForm;
     windows->FormKONF->SetPasswordConfirmation(
         [pss](const QString& newPassword) { return ConfirmNewPassword(pss, newPassword); });
+    TForm_NewCz* newCz = windows->Form_NewCz;
+    main->remotePage->SetAddDialog([newCz](const NewRemoteCallbacks& callbacks) {
+        newCz->Callbacks = callbacks;
+        ShowPanelDialog(newCz->Panel_New);
+    });
+    AccessKeys* keys = &windows->keys;
+    main->remotePage->SetFileKey([keys] { return keys->Fpss; });
     main->SetWindows(windows.get());
     return windows;
 }

@@ -6,6 +6,7 @@
 #include "main_window_style.h"
 #include "my_bit_btn.h"
 #include "my_panel.h"
+#include "remote_list_page.h"
 #include "startup_constants.h"
 #include "text_table.h"
 #include "version_info.h"
@@ -250,6 +251,18 @@ void TForm1::BuildPages() {
     configPage->SetSeeIcon(AppIcon(QStringLiteral("eye"), QColor(128, 128, 128), 20),
                            AppIcon(QStringLiteral("eye"), QColor(0, 0, 128), 20));
     TS_PLT = page("TS_PLT");
+    auto* pltLayout = new QVBoxLayout(TS_PLT);
+    pltLayout->setContentsMargins(0, 0, 0, 0);
+    remotePage = new RemoteListPage(PltList, ZvStatus, PltBitList, Plt_LV_List,
+                                    options_.serviceMode, TS_PLT);
+    pltLayout->addWidget(remotePage);
+    connect(this, &TForm1::PltListRepaint, remotePage, &RemoteListPage::Repaint);
+    connect(this, &TForm1::ProjectReplaced, remotePage, &RemoteListPage::Repaint);
+    if (auto* memo = Panel2->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")))
+        connect(remotePage, &RemoteListPage::MemoLine, memo, &QPlainTextEdit::appendPlainText);
+    connect(remotePage, &RemoteListPage::Edited, this, &TForm1::ProjectEdited);
+    connect(this, &TForm1::TransferShown, remotePage,
+            [this](bool shown) { remotePage->SetListButtonsEnabled(!shown); });
     TabSheet4 = page("TabSheet4");
     connect(PageControl1, &QStackedWidget::currentChanged, this, [this] { PageControl1Change(); });
 }

@@ -16,6 +16,7 @@ class QProgressBar;
 class QStackedWidget;
 class QTimer;
 class ConfigPage;
+class RemoteListPage;
 class LinkSession;
 class QLineEdit;
 class QPlainTextEdit;
@@ -108,8 +109,8 @@ public:
     QList<TMode> nextmodeList;
     QByteArray PltBitList;
     QByteArray Plt_LV_List;
-    int EditRow = -1;
     ConfigPage* configPage = nullptr;
+    RemoteListPage* remotePage = nullptr;
 
     // Controls reached by the link, the pages and the tests.
     QWidget* Panel1 = nullptr;

@@ -12,6 +12,7 @@
 #include "message_box.h"
 #include "my_bit_btn.h"
 #include "panel_dialog.h"
+#include "remote_list_page.h"
 #include "settings_dialog.h"
 #include "text_table.h"
 
@@ -37,6 +38,7 @@ bool LinkFailed(TState state) {
 
 void TForm1::BuildLink() {
     Link = new LinkSession(*Comm, this);
+    remotePage->SetLink(Link);
     connect(Link, &LinkSession::LinkLost, this, [this] {
         // A hang-up is a disconnect the user did not ask for.
         StopLink();

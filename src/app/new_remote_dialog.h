@@ -1,5 +1,7 @@
 #pragma once
 
+#include "new_remote_callbacks.h"
+
 #include <QDialog>
 
 class TDialogPage;
@@ -11,4 +13,6 @@ public:
     explicit TForm_NewCz(QWidget* parent = nullptr);
 
     TDialogPage* Panel_New = nullptr;
+    // The remote list's side, given before each showing.
+    NewRemoteCallbacks Callbacks;
 };

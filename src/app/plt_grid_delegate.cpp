@@ -1,0 +1,90 @@
+#include "plt_grid_delegate.h"
+
+#include "plt_grid_rules.h"
+#include "plt_pictures.h"
+#include "plt_table_model.h"
+#include "remote_record.h"
+#include "shade_color.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+
+using namespace PltGrid;
+
+namespace {
+
+const QColor Highlight(0, 120, 215);
+constexpr int SelectedDarkening = -30;
+constexpr int TextLeft = 4;
+constexpr int TextTop = 2;
+
+} // namespace
+
+PltGridDelegate::PltGridDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
+    , battery_(PltPicture(QStringLiteral("attention-x_on-active"))) {}
+
+void PltGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    const int column = index.column();
+    QColor fill = index.data(Qt::BackgroundRole).value<QBrush>().color();
+    QColor ink = index.data(Qt::ForegroundRole).value<QBrush>().color();
+    if (!ink.isValid() || ink == QColor(Qt::black))
+        ink = option.palette.color(QPalette::Text);
+    if (option.state & QStyle::State_Selected) {
+        const bool plain = fill == QColor(Qt::white);
+        fill = plain ? Highlight : ShadeColor(fill, SelectedDarkening);
+        if (plain && index.data(Qt::ForegroundRole).isNull())
+            ink = Qt::white;
+    }
+    const QRect r = option.rect;
+    painter->fillRect(r, fill);
+    if (column == ColPattern) {
+        if (index.data(PltTableModel::PatternRole).toBool())
+            DrawCheckMark(*painter, r, QFontInfo(option.font).pixelSize() + 2, ink);
+        return;
+    }
+    if (column == ColBattery) {
+        if (index.data(PltTableModel::BatteryRole).toBool())
+            painter->drawImage(r.center() - battery_.rect().center(), battery_);
+        return;
+    }
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        return;
+    painter->setPen(ink);
+    painter->setFont(option.font);
+    const QRect area = r.adjusted(column == ColNo ? 0 : TextLeft, TextTop, 0, 0);
+    painter->drawText(area, (column == ColNo ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop,
+                      text);
+}
+
+QWidget* PltGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const {
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    editor->setFont(option.font);
+    editor->setTextMargins(TextLeft - 2, 0, 0, 0);
+    const int column = index.column();
+    if (column == ColName)
+        editor->setMaxLength(TpilotClass::NameSize);
+    else
+        editor->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(EditPattern(column)), editor));
+    return editor;
+}
+
+void PltGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    static_cast<QLineEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
+}
+
+void PltGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                   const QModelIndex& index) const {
+    model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+}
+
+void PltGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                           const QModelIndex&) const {
+    editor->setGeometry(option.rect);
+}

@@ -1,0 +1,213 @@
+#include "plt_grid_rules.h"
+
+#include "remote_list.h"
+#include "shade_color.h"
+#include "slot_bits.h"
+#include "status_record.h"
+#include "text_table.h"
+
+#include <QLocale>
+
+namespace PltGrid {
+
+namespace {
+
+constexpr int Widths[ColumnCount] = {64, 89, 120, 45, 45, 45, 45, 45, 45, 38, 37, 121, 69, 126};
+constexpr int LastKeyLightening = 50;
+
+bool IsKey(int column) {
+    return column >= ColKey1 && column <= ColKey6;
+}
+
+} // namespace
+
+QString FirstUpper(const QString& text) {
+    return text.isEmpty() ? text : QLocale().toUpper(text.left(1)) + text.mid(1);
+}
+
+int ColumnWidth(int column) {
+    return column >= 0 && column < ColumnCount ? Widths[column] : 0;
+}
+
+int VisibleColumns(bool serviceMode) {
+    return serviceMode ? ColumnCount : BasicColumnCount;
+}
+
+QString HeaderText(int column) {
+    switch (column) {
+    case ColNo: {
+        const QString text = ResourceText(64825);
+        return text.isEmpty() ? QStringLiteral("No.") : text;
+    }
+    case ColSn:
+        return FirstUpper(ResourceText(64858));
+    case ColName:
+        return ResourceText(64874);
+    case ColBattery:
+        return ResourceText(64814);
+    case ColPattern:
+        return ResourceText(64815);
+    default:
+        return QString();
+    }
+}
+
+int SortColumn(const QString& sortType) {
+    if (sortType == QLatin1String("sn"))
+        return ColSn;
+    if (sortType == QLatin1String("name"))
+        return ColName;
+    return ColNo;
+}
+
+QString SortTypeOf(int column) {
+    if (column == ColSn)
+        return QStringLiteral("sn");
+    if (column == ColName)
+        return QStringLiteral("name");
+    return QString();
+}
+
+QList<QColor> HeaderBars(int column) {
+    switch (column) {
+    case ColKey1:
+        return {BarYellow, BarGreen, BarRed};
+    case ColKey1 + 1:
+        return {BarBlue, BarRed};
+    case ColKey1 + 2:
+        return {BarGreen};
+    case ColKey1 + 3:
+        return {BarRed};
+    default:
+        return {};
+    }
+}
+
+QString Hint(int column) {
+    if (column == ColSn)
+        return ResourceText(64858);
+    if (IsKey(column))
+        return ResourceText(64796);
+    if (column == ColBattery)
+        return ResourceText(64821);
+    if (column == ColPattern)
+        return ResourceText(64797);
+    return QString();
+}
+
+bool Editable(int column) {
+    return column >= ColSn && column <= ColKey6;
+}
+
+QString EditPattern(int column) {
+    if (column == ColSn)
+        return QStringLiteral("[0-9]{0,9}");
+    if (IsKey(column))
+        return QStringLiteral("[0-9A-Za-z, ]{0,7}");
+    if (column == ColName)
+        return QStringLiteral(".*");
+    return QString();
+}
+
+bool Selectable(const PltList& list, int row) {
+    return row >= 0 && row <= list.size() && row < DataRows;
+}
+
+bool HoldsRemote(const PltList& list, int row) {
+    return row >= 0 && row < list.size();
+}
+
+QString CellText(const Sources& s, int row, int column) {
+    if (!HoldsRemote(s.list, row))
+        return QString();
+    const TpilotClass& remote = s.list[row];
+    switch (column) {
+    case ColNo: {
+        QString text = QString::asprintf("%4d", row + 1);
+        if (s.slotBits.size() == SlotBits::ListBytes && SlotBits::Test(s.slotBits, remote.idx()))
+            text += QLatin1Char('.');
+        return text;
+    }
+    case ColSn:
+        return remote.SnStr();
+    case ColName:
+        return remote.nazwa();
+    case ColBattery:
+        return BatteryMark(s, row) ? QStringLiteral("!") : QString();
+    case ColPattern:
+        return row == s.list.Defidx ? QStringLiteral("*") : QString();
+    case ColPosition:
+        return QString::asprintf("%4d", remote.idx());
+    case ColRecord:
+        return remote.StrData();
+    default:
+        return IsKey(column) ? remote.GetKeyStr(column - ColKey1) : QString();
+    }
+}
+
+bool BatteryMark(const Sources& s, int row) {
+    return HoldsRemote(s.list, row) && SlotBits::Test(s.lvBits, s.list[row].idx());
+}
+
+QColor CellBackground(const Sources& s, int row, int column) {
+    if (row > s.list.size())
+        return BeyondList;
+    if (!HoldsRemote(s.list, row))
+        return Qt::white;
+    const TpilotClass& remote = s.list[row];
+    if (IsKey(column) && s.status.ValidData() && remote.idx() == s.status.LastIDX() &&
+        s.status.LastKey() == column - ColKey1 + 1)
+        return s.status.Rx_on() ? LastKey : ShadeColor(LastKey, LastKeyLightening);
+    const bool edited = (column == ColSn && remote.SnEdited()) ||
+                        (column == ColName && remote.NameEdited()) ||
+                        (IsKey(column) && remote.KeyEdited(column - ColKey1));
+    return edited ? Edited : QColor(Qt::white);
+}
+
+QColor CellInk(const Sources& s, int row) {
+    return HoldsRemote(s.list, row) && s.list[row].sn() == 0 ? DeletedInk : QColor();
+}
+
+uint32_t ParseTypedSerial(const QString& text) {
+    bool ok = false;
+    const qulonglong value = text.trimmed().toULongLong(&ok);
+    return ok && value <= MaxTypedSerial ? uint32_t(value) : 0;
+}
+
+SearchHit SearchStep(const PltList& list, const QString& text, int selectedRow, int currentColumn,
+                     SearchMemory& memory) {
+    SearchHit hit;
+    const int count = list.size();
+    int start = std::max(selectedRow, 0);
+    if (selectedRow == memory.lastIndex && memory.column == ColName) {
+        start = selectedRow + 1;
+        memory.column = -1;
+    }
+    int i = start;
+    const QString upper = text.toUpper();
+    for (int n = 0; n < count; ++n) {
+        i = (start + n) % count;
+        if (memory.column != ColSn && list[i].SnStr().contains(text)) {
+            hit = {i, ColSn};
+            break;
+        }
+        memory.column = -1;
+        if (list[i].nazwa().toUpper().contains(upper)) {
+            hit = {i, ColName};
+            break;
+        }
+    }
+    memory.lastIndex = i;
+    memory.column = hit.row >= 0 ? hit.column : currentColumn;
+    return hit;
+}
+
+int RowAfterDelete(const PltList& list, int row) {
+    if (row + 1 >= DataRows)
+        return row;
+    if (HoldsRemote(list, row + 1) && !list[row + 1].SnStr().isEmpty())
+        return row + 1;
+    return row > 0 ? row - 1 : row;
+}
+
+} // namespace PltGrid

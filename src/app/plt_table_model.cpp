@@ -1,0 +1,121 @@
+#include "plt_table_model.h"
+
+#include "remote_list.h"
+
+#include <QBrush>
+
+using namespace PltGrid;
+
+namespace {
+
+constexpr int MaxShortString = 255;
+
+} // namespace
+
+PltTableModel::PltTableModel(const Sources& sources, PltList& list, bool serviceMode,
+                             QObject* parent)
+    : QAbstractTableModel(parent)
+    , sources_(sources)
+    , list_(list)
+    , serviceMode_(serviceMode) {}
+
+int PltTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : DataRows;
+}
+
+int PltTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : VisibleColumns(serviceMode_);
+}
+
+QVariant PltTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return QVariant();
+    const int row = index.row();
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return CellText(sources_, row, column);
+    case Qt::BackgroundRole:
+        return QBrush(CellBackground(sources_, row, column));
+    case Qt::ForegroundRole: {
+        const QColor ink = CellInk(sources_, row);
+        return ink.isValid() ? QVariant(QBrush(ink)) : QVariant();
+    }
+    case Qt::ToolTipRole: {
+        const QString hint = Hint(column);
+        return hint.isEmpty() ? QVariant() : QVariant(hint);
+    }
+    case BatteryRole:
+        return column == ColBattery && BatteryMark(sources_, row);
+    case PatternRole:
+        return column == ColPattern && HoldsRemote(list_, row) && row == list_.Defidx;
+    default:
+        return QVariant();
+    }
+}
+
+QVariant PltTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal)
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return HeaderText(section);
+    if (role == Qt::ToolTipRole) {
+        const QString hint = Hint(section);
+        return hint.isEmpty() ? QVariant() : QVariant(hint);
+    }
+    return QVariant();
+}
+
+Qt::ItemFlags PltTableModel::flags(const QModelIndex& index) const {
+    const int row = index.row();
+    if (!index.isValid() || !Selectable(list_, row))
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const int column = index.column();
+    if (Editable(column) && (HoldsRemote(list_, row) || column == ColSn))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool PltTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || !Editable(index.column()))
+        return false;
+    const int row = index.row();
+    const int column = index.column();
+    const QString text = value.toString();
+    bool created = false;
+    if (column == ColSn && row >= list_.size()) {
+        const uint32_t sn = ParseTypedSerial(text);
+        if (sn == 0)
+            return false;
+        if (list_.GenerateNewPlt() < 0)
+            return false;
+        created = true;
+    }
+    if (!HoldsRemote(list_, row))
+        return false;
+    TpilotClass& remote = list_[row];
+    if (column == ColSn) {
+        emit MemoLine(QStringLiteral("SetEditText: ") + text);
+        remote.setSn(ParseTypedSerial(text));
+        EditRow = row + 1;
+    } else if (column == ColName) {
+        remote.setNazwa(text.left(MaxShortString));
+    } else {
+        remote.SetKeyStr(column - ColKey1, text);
+    }
+    if (created)
+        Repaint(); // the rows below change their colour too
+    else
+        emit dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
+    emit Edited();
+    if (column == ColSn)
+        emit SerialTyped(row);
+    return true;
+}
+
+void PltTableModel::Repaint() {
+    emit dataChanged(index(0, 0), index(DataRows - 1, columnCount() - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}

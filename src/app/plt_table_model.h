@@ -1,0 +1,43 @@
+#pragma once
+
+#include "plt_grid_rules.h"
+
+#include <QAbstractTableModel>
+
+// The remote list as a grid of 1024 rows: presents the list and takes the edits of
+// columns 1 to 8. The list stays the data; nothing is copied.
+class PltTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Role { BatteryRole = Qt::UserRole + 1, PatternRole };
+
+    PltTableModel(const PltGrid::Sources& sources, PltList& list, bool serviceMode,
+                  QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // SG_pltSetEditText: a serial number typed into the row after the last remote creates
+    // a remote there; the record takes the text of the column.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // Every cell may have changed.
+    void Repaint();
+
+    // Data row (1-based) whose serial number was just typed, 0 when none.
+    int EditRow = 0;
+
+signals:
+    // A cell of a remote was changed by the user.
+    void Edited();
+    // The serial number of a row was typed (the duplicate check follows).
+    void SerialTyped(int row);
+    void MemoLine(const QString& line);
+
+private:
+    PltGrid::Sources sources_;
+    PltList& list_;
+    bool serviceMode_;
+};

@@ -1,0 +1,346 @@
+#include "remote_list_page.h"
+
+#include "exchange_slots.h"
+#include "link_session.h"
+#include "message_box.h"
+#include "my_bit_btn.h"
+#include "new_remote_notice.h"
+#include "painted_controls.h"
+#include "plt_grid_delegate.h"
+#include "plt_header_view.h"
+#include "plt_pictures.h"
+#include "plt_table_model.h"
+#include "remote_import.h"
+#include "remote_list.h"
+#include "settings_store.h"
+#include "text_table.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace PltGrid;
+
+namespace {
+
+constexpr int GridFontPixels = 14;
+constexpr int ButtonHeight = 36;
+
+QString Tr(const char* text, const char* disambiguation) {
+    return QCoreApplication::translate("TFORM1", text, disambiguation);
+}
+
+QString OrBuiltin(int number, const char* replacement) {
+    const QString text = ResourceText(number);
+    return text.isEmpty() ? QLatin1String(replacement) : text;
+}
+
+// A numbered text with one %d; the table guarantees the conversions of a translation.
+QString WithNumber(const QString& format, int n) {
+    return QString::asprintf(format.toUtf8().constData(), n);
+}
+
+} // namespace
+
+RemoteListPage::RemoteListPage(PltList& list, const TStatClass& status, const QByteArray& slotBits,
+                               const QByteArray& lvBits, bool serviceMode, QWidget* parent)
+    : QWidget(parent)
+    , list_(list)
+    , sources_{list, status, slotBits, lvBits}
+    , serviceMode_(serviceMode) {
+    setObjectName(QStringLiteral("RemoteListPage"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(12, 12, 12, 10);
+    page->setSpacing(8);
+    BuildGrid();
+    page->addWidget(SG_plt, 1);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    BuildButtons(row);
+    page->addLayout(row);
+    SetTexts();
+}
+
+void RemoteListPage::BuildGrid() {
+    SG_plt = new TStringGrid(this);
+    SG_plt->setObjectName(QStringLiteral("SG_plt"));
+    QFont font(QStringLiteral("Calibri"));
+    font.setPixelSize(GridFontPixels);
+    SG_plt->setFont(font);
+    Model = new PltTableModel(sources_, list_, serviceMode_, this);
+    auto* header = new PltHeaderView(list_, SG_plt);
+    header->setFont(font);
+    SG_plt->setHorizontalHeader(header);
+    SG_plt->setModel(Model);
+    SG_plt->setItemDelegate(new PltGridDelegate(SG_plt));
+    SG_plt->verticalHeader()->hide();
+    SG_plt->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    SG_plt->verticalHeader()->setMinimumSectionSize(RowHeight);
+    SG_plt->verticalHeader()->setDefaultSectionSize(RowHeight);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setMinimumSectionSize(8);
+    for (int c = 0; c < Model->columnCount(); ++c)
+        SG_plt->setColumnWidth(c, ColumnWidth(c));
+    SG_plt->setFrameShape(QFrame::NoFrame);
+    SG_plt->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    SG_plt->setSelectionBehavior(QAbstractItemView::SelectItems);
+    SG_plt->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    SG_plt->setWordWrap(false);
+    SG_plt->setCornerButtonEnabled(false);
+    SG_plt->installEventFilter(this);
+
+    connect(header, &QHeaderView::sectionClicked, this, &RemoteListPage::SortBy);
+    connect(SG_plt, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
+        if (index.column() == ColPattern)
+            ChoosePattern(index.row());
+    });
+    connect(Model, &PltTableModel::Edited, this, &RemoteListPage::Edited);
+    connect(Model, &PltTableModel::MemoLine, this, &RemoteListPage::MemoLine);
+    // Checked once the editor has closed, so that the question is not asked inside it.
+    connect(Model, &PltTableModel::SerialTyped, this, &RemoteListPage::CheckTypedSerial,
+            Qt::QueuedConnection);
+}
+
+void RemoteListPage::BuildButtons(QHBoxLayout* row) {
+    const auto button = [this](const char* name, const char* picture, int width) {
+        auto* b = new TMyBitBtn(this);
+        b->setObjectName(QLatin1String(name));
+        ApplyActionButtonStyle(b, PltPicture(QLatin1String(picture), Qt::white));
+        b->setFixedSize(width, ButtonHeight);
+        return b;
+    };
+    MBB_add = button("MBB_add", "add", 120);
+    MBB_del = button("MBB_del", "del", 120);
+    MBB_search = button("MBB_search", "search", ButtonHeight + 8);
+    MBB_import = button("MBB_import", "import", 120);
+    EditSR = new TEdit(this);
+    EditSR->setObjectName(QStringLiteral("EditSR"));
+    QFont font(QStringLiteral("Calibri"));
+    font.setPixelSize(16);
+    EditSR->setFont(font);
+    EditSR->setFixedSize(220, ButtonHeight - 6);
+    auto* clear = EditSR->addAction(QIcon(QPixmap::fromImage(PltPicture(QStringLiteral("x2")))),
+                                    QLineEdit::TrailingPosition);
+    clear->setObjectName(QStringLiteral("EditSR_clear"));
+    connect(clear, &QAction::triggered, EditSR, &QLineEdit::clear);
+
+    row->addWidget(MBB_add);
+    row->addWidget(MBB_del);
+    row->addStretch(1);
+    row->addWidget(EditSR);
+    row->addWidget(MBB_search);
+    row->addSpacing(16);
+    row->addWidget(MBB_import);
+
+    connect(MBB_add, &QPushButton::clicked, this, &RemoteListPage::MBB_addClick);
+    connect(MBB_del, &QPushButton::clicked, this, &RemoteListPage::MBB_delClick);
+    connect(MBB_search, &QPushButton::clicked, this, &RemoteListPage::MBB_searchClick);
+    connect(MBB_import, &QPushButton::clicked, this, &RemoteListPage::MBB_importClick);
+    EditSR->installEventFilter(this);
+}
+
+void RemoteListPage::SetTexts() {
+    MBB_add->setText(ResourceText(64856));
+    MBB_del->setText(ResourceText(64832));
+    MBB_import->setText(FirstUpper(ResourceText(64843)));
+    EditSR->setPlaceholderText(Tr("Szukaj", "EditSR.TextHint"));
+}
+
+void RemoteListPage::Repaint() {
+    Model->Repaint();
+    SG_plt->horizontalHeader()->viewport()->update();
+}
+
+void RemoteListPage::SetListButtonsEnabled(bool enabled) {
+    MBB_add->setEnabled(enabled);
+    MBB_del->setEnabled(enabled);
+}
+
+int RemoteListPage::SelectedRow() const {
+    const QModelIndex current = SG_plt->currentIndex();
+    return current.isValid() ? current.row() : 0;
+}
+
+int RemoteListPage::SelectedColumn() const {
+    const QModelIndex current = SG_plt->currentIndex();
+    return current.isValid() ? current.column() : 0;
+}
+
+void RemoteListPage::SelectCell(int row, int column) {
+    const QModelIndex index = Model->index(row, column);
+    SG_plt->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    SG_plt->scrollTo(index);
+}
+
+int RemoteListPage::GenerateNewPlt(uint32_t sn, const QString& name, bool repaint) {
+    const int added = list_.GenerateNewPlt(sn, name);
+    if (added >= 0) {
+        SelectCell(list_.size() - 1, SelectedColumn());
+        emit Edited();
+    }
+    if (repaint)
+        Repaint();
+    return added;
+}
+
+NewRemoteCallbacks RemoteListPage::Callbacks() {
+    NewRemoteCallbacks callbacks;
+    callbacks.IsUniqueSN = [this](uint32_t sn) { return list_.FindSerial(sn); };
+    callbacks.Get_IDX_SN = [this](uint16_t& index, uint32_t& sn, uint16_t& count) {
+        GetIdxSn(index, sn, count);
+    };
+    callbacks.SetNewPlt = [this](uint32_t sn, const QString& name) {
+        GenerateNewPlt(sn, name, true);
+    };
+    return callbacks;
+}
+
+void RemoteListPage::GetIdxSn(uint16_t& index, uint32_t& sn, uint16_t& count) {
+    sn = 0;
+    const NewRemoteNotice notice =
+        ParseNewRemoteNotice(link_ ? link_->tl.Take(ExchangeSlots::NewRemote) : QByteArray());
+    if (notice.valid) {
+        index = uint16_t(notice.index);
+        sn = notice.serial;
+    }
+    if (list_.size() >= PltList::MaxRemotes) {
+        list_.RemoveEmpty();
+        list_.Renumber();
+    }
+    count = uint16_t(list_.size());
+}
+
+void RemoteListPage::MBB_addClick() {
+    if (list_.size() >= PltList::MaxRemotes) {
+        ShowSuperMessage2(ResourceText(64859), ResourceText(64794), QStringLiteral(" "),
+                          ResourceText(64853), 2);
+        return;
+    }
+    TRW_thread* worker = link_ ? link_->Worker() : nullptr;
+    if (!worker || !addDialog_) {
+        GenerateNewPlt(0, QString(), true);
+        return;
+    }
+    worker->SetMode(_m_newplt);
+    addDialog_(Callbacks());
+    if (TRW_thread* still = link_->Worker())
+        still->break_it = true;
+    Repaint();
+}
+
+void RemoteListPage::MBB_delClick() {
+    const int row = SelectedRow();
+    if (!HoldsRemote(list_, row) || list_[row].sn() == 0)
+        return;
+    TpilotClass& remote = list_[row];
+    const QString text = ResourceText(64809) + QStringLiteral(":  %1 \"%2\", sn:%3.")
+                                                   .arg(QString::number(row + 1), remote.nazwa(),
+                                                        QString::number(remote.sn()));
+    if (ShowSuperMessage2(ResourceText(64810), text, ResourceText(64808), ResourceText(64838), 2) ==
+        _mrBtn1) {
+        remote.setSn(0);
+        emit Edited();
+        SelectCell(RowAfterDelete(list_, row), SelectedColumn());
+    }
+    Repaint();
+}
+
+void RemoteListPage::MBB_searchClick() {
+    const QString text = EditSR->text();
+    if (text.isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    const SearchHit hit = SearchStep(list_, text, SelectedRow(), SelectedColumn(), search_);
+    if (hit.row < 0) {
+        QApplication::beep();
+        return;
+    }
+    SelectCell(hit.row, hit.column);
+}
+
+void RemoteListPage::MBB_importClick() {
+    const QString title = OrBuiltin(64771, "Keyfob import");
+    const QString readLine = OrBuiltin(64772, "%d keyfob read from file.");
+    const QString addedLine = OrBuiltin(64773, "%d new keyfobs added.");
+    const QString kind = ResourceText(64786);
+    const QString filter = kind + QStringLiteral(" KQ2/KQ4 (*.KQ? *.kq?);;") + kind +
+                           QStringLiteral(" ZV (*.ZV *.zv)");
+    QString file;
+    if (importQuestion_) {
+        file = importQuestion_(this, title, DesktopFolder(), filter);
+    } else {
+        QFileDialog dialog(window(), title, DesktopFolder(), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix(QStringLiteral("KQ2"));
+        if (dialog.exec() == QDialog::Accepted)
+            file = dialog.selectedFiles().value(0);
+    }
+    if (file.isEmpty())
+        return;
+    const ImportCounts counts = ImportRemotesFrom(file, fileKey_ ? fileKey_() : QString(), list_);
+    // The two lines are joined by one line break.
+    ShowSuperMessage2(title,
+                      WithNumber(readLine, counts.read) + QLatin1Char('\n') +
+                          WithNumber(addedLine, counts.added),
+                      QStringLiteral(" "), ResourceText(64853), 2);
+    Repaint();
+}
+
+void RemoteListPage::CheckTypedSerial(int row) {
+    if (Model->EditRow != row + 1 || !HoldsRemote(list_, row))
+        return;
+    Model->EditRow = 0;
+    const uint32_t sn = list_[row].sn();
+    const uint16_t other = list_.FindSerial(sn, row);
+    if (other >= PltList::NotFound)
+        return;
+    ShowSuperMessage(HeaderText(ColSn) + QStringLiteral(": ") + list_[row].SnStr(),
+                     ResourceText(64785) + QStringLiteral(" %1.").arg(other + 1),
+                     QStringLiteral(" "), QStringLiteral(" "), ResourceText(64853), 2);
+    list_[row].setSn(0);
+    Repaint();
+}
+
+void RemoteListPage::ChoosePattern(int row) {
+    if (!HoldsRemote(list_, row) || row == list_.Defidx)
+        return;
+    list_.Defidx = row;
+    Repaint();
+}
+
+void RemoteListPage::SortBy(int column) {
+    if (column > ColName)
+        return;
+    list_.sortType = SortTypeOf(column);
+    list_.SortList(list_.sortType);
+    Repaint();
+}
+
+bool RemoteListPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EditSR && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            MBB_searchClick();
+            return true; // swallowed: it searches and nothing else
+        }
+    }
+    if (watched == SG_plt && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && SelectedColumn() == ColPattern) {
+        ChoosePattern(SelectedRow());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

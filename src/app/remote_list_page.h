@@ -1,0 +1,94 @@
+#pragma once
+
+#include "new_remote_callbacks.h"
+#include "plt_grid_rules.h"
+
+#include <QWidget>
+#include <functional>
+
+class LinkSession;
+class PltList;
+class PltTableModel;
+class QByteArray;
+class QHBoxLayout;
+class TEdit;
+class TMyBitBtn;
+class TStatClass;
+class TStringGrid;
+
+// The remote list page "Lista pilotów": the grid SG_plt over the window's remote list,
+// the add, delete, search and import buttons and the search box.
+class RemoteListPage : public QWidget {
+    Q_OBJECT
+public:
+    // Shows the add-remotes dialog with the callbacks and returns when it has closed.
+    using AddDialog = std::function<void(const NewRemoteCallbacks&)>;
+    // Asks for the file to import; an empty name cancels. Tests answer without a dialog.
+    using ImportQuestion = std::function<QString(QWidget* owner, const QString& title,
+                                                 const QString& folder, const QString& filter)>;
+
+    RemoteListPage(PltList& list, const TStatClass& status, const QByteArray& slotBits,
+                   const QByteArray& lvBits, bool serviceMode, QWidget* parent = nullptr);
+
+    void SetLink(LinkSession* link) { link_ = link; }
+    void SetAddDialog(AddDialog dialog) { addDialog_ = std::move(dialog); }
+    void SetImportQuestion(ImportQuestion question) { importQuestion_ = std::move(question); }
+    // The file key under which project files are imported.
+    void SetFileKey(std::function<QString()> key) { fileKey_ = std::move(key); }
+
+    // Redraws every cell and the header from the list.
+    void Repaint();
+    // "Dodaj" and "Usuń" (enabled exactly while the progress strip is hidden).
+    void SetListButtonsEnabled(bool enabled);
+
+    // Adds a remote at the next free position and selects its row; -1 when the list is full.
+    int GenerateNewPlt(uint32_t sn, const QString& name, bool repaint);
+    // The callbacks given to the add-remotes dialog.
+    NewRemoteCallbacks Callbacks();
+
+    void MBB_addClick();
+    void MBB_delClick();
+    void MBB_searchClick();
+    void MBB_importClick();
+
+    // List index and column of the current cell (0, 0 when none).
+    int SelectedRow() const;
+    int SelectedColumn() const;
+    void SelectCell(int row, int column);
+
+    TStringGrid* SG_plt = nullptr;
+    PltTableModel* Model = nullptr;
+    TMyBitBtn* MBB_add = nullptr;
+    TMyBitBtn* MBB_del = nullptr;
+    TMyBitBtn* MBB_search = nullptr;
+    TMyBitBtn* MBB_import = nullptr;
+    TEdit* EditSR = nullptr;
+
+signals:
+    // The user changed the list (typed, added, deleted): the project is not saved.
+    void Edited();
+    // A line for the window's hidden diagnostic memo.
+    void MemoLine(const QString& line);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildGrid();
+    void BuildButtons(QHBoxLayout* row);
+    void SetTexts();
+    // The duplicate check after a serial number was typed into the row.
+    void CheckTypedSerial(int row);
+    void GetIdxSn(uint16_t& index, uint32_t& sn, uint16_t& count);
+    void ChoosePattern(int row);
+    void SortBy(int column);
+
+    PltList& list_;
+    PltGrid::Sources sources_;
+    bool serviceMode_;
+    LinkSession* link_ = nullptr;
+    AddDialog addDialog_;
+    ImportQuestion importQuestion_;
+    std::function<QString()> fileKey_;
+    PltGrid::SearchMemory search_;
+};

@@ -1,0 +1,162 @@
+// The remote grid holding 1024 remotes, offscreen: a full repaint of the visible page, a
+// scroll from the first row to the last, a sort by name and back, a search that steps
+// through every match, and the import of a 340-remote keyfob list, each in milliseconds.
+#include "painted_controls.h"
+#include "program_fonts.h"
+#include "remote_list.h"
+#include "remote_list_page.h"
+#include "slot_bits.h"
+#include "status_record.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int Remotes = 1024;
+constexpr int Rounds = 20;
+
+// Median of the rounds, in milliseconds.
+double Median(const std::function<void()>& run, int rounds = Rounds) {
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+QString WriteKeyfobList(const QTemporaryDir& dir) {
+    QByteArray bytes(52, '\0'); // record 0 is never read
+    for (int n = 1; n <= 340; ++n) {
+        QByteArray r(52, '\0');
+        qToLittleEndian<quint32>(quint32(5000000 + n), r.data() + 8);
+        const QByteArray name = "Brelok " + QByteArray::number(n);
+        r[14] = char(name.size());
+        r.replace(15, name.size(), name);
+        bytes += r;
+    }
+    QFile file(dir.filePath("bench.KQ2"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return file.fileName();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetupProgramFonts();
+
+    PltList list([] { return uint8_t(4); });
+    TStatClass status;
+    QByteArray slotBits = SlotBits::Empty();
+    QByteArray lvBits = SlotBits::Empty();
+    for (int i = 0; i < Remotes; ++i) {
+        list.GenerateNewPlt(uint32_t(100001 + (i * 7919) % 900000),
+                            QStringLiteral("Pilot %1").arg((i * 389) % 1000, 4));
+        SlotBits::Set(slotBits, i);
+        if (i % 37 == 0)
+            SlotBits::Set(lvBits, i);
+    }
+    RemoteListPage page(list, status, slotBits, lvBits, true);
+    page.resize(1030 - 161, 698 - 58);
+    page.show();
+    QCoreApplication::processEvents();
+    QWidget* viewport = page.SG_plt->viewport();
+    QScrollBar* bar = page.SG_plt->verticalScrollBar();
+
+    const double repaint = Median([&] { viewport->repaint(); });
+
+    const double scroll = Median(
+        [&] {
+            bar->setValue(0);
+            viewport->repaint();
+            while (bar->value() < bar->maximum()) {
+                bar->setValue(bar->value() + bar->pageStep());
+                viewport->repaint();
+            }
+        },
+        5);
+    const int pages = bar->maximum() / std::max(1, bar->pageStep()) + 1;
+
+    QHeaderView* header = page.SG_plt->horizontalHeader();
+    const auto sortAndPaint = [&](int column) {
+        emit header->sectionClicked(column);
+        viewport->repaint();
+        header->viewport()->repaint();
+    };
+    const double byName = Median([&] {
+                              sortAndPaint(2);
+                              sortAndPaint(0);
+                          }) /
+                          2;
+
+    int matches = 0;
+    page.EditSR->setText(QStringLiteral("17"));
+    const double search = Median(
+        [&] {
+            page.SelectCell(0, 0);
+            matches = 0;
+            // Every remote whose serial number or name holds the text, once around the list.
+            for (int last = -1;; ++matches) {
+                page.MBB_searchClick();
+                viewport->repaint();
+                const int row = page.SelectedRow() * 4 + page.SelectedColumn();
+                if (row <= last)
+                    break;
+                last = row;
+            }
+        },
+        5);
+
+    QTemporaryDir dir;
+    const QString kq = WriteKeyfobList(dir);
+    page.SetImportQuestion(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return kq; });
+    double import = 0;
+    int imported = 0;
+    for (int round = 0; round < 5; ++round) {
+        list.clear();
+        for (int i = 0; i < Remotes - 340; ++i)
+            list.GenerateNewPlt(uint32_t(100001 + i));
+        // The counts message is answered at once; its own showing is not measured.
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        QElapsedTimer timer;
+        timer.start();
+        page.MBB_importClick();
+        viewport->repaint();
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        import = round == 0 ? ms : std::min(import, ms);
+        imported = list.size() - (Remotes - 340);
+    }
+
+    std::printf("grid of %d remotes, %d x %d px, %d visible rows\n", Remotes, viewport->width(),
+                viewport->height(), viewport->height() / 18);
+    std::printf("repaint of the visible page      %7.2f ms   (goal < 8 ms)\n", repaint);
+    std::printf("scroll first to last row         %7.2f ms   (%d pages, %.2f ms a page)\n", scroll,
+                pages, scroll / pages);
+    std::printf("sort by name or back, repainted  %7.2f ms   (goal < 20 ms)\n", byName);
+    std::printf("search stepping %3d matches      %7.2f ms   (%.3f ms a step)\n", matches, search,
+                search / std::max(1, matches));
+    std::printf("import of %d keyfobs, repainted %7.2f ms   (goal < 30 ms)\n", imported, import);
+    return 0;
+}
