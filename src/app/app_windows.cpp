@@ -63,6 +63,7 @@ std::unique_ptr<AppWindows> CreateAppWindows(const StartupOptions& options,
         [pss](const QString& newPassword) { return ConfirmNewPassword(pss, newPassword); });
     TForm_NewCz* newCz = windows->Form_NewCz;
     main->remotePage->SetAddDialog([newCz](const NewRemoteCallbacks& callbacks) {
+        newCz->ResetState();
         newCz->Callbacks = callbacks;
         ShowPanelDialog(newCz->Panel_New);
     });

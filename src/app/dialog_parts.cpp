@@ -65,4 +65,8 @@ QString WithColon(const QString& text) {
     return text + QLatin1Char(':');
 }
 
+QString FirstLetterUp(const QString& text) {
+    return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1);
+}
+
 } // namespace DialogParts

@@ -22,5 +22,7 @@ QLineEdit* Entry(QWidget* parent, const char* name, int maxLength, int pixelSize
 TMyBitBtn* TextButton(QWidget* parent, const char* name, const QString& caption, int modalResult);
 // "text:" the way the labels of the dialogs end.
 QString WithColon(const QString& text);
+// The text with its first letter upper-cased.
+QString FirstLetterUp(const QString& text);
 
 } // namespace DialogParts

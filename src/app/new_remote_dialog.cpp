@@ -1,18 +1,231 @@
 #include "new_remote_dialog.h"
-#include "panel_dialog.h"
 
+#include "control_constants.h"
 #include "dialog_parts.h"
+#include "message_box.h"
+#include "my_bit_btn.h"
+#include "painted_controls.h"
+#include "panel_dialog.h"
 #include "text_table.h"
+#include "window_drag.h"
 
 #include <QLabel>
+#include <QRegularExpressionValidator>
+#include <QTimer>
 
 using namespace DialogParts;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto StepInterval = 300ms;
+constexpr int PageWidth = 416;
+constexpr int PageHeight = 282;
+constexpr int PanelHeight = 259;
+constexpr int ButtonWidth = 98;
+constexpr int ButtonHeight = 31;
+constexpr int SerialTypingLimit = 7;
+constexpr int NameTypingLimit = 16;
+constexpr int SerialDigits = 10; // the longest 32-bit number: a heard one is never cut
+
+const QColor DiagnosticGrey(224, 224, 224);
+const QColor Maroon(128, 0, 0);
+const QColor Green(0, 128, 0);
+
+void SetColours(QWidget* widget, const QColor& text, const QColor& background) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Window, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void ShowInfoLook(QLabel* label, NewRemoteSteps::Look look) {
+    switch (look) {
+    case NewRemoteSteps::Look::Prompt:
+        SetColours(label, Qt::white, ControlLook::NavigationTile());
+        break;
+    case NewRemoteSteps::Look::Refused:
+        SetColours(label, Qt::yellow, Maroon);
+        break;
+    case NewRemoteSteps::Look::Accepted:
+        SetColours(label, Qt::yellow, Green);
+        break;
+    }
+}
+
+// Sets a field's text only when it differs, so the caret of a field being typed in stays.
+void ShowText(QLineEdit* edit, const QString& text) {
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+} // namespace
 
 TForm_NewCz::TForm_NewCz(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form_NewCz"));
-    Panel_New = WhitePage(this, "Panel_New", 553, 227);
-    auto* title = Title(Panel_New, "Label_capt");
-    title->setText(ResourceText(64859));
-    title->setGeometry(20, 16, 513, 32);
+    BuildControls();
+    T1 = new QTimer(this);
+    T1->setObjectName(QStringLiteral("T1"));
+    T1->setInterval(StepInterval);
+    connect(T1, &QTimer::timeout, this, &TForm_NewCz::T1Timer);
+    connect(BB_retr, &QAbstractButton::clicked, this, &TForm_NewCz::BB_retrClick);
+    connect(BB_next, &QAbstractButton::clicked, this, &TForm_NewCz::BB_nextClick);
+    connect(BB_OK, &QAbstractButton::clicked, this, &TForm_NewCz::BB_OKClick);
+    connect(BB_end, &QAbstractButton::clicked, this, &TForm_NewCz::BB_endClick);
+    connect(E_SN, &QLineEdit::textEdited, this, &TForm_NewCz::E_SNChange);
+    connect(E_name, &QLineEdit::textEdited, this,
+            [this](const QString& text) { steps_.NameEdited(text); });
+    ResetState();
+}
+
+void TForm_NewCz::BuildControls() {
+    Panel_New = WhitePage(this, "Panel_New", PageWidth, PageHeight);
+    Panel1 = new QWidget(Panel_New);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, PageWidth, PanelHeight);
+
+    Label_title = Title(Panel1, "Label_title");
+    Label_title->setGeometry(10, 6, 396, 32);
+    Label_title->setText(ResourceText(64859));
+
+    Label_info = new QLabel(Panel1);
+    Label_info->setObjectName(QStringLiteral("Label_info"));
+    Label_info->setGeometry(10, 40, 396, 116);
+    Label_info->setAlignment(Qt::AlignCenter);
+    Label_info->setWordWrap(true);
+    Label_info->setTextFormat(Qt::PlainText);
+    QFont large(QStringLiteral("Calibri"));
+    large.setPixelSize(32);
+    Label_info->setFont(large);
+
+    Label1 = Caption(Panel1, "Label1");
+    Label1->setGeometry(10, 166, 100, 24);
+    Label1->setText(WithColon(FirstLetterUp(ResourceText(64858))));
+    // The typing limit is the field's own; its text limit leaves room for any 32-bit number.
+    E_SN = static_cast<TEdit*>(Entry(Panel1, "E_SN", SerialDigits));
+    E_SN->setGeometry(112, 163, 120, 28);
+    E_SN->Fmaxlen = SerialTypingLimit;
+    E_SN->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), E_SN));
+    QFont bold = E_SN->font();
+    bold.setBold(true);
+    E_SN->setFont(bold);
+
+    Label5 = Caption(Panel1, "Label5");
+    Label5->setGeometry(10, 197, 100, 24);
+    Label5->setText(WithColon(ResourceText(64874)));
+    // The typing limit only: a proposed name is shown whole, the record keeps 16 characters.
+    E_name = static_cast<TEdit*>(Entry(Panel1, "E_name", 32767));
+    E_name->setGeometry(112, 194, 294, 28);
+    E_name->Fmaxlen = NameTypingLimit;
+
+    const auto button = [this](const char* name, int text, int column) {
+        TMyBitBtn* b = TextButton(Panel1, name, ResourceText(text), 0);
+        b->setFixedSize(ButtonWidth, ButtonHeight);
+        b->move(PageWidth - 4 * (ButtonWidth + 4) + column * (ButtonWidth + 4), 226);
+        b->setAutoDefault(false);
+        return b;
+    };
+    BB_retr = button("BB_retr", 64844, 0);
+    BB_next = button("BB_next", 64850, 1);
+    BB_OK = button("BB_OK", 64853, 2);
+    BB_end = button("BB_end", 64851, 3);
+    BB_end->SetCancel(true);
+
+    // The diagnostic line is written in the colour of its strip: it is for the service
+    // technician who knows it is there, not for the installer.
+    Label2 = new QLabel(Panel_New);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(0, PanelHeight, PageWidth, PageHeight - PanelHeight);
+    Label2->setTextFormat(Qt::PlainText);
+    SetColours(Label2, DiagnosticGrey, DiagnosticGrey);
+
+    DragWindowBy(Panel1);
+    DragWindowBy(Label_info);
+}
+
+void TForm_NewCz::ResetState() {
+    steps_.ResetState();
+    ShowSteps();
+}
+
+void TForm_NewCz::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    steps_.Start();
+    T1->start();
+}
+
+void TForm_NewCz::hideEvent(QHideEvent* event) {
+    T1->stop();
+    QDialog::hideEvent(event);
+}
+
+void TForm_NewCz::T1Timer() {
+    T1->stop();
+    const NewRemoteSteps::Outcome outcome = steps_.Step();
+    ShowSteps();
+    if (outcome == NewRemoteSteps::Outcome::ListFull)
+        ShowListFull();
+    if (isVisible())
+        T1->start();
+}
+
+void TForm_NewCz::ShowListFull() {
+    ShowSuperMessage(ResourceText(64859), ResourceText(64794), QString(), QString(),
+                     ResourceText(64853), 2);
+    done(2);
+}
+
+void TForm_NewCz::ShowSteps() {
+    const NewRemoteSteps::View& view = steps_.view();
+    Label_info->setText(view.info);
+    ShowInfoLook(Label_info, view.infoLook);
+    Label2->setText(view.diagnostic);
+    ShowText(E_SN, view.serial);
+    E_SN->setEnabled(view.serialEnabled);
+    ShowText(E_name, view.name);
+    E_name->setEnabled(view.nameEnabled);
+    E_name->setReadOnly(!view.nameEnabled);
+    E_name->SetColor(view.nameEnabled ? SystemColours::Window() : SystemColours::ButtonFace());
+    BB_retr->setEnabled(view.retryEnabled);
+    BB_next->setEnabled(view.nextEnabled);
+    BB_OK->setEnabled(view.okEnabled);
+    switch (steps_.TakeFocus()) {
+    case NewRemoteSteps::Focus::Serial:
+        E_SN->setFocus();
+        break;
+    case NewRemoteSteps::Focus::Retry:
+        BB_retr->setFocus();
+        break;
+    case NewRemoteSteps::Focus::Next:
+        BB_next->setFocus();
+        break;
+    case NewRemoteSteps::Focus::None:
+        break;
+    }
+}
+
+void TForm_NewCz::BB_retrClick() {
+    steps_.Retry();
+}
+
+void TForm_NewCz::BB_nextClick() {
+    steps_.Next();
+    ShowSteps();
+}
+
+void TForm_NewCz::BB_OKClick() {
+    steps_.Add();
+    done(1);
+}
+
+void TForm_NewCz::BB_endClick() {
+    done(2);
+}
+
+void TForm_NewCz::E_SNChange(const QString& text) {
+    steps_.SerialEdited(text);
 }

@@ -1,18 +1,61 @@
 #pragma once
 
-#include "new_remote_callbacks.h"
+#include "new_remote_steps.h"
 
 #include <QDialog>
 
+class QLabel;
+class QTimer;
 class TDialogPage;
+class TEdit;
+class TMyBitBtn;
 
-// The add-remotes window; its page is shown through ShowPanelDialog.
+// The add-remotes window. The owner puts the link into learning, calls ResetState, sets
+// Callbacks and shows Panel_New with ShowPanelDialog; when that returns it ends the
+// learning. While the window shows, T1 runs one step of NewRemoteSteps every 300 ms and
+// the controls show what the steps say.
 class TForm_NewCz : public QDialog {
     Q_OBJECT
 public:
     explicit TForm_NewCz(QWidget* parent = nullptr);
 
-    TDialogPage* Panel_New = nullptr;
+    void ResetState();
+    NewRemoteSteps& Steps() { return steps_; }
     // The remote list's side, given before each showing.
     NewRemoteCallbacks Callbacks;
+
+    // Handlers with the names the design gives them.
+    void T1Timer();
+    void BB_retrClick();
+    void BB_nextClick();
+    void BB_OKClick();
+    void BB_endClick();
+    void E_SNChange(const QString& text);
+
+    TDialogPage* Panel_New = nullptr; // the page: Panel1 above the diagnostic strip
+    QWidget* Panel1 = nullptr;
+    QLabel* Label_title = nullptr;
+    QLabel* Label_info = nullptr;
+    QLabel* Label1 = nullptr;
+    TEdit* E_SN = nullptr;
+    QLabel* Label5 = nullptr;
+    TEdit* E_name = nullptr;
+    QLabel* Label2 = nullptr;
+    TMyBitBtn* BB_retr = nullptr;
+    TMyBitBtn* BB_next = nullptr;
+    TMyBitBtn* BB_OK = nullptr;
+    TMyBitBtn* BB_end = nullptr;
+    QTimer* T1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void BuildControls();
+    // Copies the steps' view onto the controls.
+    void ShowSteps();
+    void ShowListFull();
+
+    NewRemoteSteps steps_{Callbacks};
 };

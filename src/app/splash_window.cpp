@@ -1,5 +1,6 @@
 #include "splash_window.h"
 
+#include "dialog_parts.h"
 #include "panel_dialog.h"
 #include "splash_picture.h"
 #include "startup_constants.h"
@@ -15,10 +16,6 @@
 namespace {
 
 constexpr QSize SplashSize(600, 330);
-
-QString FirstLetterUp(const QString& text) {
-    return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1);
-}
 
 QLabel* OverlayLabel(QWidget* parent, int pixelSize, Qt::Alignment alignment) {
     auto* label = new QLabel(parent);
@@ -57,7 +54,7 @@ TFormSplash::TFormSplash(QWidget* parent)
     labelVersion_ = OverlayLabel(panel_, 15, Qt::AlignLeft | Qt::AlignVCenter);
     labelVersion_->setObjectName(QStringLiteral("Label_ver"));
     labelVersion_->setGeometry(12, 298, 280, 24);
-    labelVersion_->setText(FirstLetterUp(ResourceText(64857)) + QStringLiteral(": ") +
+    labelVersion_->setText(DialogParts::FirstLetterUp(ResourceText(64857)) + QStringLiteral(": ") +
                            ProgramVersionText() + QLatin1Char(' '));
 
     labelMark_ = OverlayLabel(panel_, 15, Qt::AlignRight | Qt::AlignVCenter);

@@ -4,11 +4,11 @@
 #include "form_shadow.h"
 #include "message_box_geometry.h"
 #include "my_bit_btn.h"
+#include "window_drag.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QWindow>
 
 namespace {
 
@@ -64,6 +64,7 @@ TFormMySuperMessageBox::TFormMySuperMessageBox(QWidget* parent)
         connect(b, &QAbstractButton::clicked, this, [this, n] { ButtonClicked(n); });
         buttons_[n] = b;
     }
+    DragWindowBy(this);
 }
 
 void TFormMySuperMessageBox::Prepare(const QString& title, const QString& text,
@@ -127,25 +128,6 @@ void TFormMySuperMessageBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
         return; // the box has no cancel button
     QDialog::keyPressEvent(event);
-}
-
-void TFormMySuperMessageBox::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (windowHandle() && windowHandle()->startSystemMove())
-        return;
-    dragging_ = true;
-    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
-}
-
-void TFormMySuperMessageBox::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_ && (event->buttons() & Qt::LeftButton))
-        move(event->globalPosition().toPoint() - dragOffset_);
-}
-
-void TFormMySuperMessageBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        dragging_ = false;
 }
 
 TMyRes ShowSuperMessage(const QString& title, const QString& text, const QString& caption0,

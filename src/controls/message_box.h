@@ -38,9 +38,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void ButtonClicked(int n);
@@ -51,6 +48,4 @@ private:
     QWidget* panel1_;
     std::array<TMyBitBtn*, 3> buttons_{};
     TMyRes myResult_ = _mrNone;
-    QPoint dragOffset_;
-    bool dragging_ = false;
 };

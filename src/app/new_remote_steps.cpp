@@ -1,0 +1,206 @@
+#include "new_remote_steps.h"
+
+#include "dialog_parts.h"
+#include "text_table.h"
+
+namespace {
+
+constexpr uint16_t Unknown = 1024; // no such remote in the controller or the list
+constexpr int DiagnosticTicks = 10;
+constexpr int RefusedPauseTicks = 7;
+constexpr int ConfirmPauseTicks = 3;
+// The same remote already in a list must be heard this many more times in a row.
+constexpr int KnownRemoteRepeats = 3;
+
+constexpr int Pause = 0;
+constexpr int ConfirmPause = 22;
+constexpr int AskConfirmation = 23;
+constexpr int ListFull = 255;
+
+uint32_t SerialNumber(const QString& text) {
+    bool ok = false;
+    const uint32_t sn = text.toUInt(&ok);
+    return ok ? sn : 0;
+}
+
+QString Position(uint16_t index) {
+    return QStringLiteral("%1:%2").arg(ResourceText(64835), QString::number(index + 1));
+}
+
+} // namespace
+
+void NewRemoteSteps::ResetState() {
+    view_.nextEnabled = false;
+    view_.okEnabled = false;
+    rxSN_ = 0;
+    view_.serial.clear();
+    view_.name.clear();
+    view_.serialEnabled = true;
+    view_.nameEnabled = false;
+    view_.info.clear();
+    view_.infoLook = Look::Prompt;
+}
+
+NewRemoteSteps::Focus NewRemoteSteps::TakeFocus() {
+    const Focus focus = focus_;
+    focus_ = Focus::None;
+    return focus;
+}
+
+void NewRemoteSteps::SerialEdited(const QString& text) {
+    view_.serial = text;
+    tag_ = WaitForRemote;
+}
+
+void NewRemoteSteps::Add() {
+    if (callbacks_.SetNewPlt)
+        callbacks_.SetNewPlt(rxSN_, view_.name);
+}
+
+void NewRemoteSteps::Next() {
+    Add();
+    tag_ = Reset;
+}
+
+NewRemoteSteps::Outcome NewRemoteSteps::Step() {
+    if (!callbacks_.IsUniqueSN || !callbacks_.Get_IDX_SN)
+        return Outcome::Continue;
+    RunDiagnosticHold();
+    uint16_t index = Unknown;
+    uint32_t sn = 0;
+    switch (tag_) {
+    case Pause:
+    case ConfirmPause:
+        if (wait_ > 0)
+            --wait_;
+        else
+            tag_ = tag_ == Pause ? Reset : AskConfirmation;
+        break;
+    case Reset:
+        ResetState();
+        callbacks_.Get_IDX_SN(index, sn, totalCnt_); // a notice from before is stale
+        tag_ = totalCnt_ >= Unknown ? ListFull : Prompt;
+        break;
+    case Prompt:
+        ShowPrompt(ResourceText(64861));
+        focus_ = Focus::Serial;
+        tag_ = WaitForRemote;
+        repeats_ = 0;
+        break;
+    case WaitForRemote:
+        WaitForRemoteStep();
+        break;
+    case AskConfirmation:
+        ShowPrompt(ResourceText(64862));
+        view_.retryEnabled = true;
+        callbacks_.Get_IDX_SN(index, sn, totalCnt_);
+        tag_ = WaitForSecondPress;
+        break;
+    case WaitForSecondPress:
+        WaitForSecondPressStep();
+        break;
+    case ListFull:
+        tag_ = Pause;
+        return Outcome::ListFull;
+    default:
+        break; // confirmed: the buttons decide
+    }
+    return Outcome::Continue;
+}
+
+void NewRemoteSteps::RunDiagnosticHold() {
+    if (diagnosticHold_ > 0) {
+        --diagnosticHold_;
+    } else {
+        view_.diagnostic.clear();
+        diagnosticHold_ = DiagnosticTicks;
+    }
+}
+
+void NewRemoteSteps::Diagnose(const QString& line) {
+    view_.diagnostic = line;
+    diagnosticHold_ = DiagnosticTicks;
+}
+
+void NewRemoteSteps::ShowPrompt(const QString& message) {
+    devMsg_ = message;
+    view_.info = devMsg_;
+    view_.infoLook = Look::Prompt;
+}
+
+void NewRemoteSteps::Refuse(const QString& message) {
+    view_.info = message;
+    view_.infoLook = Look::Refused;
+    wait_ = RefusedPauseTicks;
+    tag_ = Pause;
+}
+
+uint16_t NewRemoteSteps::Locate(uint16_t index, uint32_t sn) const {
+    return index == Unknown ? callbacks_.IsUniqueSN(sn) : index;
+}
+
+void NewRemoteSteps::WaitForRemoteStep() {
+    uint16_t known = Unknown;
+    if (view_.serial.isEmpty()) {
+        uint16_t index = Unknown;
+        uint32_t sn = 0;
+        callbacks_.Get_IDX_SN(index, sn, totalCnt_);
+        if (sn != 0) {
+            index = Locate(index, sn);
+            Diagnose(
+                index < Unknown
+                    ? QStringLiteral("Rx sn: %1, (%2)").arg(QString::number(sn), Position(index))
+                    : QStringLiteral("Rx sn: %1 (%2)")
+                          .arg(QString::number(sn), ResourceText(64876)));
+            repeats_ = sn == lastHeard_ ? repeats_ + 1 : 0;
+            lastHeard_ = sn;
+            if (index == Unknown || repeats_ > KnownRemoteRepeats) {
+                view_.serial = QString::number(sn);
+                view_.retryEnabled = true;
+                focus_ = Focus::Retry;
+                known = index;
+            }
+        }
+    }
+    rxSN_ = SerialNumber(view_.serial);
+    if (rxSN_ == 0)
+        return;
+    if (known == Unknown)
+        known = callbacks_.IsUniqueSN(rxSN_);
+    if (known < Unknown) {
+        Refuse(QStringLiteral("%1 (%2)").arg(ResourceText(64860), Position(known)));
+    } else {
+        ShowPrompt(devMsg_);
+        wait_ = ConfirmPauseTicks;
+        tag_ = ConfirmPause;
+    }
+}
+
+void NewRemoteSteps::WaitForSecondPressStep() {
+    uint16_t index = Unknown;
+    uint32_t sn = 0;
+    callbacks_.Get_IDX_SN(index, sn, totalCnt_);
+    if (sn != 0) {
+        index = Locate(index, sn);
+        Diagnose(index < Unknown ? QStringLiteral("Rx: sn=%1, index=%2").arg(sn).arg(index + 1)
+                                 : QStringLiteral("Rx: sn=%1 (nowy)").arg(sn));
+    }
+    if (sn == 0 || sn != rxSN_)
+        return; // only the same remote confirms
+    view_.retryEnabled = true;
+    if (index < Unknown) {
+        Refuse(QStringLiteral("%1: %2 (%3)")
+                   .arg(ResourceText(64860), QString::number(rxSN_), QString::number(index + 1)));
+        return;
+    }
+    view_.info = ResourceText(64793);
+    view_.infoLook = Look::Accepted;
+    view_.serialEnabled = false;
+    view_.name = QStringLiteral("%1 sn:%2")
+                     .arg(DialogParts::FirstLetterUp(ResourceText(64809)), QString::number(rxSN_));
+    view_.nameEnabled = true;
+    view_.nextEnabled = true;
+    view_.okEnabled = true;
+    focus_ = Focus::Next;
+    tag_ = Confirmed;
+}

@@ -1,0 +1,131 @@
+// The add-remotes window's controls follow its steps; the steps are ticked by hand.
+#include "gui_test_support.h"
+#include "my_bit_btn.h"
+#include "new_remote_dialog.h"
+#include "painted_controls.h"
+#include "text_table.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NewRemoteWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.Callbacks = {[this](uint32_t sn) -> uint16_t {
+                              const int i = list.indexOf(sn);
+                              return sn == 0 ? 0xFFFF : i < 0 ? 1024 : uint16_t(i);
+                          },
+                          [this](uint16_t& index, uint32_t& sn, uint16_t& count) {
+                              index = 1024;
+                              sn = std::exchange(heard, 0);
+                              count = uint16_t(list.size());
+                          },
+                          [this](uint32_t sn, const QString& name) {
+                              added.append({sn, name});
+                          }};
+        form.ResetState();
+        form.Steps().Start();
+    }
+
+    void Tick(int n = 1) {
+        for (int i = 0; i < n; ++i)
+            form.T1Timer();
+    }
+    void Hear(uint32_t sn) {
+        heard = sn;
+        Tick();
+    }
+    // Both presses of a new remote.
+    void Confirm(uint32_t sn) {
+        Tick(2);
+        Hear(sn);
+        Tick(5);
+        Hear(sn);
+        ASSERT_EQ(form.Steps().Tag(), NewRemoteSteps::Confirmed);
+    }
+    static QColor Text(QWidget* w) { return w->palette().color(QPalette::WindowText); }
+    static QColor Back(QWidget* w) { return w->palette().color(QPalette::Window); }
+
+    QApplication& app = GuiApp();
+    TForm_NewCz form;
+    QList<uint32_t> list;
+    uint32_t heard = 0;
+    QList<std::pair<uint32_t, QString>> added;
+};
+
+TEST_F(NewRemoteWindow, HeardSerialNumberIsShownWholeWhileTypingIsLimitedToSevenDigits) {
+    Tick(2);
+    Hear(4000000000u);
+    EXPECT_EQ(form.E_SN->text(), QStringLiteral("4000000000"));
+    EXPECT_EQ(form.Steps().RxSN(), 4000000000u);
+
+    form.ResetState();
+    QTest::keyClicks(form.E_SN, QStringLiteral("12a3-456789"));
+    EXPECT_EQ(form.E_SN->text(), QStringLiteral("1234567"));
+    EXPECT_EQ(form.Steps().Tag(), NewRemoteSteps::WaitForRemote) << "typing restarts the wait";
+    EXPECT_EQ(form.Steps().view().serial, QStringLiteral("1234567"));
+}
+
+TEST_F(NewRemoteWindow, PanelColoursFollowTheOutcome) {
+    Tick(2);
+    EXPECT_EQ(form.Label_info->text(), ResourceText(64861));
+    EXPECT_EQ(Text(form.Label_info), QColor(Qt::white));
+    EXPECT_EQ(Back(form.Label_info), QColor(103, 41, 35));
+    EXPECT_FALSE(form.E_name->isEnabled());
+
+    list = {77};
+    QTest::keyClicks(form.E_SN, QStringLiteral("77"));
+    Tick();
+    EXPECT_EQ(form.Label_info->text(), QStringLiteral("Pilot już wczytany (poz.:1)"));
+    EXPECT_EQ(Text(form.Label_info), QColor(Qt::yellow));
+    EXPECT_EQ(Back(form.Label_info), QColor(128, 0, 0));
+
+    Tick(8);
+    Confirm(2024);
+    EXPECT_EQ(form.Label_info->text(), ResourceText(64793));
+    EXPECT_EQ(Text(form.Label_info), QColor(Qt::yellow));
+    EXPECT_EQ(Back(form.Label_info), QColor(0, 128, 0));
+    EXPECT_FALSE(form.E_SN->isEnabled());
+    EXPECT_TRUE(form.E_name->isEnabled() && !form.E_name->isReadOnly());
+    EXPECT_EQ(form.E_name->text(), QStringLiteral("Pilot sn:2024"));
+    EXPECT_EQ(Text(form.Label2), Back(form.Label2)) << "the diagnostic line is not to be seen";
+    EXPECT_EQ(form.Label2->text(), QStringLiteral("Rx: sn=2024 (nowy)"));
+}
+
+TEST_F(NewRemoteWindow, OkAddsTheEditedNameAndCloses) {
+    Confirm(31337);
+    EXPECT_TRUE(form.BB_OK->isEnabled() && form.BB_next->isEnabled());
+    form.E_name->selectAll();
+    QTest::keyClicks(form.E_name, QStringLiteral("Brama wjazdowa, Kowalski"));
+    EXPECT_EQ(form.E_name->text(), QStringLiteral("Brama wjazdowa, ")) << "16 typed at most";
+    form.BB_OK->click();
+    EXPECT_EQ(added, (QList<std::pair<uint32_t, QString>>{{31337, "Brama wjazdowa, "}}));
+    EXPECT_EQ(form.result(), 1);
+}
+
+TEST_F(NewRemoteWindow, NextAddsAndEmptiesTheFields) {
+    Confirm(4455);
+    form.BB_next->click();
+    Tick();
+    EXPECT_EQ(added.size(), 1);
+    EXPECT_TRUE(form.E_SN->text().isEmpty() && form.E_name->text().isEmpty());
+    EXPECT_TRUE(form.E_SN->isEnabled());
+    EXPECT_FALSE(form.BB_OK->isEnabled() || form.BB_next->isEnabled());
+}
+
+TEST_F(NewRemoteWindow, FullListShowsTheMessageAndCloses) {
+    for (uint32_t sn = 1; sn <= 1024; ++sn)
+        list.append(sn);
+    ModalAnswers answers{PressMessageButton(2)};
+    form.open();
+    Tick(2);
+    EXPECT_EQ(answers.titles, QStringList{ResourceText(64859)});
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.T1->isActive());
+    EXPECT_TRUE(added.isEmpty());
+}
+
+} // namespace
