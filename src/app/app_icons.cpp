@@ -1,7 +1,9 @@
 #include "app_icons.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 #include <functional>
 #include <map>
 
@@ -130,9 +132,21 @@ const std::map<QString, Drawing>& Drawings() {
     return drawings;
 }
 
+// A transparent picture of the logical size for the ratio, painted in logical pixels.
+QImage BlankPicture(QSize size, qreal devicePixelRatio) {
+    qreal ratio = devicePixelRatio;
+    if (ratio <= 0)
+        ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QImage image(qCeil(size.width() * ratio), qCeil(size.height() * ratio),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 } // namespace
 
-QImage AppIcon(const QString& name, const QColor& colour, int size) {
+QImage AppIcon(const QString& name, const QColor& colour, int size, qreal devicePixelRatio) {
     QString key = name;
     QColor ink = colour;
     if (key == QLatin1String("conn1")) { // the open port's hover picture: lit green
@@ -142,8 +156,7 @@ QImage AppIcon(const QString& name, const QColor& colour, int size) {
     const auto found = Drawings().find(key);
     if (found == Drawings().end())
         return QImage();
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = BlankPicture(QSize(size, size), devicePixelRatio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 24.0, size / 24.0);
@@ -153,9 +166,16 @@ QImage AppIcon(const QString& name, const QColor& colour, int size) {
     return image;
 }
 
-QImage AppLogo() {
-    QImage image(253, 43, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+QImage AppIconInCell(const QString& name, const QColor& colour, int size, QSize cell, QPoint at,
+                     qreal devicePixelRatio) {
+    QImage image = BlankPicture(cell, devicePixelRatio);
+    QPainter p(&image);
+    p.drawImage(at, AppIcon(name, colour, size, image.devicePixelRatio()));
+    return image;
+}
+
+QImage AppLogo(qreal devicePixelRatio) {
+    QImage image = BlankPicture(QSize(253, 43), devicePixelRatio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(200, 60, 50), 2.4, Qt::SolidLine, Qt::RoundCap));

@@ -208,8 +208,13 @@ void TForm1::BuildNavigation() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     for (const char* picture : {"ic_conf", "ic_keyfob", "ic_conf"}) {
-        navImages_.Add(AppIcon(QLatin1String(picture), Qt::white, 25));
-        navSelectedImages_.Add(AppIcon(QLatin1String(picture), MainStyle::Accent, 25));
+        // Drawn for the pixel ratio of the screen they show on.
+        navImages_.Add([picture](qreal ratio) {
+            return AppIcon(QLatin1String(picture), Qt::white, 25, ratio);
+        });
+        navSelectedImages_.Add([picture](qreal ratio) {
+            return AppIcon(QLatin1String(picture), MainStyle::Accent, 25, ratio);
+        });
     }
     const auto entry = [this, column](const char* name, int tag) {
         auto* tile = new TMyPanel(Panel2);

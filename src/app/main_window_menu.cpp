@@ -12,7 +12,6 @@
 #include "splash_window.h"
 
 #include <QLineEdit>
-#include <QPainter>
 
 #include <QEvent>
 #include <QTimer>
@@ -47,14 +46,11 @@ void TForm1::BuildRightMenu() {
 }
 
 TMyPanel* TForm1::AddMenuEntry(const QString& name, const QString& picture) {
-    // Icons sit in a 32 x 45 cell, centred, as the menu's image list holds them.
-    QImage cell(32, 45, QImage::Format_ARGB32_Premultiplied);
-    cell.fill(Qt::transparent);
-    {
-        QPainter p(&cell);
-        p.drawImage(QPoint(4, 10), AppIcon(picture, Qt::white, 24));
-    }
-    menuImages_.Add(cell);
+    // Icons sit in a 32 x 45 cell, centred, as the menu's image list holds them, drawn for
+    // the pixel ratio of the screen they show on.
+    menuImages_.Add([picture](qreal ratio) {
+        return AppIconInCell(picture, Qt::white, 24, QSize(32, 45), QPoint(4, 10), ratio);
+    });
     auto* entry = new TMyPanel(RightMenu);
     entry->setObjectName(name);
     ApplyMenuEntryStyle(entry, MainStyle::Accent, &menuImages_);

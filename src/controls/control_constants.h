@@ -67,6 +67,8 @@ constexpr int MessageButtonHeight = 31;
 constexpr int MessageButtonBarHeight = 41;
 constexpr int MessageSideMargin = 20;
 
+constexpr double PixelsPerPoint = 96.0 / 72.0; // logical pixels are 1/96 inch
+
 constexpr std::chrono::milliseconds FirstRepeat{400};
 constexpr std::chrono::milliseconds NextRepeat{100};
 constexpr std::chrono::milliseconds RestoreWait{200}; // after restoring a minimised window

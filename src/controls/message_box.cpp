@@ -49,6 +49,8 @@ TFormMySuperMessageBox::TFormMySuperMessageBox(QWidget* parent)
     labelMsg_->setPalette(grey);
     for (QLabel* label : {labelCapt_, labelMsg_}) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // Names and file names from outside may look like markup; they show as they stand.
+        label->setTextFormat(Qt::PlainText);
         // Presses on the labels drag the box like its background does.
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }

@@ -162,19 +162,12 @@ bool TMyPanel::focusNextPrevChild(bool) {
 
 void TMyPanel::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
-    HandleKey(event->key());
-    switch (event->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        event->accept(); // the ring moved the focus; the parent must not move it again
-        break;
-    default:
-        break;
-    }
+    // A key that moved the selection is used up: the parent must not move the focus again.
+    // Any other key goes on, so Tab still leaves an entry that is not selected.
+    if (HandleKey(event->key()))
+        event->accept();
+    else
+        event->ignore();
 }
 
 QWidget* TMyPanel::SiblingInTabOrder(bool forward) const {
@@ -188,20 +181,23 @@ QWidget* TMyPanel::SiblingInTabOrder(bool forward) const {
     return nullptr;
 }
 
-void TMyPanel::HandleKey(int key) {
+bool TMyPanel::HandleKey(int key) {
     if (isVisible() && !selected_)
-        return;
+        return false;
     QWidget* group = GroupContainer();
+    bool handled = false;
     if (group) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
             SetExpanded(group, !Expanded(group));
+            handled = true;
+        }
         if (key == Qt::Key_Left && Expanded(group)) {
             SetExpanded(group, false);
-            return;
+            return true;
         }
         if (key == Qt::Key_Right && !Expanded(group)) {
             SetExpanded(group, true);
-            return;
+            return true;
         }
     }
     QWidget* candidate = nullptr;
@@ -223,21 +219,20 @@ void TMyPanel::HandleKey(int key) {
         }
     }
     if (!candidate)
-        return;
+        return handled;
     if (auto* panel = qobject_cast<TMyPanel*>(candidate)) {
-        if (panel->isHidden()) {
-            panel->HandleKey(key);
-            return;
-        }
+        if (panel->isHidden())
+            return panel->HandleKey(key) || handled;
         if (!panel->isEnabled())
-            return;
+            return handled;
         SetSelected(false);
         panel->SetSelected(true);
         emit panel->clicked();
-        return;
+        return true;
     }
     if (auto* button = qobject_cast<QAbstractButton*>(candidate))
         button->click();
+    return handled;
 }
 
 void TMyPanel::enterEvent(QEnterEvent* event) {
@@ -353,7 +348,7 @@ void TMyPanel::PaintIcon(QPainter& p) {
         return;
     const TImageList* list = (selected_ && selectedImages_) ? selectedImages_ : images_;
     p.drawImage(PanelGeometry::ListIconPosition(height(), images_->Height(), imageTop_, imageLeft_),
-                list->Image(imageIndex_));
+                list->Image(imageIndex_, p.device()->devicePixelRatioF()));
 }
 
 namespace {

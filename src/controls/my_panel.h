@@ -56,8 +56,9 @@ public:
     // Deselects every selected TMyPanel among pr's direct children except me, and inside
     // the sub-groups their DownPanels open.
     static void UnselectGroup(QWidget* pr, TMyPanel* me);
-    // The panel's key handling (also reached by keys handed on through hidden panels).
-    void HandleKey(int key);
+    // The panel's key handling (also reached by keys handed on through hidden panels);
+    // true when the key moved the selection or opened or closed the sub-group.
+    bool HandleKey(int key);
     // The container of DownPanel's sub-group: its parent or grandparent with "expanded".
     QWidget* GroupContainer() const;
 

@@ -54,19 +54,33 @@ void TTimerSpeedButton::mousePressEvent(QMouseEvent* event) {
 
 void TTimerSpeedButton::TimerExpired() {
     // A press that ended without a release (disabled, hidden, a modal box) stops repeating.
-    if (!isDown() || !isEnabled() || !isVisible() ||
-        !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+    if (!isEnabled() || !isVisible() || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
         repeatTimer_->stop();
         return;
     }
     repeatTimer_->setInterval(ControlLook::NextRepeat);
-    emit clicked(false);
+    // While the pointer is off the held button it shows raised and steps nothing; the
+    // repeat goes on when the pointer comes back.
+    if (isDown())
+        emit clicked(false);
 }
 
 void TTimerSpeedButton::mouseReleaseEvent(QMouseEvent* event) {
     QAbstractButton::mouseReleaseEvent(event);
     if (repeatTimer_)
         repeatTimer_->stop();
+}
+
+QFont TTimerSpeedButton::SignFont(const QFont& base, int buttonHeight) {
+    // Half the height in points is the height of the character cell (ascent and descent),
+    // not of the em square.
+    const double cell = (buttonHeight / 2) * ControlLook::PixelsPerPoint;
+    QFont font = base;
+    font.setPixelSize(std::max(1, qRound(cell)));
+    const double cellAtThatSize = QFontMetricsF(font).height();
+    if (cellAtThatSize > 0)
+        font.setPixelSize(std::max(1, qRound(cell * font.pixelSize() / cellAtThatSize)));
+    return font;
 }
 
 void TTimerSpeedButton::paintEvent(QPaintEvent*) {
@@ -79,8 +93,7 @@ void TTimerSpeedButton::paintEvent(QPaintEvent*) {
     else if (underMouse())
         colour = ShadeColor(colour, -20);
     p.fillRect(rect(), colour);
-    QFont font = bfn_ ? *bfn_ : this->font();
-    font.setPixelSize(std::max(1, height() / 2));
+    const QFont font = SignFont(bfn_ ? *bfn_ : this->font(), height());
     p.setFont(font);
     const QString sign = downButton_ ? QStringLiteral("-") : QStringLiteral("+");
     const QFontMetrics fm(font);
@@ -225,6 +238,23 @@ int TMySpinEdit::MinimumHeight() const {
                                     QFontMetrics(QApplication::font()).height());
 }
 
+int TMySpinEdit::WantedHeight() const {
+    const int m = MinimumHeight();
+    if (h2minH_ == 0) // not measured yet: the height the program gave, if any
+        return std::max(m, testAttribute(Qt::WA_Resized) ? height() : m);
+    return SpinRules::CheckedHeight(m, m, h2minH_);
+}
+
+QSize TMySpinEdit::sizeHint() const {
+    // Layouts give the field the height it keeps anyway; QLineEdit's own hint follows the
+    // text margins, which follow the height.
+    return {QLineEdit::sizeHint().width(), WantedHeight()};
+}
+
+QSize TMySpinEdit::minimumSizeHint() const {
+    return {QLineEdit::minimumSizeHint().width(), MinimumHeight()};
+}
+
 void TMySpinEdit::LayoutButtons() {
     const int side = height();
     buttonDown_->setGeometry(0, 0, side, side);
@@ -235,14 +265,17 @@ void TMySpinEdit::SetEditRect() {
     const EditTextRect r =
         SpinEditTextRect(width(), height(), MinimumHeight(), buttonUp_->width(), hasFrame());
     // QLineEdit keeps a 2-pixel side and 1-pixel top inner margin of its own.
-    setTextMargins(r.left - 2, r.top - 1, width() - r.right, 0);
+    const QMargins margins(r.left - 2, r.top - 1, width() - r.right, 0);
+    // Setting margins asks the layout for a new geometry even when they stay the same.
+    if (margins != textMargins())
+        setTextMargins(margins);
 }
 
 void TMySpinEdit::ChkSize() {
     const int m = MinimumHeight();
     if (h2minH_ == 0)
-        h2minH_ = static_cast<double>(height()) / m;
-    const int target = SpinRules::CheckedHeight(height(), m, h2minH_);
+        h2minH_ = static_cast<double>(std::max(height(), m)) / m;
+    const int target = WantedHeight();
     if (target == height())
         return;
     resize(width(), target);
@@ -253,18 +286,25 @@ void TMySpinEdit::ChkSize() {
 void TMySpinEdit::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
     const int m = MinimumHeight();
+    // Measured once the height is raised to the minimum, so the ratio is never below 1.
     if (h2minH_ == 0)
-        h2minH_ = static_cast<double>(height()) / m;
-    if (height() < m)
-        resize(width(), m);
+        h2minH_ = static_cast<double>(std::max(height(), m)) / m;
+    if (height() != WantedHeight()) {
+        resize(width(), WantedHeight()); // lays the buttons out in its own resize event
+        return;
+    }
     LayoutButtons();
     SetEditRect();
     update();
 }
 
-void TMySpinEdit::paintEvent(QPaintEvent* event) {
-    ChkSize();
-    QLineEdit::paintEvent(event);
+void TMySpinEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    // The height follows the font; a paint handler never changes the geometry.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        updateGeometry();
+        ChkSize();
+    }
 }
 
 void TMySpinEdit::keyPressEvent(QKeyEvent* event) {

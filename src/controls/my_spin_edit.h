@@ -26,6 +26,8 @@ public:
     QTimer* RepeatTimer() const { return repeatTimer_; } // null until the first press
     // One tick of the repeat timer: next interval 100 ms, a click while still held.
     void TimerExpired();
+    // The font of the sign on a button of the given height.
+    static QFont SignFont(const QFont& base, int buttonHeight);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -100,14 +102,18 @@ public:
     TMySpinButton* ButtonUp() const { return buttonUp_; }     // the "+" button at the right
     TMySpinButton* ButtonDown() const { return buttonDown_; } // the "-" button at the left
     int MinimumHeight() const;                                // the height the font needs
-    void ChkSize();                                           // restores the stored height ratio
-    void UpClick();                                           // one step up (a beep when read-only)
-    void DownClick(); // one step down (a beep when read-only)
+    int WantedHeight() const; // the stored ratio of MinimumHeight, at least MinimumHeight
+    void ChkSize();           // restores the stored height ratio
+    void UpClick();           // one step up (a beep when read-only)
+    void DownClick();         // one step down (a beep when read-only)
     const QFont* SharedButtonFont() const { return &buttosFont_; } // read by the buttons
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

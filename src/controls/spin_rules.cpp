@@ -18,7 +18,9 @@ int MinimumHeight(int fontLine, int systemLine, int border) {
 }
 
 int CheckedHeight(int height, int minimumHeight, double ratio) {
-    return height >= minimumHeight ? RoundHalfEven(minimumHeight * ratio) : minimumHeight;
+    if (height < minimumHeight)
+        return minimumHeight;
+    return std::max(minimumHeight, RoundHalfEven(minimumHeight * ratio));
 }
 
 int StepsWhileHeld(std::chrono::milliseconds held) {

@@ -11,7 +11,8 @@ int LimitValue(int v, int minValue, int maxValue);
 // Height the font needs: f + min(s, f) div 4 + 4 x border, f and s the edit's and system
 // font line heights.
 int MinimumHeight(int fontLine, int systemLine, int border = 1);
-// The height ChkSize settles on: the stored ratio of the minimum height, or the minimum.
+// The height ChkSize settles on: the stored ratio of the minimum height, never below the
+// minimum.
 int CheckedHeight(int height, int minimumHeight, double ratio);
 // Steps made while a button is held for the given time (the release click not counted).
 int StepsWhileHeld(std::chrono::milliseconds held);

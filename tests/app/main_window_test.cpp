@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -395,3 +396,16 @@ TEST_F(MainWindowTest, StartupPasswordLoop) {
 }
 
 } // namespace
+
+TEST_F(MainWindowTest, NavigationAndMenuPicturesAreDrawnForEachPixelRatio) {
+    auto windows = Create();
+    const TForm1* form = windows->Form1;
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        const QImage tile = form->MyPanel2->Images()->Image(form->MyPanel2->ImageIndex(), ratio);
+        const QImage entry = form->MP_Load->Images()->Image(form->MP_Load->ImageIndex(), ratio);
+        EXPECT_EQ(tile.size(), QSize(qCeil(25 * ratio), qCeil(25 * ratio))) << ratio;
+        EXPECT_EQ(entry.size(), QSize(qCeil(32 * ratio), qCeil(45 * ratio))) << ratio;
+        EXPECT_EQ(tile.devicePixelRatio(), ratio);
+        EXPECT_EQ(entry.devicePixelRatio(), ratio);
+    }
+}

@@ -132,9 +132,10 @@ TEST(SpinRules, HeightFollowsTheFontAndTheStoredRatio) {
     EXPECT_EQ(SpinRules::MinimumHeight(14, 16), 14 + 3 + 4);
     EXPECT_EQ(SpinRules::MinimumHeight(20, 12), 20 + 3 + 4);
     EXPECT_EQ(SpinRules::CheckedHeight(22, 20, 1.1), 22);
-    EXPECT_EQ(SpinRules::CheckedHeight(10, 20, 1.1), 20); // grows back to the minimum
-    EXPECT_EQ(SpinRules::CheckedHeight(20, 20, 1.1), 22); // then to the stored ratio
-    EXPECT_EQ(SpinRules::CheckedHeight(30, 25, 1.1), 28); // 27.5 rounds to even
+    EXPECT_EQ(SpinRules::CheckedHeight(10, 20, 1.1), 20);       // grows back to the minimum
+    EXPECT_EQ(SpinRules::CheckedHeight(20, 20, 1.1), 22);       // then to the stored ratio
+    EXPECT_EQ(SpinRules::CheckedHeight(30, 25, 1.1), 28);       // 27.5 rounds to even
+    EXPECT_EQ(SpinRules::CheckedHeight(26, 26, 21.0 / 26), 26); // a ratio below 1 keeps the minimum
 }
 
 TEST(SpinRules, AutoRepeatStepsWhileHeld) {

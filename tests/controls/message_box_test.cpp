@@ -82,6 +82,17 @@ TEST(MessageBoxWindow, LongTextWrapsAndGrowsOnlyInHeight) {
     EXPECT_GT(box.height(), shortHeight + 3 * 19);
 }
 
+TEST(MessageBoxWindow, TextsThatLookLikeMarkupShowAsTheyStand) {
+    TFormMySuperMessageBox box;
+    box.Prepare("plik.zv", "Nie udało się.", {QString(), " ", "OK"}, 2);
+    const int titleHeight = box.TitleLabel()->height();
+    const int textHeight = box.MessageLabel()->height();
+    box.Prepare("<i>a</i><br>b.zv", "<b>Nie</b><br>się.", {QString(), " ", "OK"}, 2);
+    EXPECT_EQ(box.MessageLabel()->text(), "<b>Nie</b><br>się.");
+    EXPECT_EQ(box.TitleLabel()->height(), titleHeight); // no line break taken from "<br>"
+    EXPECT_EQ(box.MessageLabel()->height(), textHeight);
+}
+
 TEST_F(MainWindowFixture, EnterPressesTheDefaultButtonAndTheSpacerIsInert) {
     bool sawShadow = false;
     WhenBoxOpens([&](TFormMySuperMessageBox* box) {

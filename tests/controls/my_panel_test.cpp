@@ -4,8 +4,10 @@
 #include "shade_color.h"
 #include "widget_test_main.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtMath>
 
 namespace {
 
@@ -111,6 +113,38 @@ TEST_F(Column, KeyboardRingMovesSelectionAndFiresClick) {
     EXPECT_TRUE(tiles[0]->Selected());
 }
 
+TEST(MyPanel, KeysThatMoveNothingLeaveTheFocusFree) {
+    const QColor menu(60, 60, 60);
+    TImageList icons = SolidList({32, 45}, QColor(7, 8, 9));
+    QWidget window;
+    TMyPanel* entries[2] = {new TMyPanel(&window), new TMyPanel(&window)};
+    for (int i = 0; i < 2; ++i) {
+        ApplyMenuEntryStyle(entries[i], menu, &icons);
+        entries[i]->setGeometry(0, 50 * i, 200, 50);
+    }
+    auto* after = new QLineEdit(&window);
+    after->move(0, 110);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(entries[0], &press);
+        EXPECT_FALSE(press.isAccepted()) << key;
+    }
+    // Tab from a focused entry that is not selected goes on to the next control.
+    entries[0]->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entries[0]->hasFocus(); }));
+    QTest::keyClick(entries[0], Qt::Key_Tab);
+    EXPECT_TRUE(entries[1]->hasFocus());
+    QTest::keyClick(entries[1], Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+    QTest::keyClick(after, Qt::Key_Backtab);
+    EXPECT_TRUE(entries[1]->hasFocus());
+    QTest::keyClick(entries[1], Qt::Key_Backtab);
+    EXPECT_TRUE(entries[0]->hasFocus());
+    EXPECT_FALSE(entries[0]->Selected());
+}
+
 TEST(MyPanel, MenuEntryIconAndPressedFill) {
     const QColor menu(60, 60, 60);
     TImageList icons = SolidList({32, 45}, QColor(7, 8, 9));
@@ -122,6 +156,33 @@ TEST(MyPanel, MenuEntryIconAndPressedFill) {
     EXPECT_EQ(FindColour(entry.grab().toImage(), qRgb(7, 8, 9)), QPoint(7, 2));
     QTest::mousePress(&entry, Qt::LeftButton, {}, QPoint(100, 20));
     EXPECT_EQ(entry.grab().toImage().pixelColor(190, 2), ShadeColor(menu, 120));
+}
+
+TEST(MyPanel, IconsAreDrawnForThePixelRatioTheyShowAt) {
+    const QRgb ink = qRgb(7, 8, 9);
+    TImageList icons({25, 25});
+    icons.Add([ink](qreal ratio) {
+        QImage image(qCeil(25 * ratio), qCeil(25 * ratio), QImage::Format_ARGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(ink);
+        return image;
+    });
+    TMyPanel tile;
+    ApplyNavigationTileStyle(&tile, &icons, nullptr);
+    tile.SetImageIndex(0);
+    tile.resize(180, 41);
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        QImage shot(qCeil(180 * ratio), qCeil(41 * ratio), QImage::Format_ARGB32);
+        shot.setDevicePixelRatio(ratio);
+        tile.render(&shot);
+        // The icon covers its place in device pixels one to one: drawn, not scaled.
+        const int side = qCeil(25 * ratio);
+        const QPoint at = FindColour(shot, ink);
+        EXPECT_EQ(at, QPoint(qRound(8 * ratio), qRound(8 * ratio))) << ratio;
+        EXPECT_EQ(shot.copy(QRect(at, QSize(side, side))),
+                  icons.Image(0, ratio).convertToFormat(shot.format()))
+            << ratio;
+    }
 }
 
 TEST(MyPanel, ExpandedContainerOpensUnderTheEntry) {

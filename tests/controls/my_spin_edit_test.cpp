@@ -3,6 +3,8 @@
 #include "widget_test_main.h"
 
 #include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -123,6 +125,28 @@ TEST_F(OutputTime, HeldPlusRepeatsSevenTimesInOnePointZeroFiveSecondsThenOnceOnR
     EXPECT_EQ(spin->Value(), 9);
 }
 
+TEST_F(OutputTime, RepeatPausesWhileThePointerIsOffTheButtonAndResumesOnReturn) {
+    spin->SetValue(1);
+    QTest::mousePress(Plus(), Qt::LeftButton);
+    const auto moveTo = [this](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(Plus()->mapToGlobal(at)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Plus(), &move);
+    };
+    moveTo(QPoint(-30, -30));
+    ASSERT_FALSE(Plus()->isDown());
+    Plus()->TimerExpired();
+    Plus()->TimerExpired();
+    EXPECT_EQ(spin->Value(), 1);
+    EXPECT_TRUE(Plus()->RepeatTimer()->isActive());
+    moveTo(Plus()->rect().center());
+    ASSERT_TRUE(Plus()->isDown());
+    Plus()->TimerExpired();
+    EXPECT_EQ(spin->Value(), 2);
+    EXPECT_EQ(Plus()->RepeatTimer()->interval(), 100);
+    QTest::mouseRelease(Plus(), Qt::LeftButton);
+}
+
 TEST_F(OutputTime, RepeatStopsWhenThePressEndsWithoutARelease) {
     spin->SetValue(1);
     QTest::mousePress(Plus(), Qt::LeftButton);
@@ -143,11 +167,66 @@ TEST_F(OutputTime, HeightKeepsItsRatioAndButtonsStaySquare) {
     spin->ChkSize();
     EXPECT_EQ(spin->height(), 22);
     spin->resize(90, 10);
-    EXPECT_EQ(spin->height(), m); // grows back to the minimum
-    spin->ChkSize();
-    EXPECT_EQ(spin->height(), SpinRules::CheckedHeight(m, m, 22.0 / m));
+    EXPECT_EQ(spin->height(), SpinRules::CheckedHeight(m, m, 22.0 / m)); // grows back
+    EXPECT_EQ(spin->sizeHint().height(), spin->height());                // what a layout gives it
     EXPECT_EQ(spin->ButtonDown()->geometry(), QRect(0, 0, spin->height(), spin->height()));
     EXPECT_EQ(spin->ButtonUp()->geometry().right(), spin->width() - 1);
+}
+
+TEST(MySpinEdit, SignHasACharacterCellOfHalfTheButtonHeightInPoints) {
+    TMySpinEdit spin;
+    for (int height : {22, 26, 40}) {
+        // A point is 4/3 of a pixel on a 96-dot-per-inch screen.
+        const double cell = (height / 2) * 96.0 / 72.0;
+        const QFontMetricsF fm(TTimerSpeedButton::SignFont(spin.ButtosFont(), height));
+        EXPECT_NEAR(fm.height(), cell, 1.0) << height;
+    }
+}
+
+namespace {
+
+// Counts the resizes and paints a widget receives.
+struct EventCount : QObject {
+    int resizes = 0;
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        resizes += event->type() == QEvent::Resize;
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(MySpinEdit, SettlesInAGridLayoutWithTheProgramsFont) {
+    QWidget page;
+    auto* grid = new QGridLayout(&page);
+    auto* spin = new TMySpinEdit(&page);
+    QFont font(QStringLiteral("Calibri"));
+    font.setPixelSize(15);
+    spin->setFont(font);
+    spin->setFixedWidth(100);
+    spin->resize(100, 22);
+    auto* away = new QPushButton(QStringLiteral("OK"), &page); // keeps the caret from blinking
+    grid->addWidget(new QLabel(QStringLiteral("Czas:"), &page), 0, 0, 1, 2);
+    grid->addWidget(spin, 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("s"), &page), 1, 1);
+    grid->addWidget(away, 2, 0);
+    page.show();
+    away->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+
+    EventCount count;
+    spin->installEventFilter(&count);
+    // An idle page falls quiet: one stretch without a resize or paint comes soon.
+    bool quiet = false;
+    for (int stretch = 0; stretch < 10 && !quiet; ++stretch) {
+        count.resizes = count.paints = 0;
+        QTest::qWait(300);
+        quiet = count.resizes == 0 && count.paints == 0;
+    }
+    EXPECT_TRUE(quiet) << count.resizes << " resizes and " << count.paints << " paints in 300 ms";
+    EXPECT_GE(spin->height(), spin->MinimumHeight());
 }
 
 TEST(MySpinEdit, EnterInADialogPressesItsDefaultButton) {

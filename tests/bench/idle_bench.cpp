@@ -1,0 +1,241 @@
+// Idle CPU use of the program's window: every page, the slide-out menu, the log window and
+// every dialog page and message box, first without a controller and then connected to the
+// emulator (a separate process, so only the window's own work is counted). Each case lets
+// the window settle, then measures the process CPU time over a few seconds of wall time.
+// With --events it also names the receivers of the most events in each case.
+//   idle_bench [--seconds N] [--state FILE.json] [--events]
+#include "access_password_dialog.h"
+#include "app_windows.h"
+#include "language_dialog.h"
+#include "log_window.h"
+#include "main_window.h"
+#include "message_box.h"
+#include "my_panel.h"
+#include "new_remote_dialog.h"
+#include "panel_dialog.h"
+#include "settings_dialog.h"
+#include "settings_store.h"
+#include "splash_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMetaEnum>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+namespace {
+
+constexpr double GoalPercent = 1.0;
+constexpr int SettleMs = 700;
+
+void RunEventsFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool WaitUntil(const std::function<bool()>& done, int limitMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > limitMs)
+            return false;
+        RunEventsFor(20);
+    }
+    return true;
+}
+
+// Counts the events delivered, by type and receiver.
+class EventCensus : public QObject {
+public:
+    void Start() {
+        counts_.clear();
+        qApp->installEventFilter(this);
+    }
+    void StopAndPrint() {
+        qApp->removeEventFilter(this);
+        std::vector<std::pair<int, QString>> sorted;
+        for (auto it = counts_.cbegin(); it != counts_.cend(); ++it)
+            sorted.emplace_back(it.value(), it.key());
+        std::sort(sorted.rbegin(), sorted.rend());
+        for (size_t i = 0; i < sorted.size() && i < 6; ++i)
+            std::printf("      %6d  %s\n", sorted[i].first, qPrintable(sorted[i].second));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const char* type = QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type());
+        QString name = watched->objectName();
+        if (name.isEmpty() && watched->parent())
+            name = watched->parent()->objectName() + QStringLiteral("/");
+        ++counts_[QStringLiteral("%1 to %2 %3")
+                      .arg(QLatin1String(type ? type : "?"),
+                           QLatin1String(watched->metaObject()->className()), name)];
+        return false;
+    }
+
+private:
+    QHash<QString, int> counts_;
+};
+
+class IdleMeter {
+public:
+    IdleMeter(int seconds, bool census)
+        : seconds_(seconds)
+        , census_(census) {}
+
+    // Lets the window settle, then prints the CPU share used while the loop idles.
+    void Measure(const QString& what) {
+        RunEventsFor(SettleMs);
+        if (census_)
+            events_.Start();
+        const std::clock_t cpuStart = std::clock();
+        QElapsedTimer wall;
+        wall.start();
+        RunEventsFor(seconds_ * 1000);
+        const double cpuMs = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        const double percent = 100.0 * cpuMs / double(wall.elapsed());
+        worst_ = std::max(worst_, percent);
+        std::printf("  %-44s %6.2f %% of a core\n", qPrintable(what), percent);
+        if (census_)
+            events_.StopAndPrint();
+        std::fflush(stdout);
+    }
+    // Opens a modal window with `open`, measures while it is up, then closes it.
+    void MeasureModal(const QString& what, const std::function<void()>& open) {
+        QTimer::singleShot(0, qApp, [this, what] {
+            if (!WaitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 5000)) {
+                std::printf("  %-44s did not open\n", qPrintable(what));
+                return;
+            }
+            QWidget* modal = QApplication::activeModalWidget();
+            Measure(what);
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+        });
+        open();
+    }
+    double Worst() const { return worst_; }
+
+private:
+    int seconds_;
+    bool census_;
+    EventCensus events_;
+    double worst_ = 0;
+};
+
+void MeasureWindow(IdleMeter& meter, AppWindows& w) {
+    TForm1* form = w.Form1;
+    const struct {
+        const char* name;
+        TMyPanel* tile;
+    } pages[] = {{"settings page", form->MyPanel1},
+                 {"remote list page", form->MyPanel2},
+                 {"test page", form->MyPanel_testy}};
+    for (const auto& page : pages) {
+        form->MyPanel1Click(page.tile);
+        meter.Measure(page.name);
+    }
+    form->MyPanel1Click(form->MyPanel1);
+
+    form->MBB_menuClick();
+    meter.Measure(QStringLiteral("settings page, menu open"));
+    form->MBB_menuClick();
+
+    w.FormLogi->show();
+    w.FormLogi->CB_log->setChecked(true);
+    meter.Measure(QStringLiteral("log window, logging on"));
+    w.FormLogi->CB_log->setChecked(false);
+    w.FormLogi->hide();
+
+    const struct {
+        const char* name;
+        TDialogPage* page;
+    } dialogs[] = {{"dialog: configuration", w.FormKONF->Panel_Konf},
+                   {"dialog: port", w.FormKONF->Panel_RS},
+                   {"dialog: communication password", w.FormKONF->Panel_Pass},
+                   {"dialog: access password", w.PSSForm->Panel_PSS},
+                   {"dialog: language", w.FormLANG->Panel_Lang},
+                   {"dialog: add remotes", w.Form_NewCz->Panel_New},
+                   {"dialog: about", w.FormAbout->Panel_Splash()}};
+    for (const auto& dialog : dialogs)
+        meter.MeasureModal(dialog.name, [&] { ShowPanelDialog(dialog.page); });
+    meter.MeasureModal(QStringLiteral("message box"), [] {
+        ShowSuperMessage2(QStringLiteral("Zapis do modułu"),
+                          QStringLiteral("Zapisać dane wszystkich pilotów?"),
+                          QStringLiteral("Zapisz"), QStringLiteral("Zrezygnuj"), 2);
+    });
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Settings and data of this run live in a folder of their own.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+    QApplication app(argc, argv);
+    SetStoreIdentity({QString(), QStringLiteral("DEzoziIdleBench"), home.path()});
+
+    int seconds = 3;
+    QString state = QStringLiteral(DEZOZI_DEMO_STATE);
+    bool census = false;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--events"))
+            census = true;
+        else if (args[i] == QLatin1String("--seconds") && i + 1 < args.size())
+            seconds = std::max(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--state") && i + 1 < args.size())
+            state = args[++i];
+    }
+
+    QProcess sim;
+    sim.start(QStringLiteral(DEZOZI_ZVSIM),
+              {QStringLiteral("--state"), state, QStringLiteral("--pace")});
+    if (!sim.waitForReadyRead(10000)) {
+        std::fprintf(stderr, "idle_bench: the emulator did not start\n");
+        return 1;
+    }
+    const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
+
+    StartupOptions options;
+    options.serviceMode = true; // shows the test page too
+    options.portOverride = device;
+    auto windows = CreateAppWindows(options);
+    TForm1* form = windows->Form1;
+    form->resize(1280, 800);
+    form->show();
+    IdleMeter meter(seconds, census);
+    std::printf("Idle CPU over %d s per case (goal under %.0f %% of a core)\n", seconds,
+                GoalPercent);
+
+    std::printf("Not connected:\n");
+    MeasureWindow(meter, *windows);
+
+    std::printf("Connected to the emulator on %s:\n", qPrintable(device));
+    form->MBB_connClick();
+    const bool linked = WaitUntil([&] { return form->passChecked && form->ZVcfg.Readed(); }, 30000);
+    form->MBB_READClick();
+    const bool listRead = WaitUntil([&] { return form->PltList.size() > 0; }, 60000);
+    if (!linked || !listRead)
+        std::printf("  (the link did not come up: %s)\n", linked ? "no remote list" : "no answer");
+    MeasureWindow(meter, *windows);
+
+    std::printf("Worst case: %.2f %% of a core: goal %s\n", meter.Worst(),
+                meter.Worst() < GoalPercent ? "met" : "missed");
+    form->StopLinkAndClosePort();
+    windows.reset();
+    sim.terminate();
+    sim.waitForFinished(5000);
+    return 0;
+}
