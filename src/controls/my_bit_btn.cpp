@@ -205,7 +205,9 @@ void TMyBitBtn::paintEvent(QPaintEvent*) {
 
     // Measured with its line breaks, so a two-line caption is centred as a block.
     const QString caption = ExpandLineBreaks(text());
-    const QSize glyph = pngImage_.isNull() ? QSize(0, 0) : pngImage_.size();
+    // Laid out in logical pixels: a picture drawn for a high-density screen is no bigger.
+    const QSize glyph =
+        pngImage_.isNull() ? QSize(0, 0) : pngImage_.deviceIndependentSize().toSize();
     QSize textSize(0, 0);
     if (!caption.isEmpty())
         textSize = fontMetrics()

@@ -81,6 +81,12 @@ TEST(MyBitBtn, PressingMovesGlyphOnePixelRightAndDown) {
     EXPECT_EQ(rest, QPoint((80 - 10) / 2, (30 - 10 + 1) / 2));
     b.setDown(true);
     EXPECT_EQ(FindColour(b.grab().toImage(), qRgb(10, 200, 30)), rest + QPoint(1, 1));
+    // A picture drawn for a double-density screen takes the same place.
+    b.setDown(false);
+    QImage sharp = Square(QColor(10, 200, 30), 20);
+    sharp.setDevicePixelRatio(2);
+    b.SetPngImage(sharp);
+    EXPECT_EQ(FindColour(b.grab().toImage(), qRgb(10, 200, 30)), rest);
 }
 
 TEST(MyBitBtn, DisabledImageIsGreyAndHalfTransparent) {
