@@ -1,5 +1,6 @@
 #include "image_list.h"
 
+#include <QFileInfo>
 #include <cmath>
 
 void TImageList::Add(const QImage& image) {
@@ -18,4 +19,18 @@ QImage TImageList::Image(int index, qreal devicePixelRatio) const {
     if (found != drawn_.end())
         return found->second;
     return drawn_[key] = drawings_.at(index)(devicePixelRatio);
+}
+
+QImage ResourcePicture(const QString& fileName, qreal devicePixelRatio) {
+    if (devicePixelRatio > 1) {
+        const QFileInfo info(fileName);
+        const QString twin = info.path() + QLatin1Char('/') + info.completeBaseName() +
+                             QStringLiteral("@2x.") + info.suffix();
+        QImage image(twin);
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(2);
+            return image;
+        }
+    }
+    return QImage(fileName);
 }

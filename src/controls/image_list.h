@@ -31,3 +31,7 @@ private:
     QList<Drawing> drawings_;
     mutable std::map<std::pair<int, int>, QImage> drawn_; // by index and ratio in 1/100
 };
+
+// A picture from the resources for a device pixel ratio: above 1, its twice-size twin
+// ("name@2x.png") when there is one, tagged with ratio 2.
+QImage ResourcePicture(const QString& fileName, qreal devicePixelRatio);

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSet>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -35,6 +36,13 @@ QColor ControlColour(const QWidget* w) {
     if (const auto* panel = qobject_cast<const TMyPanel*>(w))
         return panel->Color();
     return w->palette().color(w->backgroundRole());
+}
+
+// Device pixels per logical pixel where the painter draws; a widget rendered into an image
+// of another density reports its screen's ratio, the painter's transform the real one.
+qreal DevicePixelRatio(const QPainter& p) {
+    const QTransform t = p.deviceTransform();
+    return std::max(p.device()->devicePixelRatioF(), std::hypot(t.m11(), t.m12()));
 }
 
 void UnselectGroupOnce(QWidget* pr, TMyPanel* me, QSet<QWidget*>& visited) {
@@ -336,19 +344,21 @@ void TMyPanel::PaintCaption(QPainter& p, const QColor& fill) {
 
 void TMyPanel::PaintIcon(QPainter& p) {
     if (!imgResName_.isEmpty()) {
-        const QImage image(imgResName_ + (AltName ? ResNameSuf : QString()) +
-                           QStringLiteral(".png"));
+        const QImage image = ResourcePicture(imgResName_ + (AltName ? ResNameSuf : QString()) +
+                                                 QStringLiteral(".png"),
+                                             DevicePixelRatio(p));
         if (!image.isNull())
-            p.drawImage(
-                PanelGeometry::ResourceIconPosition(height(), image.size(), imageTop_, imageLeft_),
-                image);
+            p.drawImage(PanelGeometry::ResourceIconPosition(height(),
+                                                            image.deviceIndependentSize().toSize(),
+                                                            imageTop_, imageLeft_),
+                        image);
         return;
     }
     if (!images_ || imageIndex_ < 0)
         return;
     const TImageList* list = (selected_ && selectedImages_) ? selectedImages_ : images_;
     p.drawImage(PanelGeometry::ListIconPosition(height(), images_->Height(), imageTop_, imageLeft_),
-                list->Image(imageIndex_, p.device()->devicePixelRatioF()));
+                list->Image(imageIndex_, DevicePixelRatio(p)));
 }
 
 namespace {

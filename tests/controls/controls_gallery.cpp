@@ -34,8 +34,18 @@ QFont Pixels(const QString& family, int px) {
     return f;
 }
 
+QString IconFile(const QString& name) {
+    return QStringLiteral(":/controls/icons/%1.png").arg(name);
+}
+
+// For the buttons: drawn for the screen's pixel ratio.
 QImage Icon(const QString& name) {
-    return QImage(QStringLiteral(":/controls/icons/%1.png").arg(name));
+    return ResourcePicture(IconFile(name), qApp->devicePixelRatio());
+}
+
+// For the tiles' lists: drawn for the pixel ratio of each painting.
+TImageList::Drawing ListIcon(const QString& name) {
+    return [name](qreal ratio) { return ResourcePicture(IconFile(name), ratio); };
 }
 
 void Hover(QWidget* w) {
@@ -114,13 +124,13 @@ public:
         pal.setColor(QPalette::Window, Page);
         setPalette(pal);
         setAutoFillBackground(true);
-        navIcons.Add(Icon("nav_settings"));
-        navIcons.Add(Icon("nav_remotes"));
-        navIconsOn.Add(Icon("nav_settings_on"));
-        navIconsOn.Add(Icon("nav_remotes_on"));
+        navIcons.Add(ListIcon("nav_settings"));
+        navIcons.Add(ListIcon("nav_remotes"));
+        navIconsOn.Add(ListIcon("nav_settings_on"));
+        navIconsOn.Add(ListIcon("nav_remotes_on"));
         for (const char* name : {"menu_open", "menu_save", "menu_connection", "menu_configuration",
                                  "menu_language", "menu_about"})
-            menuIcons.Add(Icon(name));
+            menuIcons.Add(ListIcon(QLatin1String(name)));
 
         auto* page = new QVBoxLayout(this);
         page->setContentsMargins(24, 16, 24, 24);
@@ -368,8 +378,9 @@ private:
         messageBox.Prepare(title, text, captions, 2);
         messageBox.Button(2)->setFocus();
         const QImage boxImage = messageBox.grab().toImage();
+        const QSize boxSize = boxImage.deviceIndependentSize().toSize();
         QWidget main;
-        main.resize(boxImage.width() + 60, boxImage.height() + 60);
+        main.resize(boxSize.width() + 60, boxSize.height() + 60);
         main.setAutoFillBackground(true);
         QPalette pal = main.palette();
         pal.setColor(QPalette::Window, QColor(235, 235, 235));
@@ -385,7 +396,7 @@ private:
         QPainter p(&picture);
         p.drawImage(30, 30, boxImage);
         p.setPen(QColor(200, 200, 200));
-        p.drawRect(30, 30, boxImage.width() - 1, boxImage.height() - 1);
+        p.drawRect(30, 30, boxSize.width() - 1, boxSize.height() - 1);
         auto* label = new QLabel;
         label->setPixmap(QPixmap::fromImage(picture));
         return label;

@@ -5,6 +5,7 @@
 #include "widget_test_main.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtMath>
@@ -161,10 +162,12 @@ TEST(MyPanel, MenuEntryIconAndPressedFill) {
 TEST(MyPanel, IconsAreDrawnForThePixelRatioTheyShowAt) {
     const QRgb ink = qRgb(7, 8, 9);
     TImageList icons({25, 25});
-    icons.Add([ink](qreal ratio) {
+    icons.Add([ink](qreal ratio) { // a checkerboard of device pixels shows any scaling
         QImage image(qCeil(25 * ratio), qCeil(25 * ratio), QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, (x + y) % 2 ? qRgb(250, 250, 0) : ink);
         image.setDevicePixelRatio(ratio);
-        image.fill(ink);
         return image;
     });
     TMyPanel tile;
@@ -231,4 +234,18 @@ TEST(MyPanel, ResourceIconAndItsAlternativeName) {
     EXPECT_EQ(plumPixels(), 0); // white icon on the white selected fill
     tile.AltName = true;
     EXPECT_GT(plumPixels(), 20);
+
+    // At double density the twice-size twin is drawn one to one.
+    QImage twin(":/controls/icons/nav_settings_on@2x.png");
+    ASSERT_EQ(twin.size(), QSize(50, 50));
+    twin.setDevicePixelRatio(1); // compared pixel for pixel
+    QImage shot(360, 82, QImage::Format_ARGB32);
+    shot.setDevicePixelRatio(2);
+    tile.render(&shot);
+    QImage expected(50, 50, QImage::Format_ARGB32);
+    expected.fill(Qt::white);
+    QPainter(&expected).drawImage(0, 0, twin);
+    QImage drawn = shot.copy(16, 16, 50, 50);
+    drawn.setDevicePixelRatio(1);
+    EXPECT_EQ(drawn, expected);
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program's simple line icons into icons/*.png (run by hand after a change).
+"""Draws the program's simple line icons into icons/*.png, and at twice the size into
+icons/*@2x.png for high-density screens (run by hand after a change).
 
 Each icon is a few strokes and fills on a small grid, rendered with 4 x 4 supersampling.
 """
@@ -50,7 +51,7 @@ def covered(shape, px, py):
     raise ValueError(kind)
 
 
-def render(size, shapes, colour):
+def render(size, shapes, colour, scale=1):
     w, h = size
     rows = []
     n = 4
@@ -60,7 +61,7 @@ def render(size, shapes, colour):
             hits = 0
             for sy in range(n):
                 for sx in range(n):
-                    px, py = x + (sx + 0.5) / n, y + (sy + 0.5) / n
+                    px, py = (x + (sx + 0.5) / n) / scale, (y + (sy + 0.5) / n) / scale
                     on = False
                     for s in shapes:
                         if s[0] == "clear":
@@ -172,8 +173,11 @@ if __name__ == "__main__":
     os.makedirs(os.path.join(HERE, "icons"), exist_ok=True)
     for name, (size, shapes, colour) in ICONS.items():
         write_png(os.path.join(HERE, "icons", name + ".png"), size, render(size, shapes, colour))
+        double = (2 * size[0], 2 * size[1])
+        write_png(os.path.join(HERE, "icons", name + "@2x.png"), double, render(double, shapes, colour, 2))
     with open(os.path.join(HERE, "controls_icons.qrc"), "w") as f:
         f.write('<RCC>\n  <qresource prefix="/controls">\n')
         for name in ICONS:
             f.write(f"    <file>icons/{name}.png</file>\n")
+            f.write(f"    <file>icons/{name}@2x.png</file>\n")
         f.write("  </qresource>\n</RCC>\n")
