@@ -112,6 +112,8 @@ void TForm1::MP_connClick() {
     MP_conn->SetSelected(false);
     TFormKONF* konf = windows_->FormKONF;
     konf->CommDeviceName = Comm->DeviceName();
+    if (!options_.portOverride.isEmpty())
+        konf->KeptPorts = QStringList{options_.portOverride};
     konf->RSInit();
     ShowPanelDialog(konf->Panel_RS);
     if (konf->CommDeviceName == Comm->DeviceName())

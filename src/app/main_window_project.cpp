@@ -48,6 +48,12 @@ void TForm1::MP_SaveClick() {
 }
 
 bool TForm1::SaveProjectAsked() {
+    if (!ProjectReopenable(ZVcfg, ZvStatus)) {
+        // The status holds a controller this program refuses: such a file never opens again.
+        ShowSuperMessage2(ResourceText(64878), ResourceText(Teksty::SaveUnsupportedVersion),
+                          QStringLiteral(" "), ResourceText(64853), 2);
+        return false;
+    }
     if (ZVfilename.isEmpty())
         ZVfilename = ProposedProjectName(ZVcfg, ZvStatus);
     const QString chosen = AskSaveFile(QFileInfo(ZVfilename).fileName());

@@ -17,6 +17,7 @@
 #include <exception>
 
 int RunProgram(QApplication& app, const RunSeams& seams) {
+    AnswerInformationOptions(app);
     const QString programName =
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     InstanceGuard guard(programName);

@@ -190,7 +190,7 @@ bool TFormKONF::ApplyUpssFpss(const QString& np, const QString& nk) {
 
 void TFormKONF::RSInit() {
     CB_COMM->clear();
-    CB_COMM->addItems(ComPortList(CommDeviceName));
+    CB_COMM->addItems(ComPortList(CommDeviceName, KeptPorts));
     CB_COMM->setCurrentIndex(-1);
     for (int i = 0; i < CB_COMM->count(); ++i)
         if (CB_COMM->itemText(i).compare(CommDeviceName, Qt::CaseInsensitive) == 0)

@@ -33,6 +33,8 @@ public:
     bool ApplyUpssFpss(const QString& np, const QString& nk);
 
     QString CommDeviceName;
+    // Ports offered whether or not the system lists them (the one given at start).
+    QStringList KeptPorts;
 
     TDialogPage* Panel_Konf = nullptr;
     QLineEdit* EditUpss = nullptr;

@@ -3,13 +3,39 @@
 #include "comm64.h"
 #include "startup_constants.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace {
+
+const QString PortOption = QStringLiteral("--port");
+
+QString Tr(const char* text, const char* where) {
+    return QCoreApplication::translate("TFORM1", text, where);
+}
+
+} // namespace
+
 StartupOptions ParseStartupOptions(const QStringList& arguments) {
     StartupOptions options;
-    if (arguments.value(0) != QLatin1String(Startup::ServiceSwitch))
-        return options;
-    options.serviceMode = true;
-    const int port = arguments.indexOf(QStringLiteral("--port"), 1);
-    if (port > 0 && port + 1 < arguments.size())
+    options.serviceMode = arguments.value(0) == QLatin1String(Startup::ServiceSwitch);
+    const int port = arguments.indexOf(PortOption);
+    if (port >= 0 && port + 1 < arguments.size())
         options.portOverride = TComm64::PortNameOf(arguments[port + 1]);
     return options;
+}
+
+void AnswerInformationOptions(const QCoreApplication& app) {
+    QCommandLineParser parser;
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addOption({PortOption.mid(2), Tr("Serial port for this run only.", "CommandLine.port"),
+                      Tr("NAME", "CommandLine.portValue")});
+    parser.addPositionalArgument(QLatin1String(Startup::ServiceSwitch),
+                                 Tr("Service views (first argument only).", "CommandLine.serw"));
+    parser.parse(app.arguments()); // the program's own rules above decide everything else
+    if (parser.isSet(help))
+        parser.showHelp(0);
+    if (parser.isSet(version))
+        parser.showVersion();
 }

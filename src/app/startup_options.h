@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// The command line: "/serw" as the first argument opens the service views; "--port NAME"
-// may follow it and sets the port for this run only.
+class QCoreApplication;
+
+// The command line: "/serw" as the first argument opens the service views; "--port NAME",
+// anywhere, sets the port for this run only.
 struct StartupOptions {
     bool serviceMode = false;
     QString portOverride;
@@ -12,3 +14,7 @@ struct StartupOptions {
 
 // `arguments` without the program itself.
 StartupOptions ParseStartupOptions(const QStringList& arguments);
+
+// Answers --help and --version the way Qt programs do: the text on standard output, then
+// the process ends. Returns when neither was asked for.
+void AnswerInformationOptions(const QCoreApplication& app);

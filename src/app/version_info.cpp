@@ -1,6 +1,8 @@
 #include "version_info.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QStringList>
 
 QString VersionText(const QString& fileVersion) {
@@ -26,8 +28,10 @@ QString ProgramVersionText() {
 }
 
 QString BuildDateText() {
-    const QDateTime built = QDateTime::fromSecsSinceEpoch(DEZOZI_BUILD_EPOCH, Qt::UTC);
-    return built.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    // The linker writes the program file last: its time is the link time, renewed by every
+    // rebuild.
+    const QDateTime linked = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
+    return linked.isValid() ? linked.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : QString();
 }
 
 QString MainWindowTitle() {

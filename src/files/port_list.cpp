@@ -81,10 +81,11 @@ QStringList ArrangeNaturalPorts(const QStringList& names) {
     return out;
 }
 
-QStringList ComPortList(const QString& current) {
+QStringList ComPortList(const QString& current, const QStringList& kept) {
     QStringList names;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
         names.append(info.portName());
+    names.append(kept);
     if (!current.isEmpty())
         names.append(current);
 #ifdef Q_OS_WIN

@@ -26,6 +26,10 @@ bool RemoteRecordsWhole(const DtList& list, int count) {
 
 } // namespace
 
+bool ProjectReopenable(const TCfgClass& cfg, const TStatClass& status) {
+    return CheckDtList({cfg.GetData(), StatusRecordToSave(status)});
+}
+
 DtList BuildProjectRecords(const TCfgClass& cfg, const TStatClass& status, const PltList& remotes) {
     DtList list;
     list.append(cfg.Valid() ? cfg.GetData() : QByteArray(TCfgClass::RecordSize, '\0'));
@@ -42,6 +46,8 @@ DtList BuildProjectRecords(const TCfgClass& cfg, const TStatClass& status, const
 
 bool SaveProject(const QString& fileName, const QString& keyText, const TCfgClass& cfg,
                  const TStatClass& status, const PltList& remotes) {
+    if (!ProjectReopenable(cfg, status))
+        return false; // a file that could never be opened again
     DtList list = BuildProjectRecords(cfg, status, remotes);
     return SaveDtList(list, fileName, keyText);
 }

@@ -15,6 +15,9 @@ constexpr int FirstRemote = 3;
 } // namespace ProjectRecord
 
 DtList BuildProjectRecords(const TCfgClass& cfg, const TStatClass& status, const PltList& remotes);
+// Whether the open check would take the project back (controller type and firmware).
+bool ProjectReopenable(const TCfgClass& cfg, const TStatClass& status);
+// False, writing nothing, for a project the open check would reject.
 bool SaveProject(const QString& fileName, const QString& keyText, const TCfgClass& cfg,
                  const TStatClass& status, const PltList& remotes);
 

@@ -116,6 +116,14 @@ const Entry entries[] = {
     {64879, QT_TRANSLATE_NOOP3("Teksty", "Konfiguracja", "64879")},
     {64880, QT_TRANSLATE_NOOP3("Teksty", "Nie udało się zapisać pliku.", "64880")},
     {64881, QT_TRANSLATE_NOOP3("Teksty", "Odczyt listy pilotów nie został ukończony.", "64881")},
+    {64882, QT_TRANSLATE_NOOP3("Teksty",
+                               "Nieobsługiwana wersja sterownika: program nie otworzyłby tego "
+                               "pliku. Nie zapisano.",
+                               "64882")},
+    {64883, QT_TRANSLATE_NOOP3("Teksty", "Port jest zajęty przez inny program.", "64883")},
+    {64884, QT_TRANSLATE_NOOP3("Teksty", "Nie ma takiego portu.", "64884")},
+    {64885, QT_TRANSLATE_NOOP3("Teksty", "Brak uprawnień do portu (potrzebna grupa %s).", "64885")},
+    {64886, QT_TRANSLATE_NOOP3("Teksty", "Brak uprawnień do portu.", "64886")},
 };
 
 const Entry* Find(int number) {

@@ -8,6 +8,11 @@ namespace Teksty {
 
 constexpr int SaveFailed = 64880;
 constexpr int ListReadIncomplete = 64881;
+constexpr int SaveUnsupportedVersion = 64882;
+constexpr int PortBusy = 64883;
+constexpr int PortMissing = 64884;
+constexpr int PortNotPermittedGroup = 64885;
+constexpr int PortNotPermitted = 64886;
 
 // The built-in Polish text under a number; empty when the number is not in the table.
 QString BuiltinText(int number);

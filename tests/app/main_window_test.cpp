@@ -118,27 +118,39 @@ TEST_F(MainWindowTest, MenuEntriesActOnlyWhileOpen) {
 }
 
 TEST_F(MainWindowTest, PortPageChangesPortOnlyWhenAnotherIsChosen) {
-    auto windows = Create();
+    StartupOptions options;
+    options.portOverride = QStringLiteral("pts/4");
+    auto windows = CreateAppWindows(options);
     TForm1* form = windows->Form1;
-    form->Comm->setDeviceName(QStringLiteral("ttyS0"));
+    form->TimerIdle->stop();
     TFormKONF* konf = windows->FormKONF;
+    konf->KeptPorts = {QStringLiteral("ttyS0")};
     konf->CommDeviceName = QStringLiteral("TTYs0");
     konf->RSInit();
     EXPECT_EQ(konf->CB_COMM->currentText(), QStringLiteral("ttyS0")) << "case ignored";
 
-    ModalAnswers answers{[konf](QWidget*) {
-        konf->CB_COMM->addItem(QStringLiteral("pts/9"));
-        konf->CB_COMM->setCurrentText(QStringLiteral("pts/9"));
-        konf->MBB_RSok->click();
-    }};
+    const auto choose = [konf](const char* port, TMyBitBtn* TFormKONF::*button) {
+        return [konf, port, button](QWidget*) {
+            konf->CB_COMM->addItem(QString::fromLatin1(port));
+            konf->CB_COMM->setCurrentText(QString::fromLatin1(port));
+            (konf->*button)->click();
+        };
+    };
+    ModalAnswers answers{choose("pts/9", &TFormKONF::MBB_RSok)};
     form->MBB_menuClick();
     form->MP_connClick();
     EXPECT_EQ(form->Comm->DeviceName(), QStringLiteral("pts/9"));
 
-    answers.Add([konf](QWidget*) { konf->MBB_RScancel->click(); });
+    QStringList offered;
+    answers.Add([&](QWidget* modal) {
+        for (int i = 0; i < konf->CB_COMM->count(); ++i)
+            offered.append(konf->CB_COMM->itemText(i));
+        choose("pts/5", &TFormKONF::MBB_RScancel)(modal);
+    });
     form->MBB_menuClick();
     form->MP_connClick();
-    EXPECT_EQ(form->Comm->DeviceName(), QStringLiteral("pts/9"));
+    EXPECT_EQ(form->Comm->DeviceName(), QStringLiteral("pts/9")) << "Cancel applies nothing";
+    EXPECT_TRUE(offered.contains(QStringLiteral("pts/4"))) << "the port given at start stays";
 }
 
 TEST_F(MainWindowTest, CloseQuestions) {
@@ -299,6 +311,28 @@ TEST_F(MainWindowTest, FailedSaveSaysSoAndKeepsNeedsave) {
     EXPECT_TRUE(form->needsave);
 }
 
+TEST_F(MainWindowTest, SaveRefusedForAControllerTheProgramCannotOpen) {
+    auto windows = Create();
+    TForm1* form = windows->Form1;
+    QByteArray status(TStatClass::RecordSize, '\0');
+    status[1] = 2;
+    status[2] = 9; // firmware 9.xx: newer than the program knows
+    form->ZvStatus.SetData(status, true);
+    int asked = 0;
+    form->SetFileQuestions({[&](QWidget*, const QString&, const QString&, const QString&) {
+                                ++asked;
+                                return store.dir.filePath(QStringLiteral("never.zv"));
+                            },
+                            {}});
+    form->needsave = true;
+    ModalAnswers answers{PressMessageButton(2)};
+    form->MP_SaveClick();
+    EXPECT_EQ(answers.titles, QStringList{ResourceText(64878)});
+    EXPECT_EQ(asked, 0) << "refused before a file name is asked";
+    EXPECT_FALSE(QFile::exists(store.dir.filePath(QStringLiteral("never.zv"))));
+    EXPECT_TRUE(form->needsave);
+}
+
 TEST_F(MainWindowTest, SettingsCancelStoresNothing) {
     auto windows = Create();
     TForm1* form = windows->Form1;
@@ -380,13 +414,15 @@ TEST_F(MainWindowTest, StartupPasswordLoop) {
                 }
             });
         windows->Form1->Tag = Startup::FirstTickPending;
-        bool ended = false;
-        QTimer::singleShot(0, [&] {
+        // The run ends through the event loop's exit code 0; a window that opens leaves the
+        // loop to the test's own later exit code.
+        constexpr int Opened = 7;
+        QObject caseScope; // no exit of this case outlives it
+        QTimer::singleShot(0, &caseScope, [&] {
             windows->Form1->TimerIdleTimer();
-            ended = windows->Form1->TimerIdle->isActive() == false;
-            QCoreApplication::exit(0);
+            QTimer::singleShot(0, &caseScope, [] { QCoreApplication::exit(Opened); });
         });
-        QCoreApplication::exec();
+        const bool ended = QCoreApplication::exec() != Opened;
         EXPECT_EQ(!ended, c.opens) << c.name;
         EXPECT_EQ(answers.Given(), c.asked) << c.name;
         if (c.opens && c.stored) {

@@ -7,7 +7,10 @@
 #include "version_info.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -47,10 +50,15 @@ TEST(Version, TextRule) {
     for (const auto& c : cases)
         EXPECT_EQ(VersionText(QString::fromLatin1(c.version)), QString::fromLatin1(c.text));
     EXPECT_EQ(MainWindowTitle(), QStringLiteral("DE zozi v1.01.000"));
-    EXPECT_EQ(BuildDateText().size(), 19);
 }
 
-TEST(Startup, ServiceSwitchOnlyAsFirstArgument) {
+TEST(Version, BuildDateIsTheProgramFilesOwn) {
+    App();
+    const QDateTime linked = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
+    EXPECT_EQ(BuildDateText(), linked.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+}
+
+TEST(Startup, ServiceSwitchOnlyAsFirstArgumentPortAnywhere) {
     struct Case {
         QStringList arguments;
         bool service;
@@ -64,12 +72,29 @@ TEST(Startup, ServiceSwitchOnlyAsFirstArgument) {
         {{"/serw", "--port", "/dev/pts/3"}, true, "pts/3"},
         {{"/serw", "--port", "ttyUSB0"}, true, "ttyUSB0"},
         {{"/serw", "--port"}, true, ""},
-        {{"--port", "ttyS1"}, false, ""},
+        {{"--port", "ttyS1"}, false, "ttyS1"},
+        {{"--port", "/dev/ttyS1", "/serw"}, false, "ttyS1"},
+        {{"x", "--port", "pts/2"}, false, "pts/2"},
     };
     for (const auto& c : cases) {
         const StartupOptions options = ParseStartupOptions(c.arguments);
         EXPECT_EQ(options.serviceMode, c.service) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(options.portOverride, QString::fromLatin1(c.port));
+    }
+}
+
+// The program itself, as a user starts it: both answer on standard output and end at once.
+TEST(Startup, HelpAndVersionAnswerAndEnd) {
+    for (const char* option : {"--help", "--version"}) {
+        QProcess program;
+        program.start(QStringLiteral(DEZOZI_PROGRAM), {QString::fromLatin1(option)});
+        ASSERT_TRUE(program.waitForFinished(60000)) << option;
+        EXPECT_EQ(program.exitCode(), 0) << option;
+        const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+        if (QLatin1String(option) == QLatin1String("--help"))
+            EXPECT_TRUE(out.contains("--port") && out.contains("/serw")) << out.toStdString();
+        else
+            EXPECT_TRUE(out.startsWith("DEzozi ")) << out.toStdString();
     }
 }
 

@@ -130,6 +130,31 @@ TEST(ProjectFile, CountDecidesWhetherRemotesLoad) {
     EXPECT_FALSE(q.cfg.Valid());
 }
 
+// What the open check would reject is never written: such a file could not be opened again.
+TEST(ProjectFile, RefusesToSaveWhatCouldNotBeOpenedAgain) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QByteArray status;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"supported", StatusBytes(2), true},
+        {"newer firmware", StatusBytes(2, 9, 9, 9), false},
+        {"unknown type", StatusBytes(3), false},
+    };
+    for (const auto& c : cases) {
+        Project p;
+        p.status.SetData(c.status, true);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + ".zv");
+        EXPECT_EQ(ProjectReopenable(p.cfg, p.status), c.saved) << c.name;
+        EXPECT_EQ(p.Save(path, "k"), c.saved) << c.name;
+        EXPECT_EQ(QFile::exists(path), c.saved) << c.name;
+        Project q;
+        EXPECT_EQ(q.Load(path, "k"), c.saved) << c.name;
+    }
+}
+
 TEST(ProjectFile, ProposedNameFromConfigurationOrIdentification) {
     TCfgClass cfg;
     TStatClass status;
