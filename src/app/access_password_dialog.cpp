@@ -1,6 +1,7 @@
 #include "access_password_dialog.h"
 
 #include "dialog_parts.h"
+#include "field_rules.h"
 #include "my_bit_btn.h"
 #include "panel_dialog.h"
 #include "text_table.h"
@@ -21,7 +22,7 @@ TPSSForm::TPSSForm(QWidget* parent)
     Label_TMP->hide();
     Edit_pss = Entry(Panel_PSS, "Edit_pss", 16);
     Edit_pss->setGeometry(20, 84, 176, 29);
-    Edit_pss->setEchoMode(QLineEdit::Password);
+    UseBulletMask(Edit_pss);
     MBB_PSS_OK = TextButton(Panel_PSS, "MBB_PSS_OK", ResourceText(64853), 1);
     MBB_PSS_OK->setDefault(true);
     MBB_PSS_OK->setGeometry(441 - 2 * 140 - 10, 161 - 36, 140, 31);

@@ -2,6 +2,7 @@
 # tests build without the rest of the application.
 add_library(dezozi_config_page STATIC
   ${CMAKE_CURRENT_LIST_DIR}/config_page.cpp ${CMAKE_CURRENT_LIST_DIR}/config_page.h
+  ${CMAKE_CURRENT_LIST_DIR}/field_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/field_rules.h
   ${CMAKE_CURRENT_LIST_DIR}/status_indicator.cpp ${CMAKE_CURRENT_LIST_DIR}/status_indicator.h
 )
 target_include_directories(dezozi_config_page PUBLIC ${CMAKE_CURRENT_LIST_DIR})

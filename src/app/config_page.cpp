@@ -2,6 +2,7 @@
 
 #include "config_record.h"
 #include "control_constants.h"
+#include "field_rules.h"
 #include "hex_dump.h"
 #include "my_bit_btn.h"
 #include "my_spin_edit.h"
@@ -16,7 +17,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProxyStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,17 +64,6 @@ TEdit* Field(QWidget* parent, const char* name, int maxLength, int width) {
     edit->setFixedSize(width, FieldHeight);
     return edit;
 }
-
-// Password characters show as "•" whatever the style would pick.
-class BulletPasswordStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* data) const override {
-        if (hint == QStyle::SH_LineEdit_PasswordCharacter)
-            return 0x2022;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-};
 
 QColor MarkColour(bool edited) {
     return edited ? ConfigPage::EditedColour : SystemColours::Window();
@@ -145,10 +134,9 @@ void ConfigPage::BuildForm(QVBoxLayout* page) {
     Edit_ZVname = Field(this, "Edit_ZVname", NameLength, 300);
     Label2 = Caption(this, "Label2");
     Edit_ZVpass = Field(this, "Edit_ZVpass", PasswordLength, 180);
-    auto* bullets = new BulletPasswordStyle;
-    bullets->setParent(Edit_ZVpass);
-    Edit_ZVpass->setStyle(bullets);
-    Edit_ZVpass->setEchoMode(QLineEdit::Password);
+    UseBulletMask(Edit_ZVpass);
+    AcceptAnsiOnly(Edit_ZVname);
+    AcceptAnsiOnly(Edit_ZVpass);
     MBB_SEE = new TMyBitBtn(this);
     MBB_SEE->setObjectName(QStringLiteral("MBB_SEE"));
     MBB_SEE->setFixedSize(FieldHeight + 4, FieldHeight + 4);

@@ -44,6 +44,7 @@ QLabel* Caption(QWidget* parent, const char* name, int pixelSize) {
 QLineEdit* Entry(QWidget* parent, const char* name, int maxLength, int pixelSize) {
     auto* edit = new TEdit(parent);
     edit->setObjectName(QLatin1String(name));
+    edit->setFrame(false);
     edit->setMaxLength(maxLength);
     QFont font(QStringLiteral("Calibri"));
     font.setPixelSize(pixelSize);

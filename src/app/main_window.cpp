@@ -275,7 +275,7 @@ void TForm1::BuildPages() {
 void TForm1::SetTexts() {
     MBB_WRITE->setToolTip(ResourceText(64823));
     MBB_READ->setToolTip(ResourceText(64822));
-    MBB_conn->setToolTip(ResourceText(64824));
+    ShowPortFailure(portFailure_);
     MyPanel1->SetCaption(ResourceText(64834));
     MyPanel2->SetCaption(ResourceText(64827));
     MyPanel_testy->SetCaption(Tr("Testy", "MyPanel_testy.Caption"));
@@ -330,10 +330,17 @@ void TForm1::RefreshVersionLabels() {
     if (!ZvStatus.TimeOuted() || !Gauge1->isHidden()) {
         Label_ver->setText(ControllerText());
     } else {
-        Label_ver->clear();
+        Label_ver->setText(Comm->Enabled() ? QString() : portFailure_);
         Label_ind->clear();
     }
     Label_ZVver->setVisible(Label_ver->text().isEmpty());
+}
+
+void TForm1::ShowPortFailure(const QString& reason) {
+    portFailure_ = reason;
+    const QString hint = ResourceText(64824);
+    MBB_conn->setToolTip(reason.isEmpty() ? hint : hint + QLatin1Char('\n') + reason);
+    RefreshVersionLabels();
 }
 
 void TForm1::Timer1Timer() {

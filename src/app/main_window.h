@@ -183,6 +183,9 @@ private:
     void FirmwareGuard();
     void SetTexts();
     void ShowProgress(bool shown);
+    // Why the port did not open (empty once it did): the connection button's hint and the
+    // version label say it.
+    void ShowPortFailure(const QString& reason);
     void PlaceRightMenu();
     void SetMenuOpen(bool open);
     TMyPanel* AddMenuEntry(const QString& name, const QString& picture);
@@ -210,6 +213,7 @@ private:
     QImage connPictures_[4];
     int connTag_ = 0;
     bool menuOpen_ = false;
+    QString portFailure_;
     bool closingWithoutQuestions_ = false;
     // The port name is stored at the end only once it came from the store or the user,
     // never a --port override or the design name of a run that ended before its first tick.

@@ -12,6 +12,7 @@
 #include "message_box.h"
 #include "my_bit_btn.h"
 #include "panel_dialog.h"
+#include "port_open_failure.h"
 #include "remote_list_page.h"
 #include "settings_dialog.h"
 #include "text_table.h"
@@ -106,6 +107,7 @@ void TForm1::MBB_connClick() {
         ZVcfg.setReaded(false);
     } else {
         Comm->Open();
+        ShowPortFailure(Comm->Enabled() ? QString() : PortOpenFailureText(Comm->DeviceName()));
         Comm->DTR(true);
         Comm->RTS(true);
         if (Comm->Enabled() && StartLink()) {
@@ -328,7 +330,6 @@ bool TForm1::CheckCommPassword(const QByteArray& answer) {
     TFormKONF* konf = windows_->FormKONF;
     for (;;) {
         konf->Edit_pass->clear();
-        konf->MyBitBtn14->setDefault(true);
         if (ShowPanelDialog(konf->Panel_Pass) != 1)
             return false;
         if (konf->Edit_pass->text().trimmed() == controllerPassword) {

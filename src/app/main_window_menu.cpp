@@ -28,6 +28,7 @@ void TForm1::BuildRightMenu() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     RightMenu->installEventFilter(this);
+    RightMenu->setMouseTracking(true);
 
     MP_Load = AddMenuEntry(QStringLiteral("MP_Load"), QStringLiteral("toolbar_open"));
     MP_Save = AddMenuEntry(QStringLiteral("MP_Save"), QStringLiteral("toolbar_save"));
@@ -87,9 +88,11 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const bool inMenu = watched == RightMenu || watched->parent() == RightMenu;
     if (inMenu) {
+        // Leaving an entry for the menu's empty part is no leaving: Qt sends the menu its
+        // own Leave when the pointer leaves the whole menu.
         if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
             TimerRigthMenu->stop();
-        else if (event->type() == QEvent::Leave)
+        else if (event->type() == QEvent::Leave && watched == RightMenu)
             TimerRigthMenu->start();
     }
     return QWidget::eventFilter(watched, event);
@@ -120,6 +123,7 @@ void TForm1::MP_connClick() {
         return;
     StopLinkAndClosePort();
     Comm->setDeviceName(konf->CommDeviceName);
+    ShowPortFailure(QString());
     storePortOnExit_ = true;
 }
 

@@ -4,6 +4,7 @@
 #include "access_keys.h"
 #include "app_icons.h"
 #include "dialog_parts.h"
+#include "field_rules.h"
 #include "key_store.h"
 #include "message_box.h"
 #include "my_bit_btn.h"
@@ -48,6 +49,7 @@ void SecretRow(QWidget* page, const char* labelName, const QString& caption, con
     label->setText(WithColon(caption));
     label->setGeometry(20, y, 300, 25);
     edit = Entry(page, editName, 16, 17);
+    UseBulletMask(edit);
     edit->setGeometry(330, y, 155, 25);
     eye = EyeButton(page, eyeName, edit);
     eye->setGeometry(490, y, 25, 25);
@@ -73,6 +75,10 @@ TFormKONF::TFormKONF(AccessKeys& keys, QWidget* parent)
     BuildKonfPage();
     BuildPortPage();
     BuildPassPage();
+    // Qt keeps one default button per window: each page makes its own OK the default.
+    for (auto [page, ok] : {std::pair{Panel_Konf, MyBitBtn2}, std::pair{Panel_RS, MBB_RSok},
+                            std::pair{Panel_Pass, MyBitBtn14}})
+        connect(page, &TDialogPage::PageEnter, ok, [ok = ok] { ok->setDefault(true); });
 }
 
 void TFormKONF::BuildKonfPage() {
@@ -142,6 +148,7 @@ void TFormKONF::BuildPassPage() {
     label12->setText(WithColon(ResourceText(64788)));
     label12->setGeometry(20, 56, 400, 56);
     Edit_pass = Entry(Panel_Pass, "Edit_pass", 8);
+    UseBulletMask(Edit_pass);
     Edit_pass->setGeometry(427, 62, 146, 29);
     MyBitBtn14 = TextButton(Panel_Pass, "MyBitBtn14", ResourceText(64853), 1);
     MyBitBtn14->setDefault(true);

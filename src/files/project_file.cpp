@@ -97,11 +97,21 @@ bool LoadProject(const QString& fileName, const QString& keyText, TCfgClass& cfg
     return true;
 }
 
+// Control characters and those file systems refuse become '_'.
+QString SafeFileName(QString name) {
+    static const QString refused = QStringLiteral("\\/:*?\"<>|");
+    for (QChar& c : name)
+        if (c.category() == QChar::Other_Control || refused.contains(c))
+            c = QLatin1Char('_');
+    return name;
+}
+
 QString ProposedProjectName(const TCfgClass& cfg, const TStatClass& status) {
     const QString name = cfg.nazwa().trimmed();
     if (!name.isEmpty())
-        return name + QStringLiteral(".zv");
+        return SafeFileName(name) + QStringLiteral(".zv");
     if (!status.ZVsn().isEmpty())
-        return status.Typstr() + QLatin1Char('_') + status.ZVsn() + QStringLiteral(".zv");
+        return SafeFileName(status.Typstr() + QLatin1Char('_') + status.ZVsn()) +
+               QStringLiteral(".zv");
     return QString();
 }

@@ -36,5 +36,5 @@ bool LoadProject(const QString& fileName, const QString& keyText, TCfgClass& cfg
                  TStatClass& status, PltList& remotes, bool* remotesDamaged = nullptr);
 
 // The name a first save proposes: the trimmed configuration name, else type and
-// identification, else empty.
+// identification, else empty; control characters and those file systems refuse become '_'.
 QString ProposedProjectName(const TCfgClass& cfg, const TStatClass& status);

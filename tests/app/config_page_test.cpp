@@ -154,6 +154,17 @@ TEST_F(Page, TypedTextIsMarkedUntilTheSavedTextReturns) {
     EXPECT_EQ(edits.count(), 4);
 }
 
+TEST_F(Page, NameAndPasswordTakeOnlyWhatTheCodePageHolds) {
+    Make();
+    const QString typed = QString::fromUtf8("Жук € ä");
+    for (TEdit* field : {page->Edit_ZVname, page->Edit_ZVpass}) {
+        field->clear();
+        for (QChar c : typed)
+            field->insert(QString(c)); // as typing inserts it
+        EXPECT_EQ(field->text(), QString::fromUtf8(" € ä")) << field->objectName().toStdString();
+    }
+}
+
 TEST_F(Page, LengthsAreLimitedByTheFields) {
     Make();
     page->Edit_ZVname->setFocus();

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTest>
 #include <QtMath>
 #include <gtest/gtest.h>
@@ -115,6 +116,137 @@ TEST_F(MainWindowTest, MenuEntriesActOnlyWhileOpen) {
     form->MP_konfClick(); // default access password: the settings open without a question
     EXPECT_EQ(answers.Given(), 1);
     EXPECT_FALSE(form->MenuOpen());
+}
+
+TEST_F(MainWindowTest, MenuStaysOpenOverItsEmptyPartAndFoldsOutside) {
+    auto windows = Create();
+    TForm1* form = windows->Form1;
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    form->MBB_menuClick();
+    const auto moveTo = [form](QWidget* widget, QPoint at) {
+        QTest::mouseMove(form, widget->mapTo(form, at));
+        QCoreApplication::processEvents();
+    };
+    moveTo(form->MP_Load, form->MP_Load->rect().center());
+    const QPoint empty(form->RightMenu->width() / 2, form->RightMenu->height() - 10);
+    ASSERT_EQ(form->RightMenu->childAt(empty), nullptr) << "the point is in the empty part";
+    moveTo(form->RightMenu, empty);
+    EXPECT_FALSE(form->TimerRigthMenu->isActive());
+    EXPECT_TRUE(form->MenuOpen());
+    moveTo(form->PageControl1, QPoint(10, 10));
+    EXPECT_TRUE(form->TimerRigthMenu->isActive()) << "leaving the menu folds it";
+}
+
+TEST_F(MainWindowTest, DialogFieldsAreFramelessWithBulletsAndEnterConfirmsEachPage) {
+    auto windows = Create();
+    TFormKONF* konf = windows->FormKONF;
+    TPSSForm* pss = windows->PSSForm;
+    for (QLineEdit* secret : {konf->EditUpss, konf->EditFpss, konf->Edit_pass, pss->Edit_pss}) {
+        EXPECT_FALSE(secret->hasFrame()) << secret->objectName().toStdString();
+        EXPECT_EQ(
+            secret->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, secret),
+            0x2022)
+            << secret->objectName().toStdString();
+    }
+    EXPECT_FALSE(konf->Edit_dir->hasFrame());
+    konf->KonfInit();
+    konf->CommDeviceName = QStringLiteral("pts/3");
+    konf->RSInit();
+    // Pages shown one after another: each must find its own OK behind Enter.
+    for (TDialogPage* page : {konf->Panel_Pass, konf->Panel_RS, konf->Panel_Konf, konf->Panel_RS}) {
+        ModalAnswers answers{[konf](QWidget*) { QTest::keyClick(konf, Qt::Key_Return); }};
+        EXPECT_EQ(ShowPanelDialog(page), 1) << page->objectName().toStdString();
+        EXPECT_EQ(answers.Given(), 1);
+    }
+}
+
+TEST_F(MainWindowTest, EscClearsTheReplacementTitle) {
+    auto windows = Create();
+    TPSSForm* pss = windows->PSSForm;
+    pss->Label_TMP->setText(QStringLiteral("Powtórz:"));
+    QString shown;
+    ModalAnswers answers{[&](QWidget*) {
+        shown = pss->Label_PSS->text();
+        QTest::keyClick(pss, Qt::Key_Escape);
+    }};
+    EXPECT_NE(ShowPanelDialog(pss->Panel_PSS), 1);
+    EXPECT_EQ(shown, QStringLiteral("Powtórz:"));
+    EXPECT_TRUE(pss->Label_TMP->text().isEmpty());
+}
+
+TEST_F(MainWindowTest, SettingsAskTheAccessPasswordUntilItMatches) {
+    SetUpss(QStringLiteral("pass1234"));
+    auto windows = Create();
+    windows->keys.Upss = QStringLiteral("pass1234");
+    TPSSForm* pss = windows->PSSForm;
+    const auto type = [pss](const char* text) {
+        return [pss, text](QWidget*) {
+            pss->Edit_pss->setText(QString::fromLatin1(text));
+            pss->MBB_PSS_OK->click();
+        };
+    };
+    bool settingsShown = false;
+    ModalAnswers answers{type("zle"), type("pass"), type("pass1234"), [&](QWidget*) {
+                             settingsShown = windows->FormKONF->Panel_Konf->isVisible();
+                             windows->FormKONF->MyBitBtn1->click();
+                         }};
+    windows->Form1->MBB_menuClick();
+    windows->Form1->MP_konfClick();
+    EXPECT_EQ(answers.Given(), 4);
+    EXPECT_TRUE(settingsShown);
+}
+
+TEST_F(MainWindowTest, NewAccessPasswordNotConfirmedStoresNothing) {
+    auto windows = Create();
+    TFormKONF* konf = windows->FormKONF;
+    TPSSForm* pss = windows->PSSForm;
+    const QString upssBefore = windows->keys.Upss;
+    QStringList titles;
+    const auto confirm = [&](const char* text) {
+        return [&, text](QWidget*) {
+            titles.append(pss->Label_PSS->text());
+            if (text) {
+                pss->Edit_pss->setText(QString::fromLatin1(text));
+                pss->MBB_PSS_OK->click();
+            } else {
+                pss->MBB_PSS_close->click();
+            }
+        };
+    };
+    ModalAnswers answers{[konf](QWidget*) {
+                             konf->EditUpss->setText(QStringLiteral("nowe"));
+                             konf->MyBitBtn2->click();
+                         },
+                         confirm("inne"), confirm(nullptr),
+                         [konf](QWidget*) { konf->MyBitBtn1->click(); }};
+    windows->Form1->MBB_menuClick();
+    windows->Form1->MP_konfClick();
+    EXPECT_EQ(answers.Given(), 4);
+    const QString again = QStringLiteral("%1:").arg(ResourceText(64839));
+    EXPECT_EQ(titles, (QStringList{again, again})) << "a mismatch asks again";
+    EXPECT_TRUE(RegReadStr(InstallKey(), QLatin1String(SettingsKeys::PasswordDigest)).isEmpty());
+    EXPECT_TRUE(RegReadStr(InstallKey(), QLatin1String(SettingsKeys::StoredFileKey)).isEmpty());
+    EXPECT_EQ(windows->keys.Upss, upssBefore);
+}
+
+TEST_F(MainWindowTest, PortThatCannotOpenSaysWhyWithoutAQuestion) {
+    auto windows = Create();
+    TForm1* form = windows->Form1;
+    form->Comm->setDeviceName(store.dir.filePath(QStringLiteral("ttyGone")));
+    form->MBB_connClick();
+    EXPECT_FALSE(form->Comm->Enabled());
+    EXPECT_TRUE(form->MBB_conn->toolTip().endsWith(ResourceText(64884)));
+    EXPECT_EQ(form->Label_ver->text(), ResourceText(64884));
+    form->Comm->setDeviceName(QStringLiteral("pts/1"));
+    ModalAnswers answers{[windows = windows.get()](QWidget*) {
+        windows->FormKONF->CB_COMM->addItem(QStringLiteral("pts/77"));
+        windows->FormKONF->CB_COMM->setCurrentText(QStringLiteral("pts/77"));
+        windows->FormKONF->MBB_RSok->click();
+    }};
+    form->MBB_menuClick();
+    form->MP_connClick();
+    EXPECT_EQ(form->MBB_conn->toolTip(), ResourceText(64824)) << "another port, a fresh start";
 }
 
 TEST_F(MainWindowTest, PortPageChangesPortOnlyWhenAnotherIsChosen) {

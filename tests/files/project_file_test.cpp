@@ -160,9 +160,12 @@ TEST(ProjectFile, ProposedNameFromConfigurationOrIdentification) {
     TStatClass status;
     EXPECT_EQ(ProposedProjectName(cfg, status), QString());
     status.SetData(StatusBytes(2), true);
-    EXPECT_EQ(ProposedProjectName(cfg, status), "ZV-2_" + status.ZVsn() + ".zv");
+    EXPECT_EQ(ProposedProjectName(cfg, status),
+              "ZV-2_" + QString(status.ZVsn()).replace(QChar(0), QLatin1Char('_')) + ".zv");
     cfg.setNazwa("  Brama  ");
     EXPECT_EQ(ProposedProjectName(cfg, status), "Brama.zv");
+    cfg.setNazwa(QStringLiteral("a/b:c\x1A*d"));
+    EXPECT_EQ(ProposedProjectName(cfg, status), "a_b_c__d.zv") << "never a name a disk refuses";
 }
 
 TEST(ProjectFile, StoredSampleOpensAndSavesBackByteIdentical) {

@@ -1,0 +1,41 @@
+#include "field_rules.h"
+
+#include "ansi_text.h"
+
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QValidator>
+
+namespace {
+
+class BulletPasswordStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == QStyle::SH_LineEdit_PasswordCharacter)
+            return 0x2022;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+// A text is held when it comes back unchanged from the code page.
+class AnsiValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return AnsiToText(TextToAnsi(input)) == input ? Acceptable : Invalid;
+    }
+};
+
+} // namespace
+
+void UseBulletMask(QLineEdit* edit) {
+    auto* bullets = new BulletPasswordStyle;
+    bullets->setParent(edit);
+    edit->setStyle(bullets);
+    edit->setEchoMode(QLineEdit::Password);
+}
+
+void AcceptAnsiOnly(QLineEdit* edit) {
+    edit->setValidator(new AnsiValidator(edit));
+}
