@@ -62,7 +62,6 @@ TForm1::TForm1(const StartupOptions& options, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(MainWindowTitle());
     resize(MainStyle::ClientWidth, MainStyle::ClientHeight);
-    setMinimumSize(800, 560);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -98,6 +97,8 @@ TForm1::TForm1(const StartupOptions& options, QWidget* parent)
     BuildTestPage();
     BuildLink();
     SetTexts();
+    // Never smaller than the pages' own layouts need: the controls would be cut or overlap.
+    setMinimumSize(column->minimumSize().expandedTo(QSize(800, 560)));
 
     if (!options_.serviceMode)
         MyPanel_testy->hide();

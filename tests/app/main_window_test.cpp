@@ -84,6 +84,20 @@ TEST_F(MainWindowTest, PortStoredOnDestructionAndTakenAtFirstTick) {
     EXPECT_EQ(form->Tag, 0);
 }
 
+TEST_F(MainWindowTest, SmallestSizeFitsEveryControlOfTheSettingsPage) {
+    auto windows = Create(true);
+    TForm1* form = windows->Form1;
+    form->PageControl1->setCurrentWidget(form->TS_cfg);
+    form->show();
+    form->resize(form->minimumSize());
+    QCoreApplication::processEvents();
+    EXPECT_GE(form->minimumWidth(), 800);
+    EXPECT_GE(form->minimumHeight(), 560);
+    const QSize needed = form->configPage->minimumSizeHint();
+    EXPECT_GE(form->configPage->width(), needed.width());
+    EXPECT_GE(form->configPage->height(), needed.height());
+}
+
 TEST_F(MainWindowTest, NavigationShowsPageByTag) {
     auto windows = Create(true);
     TForm1* form = windows->Form1;
