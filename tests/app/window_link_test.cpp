@@ -365,6 +365,20 @@ TEST_F(WindowLink, UnpluggedPortClosesAndNothingRestarts) {
     EXPECT_EQ(form->MBB_conn->PngImage(), AppIcon(QStringLiteral("disconn"), Qt::white, 20));
 }
 
+TEST_F(WindowLink, PortHeldByAnotherProgramIsSaidToBeBusy) {
+    Start(SimState{});
+    TComm64 other;
+    other.setDeviceName(sim->DevicePath());
+    ASSERT_TRUE(other.Open());
+    form->MBB_connClick();
+    EXPECT_FALSE(form->Comm->Enabled());
+    EXPECT_EQ(form->Label_ver->text(), ResourceText(64883));
+    other.Close();
+    form->MBB_connClick();
+    EXPECT_TRUE(form->Comm->Enabled());
+    EXPECT_EQ(form->MBB_conn->toolTip(), ResourceText(64824));
+}
+
 TEST(WindowListRead, SlotBitListSplitOverTwoTicks) {
     GuiApp();
     TestStore store;
