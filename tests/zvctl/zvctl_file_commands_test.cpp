@@ -362,3 +362,64 @@ TEST(ZvctlCsv, AcceptsBomAndRefusesBadRowsWithoutSaving) {
         << r.err.constData();
     EXPECT_EQ(ReadFile(project), before);
 }
+
+TEST(ZvctlDiff, PrintsWhatTheSecondProjectChangesAsTextAndJson) {
+    QTemporaryDir dir;
+    const QString before = dir.filePath("before.zv");
+    const QString after = dir.filePath("after.zv");
+    MakeProject(before, "k");
+    TCfgClass cfg;
+    TStatClass status;
+    PltList remotes([&status] { return status.Typ(); });
+    ASSERT_TRUE(LoadProject(before, "k", cfg, status, remotes));
+    cfg.SetTmn(2, 7);
+    remotes[0].setNazwa("Jan");
+    remotes[1].setSn(0); // left out of a write: removed
+    remotes.GenerateNewPlt(7001, "Nowy");
+    ASSERT_TRUE(SaveProject(after, "k", cfg, status, remotes));
+
+    const ZvctlResult text = RunZvctl({"diff", before, after}, "k");
+    ASSERT_EQ(text.code, 0) << text.err.constData();
+    const QStringList lines = QString::fromUtf8(text.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 8) << text.out.constData();
+    EXPECT_EQ(lines.mid(0, 4), QStringList({"added: 1", "removed: 1", "changed: 1", "config: 1"}));
+    EXPECT_TRUE(lines[4].startsWith("+") && lines[4].contains("7001") && lines[4].contains("Nowy"));
+    EXPECT_TRUE(lines[5].startsWith("-") && lines[5].contains("5002"));
+    EXPECT_TRUE(lines[6].contains("name \"Jan, drugi\" -> \"Jan\"")) << lines[6].toStdString();
+    EXPECT_EQ(lines[7], "config time2: 1 -> 7");
+
+    const ZvctlResult json = RunZvctl({"diff", before, after, "--json"}, "k");
+    ASSERT_EQ(json.code, 0);
+    const QJsonObject o = QJsonDocument::fromJson(json.out).object();
+    EXPECT_EQ(o["counts"].toObject()["added"].toInt(), 1);
+    EXPECT_EQ(o["added"].toArray()[0].toObject()["sn"].toInteger(), 7001);
+    EXPECT_EQ(o["changed"].toArray()[0].toObject()["fields"].toArray(), QJsonArray({"name"}));
+    EXPECT_EQ(o["config"].toArray()[0].toObject()["field"].toString(), "time2");
+
+    const ZvctlResult same = RunZvctl({"diff", before, before}, "k");
+    EXPECT_EQ(same.out, "added: 0\nremoved: 0\nchanged: 0\nconfig: 0\n");
+    EXPECT_EQ(RunZvctl({"diff", before}, "k").code, 2);
+    EXPECT_EQ(RunZvctl({"diff", before, dir.filePath("none.zv")}, "k").code, 3);
+}
+
+TEST(ZvctlExportPdf, WritesThePrintedListWithSerialsAndNames) {
+    QTemporaryDir dir;
+    const QString project = dir.filePath("p.zv");
+    MakeProject(project, "k");
+    const QString pdf = dir.filePath("lista.pdf");
+    const ZvctlResult r = RunZvctl({"export-pdf", project, "--out", pdf}, "k");
+    ASSERT_EQ(r.code, 0) << r.err.constData();
+    EXPECT_EQ(r.out, "exported: 2\n");
+    EXPECT_TRUE(ReadFile(pdf).startsWith("%PDF"));
+
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* expected : {"5001", "5002", "Jan, drugi", "Łucja", "Garaz", "ZV-2", "p.zv"})
+        EXPECT_TRUE(content.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                   << content.toStdString();
+
+    EXPECT_EQ(RunZvctl({"export-pdf", project, "--out", dir.filePath("no/such/x.pdf")}, "k").code,
+              3);
+}

@@ -1,12 +1,16 @@
 #include "command_line.h"
 #include "command_table.h"
+#include "diff_report.h"
 #include "exit_codes.h"
+#include "project_printout.h"
 #include "project_session.h"
 #include "record_list.h"
 #include "remote_csv.h"
 #include "remote_import.h"
 #include "report_output.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -168,6 +172,25 @@ int ExportCsv(const QStringList& args) {
     return ExitCode::Done;
 }
 
+int ExportPdf(const QStringList& args) {
+    FileToTarget a;
+    if (const int code =
+            ParseFileToTarget(args, QStringLiteral("export-pdf"), QStringLiteral("out"), a))
+        return code;
+    ProjectSession session;
+    if (!OpenProject(session, a.file, a.key))
+        return ExitCode::FileFailure;
+    const ProjectPrintout printout{session.cfg, session.status, session.remotes,
+                                   QDir::toNativeSeparators(QFileInfo(a.file).absoluteFilePath()),
+                                   QDateTime::currentDateTime()};
+    if (!WritePrintoutPdf(printout, a.target)) {
+        PrintError(QStringLiteral("cannot write %1").arg(a.target));
+        return ExitCode::FileFailure;
+    }
+    PrintLine(QStringLiteral("exported: %1").arg(session.remotes.size()));
+    return ExitCode::Done;
+}
+
 int ImportCsv(const QStringList& args) {
     FileToTarget a;
     if (const int code =
@@ -193,6 +216,31 @@ int ImportCsv(const QStringList& args) {
     return ExitCode::Done;
 }
 
+int Diff(const QStringList& args) {
+    QCommandLineParser parser;
+    AddKeyFileOption(parser);
+    parser.addOption({QStringLiteral("json"), QStringLiteral("Print JSON.")});
+    if (!ParseCommandArgs(parser, QStringLiteral("diff"), args, 2))
+        return ExitCode::Usage;
+    const auto key = FileKeyFrom(parser);
+    if (!key)
+        return ExitCode::FileFailure;
+    ProjectSession before;
+    ProjectSession after;
+    if (!OpenProject(before, parser.positionalArguments()[0], *key) ||
+        !OpenProject(after, parser.positionalArguments()[1], *key))
+        return ExitCode::FileFailure;
+    ProjectDiff::Comparison comparison;
+    ProjectDiff::CompareConfigs(before.cfg, after.cfg, comparison);
+    ProjectDiff::CompareRemotes(before.remotes, after.remotes, comparison);
+    if (parser.isSet(QStringLiteral("json")))
+        PrintJson(ComparisonJson(comparison));
+    else
+        for (const QString& line : ComparisonLines(comparison))
+            PrintLine(line);
+    return ExitCode::Done;
+}
+
 } // namespace
 
 QList<ZvCommand> FileCommands() {
@@ -206,5 +254,8 @@ QList<ZvCommand> FileCommands() {
          ExportCsv},
         {QStringLiteral("import-csv"), QStringLiteral("import-csv FILE.csv --into PROJECT.zv"),
          ImportCsv},
+        {QStringLiteral("export-pdf"), QStringLiteral("export-pdf FILE.zv --out FILE.pdf"),
+         ExportPdf},
+        {QStringLiteral("diff"), QStringLiteral("diff BEFORE.zv AFTER.zv [--json]"), Diff},
     };
 }

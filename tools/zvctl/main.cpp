@@ -3,8 +3,11 @@
 #include "exit_codes.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -16,12 +19,23 @@ void PrintUsage(const QList<ZvCommand>& commands) {
         std::fprintf(stderr, "  zvctl %s\n", command.synopsis.toLocal8Bit().constData());
 }
 
+// Painting a PDF needs fonts, which only a GUI application has; the offscreen platform needs
+// no display.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "export-pdf") == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     const QList<ZvCommand> commands = FileCommands() + LinkCommands();
-    QStringList args = app.arguments().mid(1);
+    QStringList args = app->arguments().mid(1);
     MoveLeadingPort(args);
     if (args.isEmpty()) {
         PrintUsage(commands);

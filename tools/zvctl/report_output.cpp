@@ -50,13 +50,17 @@ QJsonObject StatusJson(const TStatClass& status) {
 }
 
 QJsonObject RemoteJson(const TpilotClass& remote) {
+    return RemoteFactsJson(ProjectDiff::RemoteFacts::Of(remote));
+}
+
+QJsonObject RemoteFactsJson(const ProjectDiff::RemoteFacts& remote) {
     QJsonObject o;
-    o[QStringLiteral("idx")] = remote.idx();
-    o[QStringLiteral("sn")] = qint64(remote.sn());
-    o[QStringLiteral("name")] = remote.nazwa();
+    o[QStringLiteral("idx")] = remote.position;
+    o[QStringLiteral("sn")] = qint64(remote.sn);
+    o[QStringLiteral("name")] = remote.name;
     QJsonArray keys;
-    for (int k = 0; k < KeyCount; ++k)
-        keys.append(remote.KeyMask(k));
+    for (uint8_t mask : remote.keys)
+        keys.append(mask);
     o[QStringLiteral("keys")] = keys;
     return o;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config_record.h"
+#include "project_diff.h"
 #include "remote_list.h"
 #include "status_record.h"
 
@@ -12,6 +13,7 @@
 QJsonObject ConfigJson(const TCfgClass& cfg, bool showPassword);
 QJsonObject StatusJson(const TStatClass& status);
 QJsonObject RemoteJson(const TpilotClass& remote);
+QJsonObject RemoteFactsJson(const ProjectDiff::RemoteFacts& remote);
 QJsonArray RemotesJson(const PltList& remotes);
 
 // The same facts as lines for people.

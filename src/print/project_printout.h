@@ -1,0 +1,30 @@
+#pragma once
+
+#include "config_record.h"
+#include "remote_list.h"
+#include "status_record.h"
+
+#include <QDateTime>
+#include <QString>
+#include <memory>
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+// What a printed list shows: the controller and its outputs, when and from which file, then
+// the remotes in position order.
+struct ProjectPrintout {
+    const TCfgClass& cfg;
+    const TStatClass& status;
+    const PltList& remotes;
+    QString projectFile;
+    QDateTime when;
+};
+
+// The printed list as a document: a header, then one table row per remote (remotes without
+// a serial number are left out), the table's header row repeated on every page.
+std::unique_ptr<QTextDocument> BuildPrintoutDocument(const ProjectPrintout& printout);
+// Lays the document out on A4 pages of the device (a printer or a PDF writer) and paints it.
+void PaintPrintout(const ProjectPrintout& printout, QPagedPaintDevice& device);
+// Writes the printed list as a PDF file; false when the file cannot be written.
+bool WritePrintoutPdf(const ProjectPrintout& printout, const QString& fileName);
