@@ -119,6 +119,56 @@ const std::map<QString, Drawing>& Drawings() {
              for (int row = 0; row < 3; ++row)
                  p.drawLine(QPointF(5, 7 + 5 * row), QPointF(19, 7 + 5 * row));
          }},
+        {QStringLiteral("print"),
+         [](QPainter& p) {
+             p.drawRect(QRectF(7, 3, 10, 6));
+             p.drawRoundedRect(QRectF(3, 9, 18, 8), 1.5, 1.5);
+             p.drawRect(QRectF(7, 14, 10, 7));
+             p.drawLine(QPointF(9, 17), QPointF(15, 17));
+         }},
+        {QStringLiteral("pdf"),
+         [](QPainter& p) {
+             QPainterPath sheet;
+             sheet.moveTo(5, 3);
+             sheet.lineTo(14, 3);
+             sheet.lineTo(19, 8);
+             sheet.lineTo(19, 21);
+             sheet.lineTo(5, 21);
+             sheet.closeSubpath();
+             p.drawPath(sheet);
+             p.drawLine(QPointF(14, 3), QPointF(14, 8));
+             p.drawLine(QPointF(14, 8), QPointF(19, 8));
+             for (int row = 0; row < 3; ++row)
+                 p.drawLine(QPointF(8, 11 + 3 * row), QPointF(16, 11 + 3 * row));
+         }},
+        {QStringLiteral("backup"),
+         [](QPainter& p) {
+             p.drawArc(QRectF(4, 4, 16, 16), 90 * 16, 270 * 16);
+             p.drawLine(QPointF(12, 4), QPointF(9, 1.5));
+             p.drawLine(QPointF(12, 4), QPointF(9, 6.5));
+             p.drawLine(QPointF(12, 8), QPointF(12, 12));
+             p.drawLine(QPointF(12, 12), QPointF(15, 14));
+         }},
+        {QStringLiteral("csv_out"),
+         [](QPainter& p) {
+             p.drawRect(QRectF(3, 4, 12, 16));
+             p.drawLine(QPointF(3, 9.5), QPointF(15, 9.5));
+             p.drawLine(QPointF(3, 15), QPointF(15, 15));
+             p.drawLine(QPointF(9, 4), QPointF(9, 20));
+             p.drawLine(QPointF(14, 12), QPointF(22, 12));
+             p.drawLine(QPointF(19, 9), QPointF(22, 12));
+             p.drawLine(QPointF(19, 15), QPointF(22, 12));
+         }},
+        {QStringLiteral("csv_in"),
+         [](QPainter& p) {
+             p.drawRect(QRectF(9, 4, 12, 16));
+             p.drawLine(QPointF(9, 9.5), QPointF(21, 9.5));
+             p.drawLine(QPointF(9, 15), QPointF(21, 15));
+             p.drawLine(QPointF(15, 4), QPointF(15, 20));
+             p.drawLine(QPointF(2, 12), QPointF(10, 12));
+             p.drawLine(QPointF(7, 9), QPointF(10, 12));
+             p.drawLine(QPointF(7, 15), QPointF(10, 12));
+         }},
         {QStringLiteral("eye"),
          [](QPainter& p) {
              QPainterPath eye;

@@ -4,8 +4,10 @@
 #include "painted_controls.h"
 #include "panel_dialog.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidget>
 
 namespace DialogParts {
 
@@ -60,6 +62,22 @@ TMyBitBtn* TextButton(QWidget* parent, const char* name, const QString& caption,
     button->SetModalResult(modalResult);
     button->setFixedSize(140, 31);
     return button;
+}
+
+QTreeWidget* ListView(QWidget* parent, const char* name, const QRect& geometry,
+                      const QStringList& headers) {
+    auto* view = new QTreeWidget(parent);
+    view->setObjectName(QLatin1String(name));
+    view->setGeometry(geometry);
+    view->setRootIsDecorated(false);
+    view->setColumnCount(int(headers.size()));
+    view->setHeaderLabels(headers);
+    view->header()->setStretchLastSection(true);
+    QFont font(QStringLiteral("Calibri"));
+    font.setPixelSize(15);
+    view->setFont(font);
+    view->setStyleSheet(QStringLiteral("QTreeWidget { border: 1px solid rgb(220, 220, 220); }"));
+    return view;
 }
 
 QString WithColon(const QString& text) {

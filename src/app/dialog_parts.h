@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QFont;
 class QLabel;
 class QLineEdit;
+class QRect;
+class QTreeWidget;
 class QWidget;
 class TDialogPage;
 class TMyBitBtn;
@@ -20,6 +23,9 @@ QLabel* Caption(QWidget* parent, const char* name, int pixelSize = 19);
 QLineEdit* Entry(QWidget* parent, const char* name, int maxLength, int pixelSize = 19);
 // A dialog text button ending the holding dialog with modalResult (0: no result).
 TMyBitBtn* TextButton(QWidget* parent, const char* name, const QString& caption, int modalResult);
+// A flat list of rows with column headers, the last column taking the rest of the width.
+QTreeWidget* ListView(QWidget* parent, const char* name, const QRect& geometry,
+                      const QStringList& headers);
 // "text:" the way the labels of the dialogs end.
 QString WithColon(const QString& text);
 // The text with its first letter upper-cased.

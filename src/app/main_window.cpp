@@ -287,6 +287,11 @@ void TForm1::SetTexts() {
     MP_konf->SetCaption(locale.toUpper(ResourceText(64879)));
     MP_LANG->SetCaption(locale.toUpper(ResourceText(64806)));
     MP_Oprog->SetCaption(locale.toUpper(ResourceText(64848)));
+    MP_Print->SetCaption(locale.toUpper(ResourceText(64902)));
+    MP_Pdf->SetCaption(locale.toUpper(ResourceText(64903)));
+    MP_Backups->SetCaption(locale.toUpper(ResourceText(64895)));
+    MP_CsvOut->SetCaption(locale.toUpper(ResourceText(64904)));
+    MP_CsvIn->SetCaption(locale.toUpper(ResourceText(64905)));
 }
 
 void TForm1::MyPanel1Click(TMyPanel* entry) {

@@ -7,6 +7,7 @@
 #include "startup_options.h"
 #include "status_record.h"
 
+#include <QHash>
 #include <QWidget>
 #include <functional>
 
@@ -56,6 +57,13 @@ public:
     void MP_OprogClick();
     void MP_SaveClick();
     void MP_LoadClick();
+    // Printed list, backups and CSV (main_window_print.cpp, main_window_backup.cpp,
+    // main_window_csv.cpp).
+    void MP_PrintClick();
+    void MP_PdfClick();
+    void MP_BackupsClick();
+    void MP_CsvOutClick();
+    void MP_CsvInClick();
     void Timer1Timer();
     void TimerIdleTimer();
     void FormDestroy();
@@ -137,6 +145,11 @@ public:
     TMyPanel* MP_konf = nullptr;
     TMyPanel* MP_LANG = nullptr;
     TMyPanel* MP_Oprog = nullptr;
+    TMyPanel* MP_Print = nullptr;
+    TMyPanel* MP_Pdf = nullptr;
+    TMyPanel* MP_Backups = nullptr;
+    TMyPanel* MP_CsvOut = nullptr;
+    TMyPanel* MP_CsvIn = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* TimerWR = nullptr;
     QTimer* TimerNewPlt = nullptr;
@@ -192,6 +205,9 @@ private:
     // The deferred start-up steps of the first idle tick; false when the process must end.
     bool FirstTickStartup();
     bool AskAccessPassword();
+    // The stored port, or the same USB adapter under another name when the stored name is
+    // gone (said in the connection button's hint).
+    QString FindStoredAdapter(const QString& com);
     // Ends the run at once, without the close questions (access refused).
     void EndProcessNow();
     bool SaveProjectTo(const QString& fileName);
@@ -199,9 +215,15 @@ private:
     bool SaveProjectAsked();
     // Before the project is replaced: asks to save unsaved work; false to keep it.
     bool MayReplaceProject();
+    // Replaces the project by the file's, saying so when it cannot be opened.
+    void OpenProjectFile(const QString& fileName);
     // FormClose's questions; true when the window may close.
     bool FormClose();
     QString AskSaveFile(const QString& proposal);
+    QString AskSaveFileIn(const QString& folder, const QString& proposal, const QString& filter,
+                          const QString& suffix);
+    // The project's name (or fallback) with the suffix: what an export proposes.
+    QString ExportFileName(const QString& fallback, const QString& suffix) const;
     QString AskOpenFile();
 
     StartupOptions options_;
@@ -221,4 +243,22 @@ private:
     int idleTicks_ = 0;            // the write timer's Tag
     uint8_t statusAnswers_ = 0;    // every sixth status answer brings an LV read
     bool listReadRunning_ = false; // a list read was started and has not finished
+
+    // What the controllers hold, for the backup made before a write: the configuration of the
+    // last answer (a password check precedes every write) and, by identification text, the
+    // remote list last read from or written to each controller since the start.
+    QByteArray heldConfig_;
+    QHash<QString, QList<QByteArray>> heldLists_;
+    // A list read that fills the backup, never the list the user is about to write.
+    bool backupReadRunning_ = false;
+    QList<QByteArray> backupRecords_;
+    // The configuration write of "Wyślij dane" is about to start: reads the list for the
+    // backup when needed (false: come back after that read), saves the backup and shows the
+    // changes. False with the queue emptied when the write must not go on.
+    bool GuardWrite();
+    void RememberConfig(const QByteArray& config);
+    void RememberList(const QList<QByteArray>& records);
+    QList<QByteArray> ListRecords() const;
+    void TakeBackupRead(bool succeeded);
+    QString ControllerKey() const;
 };

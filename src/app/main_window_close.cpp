@@ -1,3 +1,4 @@
+#include "adapter_match.h"
 #include "comm64.h"
 #include "main_window.h"
 #include "message_box.h"
@@ -36,6 +37,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormDestroy() {
-    if (storePortOnExit_)
+    if (storePortOnExit_) {
         RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::Com), Comm->DeviceName());
+        RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::ComAdapter),
+                    AdapterText(DescribePort(Comm->DeviceName())));
+    }
 }

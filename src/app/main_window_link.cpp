@@ -65,6 +65,8 @@ bool TForm1::StartLink() {
 void TForm1::StopLink() {
     if (listReadRunning_)
         ReportListReadFailure();
+    if (backupReadRunning_)
+        TakeBackupRead(false);
     Link->StopLink();
     ShowProgress(false);
     Gauge1->setValue(0);
@@ -199,8 +201,10 @@ void TForm1::TimerWRTimer() {
         worker->GetMode() == _m_none && worker->_done_ == _m_none) {
         const TMode next = nextmodeList.takeFirst();
         if (next == _m_cfgWR) {
-            PutCommand(QByteArray(1, Cmd::WriteConfig) + ZVcfg.GetData().mid(1));
-            worker->SetMode(_m_cfgWR);
+            if (GuardWrite()) {
+                PutCommand(QByteArray(1, Cmd::WriteConfig) + ZVcfg.GetData().mid(1));
+                Link->Worker()->SetMode(_m_cfgWR);
+            }
         } else if (next == _m_PltWREx) {
             StartListWrite();
         } else {
@@ -245,6 +249,7 @@ void TForm1::HandleDone() {
             Timer1Timer();
             return;
         }
+        RememberConfig(answer);
         if (done == _m_cfgRd) {
             needsave = needsave || ZVcfg.Different(answer);
             ZVcfg.SetData(answer);
@@ -264,6 +269,7 @@ void TForm1::HandleDone() {
         HandleStatusAnswer();
         return;
     case _m_cfgWR:
+        RememberConfig(ZVcfg.GetData());
         configPage->SetRawConfigWritten(ZVcfg.GetData());
         needsave = needsave || ZVcfg.Changed();
         ZVcfg.SetDt2bck();
@@ -271,6 +277,11 @@ void TForm1::HandleDone() {
         break;
     case _m_pltRD:
         GetPltDt();
+        if (backupReadRunning_) {
+            TakeBackupRead(true);
+            break;
+        }
+        RememberList(ListRecords());
         listReadRunning_ = false;
         emit PltListRepaint();
         PltListSync = true;
@@ -280,6 +291,7 @@ void TForm1::HandleDone() {
     case _m_PltWREx:
         for (int i = 0; i < PltList.size(); ++i)
             PltList[i].CopyDt2bck();
+        RememberList(ListRecords());
         emit PltListRepaint();
         PltListSync = true;
         needsave = true;
@@ -346,6 +358,12 @@ void TForm1::GetPltDt() {
     QList<QByteArray> records;
     Link->tl.WithSlot(ExchangeSlots::Result,
                       [&](QByteArray& slot) { LinkRules::TakeListEntries(slot, bits, records); });
+    if (backupReadRunning_) {
+        if (!bits.isEmpty())
+            backupRecords_.clear();
+        backupRecords_ += records;
+        return;
+    }
     if (!bits.isEmpty()) {
         PltBitList = bits;
         PltList.clear();

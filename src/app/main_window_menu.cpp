@@ -35,8 +35,18 @@ void TForm1::BuildRightMenu() {
     MP_conn = AddMenuEntry(QStringLiteral("MP_conn"), QStringLiteral("polaczenia1"));
     MP_konf = AddMenuEntry(QStringLiteral("MP_konf"), QStringLiteral("kon_16a"));
     MP_LANG = AddMenuEntry(QStringLiteral("MP_LANG"), QStringLiteral("toolbar_config"));
+    MP_Print = AddMenuEntry(QStringLiteral("MP_Print"), QStringLiteral("print"));
+    MP_Pdf = AddMenuEntry(QStringLiteral("MP_Pdf"), QStringLiteral("pdf"));
+    MP_Backups = AddMenuEntry(QStringLiteral("MP_Backups"), QStringLiteral("backup"));
+    MP_CsvOut = AddMenuEntry(QStringLiteral("MP_CsvOut"), QStringLiteral("csv_out"));
+    MP_CsvIn = AddMenuEntry(QStringLiteral("MP_CsvIn"), QStringLiteral("csv_in"));
     MP_Oprog = AddMenuEntry(QStringLiteral("MP_Oprog"), QStringLiteral("oprog"));
     column->addStretch(1);
+    connect(MP_Print, &TMyPanel::clicked, this, &TForm1::MP_PrintClick);
+    connect(MP_Pdf, &TMyPanel::clicked, this, &TForm1::MP_PdfClick);
+    connect(MP_Backups, &TMyPanel::clicked, this, &TForm1::MP_BackupsClick);
+    connect(MP_CsvOut, &TMyPanel::clicked, this, &TForm1::MP_CsvOutClick);
+    connect(MP_CsvIn, &TMyPanel::clicked, this, &TForm1::MP_CsvInClick);
     connect(MP_Load, &TMyPanel::clicked, this, &TForm1::MP_LoadClick);
     connect(MP_Save, &TMyPanel::clicked, this, &TForm1::MP_SaveClick);
     connect(MP_conn, &TMyPanel::clicked, this, &TForm1::MP_connClick);

@@ -18,14 +18,24 @@ QString ProjectFilter() {
 } // namespace
 
 QString TForm1::AskSaveFile(const QString& proposal) {
-    const QString folder = GetDataFilePath();
+    return AskSaveFileIn(GetDataFilePath(), proposal, ProjectFilter(), QStringLiteral("zv"));
+}
+
+QString TForm1::AskSaveFileIn(const QString& folder, const QString& proposal, const QString& filter,
+                              const QString& suffix) {
     if (fileQuestions_.saveFile)
-        return fileQuestions_.saveFile(this, folder, proposal, ProjectFilter());
-    QFileDialog dialog(this, QString(), folder, ProjectFilter());
+        return fileQuestions_.saveFile(this, folder, proposal, filter);
+    QFileDialog dialog(this, QString(), folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("zv"));
+    dialog.setDefaultSuffix(suffix);
     dialog.selectFile(proposal);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+QString TForm1::ExportFileName(const QString& fallback, const QString& suffix) const {
+    const QString base = ZVfilename.isEmpty() ? ProposedProjectName(ZVcfg, ZvStatus)
+                                              : QFileInfo(ZVfilename).completeBaseName();
+    return (base.isEmpty() ? fallback : base) + QLatin1Char('.') + suffix;
 }
 
 QString TForm1::AskOpenFile() {
@@ -80,8 +90,11 @@ void TForm1::MP_LoadClick() {
     if (!MayReplaceProject())
         return;
     const QString chosen = AskOpenFile();
-    if (chosen.isEmpty())
-        return;
+    if (!chosen.isEmpty())
+        OpenProjectFile(chosen);
+}
+
+void TForm1::OpenProjectFile(const QString& chosen) {
     ZVfilename = chosen;
     if (!LoadProject(chosen, windows_->keys.Fpss, ZVcfg, ZvStatus, PltList))
         ShowSuperMessage(QLatin1Char('"') + QFileInfo(chosen).fileName() + QLatin1Char('"'),

@@ -1,14 +1,17 @@
 #include "access_password_dialog.h"
+#include "adapter_match.h"
 #include "app_windows.h"
 #include "comm64.h"
 #include "config_page.h"
 #include "key_store.h"
 #include "main_window.h"
+#include "my_bit_btn.h"
 #include "my_panel.h"
 #include "panel_dialog.h"
 #include "settings_keys.h"
 #include "settings_store.h"
 #include "startup_constants.h"
+#include "text_table.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -35,11 +38,24 @@ void TForm1::TimerIdleTimer() {
     emit IdleRefresh();
 }
 
+QString TForm1::FindStoredAdapter(const QString& com) {
+    const PortDescription stored =
+        AdapterFromText(com, RegReadStr(InstallKey(), QLatin1String(SettingsKeys::ComAdapter)));
+    const QString found = FindAdapterPort(stored, SystemPortDescriptions());
+    if (found.isEmpty() || found == com)
+        return com;
+    constexpr int AdapterMovedText = 64906;
+    MBB_conn->setToolTip(ResourceText(64824) + QLatin1Char('\n') +
+                         QString::asprintf(qUtf8Printable(ResourceText(AdapterMovedText)),
+                                           qUtf8Printable(com), qUtf8Printable(found)));
+    return found;
+}
+
 bool TForm1::FirstTickStartup() {
     const QString com = RegReadStr(InstallKey(), QLatin1String(SettingsKeys::Com));
     if (options_.portOverride.isEmpty()) {
         if (!com.isEmpty())
-            Comm->setDeviceName(com);
+            Comm->setDeviceName(FindStoredAdapter(com));
         storePortOnExit_ = true;
     }
     PageControl1->setCurrentWidget(TS_cfg);

@@ -14,17 +14,22 @@
 #include "settings_store.h"
 #include "text_table.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
+#include <chrono>
 
 using namespace DialogParts;
 
 namespace {
 
 constexpr int ButtonWidth = 140;
+// How often the open port page looks for adapters plugged or pulled.
+constexpr std::chrono::milliseconds PortRefreshInterval{1000};
 
 void PlaceOkCancel(QWidget* page, TMyBitBtn* ok, TMyBitBtn* cancel) {
     const int y = page->height() - 36;
@@ -82,7 +87,7 @@ TFormKONF::TFormKONF(AccessKeys& keys, QWidget* parent)
 }
 
 void TFormKONF::BuildKonfPage() {
-    Panel_Konf = WhitePage(this, "Panel_Konf", 553, 227);
+    Panel_Konf = WhitePage(this, "Panel_Konf", 553, 285);
     SecretRow(Panel_Konf, "Label8", ResourceText(64841), "EditUpss", "MyBitBtn11", 16, EditUpss,
               MyBitBtn11);
     SecretRow(Panel_Konf, "Label9", ResourceText(64842), "EditFpss", "MyBitBtn12", 52, EditFpss,
@@ -113,6 +118,18 @@ void TFormKONF::BuildKonfPage() {
             Edit_dir->setText(folder);
     });
 
+    // Before "Wyślij dane": the list read into the backup, and the page of changes.
+    CB_backupRead = new QCheckBox(ResourceText(64907), Panel_Konf);
+    CB_backupRead->setObjectName(QStringLiteral("CB_backupRead"));
+    CB_backupRead->setGeometry(20, 184, 500, 22);
+    CB_showChanges = new QCheckBox(ResourceText(64908), Panel_Konf);
+    CB_showChanges->setObjectName(QStringLiteral("CB_showChanges"));
+    CB_showChanges->setGeometry(20, 210, 500, 22);
+    QFont boxFont(QStringLiteral("Calibri"));
+    boxFont.setPixelSize(16);
+    CB_backupRead->setFont(boxFont);
+    CB_showChanges->setFont(boxFont);
+
     MyBitBtn2 = TextButton(Panel_Konf, "MyBitBtn2", ResourceText(64853), 0);
     MyBitBtn2->setDefault(true);
     MyBitBtn1 = TextButton(Panel_Konf, "MyBitBtn1", ResourceText(64838), 2);
@@ -136,6 +153,10 @@ void TFormKONF::BuildPortPage() {
     MBB_RSok->setDefault(true);
     MBB_RScancel = TextButton(Panel_RS, "MBB_RScancel", ResourceText(64838), 2);
     PlaceOkCancel(Panel_RS, MBB_RSok, MBB_RScancel);
+    TimerPorts = new QTimer(this);
+    TimerPorts->setInterval(PortRefreshInterval);
+    connect(TimerPorts, &QTimer::timeout, this, &TFormKONF::RefreshPorts);
+    connect(this, &QDialog::finished, TimerPorts, &QTimer::stop);
     connect(MBB_RSok, &QPushButton::clicked, this, &TFormKONF::MBB_RSokClick);
 }
 
@@ -165,6 +186,11 @@ void TFormKONF::KonfInit() {
     RB_dtpath->setChecked(!Edit_dir->text().isEmpty());
     RB_def->setChecked(Edit_dir->text().isEmpty());
     UpdateFolderChoice();
+    CB_backupRead->setChecked(
+        RegReadStr(InstallKey(), QLatin1String(SettingsKeys::BackupListRead)) !=
+        QLatin1String("0"));
+    CB_showChanges->setChecked(RegReadStr(InstallKey(), QLatin1String(SettingsKeys::ShowChanges)) !=
+                               QLatin1String("0"));
 }
 
 void TFormKONF::UpdateFolderChoice() {
@@ -177,6 +203,11 @@ void TFormKONF::MyBitBtn2Click() {
         RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::DataFilePath), QString());
     else if (RB_dtpath->isChecked())
         RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::DataFilePath), Edit_dir->text());
+    const auto onOff = [](const QCheckBox* box) {
+        return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    };
+    RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::BackupListRead), onOff(CB_backupRead));
+    RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::ShowChanges), onOff(CB_showChanges));
     if (ApplyUpssFpss(EditUpss->text(), EditFpss->text()))
         done(1);
 }
@@ -202,6 +233,20 @@ void TFormKONF::RSInit() {
     for (int i = 0; i < CB_COMM->count(); ++i)
         if (CB_COMM->itemText(i).compare(CommDeviceName, Qt::CaseInsensitive) == 0)
             CB_COMM->setCurrentIndex(i);
+    TimerPorts->start();
+}
+
+void TFormKONF::RefreshPorts() {
+    const QString chosen = CB_COMM->currentText();
+    const QStringList ports = ComPortList(chosen.isEmpty() ? CommDeviceName : chosen);
+    QStringList shown;
+    for (int i = 0; i < CB_COMM->count(); ++i)
+        shown.append(CB_COMM->itemText(i));
+    if (ports == shown)
+        return;
+    CB_COMM->clear();
+    CB_COMM->addItems(ports);
+    CB_COMM->setCurrentIndex(ports.indexOf(chosen));
 }
 
 void TFormKONF::MBB_RSokClick() {

@@ -3,11 +3,13 @@
 #include <QDialog>
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class TDialogPage;
 class QLineEdit;
 class QRadioButton;
+class QTimer;
 class TMyBitBtn;
 struct AccessKeys;
 
@@ -29,6 +31,8 @@ public:
 
     void KonfInit();
     void RSInit();
+    // Refills the port list when adapters were plugged or pulled, keeping the choice.
+    void RefreshPorts();
     // ApplyUpssFpss: confirms a new password, stores both, re-encrypts the data folder.
     bool ApplyUpssFpss(const QString& np, const QString& nk);
 
@@ -47,11 +51,14 @@ public:
     TMyBitBtn* MyBitBtn_SelDir = nullptr;
     TMyBitBtn* MyBitBtn2 = nullptr;
     TMyBitBtn* MyBitBtn1 = nullptr;
+    QCheckBox* CB_backupRead = nullptr;
+    QCheckBox* CB_showChanges = nullptr;
 
     TDialogPage* Panel_RS = nullptr;
     QComboBox* CB_COMM = nullptr;
     TMyBitBtn* MBB_RSok = nullptr;
     TMyBitBtn* MBB_RScancel = nullptr;
+    QTimer* TimerPorts = nullptr; // runs only while the port page is shown
 
     TDialogPage* Panel_Pass = nullptr;
     QLineEdit* Edit_pass = nullptr;

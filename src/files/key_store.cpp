@@ -1,5 +1,6 @@
 #include "key_store.h"
 
+#include "backup_store.h"
 #include "cipher.h"
 #include "record_list.h"
 #include "settings_keys.h"
@@ -123,10 +124,13 @@ ApplyResult ApplyUpssFpssStore(QString& Upss, QString& Fpss, const QString& newP
         return result;
     }
     if (Fpss != newKey) {
-        const ConvertResult converted =
-            ConvertDtFiles(GetDataFilePath(), QStringLiteral("*.zv"), Fpss, newKey);
-        result.filesConverted = converted.converted;
-        result.filesFailed = converted.failed;
+        // Backups are projects under the same key: they follow it.
+        for (const QString& folder : {GetDataFilePath(), Backups::FolderIn(GetDataFilePath())}) {
+            const ConvertResult converted =
+                ConvertDtFiles(folder, QStringLiteral("*.zv"), Fpss, newKey);
+            result.filesConverted += converted.converted;
+            result.filesFailed += converted.failed;
+        }
     }
     Fpss = newKey;
     SetFpss(Upss, Fpss);

@@ -9,12 +9,18 @@ constexpr const char* DataFolderName = "DEzozi";
 
 // Value names under the installation key; the same on every platform.
 constexpr const char* Com = "com";
+// The USB adapter behind the stored port: "vvvv:pppp:serial" (hex ids), empty when unknown.
+constexpr const char* ComAdapter = "comAdapter";
 constexpr const char* DataFilePath = "DataFilePath";
 constexpr const char* PasswordDigest = "dxrf";
 constexpr const char* StoredFileKey = "dfrf";
 constexpr const char* LangResFile = "LangResFile";
 constexpr const char* ResCnt = "ResCNT";
 constexpr const char* DefaultUpss = "DefaultUpss";
+// "0" turns off the remote list read that fills the backup before a write.
+constexpr const char* BackupListRead = "BackupListRead";
+// "0" turns off the page that shows the changes before a write.
+constexpr const char* ShowChanges = "ShowChanges";
 
 // The access password in force while none is set, unless DefaultUpss says otherwise.
 constexpr const char* FactoryUpss = "9163";

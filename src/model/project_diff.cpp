@@ -1,6 +1,6 @@
 #include "project_diff.h"
 
-#include <QHash>
+#include <QStringList>
 #include <algorithm>
 
 namespace ProjectDiff {
@@ -100,6 +100,14 @@ void CompareConfigs(const TCfgClass& before, const TCfgClass& after, Comparison&
         return cfg.block() ? QStringLiteral("on") : QStringLiteral("off");
     };
     add(ConfigField::Lock, lock(before), lock(after));
+}
+
+QString OutputsText(uint8_t mask) {
+    QStringList outputs;
+    for (int i = 0; i < 4; ++i)
+        if (mask & (1u << i))
+            outputs.append(QString::number(i + 1));
+    return outputs.isEmpty() ? QStringLiteral("-") : outputs.join(QLatin1Char(','));
 }
 
 QString FieldKey(ConfigField field) {

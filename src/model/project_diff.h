@@ -66,6 +66,9 @@ void CompareRemotes(const PltList& before, const PltList& after, Comparison& out
 // (nothing read) compares as no change.
 void CompareConfigs(const TCfgClass& before, const TCfgClass& after, Comparison& out);
 
+// The outputs a key mask drives, such as "1,3"; "-" for none.
+QString OutputsText(uint8_t mask);
+
 // The name of a configuration field in reports ("name", "password", "time1" ... "lock").
 QString FieldKey(ConfigField field);
 

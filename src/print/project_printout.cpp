@@ -1,6 +1,6 @@
 #include "project_printout.h"
 
-#include "text_table.h"
+#include "list_texts.h"
 
 #include <QFont>
 #include <QPageLayout>
@@ -21,23 +21,13 @@ constexpr qreal PageMarginMm = 15;
 constexpr qreal BodyPointSize = 9;
 
 namespace Text {
+using namespace ListTexts;
 constexpr int RemoteList = 64827;
-constexpr int Position = 64835;
-constexpr int Serial = 64858;
 constexpr int Type = 64863;
-constexpr int Name = 64874;
-constexpr int Seconds = 64854;
-constexpr int FirstOutput = 64826; // "Wyjście 1"; 2..4 follow below
-constexpr int OtherOutputs[] = {64829, 64830, 64831};
 constexpr int Identification = 64890;
 constexpr int Date = 64891;
 constexpr int ProjectFile = 64892;
-constexpr int KeyColumn = 64893; // "Prz. %d"
 } // namespace Text
-
-QString OutputTitle(int nr) {
-    return ResourceText(nr == 1 ? Text::FirstOutput : Text::OtherOutputs[nr - 2]);
-}
 
 int OutputCount(const TStatClass& status) {
     const int type = status.Typ();
@@ -72,10 +62,10 @@ void InsertHeader(QTextCursor& cursor, const ProjectPrintout& p) {
         {ResourceText(Text::Name), p.cfg.nazwa().trimmed()},
     };
     for (int nr = 1; nr <= OutputCount(p.status); ++nr)
-        facts.append({OutputTitle(nr), QStringLiteral("%1, %2 %3")
-                                           .arg(p.status.Trybstr(nr))
-                                           .arg(p.cfg.Tmn(nr))
-                                           .arg(ResourceText(Text::Seconds))});
+        facts.append({ListTexts::OutputTitle(nr), QStringLiteral("%1, %2 %3")
+                                                      .arg(p.status.Trybstr(nr))
+                                                      .arg(p.cfg.Tmn(nr))
+                                                      .arg(ResourceText(Text::Seconds))});
     facts.append({ResourceText(Text::Date), p.when.toString(QStringLiteral("yyyy-MM-dd HH:mm"))});
     facts.append({ResourceText(Text::ProjectFile), p.projectFile});
 
@@ -120,8 +110,7 @@ void InsertRemotes(QTextCursor& cursor, const PltList& remotes) {
     for (int c = 0; c < FixedColumns; ++c)
         SetCell(table, 0, c, titles[c], head);
     for (int k = 0; k < KeyCount; ++k)
-        SetCell(table, 0, FixedColumns + k,
-                QString::asprintf(qUtf8Printable(ResourceText(Text::KeyColumn)), k + 1), head);
+        SetCell(table, 0, FixedColumns + k, ListTexts::KeyTitle(k + 1), head);
     for (int c = 0; c < FixedColumns + KeyCount; ++c) {
         QTextTableCellFormat shade;
         shade.setBackground(QColor(0xE8, 0xE8, 0xE8));

@@ -1,4 +1,6 @@
 #include "app_icons.h"
+#include "backup_store.h"
+#include "changes_dialog.h"
 #include "comm64.h"
 #include "config_page.h"
 #include "exchange_slots.h"
@@ -8,10 +10,14 @@
 #include "my_bit_btn.h"
 #include "painted_controls.h"
 #include "panel_dialog.h"
+#include "project_file.h"
 #include "settings_dialog.h"
+#include "settings_keys.h"
+#include "settings_store.h"
 #include "sim_server.h"
 #include "text_table.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,6 +25,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +38,20 @@ SimState State(const char* json) {
     EXPECT_TRUE(state.FromJson(QJsonDocument::fromJson(json).object(), &error))
         << error.toStdString();
     return state;
+}
+
+// Presses "Zapisz" on the changes page, keeping its rows.
+ModalAnswers::Answer SaveChanges(QStringList* rows = nullptr) {
+    return [rows](QWidget* modal) {
+        auto* page = qobject_cast<TFormChanges*>(modal);
+        if (!page)
+            return;
+        for (int i = 0; rows && i < page->TV_changes->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = page->TV_changes->topLevelItem(i);
+            rows->append(item->text(0) + "|" + item->text(1));
+        }
+        page->MBB_save->click();
+    };
 }
 
 // The main window against the emulator on a real pseudo-terminal, real timers running.
@@ -48,6 +69,13 @@ protected:
         form->Tag = 0;
         form->TimerIdle->start();
         form->Comm->setDeviceName(sim->DevicePath());
+        // The list read and the changes page before a write stay off where a test is about
+        // the write itself; the tests of those two turn them on.
+        SetWriteGuards(QStringLiteral("0"));
+    }
+    void SetWriteGuards(const QString& on) {
+        RegWriteStr(InstallKey(), SettingsKeys::BackupListRead, on);
+        RegWriteStr(InstallKey(), SettingsKeys::ShowChanges, on);
     }
 
     void TearDown() override {
@@ -189,7 +217,7 @@ TEST_F(WindowLink, EmptyListWriteAsksToEraseAndCancelSendsNothing) {
     ModalAnswers answers{PressMessageButton(2)};
     Connect();
     form->MBB_WRITEClick();
-    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 2; }, 30s));
     EXPECT_EQ(answers.titles, QStringList{ResourceText(64807)});
     WaitForQueueAndTwoPolls();
     EXPECT_EQ(Count(Cmd::WriteRemote), 0);
@@ -331,6 +359,76 @@ TEST_F(WindowLink, HangUpWhilePasswordIsAskedLeavesThePortClosed) {
     EXPECT_FALSE(form->Comm->Enabled());
     EXPECT_EQ(form->Link->Worker(), nullptr);
     EXPECT_FALSE(form->passChecked);
+}
+
+TEST_F(WindowLink, WriteOfAnOpenedProjectBacksUpWhatTheControllerHeldFirst) {
+    Start(State(R"({"config": {"name": "Brama"},
+                    "remotes": [{"index": 5, "serial": 555, "name": "Stary"}]})"));
+    QByteArray config(42, '\0');
+    config[0] = Cmd::ReadConfig;
+    config[1] = 20;
+    form->ZVcfg.SetData(config); // an opened project: configuration marked as read
+    form->PltList.GenerateNewPlt(4242, "Nowy");
+    SetWriteGuards(QStringLiteral("1"));
+    QStringList rows;
+    ModalAnswers answers{SaveChanges(&rows), PressMessageButton(1)};
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 40s));
+
+    const QByteArray codes = Codes();
+    EXPECT_LT(codes.indexOf(Cmd::ReadRemote), codes.indexOf(Cmd::WriteConfig))
+        << "the list is read into the backup before anything is written";
+    ASSERT_EQ(form->PltList.size(), 1) << "that read never replaces the list being written";
+    EXPECT_EQ(form->PltList[0].sn(), 4242u);
+    EXPECT_TRUE(rows.contains(ResourceText(64910) + "|" + ResourceText(64835) + " 0  4242  Nowy"))
+        << rows.join('\n').toStdString();
+    EXPECT_TRUE(rows.contains(ResourceText(64911) + "|" + ResourceText(64835) + " 5  555  Stary"));
+
+    const QList<Backups::Entry> backups = Backups::List(Backups::FolderIn(GetDataFilePath()));
+    ASSERT_EQ(backups.size(), 1);
+    TCfgClass cfg;
+    TStatClass status;
+    PltList held;
+    ASSERT_TRUE(LoadProject(backups[0].fileName, windows->keys.Fpss, cfg, status, held));
+    EXPECT_EQ(cfg.nazwa().trimmed(), "Brama");
+    EXPECT_EQ(status.ZVsn(), form->ZvStatus.ZVsn());
+    ASSERT_EQ(held.size(), 1);
+    EXPECT_EQ(held[0].sn(), 555u);
+    EXPECT_EQ(held[0].idx(), 5);
+    EXPECT_EQ(sim->Dump()["remotes"].toArray()[0].toObject()["serial"].toInt(), 4242);
+}
+
+TEST_F(WindowLink, FailedBackupStopsTheWriteWithTheControllerUnchanged) {
+    Start(State(R"({"remotes": [{"index": 5, "serial": 555}]})"));
+    ASSERT_TRUE(QFile(store.dir.filePath("plik")).open(QIODevice::WriteOnly));
+    RegWriteStr(InstallKey(), SettingsKeys::DataFilePath, store.dir.filePath("plik/dane"));
+    SetWriteGuards(QStringLiteral("1"));
+    Connect();
+    form->PltList.GenerateNewPlt(4242);
+    ModalAnswers answers{PressMessageButton(2)};
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 30s));
+    EXPECT_EQ(answers.titles, QStringList{ResourceText(64807)});
+    WaitForQueueAndTwoPolls();
+    EXPECT_EQ(Count(Cmd::WriteConfig), 0);
+    EXPECT_EQ(Count(Cmd::WriteRemote), 0);
+    EXPECT_EQ(sim->Dump()["remotes"].toArray()[0].toObject()["serial"].toInt(), 555);
+}
+
+TEST_F(WindowLink, NothingChangedWritesNothing) {
+    Start(State(R"({"config": {"name": "Brama"}, "remotes": [{"index": 0, "serial": 222}]})"));
+    SetWriteGuards(QStringLiteral("1"));
+    form->MBB_READClick();
+    ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 30s));
+    ModalAnswers answers{PressMessageButton(2)};
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 20s));
+    EXPECT_EQ(answers.titles, QStringList{ResourceText(64807)});
+    WaitForQueueAndTwoPolls();
+    EXPECT_EQ(Count(Cmd::WriteConfig), 0);
+    EXPECT_EQ(Count(Cmd::WriteRemote), 0);
+    EXPECT_EQ(Backups::List(Backups::FolderIn(GetDataFilePath())).size(), 1)
+        << "the backup is made before the comparison";
 }
 
 TEST_F(WindowLink, MutedControllerRestartsWorkerAndResumes) {

@@ -3,6 +3,7 @@
 #include "sim_server.h"
 #include "zvctl_run.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -148,6 +149,47 @@ TEST_F(ZvctlLink, WriteConfigSendsTheProjectsConfiguration) {
     Serve(other);
     ASSERT_EQ(Run({"write-config", "--in", project}).code, 0);
     EXPECT_EQ(sim->Dump()["config"].toObject()["name"].toString(), "Brama");
+}
+
+TEST_F(ZvctlLink, WritesLeaveABackupOfWhatTheControllerHeldAndStopWithoutOne) {
+    SimState state;
+    state.AddRemotes(0, 3, 9000);
+    state.config.replace(9, 5, "Stara");
+    Serve(state);
+    const QString csv = dir.filePath("one.csv"), one = dir.filePath("one.zv");
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8\n5,777,Anna,1,,,,,,,\n");
+    f.close();
+    ASSERT_EQ(RunZvctl({"import-csv", csv, "--into", one}).code, 0);
+
+    const QString backups = dir.filePath("kopie");
+    const ZvctlResult write = Run({"write-list", "--in", one, "--backup-dir", backups});
+    ASSERT_EQ(write.code, 0) << write.err.constData();
+    const QFileInfoList files = QDir(backups).entryInfoList({"*.zv"}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const ZvctlResult held = RunZvctl({"dump", files[0].filePath(), "--json"});
+    ASSERT_EQ(held.code, 0);
+    const QJsonArray before = Json(held.out)["remotes"].toArray();
+    ASSERT_EQ(before.size(), 3);
+    EXPECT_EQ(before[2].toObject()["sn"].toInt(), 9002);
+    EXPECT_EQ(Json(held.out)["config"].toObject()["name"].toString(), "Stara");
+    EXPECT_EQ(sim->Dump()["remotes"].toArray().size(), 1);
+
+    // Without the list read the backup holds configuration and status only.
+    ASSERT_EQ(Run({"write-config", "--in", one, "--backup-dir", backups, "--no-list-read"}).code,
+              0);
+    EXPECT_EQ(QDir(backups).entryList({"*.zv"}, QDir::Files).size(), 2);
+
+    // A backup that cannot be written leaves the controller as it was.
+    SimState fresh;
+    fresh.AddRemotes(0, 2, 5000);
+    sim->Stop();
+    Serve(fresh);
+    const ZvctlResult refused = Run({"write-list", "--in", one, "--backup-dir", csv + "/x"});
+    EXPECT_EQ(refused.code, 3);
+    EXPECT_TRUE(QString::fromLocal8Bit(refused.err).contains("kopii zapasowej"));
+    EXPECT_EQ(sim->Dump()["remotes"].toArray().size(), 2);
 }
 
 TEST_F(ZvctlLink, ExitCodesForUsageFileAndLink) {

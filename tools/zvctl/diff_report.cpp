@@ -10,18 +10,10 @@ namespace {
 
 constexpr int KeyCount = 8;
 
-QString Outputs(uint8_t mask) {
-    QStringList outputs;
-    for (int i = 0; i < 4; ++i)
-        if (mask & (1u << i))
-            outputs.append(QString::number(i + 1));
-    return outputs.isEmpty() ? QStringLiteral("-") : outputs.join(QLatin1Char(','));
-}
-
 QString RemoteLine(QChar mark, const RemoteFacts& r) {
     QStringList keys;
     for (uint8_t mask : r.keys)
-        keys.append(Outputs(mask));
+        keys.append(OutputsText(mask));
     return QStringLiteral("%1 %2 %3 %4 [%5]")
         .arg(mark)
         .arg(r.position, 4)
@@ -54,10 +46,10 @@ QString ChangeLine(const RemoteChange& c) {
         parts.append(QStringLiteral("name \"%1\" -> \"%2\"").arg(c.before.name, c.after.name));
     for (int k = 0; k < KeyCount; ++k)
         if (c.changedKeys & (1u << k))
-            parts.append(
-                QStringLiteral("key%1 %2 -> %3")
-                    .arg(k + 1)
-                    .arg(Outputs(c.before.keys[size_t(k)]), Outputs(c.after.keys[size_t(k)])));
+            parts.append(QStringLiteral("key%1 %2 -> %3")
+                             .arg(k + 1)
+                             .arg(OutputsText(c.before.keys[size_t(k)]),
+                                  OutputsText(c.after.keys[size_t(k)])));
     return QStringLiteral("~ %1 %2 %3: %4")
         .arg(c.after.position, 4)
         .arg(c.after.sn, 10)

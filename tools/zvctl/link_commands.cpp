@@ -1,5 +1,6 @@
 // Commands that talk to a controller: they run the window's worker modes and keep its
 // rules (communication password, firmware limit, list write composition).
+#include "backup_store.h"
 #include "command_line.h"
 #include "command_table.h"
 #include "controller_link.h"
@@ -7,9 +8,11 @@
 #include "link_rules.h"
 #include "project_session.h"
 #include "report_output.h"
+#include "settings_store.h"
 #include "text_table.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
 
 #include <cstdio>
 #include <optional>
@@ -18,6 +21,7 @@ namespace {
 
 constexpr int PasswordSetText = 64787;
 constexpr int UnsupportedText = 64833;
+constexpr int BackupFailedText = 64894;
 
 struct LinkArgs {
     QString port;
@@ -27,12 +31,16 @@ struct LinkArgs {
     QString file; // --in or --out
     QString key;
     bool eraseAll = false;
+    QString backupDir;    // writes: where the backup goes
+    bool readList = true; // write-list: read the list into the backup first
 };
+
+enum class Writes { No, Yes };
 
 // Parses --port, --json, --show-password, --password-file and, when `fileOption` is
 // given, that option and the file key. 0 when complete, else the exit code.
 int ParseLinkArgs(const QStringList& args, const QString& command, const QString& fileOption,
-                  LinkArgs& out) {
+                  LinkArgs& out, Writes writes = Writes::No) {
     QCommandLineParser parser;
     parser.addOption(
         {QStringLiteral("port"), QStringLiteral("Serial port."), QStringLiteral("dev")});
@@ -48,8 +56,21 @@ int ParseLinkArgs(const QStringList& args, const QString& command, const QString
     if (command == QLatin1String("write-list"))
         parser.addOption({QStringLiteral("erase-all"),
                           QStringLiteral("Allow an empty list: clears every remote.")});
+    if (writes == Writes::Yes) {
+        parser.addOption({QStringLiteral("backup-dir"),
+                          QStringLiteral("Folder of the backups made before writing."),
+                          QStringLiteral("dir")});
+        parser.addOption({QStringLiteral("no-list-read"),
+                          QStringLiteral("Back up without reading the remote list first.")});
+    }
     if (!ParseCommandArgs(parser, command, args, 0))
         return ExitCode::Usage;
+    if (writes == Writes::Yes) {
+        out.backupDir = parser.isSet(QStringLiteral("backup-dir"))
+                            ? parser.value(QStringLiteral("backup-dir"))
+                            : Backups::FolderIn(GetDataFilePath());
+        out.readList = !parser.isSet(QStringLiteral("no-list-read"));
+    }
     const auto port = RequiredValue(parser, QStringLiteral("port"));
     if (!port)
         return ExitCode::Usage;
@@ -149,18 +170,12 @@ int Config(const QStringList& args) {
         });
 }
 
-int ReadList(const QStringList& args) {
-    LinkArgs a;
-    if (const int code = ParseLinkArgs(args, QStringLiteral("read-list"), QStringLiteral("out"), a))
-        return code;
-    ControllerLink link;
-    ProjectSession controller;
-    if (const int code = Connect(link, a, controller))
-        return code;
+// Reads the controller's remote list into controller.remotes.
+bool ReadRemotes(ControllerLink& link, ProjectSession& controller) {
     const bool read = link.Run(_m_pltRD, {}, Progress(link, "read-list"));
     EndProgress(link, "read-list");
     if (!read)
-        return ExitCode::LinkFailure;
+        return false;
     QByteArray bits;
     QList<QByteArray> records;
     link.Slots().WithSlot(ExchangeSlots::Result, [&](QByteArray& slot) {
@@ -170,6 +185,34 @@ int ReadList(const QStringList& args) {
         controller.remotes.Append(record);
     for (int i = 0; i < controller.remotes.size(); ++i)
         controller.remotes[i].CopyDt2bck();
+    return true;
+}
+
+// Saves what the controller holds before a write (its list read first unless switched off);
+// 0, or the exit code after a message. A failed backup stops the write.
+int BackUp(const LinkArgs& a, ControllerLink& link, ProjectSession& controller) {
+    if (a.readList && !ReadRemotes(link, controller))
+        return ExitCode::LinkFailure;
+    const QString file = Backups::Save(a.backupDir, a.key, controller.cfg, controller.status,
+                                       controller.remotes, QDateTime::currentDateTime());
+    if (file.isEmpty()) {
+        PrintError(ResourceText(BackupFailedText) + QStringLiteral(" ") + a.backupDir);
+        return ExitCode::FileFailure;
+    }
+    std::fprintf(stderr, "backup: %s\n", qUtf8Printable(file));
+    return 0;
+}
+
+int ReadList(const QStringList& args) {
+    LinkArgs a;
+    if (const int code = ParseLinkArgs(args, QStringLiteral("read-list"), QStringLiteral("out"), a))
+        return code;
+    ControllerLink link;
+    ProjectSession controller;
+    if (const int code = Connect(link, a, controller))
+        return code;
+    if (!ReadRemotes(link, controller))
+        return ExitCode::LinkFailure;
     if (!SaveProjectSession(controller, a.file, a.key))
         return ExitCode::FileFailure;
     if (a.json)
@@ -186,7 +229,8 @@ int OpenInput(const LinkArgs& a, ProjectSession& project) {
 
 int WriteList(const QStringList& args) {
     LinkArgs a;
-    if (const int code = ParseLinkArgs(args, QStringLiteral("write-list"), QStringLiteral("in"), a))
+    if (const int code =
+            ParseLinkArgs(args, QStringLiteral("write-list"), QStringLiteral("in"), a, Writes::Yes))
         return code;
     ProjectSession project;
     if (const int code = OpenInput(a, project))
@@ -209,6 +253,8 @@ int WriteList(const QStringList& args) {
     ProjectSession controller;
     if (const int code = Connect(link, a, controller))
         return code;
+    if (const int code = BackUp(a, link, controller))
+        return code;
     const bool written =
         link.Run(_m_PltWREx, LinkRules::ComposeListWrite(project.remotes.Items(), true),
                  Progress(link, "write-list"));
@@ -224,8 +270,8 @@ int WriteList(const QStringList& args) {
 
 int WriteConfig(const QStringList& args) {
     LinkArgs a;
-    if (const int code =
-            ParseLinkArgs(args, QStringLiteral("write-config"), QStringLiteral("in"), a))
+    if (const int code = ParseLinkArgs(args, QStringLiteral("write-config"), QStringLiteral("in"),
+                                       a, Writes::Yes))
         return code;
     ProjectSession project;
     if (const int code = OpenInput(a, project))
@@ -237,6 +283,8 @@ int WriteConfig(const QStringList& args) {
     ControllerLink link;
     ProjectSession controller;
     if (const int code = Connect(link, a, controller))
+        return code;
+    if (const int code = BackUp(a, link, controller))
         return code;
     const QByteArray request = char(0x03) + project.cfg.GetData().mid(1);
     if (!link.Run(_m_cfgWR, request))
@@ -257,6 +305,7 @@ void MoveLeadingPort(QStringList& args) {
 
 QList<ZvCommand> LinkCommands() {
     const QString common = QStringLiteral(" [--json] [--password-file F]");
+    const QString backup = QStringLiteral(" [--backup-dir DIR] [--no-list-read]");
     return {
         {QStringLiteral("status"), QStringLiteral("--port DEV status") + common, Status},
         {QStringLiteral("config"),
@@ -265,8 +314,9 @@ QList<ZvCommand> LinkCommands() {
         {QStringLiteral("read-list"), QStringLiteral("--port DEV read-list --out FILE.zv") + common,
          ReadList},
         {QStringLiteral("write-list"),
-         QStringLiteral("--port DEV write-list --in FILE.zv [--erase-all]") + common, WriteList},
+         QStringLiteral("--port DEV write-list --in FILE.zv [--erase-all]") + common + backup,
+         WriteList},
         {QStringLiteral("write-config"),
-         QStringLiteral("--port DEV write-config --in FILE.zv") + common, WriteConfig},
+         QStringLiteral("--port DEV write-config --in FILE.zv") + common + backup, WriteConfig},
     };
 }

@@ -1,0 +1,83 @@
+#include "backup_list_dialog.h"
+
+#include "dialog_parts.h"
+#include "my_bit_btn.h"
+#include "painted_controls.h"
+#include "panel_dialog.h"
+#include "text_table.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTreeWidget>
+
+using namespace DialogParts;
+
+namespace {
+
+constexpr int PageWidth = 640;
+constexpr int PageHeight = 420;
+constexpr int FileRole = Qt::UserRole;
+
+namespace Text {
+constexpr int Title = 64895;
+constexpr int All = 64909;
+constexpr int Open = 64877;
+constexpr int Cancel = 64838;
+} // namespace Text
+
+} // namespace
+
+TFormBackups::TFormBackups(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("FormBackups"));
+    Panel_Backups = WhitePage(this, "Panel_Backups", PageWidth, PageHeight);
+    auto* title = Title(Panel_Backups, "Label_title");
+    title->setText(ResourceText(Text::Title));
+    title->setGeometry(20, 16, PageWidth - 40, 32);
+
+    CB_all = new QCheckBox(ResourceText(Text::All), Panel_Backups);
+    CB_all->setObjectName(QStringLiteral("CB_all"));
+    CB_all->setGeometry(20, 56, PageWidth - 40, 24);
+    connect(CB_all, &QCheckBox::toggled, this, [this] { Relist(); });
+
+    TV_backups =
+        ListView(Panel_Backups, "TV_backups", QRect(20, 88, PageWidth - 40, PageHeight - 88 - 56),
+                 {QCoreApplication::translate("TFORMBACKUPS", "Data", "TV_backups.Columns0"),
+                  QCoreApplication::translate("TFORMBACKUPS", "Moduł", "TV_backups.Columns1")});
+    TV_backups->setColumnWidth(0, 180);
+    CB_all->setFont(TV_backups->font());
+    connect(TV_backups, &QTreeWidget::itemDoubleClicked, this, [this] { MBB_open->click(); });
+
+    MBB_open = TextButton(Panel_Backups, "MBB_open", ResourceText(Text::Open), 1);
+    MBB_open->move(PageWidth - 2 * 145 - 5, PageHeight - 43);
+    MBB_cancel = TextButton(Panel_Backups, "MBB_cancel", ResourceText(Text::Cancel), 2);
+    MBB_cancel->move(PageWidth - 145 - 5, PageHeight - 43);
+}
+
+void TFormBackups::Fill(const QString& folder, const QString& controllerTag) {
+    folder_ = folder;
+    tag_ = controllerTag;
+    CB_all->setEnabled(!tag_.isEmpty());
+    CB_all->setChecked(tag_.isEmpty());
+    Relist();
+}
+
+void TFormBackups::Relist() {
+    TV_backups->clear();
+    const QString only = CB_all->isChecked() ? QString() : tag_;
+    for (const Backups::Entry& entry : Backups::List(folder_, only)) {
+        auto* item = new QTreeWidgetItem(
+            TV_backups,
+            {entry.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), entry.controller});
+        item->setData(0, FileRole, entry.fileName);
+    }
+    if (TV_backups->topLevelItemCount() > 0)
+        TV_backups->setCurrentItem(TV_backups->topLevelItem(0));
+    MBB_open->setEnabled(TV_backups->topLevelItemCount() > 0);
+}
+
+QString TFormBackups::SelectedFile() const {
+    const QTreeWidgetItem* item = TV_backups->currentItem();
+    return item ? item->data(0, FileRole).toString() : QString();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "backup_store.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QTreeWidget;
+class TDialogPage;
+class TMyBitBtn;
+
+// The list of backups, newest first: those of the connected controller, or of all
+// controllers when "Wszystkie moduły" is ticked (always when none is connected). "Otwórz"
+// (modal result 1) opens the chosen one as a project.
+class TFormBackups : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormBackups(QWidget* parent = nullptr);
+    // Lists the folder's backups; controllerTag empty when no controller is connected.
+    void Fill(const QString& folder, const QString& controllerTag);
+    QString SelectedFile() const;
+
+    TDialogPage* Panel_Backups = nullptr;
+    QCheckBox* CB_all = nullptr;
+    QTreeWidget* TV_backups = nullptr;
+    TMyBitBtn* MBB_open = nullptr;
+    TMyBitBtn* MBB_cancel = nullptr;
+
+private:
+    void Relist();
+
+    QString folder_;
+    QString tag_;
+};

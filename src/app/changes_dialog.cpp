@@ -1,0 +1,181 @@
+#include "changes_dialog.h"
+
+#include "dialog_parts.h"
+#include "list_texts.h"
+#include "my_bit_btn.h"
+#include "panel_dialog.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTreeWidget>
+
+using namespace DialogParts;
+using namespace ProjectDiff;
+
+namespace {
+
+constexpr int PageWidth = 760;
+constexpr int PageHeight = 480;
+
+namespace Text {
+using namespace ListTexts;
+constexpr int Title = 64896;
+constexpr int AddedCount = 64897;
+constexpr int RemovedCount = 64898;
+constexpr int ChangedCount = 64899;
+constexpr int ConfigCount = 64900;
+constexpr int AddedMark = 64910;
+constexpr int RemovedMark = 64911;
+constexpr int ChangedMark = 64912;
+constexpr int Save = 64878;
+constexpr int Cancel = 64838;
+constexpr int Password = 64828;
+constexpr int Lock = 64800;
+constexpr int Time = 64875;
+} // namespace Text
+
+QString Numbered(int text, int value) {
+    return QString::asprintf(qUtf8Printable(ResourceText(text)), value);
+}
+
+QString Arrow(const QString& before, const QString& after) {
+    return before + QStringLiteral(" \u2192 ") + after;
+}
+
+QString Subject(const RemoteFacts& r) {
+    return QStringLiteral("%1 %2  %3  %4")
+        .arg(ResourceText(Text::Position))
+        .arg(r.position)
+        .arg(r.sn)
+        .arg(r.name.trimmed());
+}
+
+QString ChangeDetail(const RemoteChange& c) {
+    QStringList parts;
+    if (c.fields & PositionField)
+        parts.append(ResourceText(Text::Position) + QLatin1Char(' ') +
+                     Arrow(QString::number(c.before.position), QString::number(c.after.position)));
+    if (c.fields & SerialField)
+        parts.append(ResourceText(Text::Serial) + QLatin1Char(' ') +
+                     Arrow(QString::number(c.before.sn), QString::number(c.after.sn)));
+    if (c.fields & NameField)
+        parts.append(ResourceText(Text::Name) + QLatin1Char(' ') +
+                     Arrow(c.before.name.trimmed(), c.after.name.trimmed()));
+    for (int k = 0; k < 8; ++k)
+        if (c.changedKeys & (1u << k))
+            parts.append(
+                ListTexts::KeyTitle(k + 1) + QLatin1Char(' ') +
+                Arrow(OutputsText(c.before.keys[size_t(k)]), OutputsText(c.after.keys[size_t(k)])));
+    return parts.join(QStringLiteral("; "));
+}
+
+QString FieldTitle(ConfigField field) {
+    switch (field) {
+    case ConfigField::Name:
+        return ResourceText(Text::Name);
+    case ConfigField::Password:
+        return ResourceText(Text::Password);
+    case ConfigField::Lock:
+        return ResourceText(Text::Lock);
+    default: {
+        const int nr = int(field) - int(ConfigField::Time1);
+        return ListTexts::OutputTitle(nr + 1) + QStringLiteral(", ") +
+               ResourceText(Text::Time).toLower();
+    }
+    }
+}
+
+QString ConfigDetail(const ConfigChange& c) {
+    if (c.field == ConfigField::Password)
+        return QString();
+    if (c.field == ConfigField::Lock)
+        return Arrow(
+            c.before == QLatin1String("on") ? QStringLiteral("\u2713") : QStringLiteral("-"),
+            c.after == QLatin1String("on") ? QStringLiteral("\u2713") : QStringLiteral("-"));
+    if (c.field == ConfigField::Name)
+        return Arrow(c.before.trimmed(), c.after.trimmed());
+    const QString unit = QLatin1Char(' ') + ResourceText(Text::Seconds);
+    return Arrow(c.before + unit, c.after + unit);
+}
+
+QString KindMark(ChangeRow::Kind kind) {
+    switch (kind) {
+    case ChangeRow::Added:
+        return ResourceText(Text::AddedMark);
+    case ChangeRow::Removed:
+        return ResourceText(Text::RemovedMark);
+    case ChangeRow::Changed:
+        break;
+    }
+    return ResourceText(Text::ChangedMark);
+}
+
+QColor KindColour(ChangeRow::Kind kind) {
+    switch (kind) {
+    case ChangeRow::Added:
+        return QColor(0x1E, 0x8E, 0x3E);
+    case ChangeRow::Removed:
+        return QColor(0xC6, 0x28, 0x28);
+    case ChangeRow::Changed:
+        break;
+    }
+    return QColor(0xB2, 0x6A, 0x00);
+}
+
+} // namespace
+
+QList<ChangeRow> ChangeRows(const Comparison& comparison) {
+    QList<ChangeRow> rows;
+    for (const RemoteFacts& r : comparison.added)
+        rows.append({ChangeRow::Added, Subject(r), QString()});
+    for (const RemoteFacts& r : comparison.removed)
+        rows.append({ChangeRow::Removed, Subject(r), QString()});
+    for (const RemoteChange& c : comparison.changed)
+        rows.append({ChangeRow::Changed, Subject(c.after), ChangeDetail(c)});
+    for (const ConfigChange& c : comparison.config)
+        rows.append({ChangeRow::Changed, FieldTitle(c.field), ConfigDetail(c)});
+    return rows;
+}
+
+TFormChanges::TFormChanges(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("FormChanges"));
+    Panel_Changes = WhitePage(this, "Panel_Changes", PageWidth, PageHeight);
+    auto* title = Title(Panel_Changes, "Label_title");
+    title->setText(ResourceText(Text::Title));
+    title->setGeometry(20, 16, PageWidth - 40, 32);
+    Label_counts = Caption(Panel_Changes, "Label_counts", 17);
+    Label_counts->setGeometry(20, 54, PageWidth - 40, 26);
+
+    TV_changes = ListView(
+        Panel_Changes, "TV_changes", QRect(20, 88, PageWidth - 40, PageHeight - 88 - 56),
+        {QCoreApplication::translate("TFORMCHANGES", "Zmiana", "TV_changes.Columns0"),
+         QCoreApplication::translate("TFORMCHANGES", "Pilot / ustawienie", "TV_changes.Columns1"),
+         QCoreApplication::translate("TFORMCHANGES", "Szczegóły", "TV_changes.Columns2")});
+    TV_changes->setSelectionMode(QAbstractItemView::NoSelection);
+    TV_changes->setFocusPolicy(Qt::NoFocus);
+    TV_changes->setColumnWidth(0, 100);
+    TV_changes->setColumnWidth(1, 290);
+
+    MBB_save = TextButton(Panel_Changes, "MBB_save", ResourceText(Text::Save), 1);
+    MBB_save->move(PageWidth - 2 * 145 - 5, PageHeight - 43);
+    MBB_cancel = TextButton(Panel_Changes, "MBB_cancel", ResourceText(Text::Cancel), 2);
+    MBB_cancel->move(PageWidth - 145 - 5, PageHeight - 43);
+}
+
+void TFormChanges::Fill(const Comparison& comparison) {
+    Label_counts->setText(
+        Numbered(Text::AddedCount, comparison.added.size()) + QStringLiteral("     ") +
+        Numbered(Text::RemovedCount, comparison.removed.size()) + QStringLiteral("     ") +
+        Numbered(Text::ChangedCount, comparison.changed.size()) + QStringLiteral("     ") +
+        Numbered(Text::ConfigCount, comparison.config.size()));
+    TV_changes->clear();
+    for (const ChangeRow& row : ChangeRows(comparison)) {
+        auto* item = new QTreeWidgetItem(TV_changes, {KindMark(row.kind), row.subject, row.detail});
+        item->setForeground(0, KindColour(row.kind));
+        QFont bold = TV_changes->font();
+        bold.setBold(true);
+        item->setFont(0, bold);
+        item->setToolTip(2, row.detail);
+    }
+}

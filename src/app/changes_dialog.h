@@ -1,0 +1,37 @@
+#pragma once
+
+#include "project_diff.h"
+
+#include <QDialog>
+
+class QLabel;
+class QTreeWidget;
+class TDialogPage;
+class TMyBitBtn;
+
+// One line of the changes page: what kind of change, which remote or field, and how.
+struct ChangeRow {
+    enum Kind { Added, Removed, Changed };
+    Kind kind;
+    QString subject;
+    QString detail;
+};
+
+// The lines of the changes page for a comparison: added, removed, changed remotes, then the
+// configuration fields (the password only as changed).
+QList<ChangeRow> ChangeRows(const ProjectDiff::Comparison& comparison);
+
+// The page shown before a write: counts on top, then every change; "Zapisz" writes (modal
+// result 1), "Zrezygnuj" writes nothing.
+class TFormChanges : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormChanges(QWidget* parent = nullptr);
+    void Fill(const ProjectDiff::Comparison& comparison);
+
+    TDialogPage* Panel_Changes = nullptr;
+    QLabel* Label_counts = nullptr;
+    QTreeWidget* TV_changes = nullptr;
+    TMyBitBtn* MBB_save = nullptr;
+    TMyBitBtn* MBB_cancel = nullptr;
+};

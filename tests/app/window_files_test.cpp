@@ -1,0 +1,133 @@
+// The window's file entries: CSV export and import, the printed list as PDF, the backups.
+#include "backup_list_dialog.h"
+#include "backup_store.h"
+#include "gui_test_support.h"
+#include "message_box.h"
+#include "settings_store.h"
+#include "text_table.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class WindowFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GuiApp();
+        windows = CreateAppWindows(StartupOptions{});
+        form = windows->Form1;
+        form->TimerIdle->stop();
+        form->Tag = 0;
+        form->SetFileQuestions(
+            {[this](QWidget*, const QString&, const QString&, const QString&) { return file; },
+             [this](QWidget*, const QString&, const QString&) { return file; }});
+    }
+
+    TestStore store;
+    std::unique_ptr<AppWindows> windows;
+    TForm1* form = nullptr;
+    QString file;
+};
+
+// The text of a message box the answer closes.
+ModalAnswers::Answer ReadMessage(QString& text) {
+    return [&text](QWidget* modal) {
+        if (auto* box = qobject_cast<TFormMySuperMessageBox*>(modal)) {
+            for (QLabel* label : box->findChildren<QLabel*>())
+                text += label->text() + "\n";
+            box->Button(2)->click();
+        }
+    };
+}
+
+} // namespace
+
+TEST_F(WindowFiles, CsvExportThenImportUsesZvctlsFormatAndShowsTheCounts) {
+    form->PltList.GenerateNewPlt(5001, "Jan, drugi");
+    form->PltList.GenerateNewPlt(5002, QString::fromUtf8("Łucja"));
+    form->PltList[1].SetKeyStr(2, "1,2");
+    file = store.dir.filePath("lista.csv");
+    form->MP_CsvOutClick();
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray written = csv.readAll();
+    csv.close();
+    EXPECT_TRUE(written.startsWith("position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8"));
+    EXPECT_TRUE(written.contains("\"Jan, drugi\""));
+
+    form->PltList.clear();
+    form->PltList.GenerateNewPlt(5001, "Jan");
+    form->needsave = false;
+    QString said;
+    ModalAnswers answers{ReadMessage(said)};
+    form->MP_CsvInClick();
+    EXPECT_EQ(answers.titles, QStringList{ResourceText(64771)});
+    EXPECT_TRUE(said.contains(QString::asprintf(qUtf8Printable(ResourceText(64772)), 2)));
+    EXPECT_TRUE(said.contains(QString::asprintf(qUtf8Printable(ResourceText(64773)), 1)));
+    ASSERT_EQ(form->PltList.size(), 2);
+    EXPECT_EQ(form->PltList[1].sn(), 5002u);
+    EXPECT_EQ(form->PltList[1].GetKeyStr(2), "1,2");
+    EXPECT_TRUE(form->needsave);
+
+    // A row that is not understood leaves the list as it was and names its line.
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    csv.write(written + "7,abc,x,,,,,,,,\n");
+    csv.close();
+    QString refused;
+    ModalAnswers again{ReadMessage(refused)};
+    form->MP_CsvInClick();
+    EXPECT_TRUE(refused.contains(" 4:")) << refused.toStdString();
+    EXPECT_EQ(form->PltList.size(), 2);
+}
+
+TEST_F(WindowFiles, PdfFromTheWindowHoldsTheRemotes) {
+    form->ZVcfg.setNazwa("Brama");
+    form->PltList.GenerateNewPlt(7001, "Ola");
+    form->PltList.GenerateNewPlt(0, "skasowany");
+    file = store.dir.filePath("lista.pdf");
+    form->MP_PdfClick();
+    QProcess text;
+    text.start("pdftotext", {"-layout", file, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(content.contains("7001") && content.contains("Ola") && content.contains("Brama"))
+        << content.toStdString();
+    EXPECT_FALSE(content.contains("skasowany")) << "deleted remotes are left out";
+}
+
+TEST_F(WindowFiles, BackupListOpensTheChosenBackupAsTheProject) {
+    TCfgClass cfg;
+    cfg.setNazwa("Kopia");
+    TStatClass status;
+    QByteArray bytes(TStatClass::RecordSize, '\0');
+    bytes[1] = 2;
+    bytes[2] = 1;
+    bytes[5] = 0x20;
+    bytes[6] = 0x17;
+    bytes[9] = 'Q';
+    status.SetData(bytes, true);
+    PltList remotes;
+    remotes.GenerateNewPlt(3003, "Z kopii");
+    const QString folder = Backups::FolderIn(GetDataFilePath());
+    const QString saved = Backups::Save(folder, windows->keys.Fpss, cfg, status, remotes,
+                                        QDateTime(QDate(2026, 12, 1), QTime(8, 0)));
+    ASSERT_FALSE(saved.isEmpty());
+
+    int listed = -1;
+    ModalAnswers answers{[&listed](QWidget* modal) {
+        if (auto* page = qobject_cast<TFormBackups*>(modal)) {
+            listed = page->TV_backups->topLevelItemCount();
+            page->MBB_open->click();
+        }
+    }};
+    form->MP_BackupsClick();
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(form->ZVfilename, saved);
+    EXPECT_EQ(form->ZVcfg.nazwa().trimmed(), "Kopia");
+    ASSERT_EQ(form->PltList.size(), 1);
+    EXPECT_EQ(form->PltList[0].sn(), 3003u);
+}
