@@ -11,6 +11,18 @@ namespace {
 
 using Drawing = std::function<void(QPainter&)>;
 
+// A 12 x 16 sheet of cells at x and an arrow along y = 12 from one x to another (pointing
+// to `to`): the CSV export and import pictures.
+void DrawSheetArrow(QPainter& p, qreal x, qreal from, qreal to) {
+    p.drawRect(QRectF(x, 4, 12, 16));
+    p.drawLine(QPointF(x, 9.5), QPointF(x + 12, 9.5));
+    p.drawLine(QPointF(x, 15), QPointF(x + 12, 15));
+    p.drawLine(QPointF(x + 6, 4), QPointF(x + 6, 20));
+    p.drawLine(QPointF(from, 12), QPointF(to, 12));
+    p.drawLine(QPointF(to - 3, 9), QPointF(to, 12));
+    p.drawLine(QPointF(to - 3, 15), QPointF(to, 12));
+}
+
 // Every drawing works on a 24 x 24 grid; the painter is scaled to the requested size.
 const std::map<QString, Drawing>& Drawings() {
     static const std::map<QString, Drawing> drawings = {
@@ -149,26 +161,8 @@ const std::map<QString, Drawing>& Drawings() {
              p.drawLine(QPointF(12, 8), QPointF(12, 12));
              p.drawLine(QPointF(12, 12), QPointF(15, 14));
          }},
-        {QStringLiteral("csv_out"),
-         [](QPainter& p) {
-             p.drawRect(QRectF(3, 4, 12, 16));
-             p.drawLine(QPointF(3, 9.5), QPointF(15, 9.5));
-             p.drawLine(QPointF(3, 15), QPointF(15, 15));
-             p.drawLine(QPointF(9, 4), QPointF(9, 20));
-             p.drawLine(QPointF(14, 12), QPointF(22, 12));
-             p.drawLine(QPointF(19, 9), QPointF(22, 12));
-             p.drawLine(QPointF(19, 15), QPointF(22, 12));
-         }},
-        {QStringLiteral("csv_in"),
-         [](QPainter& p) {
-             p.drawRect(QRectF(9, 4, 12, 16));
-             p.drawLine(QPointF(9, 9.5), QPointF(21, 9.5));
-             p.drawLine(QPointF(9, 15), QPointF(21, 15));
-             p.drawLine(QPointF(15, 4), QPointF(15, 20));
-             p.drawLine(QPointF(2, 12), QPointF(10, 12));
-             p.drawLine(QPointF(7, 9), QPointF(10, 12));
-             p.drawLine(QPointF(7, 15), QPointF(10, 12));
-         }},
+        {QStringLiteral("csv_out"), [](QPainter& p) { DrawSheetArrow(p, 3, 14, 22); }},
+        {QStringLiteral("csv_in"), [](QPainter& p) { DrawSheetArrow(p, 9, 2, 10); }},
         {QStringLiteral("eye"),
          [](QPainter& p) {
              QPainterPath eye;

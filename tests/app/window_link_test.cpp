@@ -217,7 +217,7 @@ TEST_F(WindowLink, EmptyListWriteAsksToEraseAndCancelSendsNothing) {
     ModalAnswers answers{PressMessageButton(2)};
     Connect();
     form->MBB_WRITEClick();
-    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 2; }, 30s));
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 20s));
     EXPECT_EQ(answers.titles, QStringList{ResourceText(64807)});
     WaitForQueueAndTwoPolls();
     EXPECT_EQ(Count(Cmd::WriteRemote), 0);

@@ -10,16 +10,20 @@ namespace {
 
 constexpr int KeyCount = 8;
 
+// Position, serial number and name in columns. One multi-argument arg throughout: a name
+// holding "%1" is never substituted into.
+QString RemoteColumns(const RemoteFacts& r) {
+    return QStringLiteral("%1 %2 %3")
+        .arg(QStringLiteral("%1").arg(r.position, 4), QStringLiteral("%1").arg(r.sn, 10),
+             Printable(r.name).leftJustified(16));
+}
+
 QString RemoteLine(QChar mark, const RemoteFacts& r) {
     QStringList keys;
     for (uint8_t mask : r.keys)
         keys.append(OutputsText(mask));
-    return QStringLiteral("%1 %2 %3 %4 [%5]")
-        .arg(mark)
-        .arg(r.position, 4)
-        .arg(r.sn, 10)
-        .arg(r.name, -16)
-        .arg(keys.join(QLatin1Char(' ')));
+    return QStringLiteral("%1 %2 [%3]")
+        .arg(QString(mark), RemoteColumns(r), keys.join(QLatin1Char(' ')));
 }
 
 QStringList FieldNames(const RemoteChange& c) {
@@ -39,28 +43,27 @@ QString ChangeLine(const RemoteChange& c) {
     QStringList parts;
     if (c.fields & PositionField)
         parts.append(
-            QStringLiteral("position %1 -> %2").arg(c.before.position).arg(c.after.position));
+            QStringLiteral("position %1 -> %2")
+                .arg(QString::number(c.before.position), QString::number(c.after.position)));
     if (c.fields & SerialField)
-        parts.append(QStringLiteral("serial %1 -> %2").arg(c.before.sn).arg(c.after.sn));
+        parts.append(QStringLiteral("serial %1 -> %2")
+                         .arg(QString::number(c.before.sn), QString::number(c.after.sn)));
     if (c.fields & NameField)
-        parts.append(QStringLiteral("name \"%1\" -> \"%2\"").arg(c.before.name, c.after.name));
+        parts.append(QStringLiteral("name \"%1\" -> \"%2\"")
+                         .arg(Printable(c.before.name), Printable(c.after.name)));
     for (int k = 0; k < KeyCount; ++k)
         if (c.changedKeys & (1u << k))
             parts.append(QStringLiteral("key%1 %2 -> %3")
-                             .arg(k + 1)
-                             .arg(OutputsText(c.before.keys[size_t(k)]),
+                             .arg(QString::number(k + 1), OutputsText(c.before.keys[size_t(k)]),
                                   OutputsText(c.after.keys[size_t(k)])));
-    return QStringLiteral("~ %1 %2 %3: %4")
-        .arg(c.after.position, 4)
-        .arg(c.after.sn, 10)
-        .arg(c.after.name, -16)
-        .arg(parts.join(QStringLiteral("; ")));
+    return QStringLiteral("~ %1: %2").arg(RemoteColumns(c.after), parts.join(QStringLiteral("; ")));
 }
 
 QString ConfigLine(const ConfigChange& c) {
     if (c.field == ConfigField::Password)
         return QStringLiteral("config password: changed");
-    return QStringLiteral("config %1: %2 -> %3").arg(FieldKey(c.field), c.before, c.after);
+    return QStringLiteral("config %1: %2 -> %3")
+        .arg(FieldKey(c.field), Printable(c.before), Printable(c.after));
 }
 
 QJsonArray FactsArray(const QList<RemoteFacts>& facts) {

@@ -222,13 +222,13 @@ int Diff(const QStringList& args) {
     parser.addOption({QStringLiteral("json"), QStringLiteral("Print JSON.")});
     if (!ParseCommandArgs(parser, QStringLiteral("diff"), args, 2))
         return ExitCode::Usage;
-    const auto key = FileKeyFrom(parser);
-    if (!key)
-        return ExitCode::FileFailure;
+    QString key;
+    if (const int code = FileKeyFrom(parser, key))
+        return code;
     ProjectSession before;
     ProjectSession after;
-    if (!OpenProject(before, parser.positionalArguments()[0], *key) ||
-        !OpenProject(after, parser.positionalArguments()[1], *key))
+    if (!OpenProject(before, parser.positionalArguments()[0], key) ||
+        !OpenProject(after, parser.positionalArguments()[1], key))
         return ExitCode::FileFailure;
     ProjectDiff::Comparison comparison;
     ProjectDiff::CompareConfigs(before.cfg, after.cfg, comparison);

@@ -17,6 +17,8 @@ QString Identification(const TStatClass& status) {
     return nul < 0 ? zvsn : zvsn.left(nul);
 }
 
+} // namespace
+
 // Text from a file for a terminal: a control character (ESC and the like) never reaches it.
 QString Printable(QString text) {
     for (QChar& c : text)
@@ -24,8 +26,6 @@ QString Printable(QString text) {
             c = QLatin1Char('?');
     return text;
 }
-
-} // namespace
 
 QJsonObject ConfigJson(const TCfgClass& cfg, bool showPassword) {
     QJsonObject o;

@@ -21,5 +21,8 @@ QStringList ConfigLines(const TCfgClass& cfg, bool showPassword);
 QStringList StatusLines(const TStatClass& status);
 QStringList RemoteLines(const PltList& remotes);
 
+// Text from a file for a terminal: a control character (ESC and the like) never reaches it.
+QString Printable(QString text);
+
 // Prints a JSON object, indented, to stdout.
 void PrintJson(const QJsonObject& object);
