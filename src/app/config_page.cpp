@@ -26,10 +26,6 @@ const QColor CaptionInk(90, 90, 90);
 const QColor TitleInk(40, 40, 40);
 const QColor RuleColour(210, 210, 210);
 
-QString Tr(const char* text, const char* disambiguation) {
-    return QCoreApplication::translate("TFORM1", text, disambiguation);
-}
-
 QString WithColon(int number) {
     return ResourceText(number) + QLatin1Char(':');
 }
@@ -285,7 +281,7 @@ void ConfigPage::BuildStatusPanel(QVBoxLayout* page) {
 void ConfigPage::SetTexts() {
     Lanel_nazwa->setText(WithColon(64874));
     Label2->setText(WithColon(64828));
-    MBB_SEE->setToolTip(Tr("Pokaż hasło", "MBB_SEE.Hint"));
+    MBB_SEE->setToolTip(QCoreApplication::translate("TFORM1", "Pokaż hasło", "MBB_SEE.Hint"));
     static const int titles[4] = {64826, 64829, 64830, 64831};
     for (int k = 0; k < 4; ++k) {
         OutputTitle[k]->setText(ResourceText(titles[k]));
@@ -298,10 +294,14 @@ void ConfigPage::SetTexts() {
     Indicators[int(IndicatorSlot::AL)]->SetCaption(ResourceText(64801));
     Indicators[int(IndicatorSlot::AR)]->SetCaption(ResourceText(64802));
     Indicators[int(IndicatorSlot::LV)]->SetCaption(ResourceText(64803));
-    Indicators[int(IndicatorSlot::C1)]->SetCaption(Tr("NC1", "AS_o1.Caption"));
-    Indicators[int(IndicatorSlot::C2)]->SetCaption(Tr("NC2", "AS_o2.Caption"));
-    Indicators[int(IndicatorSlot::C3)]->SetCaption(Tr("NC3", "AS_o3.Caption"));
-    Indicators[int(IndicatorSlot::C4)]->SetCaption(Tr("NC4", "AS_o4.Caption"));
+    Indicators[int(IndicatorSlot::C1)]->SetCaption(
+        QCoreApplication::translate("TFORM1", "NC1", "AS_o1.Caption"));
+    Indicators[int(IndicatorSlot::C2)]->SetCaption(
+        QCoreApplication::translate("TFORM1", "NC2", "AS_o2.Caption"));
+    Indicators[int(IndicatorSlot::C3)]->SetCaption(
+        QCoreApplication::translate("TFORM1", "NC3", "AS_o3.Caption"));
+    Indicators[int(IndicatorSlot::C4)]->SetCaption(
+        QCoreApplication::translate("TFORM1", "NC4", "AS_o4.Caption"));
     Indicators[int(IndicatorSlot::Rx)]->SetCaption(ResourceText(64804));
     Label_lastplt->setText(WithColon(64805));
 }

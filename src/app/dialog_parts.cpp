@@ -80,6 +80,12 @@ QTreeWidget* ListView(QWidget* parent, const char* name, const QRect& geometry,
     return view;
 }
 
+void PlaceOkCancel(QWidget* page, TMyBitBtn* ok, TMyBitBtn* cancel) {
+    const int y = page->height() - 36;
+    ok->setGeometry(page->width() - 2 * ok->width() - 10, y, ok->width(), ok->height());
+    cancel->setGeometry(page->width() - cancel->width() - 5, y, cancel->width(), cancel->height());
+}
+
 QString WithColon(const QString& text) {
     return text + QLatin1Char(':');
 }

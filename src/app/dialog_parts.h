@@ -26,6 +26,8 @@ TMyBitBtn* TextButton(QWidget* parent, const char* name, const QString& caption,
 // A flat list of rows with column headers, the last column taking the rest of the width.
 QTreeWidget* ListView(QWidget* parent, const char* name, const QRect& geometry,
                       const QStringList& headers);
+// The two text buttons in the bottom right corner of a page.
+void PlaceOkCancel(QWidget* page, TMyBitBtn* ok, TMyBitBtn* cancel);
 // "text:" the way the labels of the dialogs end.
 QString WithColon(const QString& text);
 // The text with its first letter upper-cased.

@@ -2,22 +2,105 @@
 #include "panel_dialog.h"
 
 #include "dialog_parts.h"
+#include "language_codes.h"
+#include "language_combo.h"
+#include "language_files.h"
+#include "language_module.h"
+#include "message_box.h"
 #include "my_bit_btn.h"
+#include "restart_control.h"
+#include "settings_keys.h"
+#include "settings_store.h"
 #include "text_table.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 using namespace DialogParts;
 
+namespace {
+
+constexpr int PageWidth = 415;
+constexpr int PageHeight = 189;
+const QString BuiltinPolish = QStringLiteral("PL");
+
+} // namespace
+
 TFormLANG::TFormLANG(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , ProgramFile(QCoreApplication::applicationFilePath()) {
     setObjectName(QStringLiteral("FormLANG"));
-    Panel_Lang = WhitePage(this, "Panel_Lang", 414, 140);
-    auto* title = Title(Panel_Lang, "Label1");
-    title->setText(ResourceText(64817));
-    title->setGeometry(20, 16, 374, 32);
-    auto* close = TextButton(Panel_Lang, "MBB_LangClose", ResourceText(64838), 2);
-    close->setGeometry(414 - 145, 140 - 36, 140, 31);
+    Panel_Lang = WhitePage(this, "Panel_Lang", PageWidth, PageHeight);
+    Label7 = Title(Panel_Lang, "Label7", 19);
+    Label7->setGeometry(20, 20, PageWidth - 40, 28);
+    CmB_LNG = new TLanguageComboBox(Panel_Lang);
+    CmB_LNG->setObjectName(QStringLiteral("CmB_LNG"));
+    CmB_LNG->setGeometry(20, 58, 126, TLanguageComboBox::ItemHeight + 6);
+    Label_none = Caption(Panel_Lang, "Label_none", 15);
+    Label_none->setGeometry(160, 58, PageWidth - 180, TLanguageComboBox::ItemHeight + 6);
+    Label_none->setText(QCoreApplication::translate(
+        "TFORMLANG", "Nie znaleziono plików językowych.", "Label_none.Caption"));
+    Label_none->hide();
+    MBB_SaveLang = TextButton(Panel_Lang, "MBB_SaveLang", QString(), 0);
+    MyBitBtn5 = TextButton(Panel_Lang, "MyBitBtn5", QString(), 0);
+    PlaceOkCancel(Panel_Lang, MBB_SaveLang, MyBitBtn5);
+    SetTexts(QString());
+
+    connect(CmB_LNG, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this] { CmB_LNGChange(); });
+    connect(MBB_SaveLang, &QPushButton::clicked, this, &TFormLANG::MBB_SaveLangClick);
+    connect(MyBitBtn5, &QPushButton::clicked, this, &TFormLANG::MyBitBtn5Click);
 }
 
-void TFormLANG::Lang_init() {}
+void TFormLANG::SetTexts(const QString& file) {
+    Label7->setText(WithColon(ResourceTextFromFile(file, 64817)));
+    MyBitBtn5->setText(ResourceTextFromFile(file, 64838));
+    MBB_SaveLang->setText(ResourceTextFromFile(file, 64878));
+}
+
+void TFormLANG::Lang_init() {
+    const QSignalBlocker quiet(CmB_LNG);
+    CmB_LNG->clear();
+    const QList<LanguageFile> files = FindLanguageFiles(ProgramFile);
+    for (const LanguageFile& file : files)
+        CmB_LNG->addItem(file.path, file.index);
+    // With no file at all only the built-in Polish is there to choose.
+    onlyBuiltin_ = files.isEmpty();
+    Label_none->setVisible(onlyBuiltin_);
+    if (onlyBuiltin_)
+        CmB_LNG->addItem(BuiltinPolish, LanguageCodes::Polish);
+
+    // Found ignoring case, as the list was sorted.
+    int selected = CmB_LNG->findText(RestartControl::CurrentLanguageFile(), Qt::MatchFixedString);
+    if (selected < 0) {
+        const QString first = CmB_LNG->itemText(0);
+        selected = CmB_LNG->findText(first.chopped(2) + BuiltinPolish, Qt::MatchFixedString);
+    }
+    CmB_LNG->setCurrentIndex(std::max(selected, 0));
+    CmB_LNGChange();
+}
+
+void TFormLANG::CmB_LNGChange() {
+    SetTexts(CmB_LNG->currentText());
+}
+
+void TFormLANG::MBB_SaveLangClick() {
+    done(1);
+    QCoreApplication::processEvents(); // the dialog disappears before the question
+    const QString file = CmB_LNG->currentText();
+    if (file == RestartControl::CurrentLanguageFile() || onlyBuiltin_)
+        return;
+    const auto text = [&file](int number) { return ResourceTextFromFile(file, number); };
+    if (ShowSuperMessage(text(64846), text(64847), QStringLiteral(" "), text(64816), text(64838),
+                         2) != _mrBtn1)
+        return;
+    const bool polish = CmB_LNG->currentData().toInt() == LanguageCodes::Polish;
+    RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::LangResFile),
+                polish ? BuiltinPolish : file);
+    RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::ResCnt), QStringLiteral("0"));
+    RestartControl::RequestRestart();
+}
+
+void TFormLANG::MyBitBtn5Click() {
+    done(2);
+}

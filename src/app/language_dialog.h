@@ -2,16 +2,36 @@
 
 #include <QDialog>
 
+class QLabel;
 class TDialogPage;
+class TLanguageComboBox;
+class TMyBitBtn;
 
-// The language choice window; its page Panel_Lang is shown through ShowPanelDialog.
+// The language choice window; its page Panel_Lang is shown through ShowPanelDialog. While
+// the user browses, its texts come from the file chosen; confirming another language
+// stores it and restarts the program.
 class TFormLANG : public QDialog {
     Q_OBJECT
 public:
     explicit TFormLANG(QWidget* parent = nullptr);
 
-    // Fills the page before it is shown.
+    // Fills and preselects the list before the page is shown.
     void Lang_init();
+    void CmB_LNGChange();
+    void MBB_SaveLangClick();
+    void MyBitBtn5Click();
+
+    // The program beside which language files are looked for: the running one by default.
+    QString ProgramFile;
 
     TDialogPage* Panel_Lang = nullptr;
+    QLabel* Label7 = nullptr;
+    TLanguageComboBox* CmB_LNG = nullptr;
+    TMyBitBtn* MBB_SaveLang = nullptr;
+    TMyBitBtn* MyBitBtn5 = nullptr;
+    QLabel* Label_none = nullptr; // shown when no language file was found
+
+private:
+    void SetTexts(const QString& file);
+    bool onlyBuiltin_ = false; // no language file found: Polish, in force, is all there is
 };

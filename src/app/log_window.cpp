@@ -1,15 +1,40 @@
 #include "log_window.h"
 
+#include "caption_extractor.h"
 #include "diagnostic_log.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
 
-using namespace std::chrono_literals;
+namespace {
+
+constexpr int SecondPaneWidth = 364;
+constexpr int PanelHeight = 35;
+
+} // namespace
+
+void FlushPending(DiagLog::PendingList& list, QPlainTextEdit* pane, QTimer* timer) {
+    if (!list.IsEmpty()) {
+        const QString text = list.Take().join(QLatin1Char('\n')).trimmed();
+        if (!text.isEmpty()) {
+            pane->setUpdatesEnabled(false);
+            pane->appendPlainText(text); // the block limit drops the oldest lines
+            QScrollBar* bar = pane->verticalScrollBar();
+            bar->setValue(bar->maximum());
+            pane->setUpdatesEnabled(true);
+        }
+    }
+    timer->stop();
+}
 
 TFormLogi::TFormLogi(QWidget* parent)
     : QWidget(parent, Qt::Window) {
@@ -17,29 +42,111 @@ TFormLogi::TFormLogi(QWidget* parent)
     setWindowTitle(QCoreApplication::translate("TFORMLOGI", "Logi", "FormLogi.Caption"));
     resize(900, 658);
     auto* column = new QVBoxLayout(this);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setMaximumBlockCount(MaxLines);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Memo1 = Pane("Memo1");
+    Memo2 = Pane("Memo2");
+    Splitter1->addWidget(Memo1);
+    Splitter1->addWidget(Memo2);
+    Splitter1->setStretchFactor(0, 1);
+    Splitter1->setStretchFactor(1, 0);
+    Splitter1->setSizes({900 - SecondPaneWidth, SecondPaneWidth});
+    column->addWidget(Splitter1, 1);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(PanelHeight);
+    auto* row = new QHBoxLayout(Panel1);
+    row->setContentsMargins(8, 0, 8, 0);
+    CB_log =
+        new QCheckBox(QCoreApplication::translate("TFORMLOGI", "log", "CB_log.Caption"), Panel1);
+    CB_log->setObjectName(QStringLiteral("CB_log"));
+    Button1 = new QPushButton(
+        QCoreApplication::translate("TFORMLOGI", "ExtractDFMcaptions", "Button1.Caption"), Panel1);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->hide(); // a translators' tool, not for users
+    CB_log1 =
+        new QCheckBox(QCoreApplication::translate("TFORMLOGI", "log", "CB_log1.Caption"), Panel1);
+    CB_log1->setObjectName(QStringLiteral("CB_log1"));
+    row->addWidget(CB_log);
+    row->addWidget(Button1);
+    row->addStretch(1);
+    row->addWidget(CB_log1);
+    column->addWidget(Panel1);
+
+    connect(CB_log, &QCheckBox::toggled, this, [](bool on) { DiagLog::Main().SetEnabled(on); });
+    connect(CB_log1, &QCheckBox::toggled, this, [](bool on) { DiagLog::Second().SetEnabled(on); });
+    connect(Button1, &QPushButton::clicked, this, &TFormLogi::Button1Click);
+    // Logging is off after every start.
+    DiagLog::Main().SetEnabled(false);
+    DiagLog::Second().SetEnabled(false);
+    Timer1 = FlushTimer(DiagLog::Main(), 100, &TFormLogi::Timer1Timer);
+    Timer2 = FlushTimer(DiagLog::Second(), 105, &TFormLogi::Timer2Timer);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [] { DiagLog::SetTerminating(true); });
+}
+
+TFormLogi::~TFormLogi() {
+    DiagLog::Main().SetWake(nullptr);
+    DiagLog::Second().SetWake(nullptr);
+}
+
+QPlainTextEdit* TFormLogi::Pane(const char* name) {
+    auto* pane = new QPlainTextEdit(this);
+    pane->setObjectName(QLatin1String(name));
+    pane->setReadOnly(true);
+    pane->setMaximumBlockCount(MaxLines);
+    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont mono(QStringLiteral("monospace"));
     mono.setStyleHint(QFont::Monospace);
-    Memo1->setFont(mono);
-    column->addWidget(Memo1, 1);
-    CB_log = new QCheckBox(QCoreApplication::translate("TFORMLOGI", "log", "CB_log.Caption"), this);
-    CB_log->setObjectName(QStringLiteral("CB_log"));
-    column->addWidget(CB_log);
-    connect(CB_log, &QCheckBox::toggled, this, [](bool on) { DiagLog::SetEnabled(on); });
+    pane->setFont(mono);
+    pane->viewport()->installEventFilter(this);
+    return pane;
+}
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100ms);
-    connect(Timer1, &QTimer::timeout, this, &TFormLogi::Timer1Timer);
-    Timer1->start();
+QTimer* TFormLogi::FlushTimer(DiagLog::PendingList& list, int interval,
+                              void (TFormLogi::*flush)()) {
+    auto* timer = new QTimer(this);
+    timer->setInterval(interval);
+    connect(timer, &QTimer::timeout, this, flush);
+    // Writers on any thread start the timer through the window's own thread; the call is
+    // dropped if the timer is gone by then.
+    list.SetWake([timer] {
+        QMetaObject::invokeMethod(
+            timer,
+            [timer] {
+                if (!timer->isActive())
+                    timer->start();
+            },
+            Qt::QueuedConnection);
+    });
+    timer->start(); // stops itself at its first tick when nothing is pending
+    return timer;
 }
 
 void TFormLogi::Timer1Timer() {
-    const QStringList lines = DiagLog::TakePending();
-    if (lines.isEmpty())
-        return;
-    Memo1->appendPlainText(lines.join(QLatin1Char('\n')).trimmed());
-    Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+    FlushPending(DiagLog::Main(), Memo1, Timer1);
+}
+
+void TFormLogi::Timer2Timer() {
+    FlushPending(DiagLog::Second(), Memo2, Timer2);
+}
+
+void TFormLogi::Button1Click() {
+    const QString form =
+        QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("dfm (*.dfm)"));
+    if (!form.isEmpty())
+        Memo1->setPlainText(ExtractCaptionsFromFile(form).join(QLatin1Char('\n')));
+}
+
+bool TFormLogi::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == Memo1->viewport())
+            Memo1->clear();
+        else if (watched == Memo2->viewport())
+            Memo2->clear();
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -8,13 +8,13 @@
 #include "my_panel.h"
 #include "remote_list_page.h"
 #include "startup_constants.h"
+#include "text_case.h"
 #include "text_table.h"
 #include "version_info.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QStackedWidget>
@@ -28,10 +28,6 @@ using namespace std::chrono_literals;
 constexpr auto IdleInterval = 333ms;
 constexpr auto ButtonTimerInterval = 500ms;
 constexpr auto MenuCloseDelay = 200ms;
-
-QString Tr(const char* text, const char* objectProperty) {
-    return QCoreApplication::translate("TFORM1", text, objectProperty);
-}
 
 QWidget* ColouredPanel(QWidget* parent, const char* name, const QColor& colour) {
     auto* panel = new QWidget(parent);
@@ -279,19 +275,19 @@ void TForm1::SetTexts() {
     ShowPortFailure(portFailure_);
     MyPanel1->SetCaption(ResourceText(64834));
     MyPanel2->SetCaption(ResourceText(64827));
-    MyPanel_testy->SetCaption(Tr("Testy", "MyPanel_testy.Caption"));
-    const QLocale locale;
-    MP_Load->SetCaption(locale.toUpper(ResourceText(64877)));
-    MP_Save->SetCaption(locale.toUpper(ResourceText(64878)));
-    MP_conn->SetCaption(locale.toUpper(ResourceText(64837)));
-    MP_konf->SetCaption(locale.toUpper(ResourceText(64879)));
-    MP_LANG->SetCaption(locale.toUpper(ResourceText(64806)));
-    MP_Oprog->SetCaption(locale.toUpper(ResourceText(64848)));
-    MP_Print->SetCaption(locale.toUpper(ResourceText(64902)));
-    MP_Pdf->SetCaption(locale.toUpper(ResourceText(64903)));
-    MP_Backups->SetCaption(locale.toUpper(ResourceText(64895)));
-    MP_CsvOut->SetCaption(locale.toUpper(ResourceText(64904)));
-    MP_CsvIn->SetCaption(locale.toUpper(ResourceText(64905)));
+    MyPanel_testy->SetCaption(
+        QCoreApplication::translate("TFORM1", "Testy", "MyPanel_testy.Caption"));
+    MP_Load->SetCaption(UpperCase(ResourceText(64877)));
+    MP_Save->SetCaption(UpperCase(ResourceText(64878)));
+    MP_conn->SetCaption(UpperCase(ResourceText(64837)));
+    MP_konf->SetCaption(UpperCase(ResourceText(64879)));
+    MP_LANG->SetCaption(UpperCase(ResourceText(64806)));
+    MP_Oprog->SetCaption(UpperCase(ResourceText(64848)));
+    MP_Print->SetCaption(UpperCase(ResourceText(64902)));
+    MP_Pdf->SetCaption(UpperCase(ResourceText(64903)));
+    MP_Backups->SetCaption(UpperCase(ResourceText(64895)));
+    MP_CsvOut->SetCaption(UpperCase(ResourceText(64904)));
+    MP_CsvIn->SetCaption(UpperCase(ResourceText(64905)));
 }
 
 void TForm1::MyPanel1Click(TMyPanel* entry) {

@@ -18,34 +18,35 @@ using namespace std::chrono_literals;
 
 constexpr auto NewRemoteInterval = 100ms;
 
-QString Tr(const char* text, const char* objectProperty) {
-    return QCoreApplication::translate("TFORM1", text, objectProperty);
-}
-
 } // namespace
 
 void TForm1::BuildTestPage() {
     auto* grid = new QGridLayout(TabSheet4);
     grid->setContentsMargins(20, 20, 20, 20);
-    const auto button = [this, grid](const char* name, const char* caption, int row, int column,
+    const auto button = [this, grid](const char* name, const QString& caption, int row, int column,
                                      void (TForm1::*handler)()) {
-        auto* b =
-            new QPushButton(Tr(caption, (QByteArray(name) + ".Caption").constData()), TabSheet4);
+        auto* b = new QPushButton(caption, TabSheet4);
         b->setObjectName(QLatin1String(name));
         grid->addWidget(b, row, column);
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
-    button("Button1", "FormLogi.Show", 0, 0, &TForm1::Button1Click);
+    button("Button1", QCoreApplication::translate("TFORM1", "FormLogi.Show", "Button1.Caption"), 0,
+           0, &TForm1::Button1Click);
     Edit1 = new QLineEdit(TabSheet4);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setStyleSheet(QStringLiteral("background: rgb(255, 223, 0);"));
     grid->addWidget(Edit1, 1, 0, 1, 2);
-    button("Button2", "SetCmd2tl", 1, 2, &TForm1::Button2Click);
-    button("Button3", "_m_rdplt", 2, 0, &TForm1::Button3Click);
-    button("Button4", "_m_wrdef", 2, 1, &TForm1::Button4Click);
-    button("Button5", "newplt", 3, 0, &TForm1::Button5Click);
-    button("Button6", "break", 3, 1, &TForm1::Button6Click);
+    button("Button2", QCoreApplication::translate("TFORM1", "SetCmd2tl", "Button2.Caption"), 1, 2,
+           &TForm1::Button2Click);
+    button("Button3", QCoreApplication::translate("TFORM1", "_m_rdplt", "Button3.Caption"), 2, 0,
+           &TForm1::Button3Click);
+    button("Button4", QCoreApplication::translate("TFORM1", "_m_wrdef", "Button4.Caption"), 2, 1,
+           &TForm1::Button4Click);
+    button("Button5", QCoreApplication::translate("TFORM1", "newplt", "Button5.Caption"), 3, 0,
+           &TForm1::Button5Click);
+    button("Button6", QCoreApplication::translate("TFORM1", "break", "Button6.Caption"), 3, 1,
+           &TForm1::Button6Click);
     Memo_NPLT = new QPlainTextEdit(TabSheet4);
     Memo_NPLT->setObjectName(QStringLiteral("Memo_NPLT"));
     Memo_NPLT->setReadOnly(true);

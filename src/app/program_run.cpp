@@ -2,6 +2,7 @@
 
 #include "instance_guard.h"
 #include "language_choice.h"
+#include "language_module.h"
 #include "main_window.h"
 #include "program_fonts.h"
 #include "settings_keys.h"
@@ -27,6 +28,7 @@ int RunProgram(QApplication& app, const RunSeams& seams) {
     }
 
     RestartControl::SetCurrentLanguageFile(ApplyStoredLanguageChoice());
+    InstallQtTranslations();
     SetupProgramFonts();
     const StartupOptions options = ParseStartupOptions(app.arguments().mid(1));
 

@@ -27,15 +27,8 @@ using namespace DialogParts;
 
 namespace {
 
-constexpr int ButtonWidth = 140;
 // How often the open port page looks for adapters plugged or pulled.
 constexpr std::chrono::milliseconds PortRefreshInterval{1000};
-
-void PlaceOkCancel(QWidget* page, TMyBitBtn* ok, TMyBitBtn* cancel) {
-    const int y = page->height() - 36;
-    ok->setGeometry(page->width() - 2 * ButtonWidth - 10, y, ButtonWidth, 31);
-    cancel->setGeometry(page->width() - ButtonWidth - 5, y, ButtonWidth, 31);
-}
 
 TMyBitBtn* EyeButton(QWidget* page, const char* name, QLineEdit* field) {
     auto* button = new TMyBitBtn(page);

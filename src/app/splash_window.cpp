@@ -4,6 +4,7 @@
 #include "panel_dialog.h"
 #include "splash_picture.h"
 #include "startup_constants.h"
+#include "text_case.h"
 #include "text_table.h"
 #include "version_info.h"
 

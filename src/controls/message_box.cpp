@@ -4,11 +4,11 @@
 #include "form_shadow.h"
 #include "message_box_geometry.h"
 #include "my_bit_btn.h"
+#include "text_case.h"
 #include "window_drag.h"
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 
 namespace {
 
@@ -75,7 +75,7 @@ void TFormMySuperMessageBox::Prepare(const QString& title, const QString& text,
     std::array<int, 3> widths{};
     for (int n = 0; n < 3; ++n) {
         TMyBitBtn* b = buttons_[n];
-        const QString caption = QLocale().toUpper(captions[n]);
+        const QString caption = UpperCase(captions[n]);
         b->setText(caption);
         b->setVisible(!captions[n].isEmpty());
         b->setDefault(n == defaultButton);

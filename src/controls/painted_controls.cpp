@@ -130,8 +130,7 @@ void TMyComboBox::paintEvent(QPaintEvent* event) {
     }
     const int arrowBox = height();
     p.setPen(isEnabled() ? palette().color(QPalette::Text) : SystemColours::GrayText());
-    p.drawText(rect().adjusted(5, 0, -arrowBox, 0), Qt::AlignLeft | Qt::AlignVCenter,
-               fontMetrics().elidedText(currentText(), Qt::ElideRight, width() - arrowBox - 5));
+    PaintCurrent(p, rect().adjusted(0, 0, -arrowBox, 0));
     // A small chevron in the square at the right end.
     const QPointF c(width() - arrowBox / 2.0, height() / 2.0 + 1);
     const qreal s = std::max(3.0, arrowBox / 6.0);
@@ -139,6 +138,12 @@ void TMyComboBox::paintEvent(QPaintEvent* event) {
     p.setPen(QPen(QColor(110, 110, 110), 1.5));
     p.drawPolyline(
         QPolygonF{c + QPointF(-s, -s / 2), c + QPointF(0, s / 2), c + QPointF(s, -s / 2)});
+}
+
+void TMyComboBox::PaintCurrent(QPainter& p, const QRect& area) {
+    const QRect text = area.adjusted(5, 0, 0, 0);
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+               fontMetrics().elidedText(currentText(), Qt::ElideRight, text.width()));
 }
 
 TMyCheckBox::TMyCheckBox(QWidget* parent)

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QTableView>
 
+class QPainter;
+
 // The program's flat edit: Fmaxlen typing limit, Enter never inserted (it goes on to the
 // window), light-grey fill where the colour equals its parent's background.
 class TEdit : public QLineEdit {
@@ -38,6 +40,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Paints the current item in the box left of the arrow: its text, elided.
+    virtual void PaintCurrent(QPainter& p, const QRect& area);
 
 private:
     QColor color_;

@@ -4,5 +4,17 @@
 
 // Makes a compiled translation file the program's source of texts for the rest of the
 // run, replacing the one switched in before. False (and nothing changed) when the file
-// does not load.
+// does not load. Only the named file is read: no suffix or shortened name is tried.
 bool SwitchResources(const QString& file);
+
+// Index in the language code table of the texts in force: that of the file switched in,
+// else Polish.
+int CurrentLanguageIndex();
+
+// Qt's own texts of the standard dialogs for the language in force, where Qt ships them
+// (beside the program under "translations", else in Qt's folder). False when none load.
+bool InstallQtTranslations();
+
+// The numbered text as the given language file has it, for a window that speaks a language
+// not yet in force; the current text when the file does not load or lacks the number.
+QString ResourceTextFromFile(const QString& file, int number);

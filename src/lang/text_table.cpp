@@ -3,6 +3,7 @@
 #include "format_check.h"
 
 #include <QCoreApplication>
+#include <QTranslator>
 #include <map>
 
 namespace {
@@ -159,6 +160,12 @@ const Entry* Find(int number) {
     return nullptr;
 }
 
+// A translation whose printf conversions differ from the built-in text's is refused (empty).
+QString Checked(const Entry& entry, const QString& translated) {
+    return SameFormatConversions(QString::fromUtf8(entry.text.source), translated) ? translated
+                                                                                   : QString();
+}
+
 } // namespace
 
 namespace Teksty {
@@ -175,14 +182,21 @@ QList<int> Numbers() {
     return numbers;
 }
 
+QString TextFrom(const QTranslator& translator, int number) {
+    const Entry* entry = Find(number);
+    if (!entry)
+        return QString();
+    return Checked(*entry,
+                   translator.translate("Teksty", entry->text.source, entry->text.disambiguation));
+}
+
 } // namespace Teksty
 
 QString ResourceText(int number) {
     const Entry* entry = Find(number);
     if (!entry)
         return QString();
-    const QString builtin = QString::fromUtf8(entry->text.source);
-    const QString translated =
-        QCoreApplication::translate("Teksty", entry->text.source, entry->text.disambiguation);
-    return SameFormatConversions(builtin, translated) ? translated : builtin;
+    const QString text = Checked(*entry, QCoreApplication::translate("Teksty", entry->text.source,
+                                                                     entry->text.disambiguation));
+    return text.isEmpty() ? QString::fromUtf8(entry->text.source) : text;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QTranslator;
+
 // The numbered texts of the program (context "Teksty"). The built-in texts are Polish; a
 // loaded translation replaces them by number, the number being the disambiguation.
 namespace Teksty {
@@ -19,6 +21,10 @@ QString BuiltinText(int number);
 
 // Every number of the table, ascending.
 QList<int> Numbers();
+
+// The text under a number as one translation has it; empty when it lacks the number or its
+// printf conversions do not match the built-in text's.
+QString TextFrom(const QTranslator& translator, int number);
 
 } // namespace Teksty
 

@@ -1,38 +1,67 @@
 #include "diagnostic_log.h"
 
-#include <QMutex>
-#include <QMutexLocker>
-#include <atomic>
-
 namespace DiagLog {
 namespace {
 
-std::atomic<bool> enabled{false};
-QMutex pendingLock;
-QStringList pending;
+std::atomic<bool> terminating{false};
 
 } // namespace
 
-void Log(const QString& line) {
-    if (!enabled.load(std::memory_order_relaxed))
+void PendingList::Add(const QString& line) {
+    if (!Enabled() || terminating.load())
         return;
-    QMutexLocker lock(&pendingLock);
-    pending.append(line);
+    if (!lock_.tryLock(int(LockWait.count())))
+        return;
+    lines_.append(line);
+    // Under the lock, so that a window that clears its wake never gets one afterwards.
+    if (empty_.exchange(false) && wake_)
+        wake_();
+    lock_.unlock();
+}
+
+QStringList PendingList::Take() {
+    QStringList taken;
+    if (!lock_.tryLock(int(LockWait.count())))
+        return taken;
+    taken.swap(lines_);
+    empty_.store(true);
+    lock_.unlock();
+    return taken;
+}
+
+void PendingList::SetWake(std::function<void()> wake) {
+    QMutexLocker locker(&lock_);
+    wake_ = std::move(wake);
+}
+
+PendingList& Main() {
+    static PendingList list;
+    return list;
+}
+
+PendingList& Second() {
+    static PendingList list;
+    return list;
+}
+
+void SetTerminating(bool on) {
+    terminating.store(on);
+}
+
+void Log(const QString& line) {
+    Main().Add(line);
 }
 
 void SetEnabled(bool on) {
-    enabled.store(on);
+    Main().SetEnabled(on);
 }
 
 bool Enabled() {
-    return enabled.load();
+    return Main().Enabled();
 }
 
 QStringList TakePending() {
-    QMutexLocker lock(&pendingLock);
-    QStringList lines;
-    lines.swap(pending);
-    return lines;
+    return Main().Take();
 }
 
 } // namespace DiagLog

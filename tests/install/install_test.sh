@@ -45,10 +45,9 @@ done
 [ "$("$usr/bin/dezozi-sim" --version)" = "dezozi-sim $version" ] || fail "dezozi-sim --version"
 grep -q "release version=\"$version\"" "$metainfo" || fail "metainfo release is not $version"
 
-# A shipped language file, or (in a build without any) one made for the test.
-language="$(ls "$private"/DEzozi.?? 2>/dev/null | head -n 1 || true)"
-if [ -z "$language" ]; then
-  language="$private/DEzozi.EN"
+# The shipped English file (complete), or (in a build without it) one made for the test.
+language="$private/DEzozi.EN"
+if [ ! -f "$language" ]; then
   "$lrelease" -silent "$here/language_fixture.ts" -qm "$language"
 fi
 code="${language##*.}"

@@ -1,0 +1,67 @@
+#include "language_combo.h"
+
+#include "language_codes.h"
+
+#include <QListView>
+#include <QPainter>
+
+LanguageItemPlaces LanguageItemLayout(const QRect& item, QSize picture) {
+    const int d = (item.height() - picture.height()) * 2 / 3;
+    return {item.topLeft() + QPoint(d, d), item.left() + 2 * d + picture.width()};
+}
+
+const QList<QImage>& FlagPngs() {
+    static const QList<QImage> flags = [] {
+        QList<QImage> images;
+        for (int i = 0; i < LanguageCodes::Count; ++i)
+            images.append(QImage(QStringLiteral(":/lang/flags/%1_%2.png")
+                                     .arg(i, 2, 10, QLatin1Char('0'))
+                                     .arg(LanguageCodes::LanguageCode(i))));
+        return images;
+    }();
+    return flags;
+}
+
+void DrawLanguageItem(QPainter& p, const QRect& item, int languageIndex, const QColor& fill,
+                      const QColor& ink) {
+    p.fillRect(item, fill);
+    const QList<QImage>& flags = FlagPngs();
+    const LanguageItemPlaces places = LanguageItemLayout(item, FlagSize);
+    if (languageIndex >= 0 && languageIndex < flags.size())
+        p.drawImage(places.flag, flags[languageIndex]);
+    p.setPen(ink);
+    p.drawText(QRect(places.textLeft, item.top(), item.right() - places.textLeft, item.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, LanguageCodes::LanguageCode(languageIndex));
+}
+
+void LanguageItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette& palette = option.palette;
+    painter->save();
+    painter->setFont(option.font);
+    DrawLanguageItem(*painter, option.rect, index.data(Qt::UserRole).toInt(),
+                     palette.color(selected ? QPalette::Highlight : QPalette::Base),
+                     palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->restore();
+}
+
+QSize LanguageItemDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), TLanguageComboBox::ItemHeight};
+}
+
+TLanguageComboBox::TLanguageComboBox(QWidget* parent)
+    : TMyComboBox(parent) {
+    QFont font(QStringLiteral("Calibri"));
+    font.setPixelSize(19);
+    setFont(font);
+    setView(new QListView(this)); // a plain list, so the delegate draws every item
+    setItemDelegate(new LanguageItemDelegate(this));
+}
+
+void TLanguageComboBox::PaintCurrent(QPainter& p, const QRect& area) {
+    if (currentIndex() < 0)
+        return;
+    DrawLanguageItem(p, area, currentData().toInt(), Color(), p.pen().color());
+}

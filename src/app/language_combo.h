@@ -1,0 +1,44 @@
+#pragma once
+
+#include "painted_controls.h"
+
+#include <QStyledItemDelegate>
+
+// Where an item of the language list draws its flag and code: d is two thirds of the free
+// height beside the picture, the flag sits at (d, d), the code starts 2d right of it.
+struct LanguageItemPlaces {
+    QPoint flag;
+    int textLeft;
+};
+LanguageItemPlaces LanguageItemLayout(const QRect& item, QSize picture);
+
+// The flags of the language code table, 20 x 12, in its order.
+constexpr QSize FlagSize(20, 12);
+const QList<QImage>& FlagPngs();
+
+// Draws one language: the item's rectangle filled, its flag (when the index has one) and
+// its code; the full path the item holds is never shown.
+void DrawLanguageItem(QPainter& p, const QRect& item, int languageIndex, const QColor& fill,
+                      const QColor& ink);
+
+// Items of the open list, 29 px high, drawn as above.
+class LanguageItemDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// The language combo box: item text the file's path, item data its language index; the box
+// and the list show flag and code.
+class TLanguageComboBox : public TMyComboBox {
+    Q_OBJECT
+public:
+    static constexpr int ItemHeight = 29;
+    explicit TLanguageComboBox(QWidget* parent = nullptr);
+
+protected:
+    void PaintCurrent(QPainter& p, const QRect& area) override;
+};

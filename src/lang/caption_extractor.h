@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+// The translators' helper: turns the Caption and Hint lines of a window description in
+// text form into assignment lines naming each text, such as
+//   Label1.Caption :=             _Nazwa_+':';      //  _Nazwa_    = 'Nazwa';
+QStringList ExtractCaptions(const QStringList& formLines);
+
+// Reads a window description file, writes the lines beside it with the extension ".lnn"
+// (a failed write is ignored) and returns them; empty when the file cannot be read.
+QStringList ExtractCaptionsFromFile(const QString& formFile);

@@ -1,0 +1,26 @@
+#include "text_case.h"
+
+#include "language_codes.h"
+#include "language_module.h"
+
+#include <QLocale>
+
+namespace {
+
+QLocale CurrentLocale() {
+    return QLocale(LanguageCodes::LocaleName(CurrentLanguageIndex()));
+}
+
+} // namespace
+
+QString FirstLetterUp(const QString& text) {
+    if (text.isEmpty())
+        return text;
+    // A letter outside the basic plane takes two code units.
+    const int first = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
+    return CurrentLocale().toUpper(text.left(first)) + text.mid(first);
+}
+
+QString UpperCase(const QString& text) {
+    return CurrentLocale().toUpper(text);
+}

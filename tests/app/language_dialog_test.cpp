@@ -1,0 +1,159 @@
+#include "gui_test_support.h"
+#include "language_combo.h"
+#include "language_dialog.h"
+#include "restart_control.h"
+#include "settings_keys.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Stored(const char* name) {
+    return RegReadStr(InstallKey(), QLatin1String(name));
+}
+
+// A program folder with the shipped English file and a German one beside the program.
+class LanguageDialog : public testing::Test {
+protected:
+    LanguageDialog() {
+        folder.setPath(store.dir.filePath(QStringLiteral("program")));
+        QDir().mkpath(folder.path());
+        QFile(folder.filePath(QStringLiteral("DEzozi"))).open(QIODevice::WriteOnly);
+        QFile::copy(QStringLiteral(LANGUAGE_FILES_DIR "/DEzozi.EN"), English());
+        QFile::copy(QStringLiteral(LANGUAGE_FILES_DIR "/DEzozi.DE"),
+                    folder.filePath(QStringLiteral("DEzozi.DE")));
+        form.ProgramFile = folder.filePath(QStringLiteral("DEzozi"));
+        RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::ResCnt), QStringLiteral("3"));
+    }
+    ~LanguageDialog() override {
+        // A restart request ends the message loop; a loop run to its end takes the request
+        // back, so that later modal windows of this process open again.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        RestartControl::SetRestartFlag(false);
+        RestartControl::SetCurrentLanguageFile(QString());
+    }
+    QString English() const { return folder.filePath(QStringLiteral("DEzozi.EN")); }
+    QString Polish() const { return folder.filePath(QStringLiteral("DEzozi.PL")); }
+    void Choose(const QString& path) {
+        form.CmB_LNG->setCurrentIndex(form.CmB_LNG->findText(path));
+    }
+    QStringList Items() const {
+        QStringList items;
+        for (int i = 0; i < form.CmB_LNG->count(); ++i)
+            items.append(QDir(folder).relativeFilePath(form.CmB_LNG->itemText(i)) +
+                         QLatin1Char('=') + form.CmB_LNG->itemData(i).toString());
+        return items;
+    }
+
+    QApplication& app = GuiApp();
+    TestStore store;
+    QDir folder;
+    TFormLANG form;
+};
+
+TEST_F(LanguageDialog, InPolishThePolishEntryIsPreselectedAndBrowsingSpeaksTheFile) {
+    RestartControl::SetCurrentLanguageFile(QStringLiteral("PL"));
+    form.Lang_init();
+    EXPECT_EQ(Items(), (QStringList{"DEzozi.DE=4", "DEzozi.EN=1", "DEzozi.PL=0"}));
+    EXPECT_EQ(form.CmB_LNG->currentText(), Polish());
+    EXPECT_EQ(form.Label7->text(), QStringLiteral("Język programu:"));
+    EXPECT_TRUE(form.Label_none->isHidden());
+
+    Choose(English());
+    EXPECT_EQ(form.Label7->text(), QStringLiteral("Program language:"));
+    EXPECT_EQ(form.MyBitBtn5->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(form.MBB_SaveLang->text(), QStringLiteral("Save"));
+    Choose(Polish());
+    EXPECT_EQ(form.MBB_SaveLang->text(), QStringLiteral("Zapisz"));
+}
+
+TEST_F(LanguageDialog, InEnglishItsFileIsPreselectedAndKeepingItJustCloses) {
+    RestartControl::SetCurrentLanguageFile(English());
+    form.Lang_init();
+    EXPECT_EQ(form.CmB_LNG->currentText(), English());
+    EXPECT_EQ(form.Label7->text(), QStringLiteral("Program language:"));
+    ModalAnswers answers{PressMessageButton(2)};
+    form.MBB_SaveLangClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers.Given(), 0) << "no question";
+    EXPECT_EQ(form.result(), 1);
+    EXPECT_TRUE(Stored(SettingsKeys::LangResFile).isEmpty());
+}
+
+TEST_F(LanguageDialog, ConfirmingAnotherLanguageAsksInItAndRestarts) {
+    RestartControl::SetCurrentLanguageFile(QStringLiteral("PL"));
+    form.Lang_init();
+    Choose(English());
+    ModalAnswers answers{PressMessageButton(1)};
+    form.MBB_SaveLangClick();
+    EXPECT_EQ(answers.titles, QStringList{QStringLiteral("Changing the program language")});
+    EXPECT_EQ(Stored(SettingsKeys::LangResFile), English());
+    EXPECT_EQ(Stored(SettingsKeys::ResCnt), QStringLiteral("0"));
+
+    QString started;
+    EXPECT_TRUE(RestartControl::RunExitHook([&started](const QString& program) {
+        started = program;
+        return true;
+    }));
+    EXPECT_FALSE(started.isEmpty());
+    EXPECT_EQ(Stored(SettingsKeys::ResCnt), QStringLiteral("1"));
+}
+
+TEST_F(LanguageDialog, PolishAgainAsksAndStoresPL) {
+    RestartControl::SetCurrentLanguageFile(QStringLiteral("PL"));
+    form.Lang_init();
+    ModalAnswers answers{PressMessageButton(2), PressMessageButton(1)};
+    form.MBB_SaveLangClick();
+    EXPECT_EQ(answers.Given(), 1);
+    EXPECT_TRUE(Stored(SettingsKeys::LangResFile).isEmpty()) << "declined: nothing stored";
+    EXPECT_EQ(Stored(SettingsKeys::ResCnt), QStringLiteral("3"));
+
+    form.MBB_SaveLangClick();
+    EXPECT_EQ(answers.titles.last(), QStringLiteral("Zmiana języka aplikacji"));
+    EXPECT_EQ(Stored(SettingsKeys::LangResFile), QStringLiteral("PL"));
+    EXPECT_EQ(Stored(SettingsKeys::ResCnt), QStringLiteral("0"));
+}
+
+TEST_F(LanguageDialog, WithoutLanguageFilesOnlyPolishIsOffered) {
+    QFile::remove(English());
+    QFile::remove(folder.filePath(QStringLiteral("DEzozi.DE")));
+    form.Lang_init();
+    EXPECT_FALSE(form.Label_none->isHidden());
+    EXPECT_EQ(Items(), QStringList{QStringLiteral("PL=0")});
+    ModalAnswers answers{PressMessageButton(1)};
+    form.MBB_SaveLangClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers.Given(), 0);
+    EXPECT_TRUE(Stored(SettingsKeys::LangResFile).isEmpty());
+}
+
+TEST(LanguageItem, FlagAndCodePlaces) {
+    // d = 2/3 of the height left beside the 12 px picture.
+    const LanguageItemPlaces places = LanguageItemLayout(QRect(0, 29, 126, 29), FlagSize);
+    EXPECT_EQ(places.flag, QPoint(11, 40));
+    EXPECT_EQ(places.textLeft, 42);
+
+    GuiApp();
+    ASSERT_EQ(FlagPngs().size(), 25);
+    for (const QImage& flag : FlagPngs())
+        EXPECT_EQ(flag.size(), FlagSize);
+    // The English flag is drawn at (d, d) and an unknown code draws no flag and no text.
+    QImage item(126, 29, QImage::Format_RGB32);
+    QPainter p(&item);
+    DrawLanguageItem(p, item.rect(), 1, Qt::white, Qt::black);
+    EXPECT_EQ(item.pixel(11 + 10, 11 + 6), FlagPngs()[1].pixel(10, 6));
+    EXPECT_EQ(item.pixel(10, 10), QColor(Qt::white).rgb());
+    DrawLanguageItem(p, item.rect(), 255, Qt::white, Qt::black);
+    p.end();
+    EXPECT_EQ(item, [] {
+        QImage blank(126, 29, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        return blank;
+    }());
+}
+
+} // namespace

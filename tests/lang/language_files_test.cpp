@@ -1,0 +1,138 @@
+#include "language_codes.h"
+#include "language_files.h"
+#include "language_module.h"
+#include "text_case.h"
+#include "text_table.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Touch(const QString& path, const QByteArray& content = "x") {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+TEST(LanguageCodes, TableAndUnknownCodes) {
+    EXPECT_EQ(LanguageCodes::LanguageIndex(QStringLiteral("PL")), 0);
+    EXPECT_EQ(LanguageCodes::LanguageIndex(QStringLiteral("en")), 1);
+    EXPECT_EQ(LanguageCodes::LanguageIndex(QStringLiteral("Bg")), 24);
+    EXPECT_EQ(LanguageCodes::LanguageIndex(QStringLiteral("XX")), LanguageCodes::Unknown);
+    EXPECT_EQ(LanguageCodes::LanguageIndex(QString()), LanguageCodes::Unknown);
+    EXPECT_EQ(LanguageCodes::LanguageCode(14), QStringLiteral("GR"));
+    EXPECT_TRUE(LanguageCodes::LanguageCode(25).isEmpty());
+    EXPECT_TRUE(LanguageCodes::LanguageCode(LanguageCodes::Unknown).isEmpty());
+    EXPECT_EQ(LanguageCodes::LocaleName(2), QStringLiteral("uk"));
+    EXPECT_EQ(LanguageCodes::FlagName(10), LanguageCodes::FlagName(13));
+}
+
+// Paths relative to the program's folder, each with its language index.
+using Listing = std::vector<std::pair<std::string, int>>;
+
+Listing Relative(const QDir& folder, const QList<LanguageFile>& files) {
+    Listing listing;
+    for (const auto& file : files)
+        listing.emplace_back(folder.relativeFilePath(file.path).toStdString(), file.index);
+    return listing;
+}
+
+TEST(LanguageFiles, FoundNamedSortedWithPolishAdded) {
+    struct Case {
+        const char* what;
+        QStringList files;
+        Listing expected;
+    };
+    const Case cases[] = {
+        {"EN and DE, no Polish file",
+         {"DEzozi.EN", "DEzozi.DE"},
+         {{"DEzozi.DE", 4}, {"DEzozi.EN", 1}, {"DEzozi.PL", 0}}},
+        {"longer, shorter, other names and the program itself are ignored",
+         {"DEzozi.ENG", "DEzozi.E", "Other.DE", "DEzoziX.DE", "DEzozi.de"},
+         {{"DEzozi.de", 4}, {"DEzozi.PL", 0}}},
+        {"an unknown code is listed with 255",
+         {"DEzozi.XX", "DEzozi.pl"},
+         {{"DEzozi.pl", 0}, {"DEzozi.XX", 255}}},
+        {"folders below, sorted ignoring case",
+         {"lang/b/DEzozi.tr", "lang/A/DEzozi.GR", "DEzozi.pl"},
+         {{"DEzozi.pl", 0}, {"lang/A/DEzozi.GR", 14}, {"lang/b/DEzozi.tr", 21}}},
+        {"no language file at all", {"DEzozi.ENG", "readme.txt"}, {}},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QDir folder(dir.path());
+        Touch(folder.filePath(QStringLiteral("DEzozi")));
+        for (const QString& name : c.files)
+            Touch(folder.filePath(name));
+        const auto found = FindLanguageFiles(folder.filePath(QStringLiteral("DEzozi")));
+        EXPECT_EQ(Relative(folder, found), c.expected) << c.what;
+    }
+}
+
+TEST(LanguageFiles, ProgramWithExtensionIsNotItsOwnLanguage) {
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    Touch(folder.filePath(QStringLiteral("DEzozi.EX")));
+    Touch(folder.filePath(QStringLiteral("DEzozi.FR")));
+    const auto found = FindLanguageFiles(folder.filePath(QStringLiteral("DEzozi.EX")));
+    EXPECT_EQ(Relative(folder, found), (Listing{{"DEzozi.FR", 15}, {"DEzozi.PL", 0}}));
+}
+
+// The language in force is process-wide: the steps run in order in one test.
+TEST(LanguageModule, SwitchTextFromFileAndCase) {
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const QString german = folder.filePath(QStringLiteral("DEzozi.DE"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SAMPLE_LANGUAGE_QM), german));
+    const QString broken = folder.filePath(QStringLiteral("DEzozi.FR"));
+    Touch(broken, "not a translation");
+    Touch(folder.filePath(QStringLiteral("DEzozi")), "the program, not a translation");
+
+    // Texts of another file while Polish is in force.
+    EXPECT_EQ(ResourceTextFromFile(german, 64817), QStringLiteral("Programmsprache"));
+    EXPECT_EQ(ResourceTextFromFile(german, 64838), QStringLiteral("Zrezygnuj")) << "not in file";
+    EXPECT_EQ(ResourceTextFromFile(german, 64772), QStringLiteral("Odczytano z pliku %d pilotow."))
+        << "a changed conversion is refused";
+    EXPECT_EQ(ResourceTextFromFile(broken, 64817), QStringLiteral("Język programu"));
+    EXPECT_EQ(ResourceTextFromFile(folder.filePath(QStringLiteral("DEzozi.PL")), 64817),
+              QStringLiteral("Język programu"));
+    EXPECT_EQ(ResourceText(64817), QStringLiteral("Język programu")) << "nothing switched in";
+    EXPECT_EQ(UpperCase(QStringLiteral("język")), QStringLiteral("JĘZYK"));
+    EXPECT_EQ(FirstLetterUp(QStringLiteral("wersja")), QStringLiteral("Wersja"));
+
+    EXPECT_FALSE(SwitchResources(broken));
+    EXPECT_FALSE(SwitchResources(folder.filePath(QStringLiteral("DEzozi.IT"))))
+        << "only the named file, never the program beside it";
+    EXPECT_EQ(CurrentLanguageIndex(), LanguageCodes::Polish);
+
+    ASSERT_TRUE(SwitchResources(german));
+    EXPECT_EQ(CurrentLanguageIndex(), 4);
+    EXPECT_EQ(ResourceText(64817), QStringLiteral("Programmsprache"));
+    EXPECT_EQ(ResourceText(64773), QStringLiteral("%d neue Handsender hinzugefügt."));
+    EXPECT_EQ(
+        QCoreApplication::translate("TFORMLANG", "Brak plików językowych.", "Label_none.Caption"),
+        QStringLiteral("Keine Sprachdateien."));
+    EXPECT_EQ(ResourceTextFromFile(broken, 64817), QStringLiteral("Programmsprache"))
+        << "the current source when the file does not load";
+    EXPECT_FALSE(SwitchResources(broken));
+    EXPECT_EQ(ResourceText(64817), QStringLiteral("Programmsprache")) << "a failed switch keeps";
+
+    // Case rules follow the language in force: Turkish has a dotted capital I.
+    EXPECT_EQ(UpperCase(QStringLiteral("fiş")), QStringLiteral("FIŞ"));
+    const QString turkish = folder.filePath(QStringLiteral("DEzozi.TR"));
+    ASSERT_TRUE(QFile::copy(german, turkish));
+    ASSERT_TRUE(SwitchResources(turkish));
+    EXPECT_EQ(UpperCase(QStringLiteral("fiş")), QStringLiteral("FİŞ"));
+    EXPECT_EQ(FirstLetterUp(QStringLiteral("ilk adım")), QStringLiteral("İlk adım"));
+    EXPECT_EQ(FirstLetterUp(QString()), QString());
+}
+
+} // namespace
