@@ -63,6 +63,11 @@
         <comment>Button6.Caption</comment>
         <translation>break</translation>
     </message>
+    <message>
+        <source>Szukaj</source>
+        <comment>EditSR.TextHint</comment>
+        <translation>Search</translation>
+    </message>
 </context>
 <context>
     <name>TFORMLANG</name>

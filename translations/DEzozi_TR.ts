@@ -63,6 +63,11 @@
         <comment>Button6.Caption</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Szukaj</source>
+        <comment>EditSR.TextHint</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFORMLANG</name>

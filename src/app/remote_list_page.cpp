@@ -31,10 +31,6 @@ namespace {
 constexpr int GridFontPixels = 14;
 constexpr int ButtonHeight = 36;
 
-QString Tr(const char* text, const char* disambiguation) {
-    return QCoreApplication::translate("TFORM1", text, disambiguation);
-}
-
 QString OrBuiltin(int number, const char* replacement) {
     const QString text = ResourceText(number);
     return text.isEmpty() ? QLatin1String(replacement) : text;
@@ -154,7 +150,7 @@ void RemoteListPage::SetTexts() {
     MBB_add->setText(ResourceText(64856));
     MBB_del->setText(ResourceText(64832));
     MBB_import->setText(FirstUpper(ResourceText(64843)));
-    EditSR->setPlaceholderText(Tr("Szukaj", "EditSR.TextHint"));
+    EditSR->setPlaceholderText(QCoreApplication::translate("TFORM1", "Szukaj", "EditSR.TextHint"));
 }
 
 void RemoteListPage::Repaint() {
