@@ -572,5 +572,30 @@
         <comment>64881</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nieobsługiwana wersja sterownika: program nie otworzyłby tego pliku. Nie zapisano.</source>
+        <comment>64882</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port jest zajęty przez inny program.</source>
+        <comment>64883</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie ma takiego portu.</source>
+        <comment>64884</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brak uprawnień do portu (potrzebna grupa %s).</source>
+        <comment>64885</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brak uprawnień do portu.</source>
+        <comment>64886</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

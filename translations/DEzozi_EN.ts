@@ -572,5 +572,30 @@
         <comment>64881</comment>
         <translation>The remote list was not read completely.</translation>
     </message>
+    <message>
+        <source>Nieobsługiwana wersja sterownika: program nie otworzyłby tego pliku. Nie zapisano.</source>
+        <comment>64882</comment>
+        <translation>Unsupported controller version: the program could not open this file. Not saved.</translation>
+    </message>
+    <message>
+        <source>Port jest zajęty przez inny program.</source>
+        <comment>64883</comment>
+        <translation>The port is in use by another program.</translation>
+    </message>
+    <message>
+        <source>Nie ma takiego portu.</source>
+        <comment>64884</comment>
+        <translation>There is no such port.</translation>
+    </message>
+    <message>
+        <source>Brak uprawnień do portu (potrzebna grupa %s).</source>
+        <comment>64885</comment>
+        <translation>No permission for the port (group %s needed).</translation>
+    </message>
+    <message>
+        <source>Brak uprawnień do portu.</source>
+        <comment>64886</comment>
+        <translation>No permission for the port.</translation>
+    </message>
 </context>
 </TS>
