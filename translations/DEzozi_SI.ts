@@ -74,12 +74,12 @@
     <message>
         <source>Data</source>
         <comment>TV_backups.Columns0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Moduł</source>
         <comment>TV_backups.Columns1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Krmilnik</translation>
     </message>
 </context>
 <context>
@@ -87,17 +87,17 @@
     <message>
         <source>Zmiana</source>
         <comment>TV_changes.Columns0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba</translation>
     </message>
     <message>
         <source>Pilot / ustawienie</source>
         <comment>TV_changes.Columns1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Daljinec / nastavitev</translation>
     </message>
     <message>
         <source>Szczegóły</source>
         <comment>TV_changes.Columns2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti</translation>
     </message>
 </context>
 <context>
@@ -631,117 +631,117 @@
     <message>
         <source>Identyfikator</source>
         <comment>64890</comment>
-        <translation type="unfinished"></translation>
+        <translation>Identifikator</translation>
     </message>
     <message>
         <source>Data</source>
         <comment>64891</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Plik projektu</source>
         <comment>64892</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka projekta</translation>
     </message>
     <message>
         <source>Prz. %d</source>
         <comment>64893</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tip. %d</translation>
     </message>
     <message>
         <source>Nie udało się zapisać kopii zapasowej. Dane nie zostały wysłane.</source>
         <comment>64894</comment>
-        <translation type="unfinished"></translation>
+        <translation>Varnostne kopije ni bilo mogoče shraniti. Podatki niso bili poslani.</translation>
     </message>
     <message>
         <source>Kopie zapasowe</source>
         <comment>64895</comment>
-        <translation type="unfinished"></translation>
+        <translation>Varnostne kopije</translation>
     </message>
     <message>
         <source>Zmiany w module</source>
         <comment>64896</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spremembe v krmilniku</translation>
     </message>
     <message>
         <source>Dodane piloty: %d</source>
         <comment>64897</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dodani daljinci: %d</translation>
     </message>
     <message>
         <source>Usunięte piloty: %d</source>
         <comment>64898</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odstranjeni daljinci: %d</translation>
     </message>
     <message>
         <source>Zmienione piloty: %d</source>
         <comment>64899</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spremenjeni daljinci: %d</translation>
     </message>
     <message>
         <source>Zmienione ustawienia: %d</source>
         <comment>64900</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spremenjene nastavitve: %d</translation>
     </message>
     <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ni sprememb. Nič ni bilo poslano.</translation>
     </message>
     <message>
         <source>Drukuj</source>
         <comment>64902</comment>
-        <translation type="unfinished"></translation>
+        <translation>Natisni</translation>
     </message>
     <message>
         <source>Zapisz jako PDF</source>
         <comment>64903</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shrani kot PDF</translation>
     </message>
     <message>
         <source>Eksport CSV</source>
         <comment>64904</comment>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz CSV</translation>
     </message>
     <message>
         <source>Import CSV</source>
         <comment>64905</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uvoz CSV</translation>
     </message>
     <message>
         <source>Port %s jest niedostępny, użyto tego samego adaptera na %s.</source>
         <comment>64906</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vrata %s niso na voljo, uporabljen je isti vmesnik na %s.</translation>
     </message>
     <message>
         <source>Odczyt listy przed zapisem</source>
         <comment>64907</comment>
-        <translation type="unfinished"></translation>
+        <translation>Branje seznama pred zapisom</translation>
     </message>
     <message>
         <source>Pokazuj zmiany przed zapisem</source>
         <comment>64908</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pokaži spremembe pred zapisom</translation>
     </message>
     <message>
         <source>Wszystkie moduły</source>
         <comment>64909</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vsi krmilniki</translation>
     </message>
     <message>
         <source>dodany</source>
         <comment>64910</comment>
-        <translation type="unfinished"></translation>
+        <translation>dodan</translation>
     </message>
     <message>
         <source>usunięty</source>
         <comment>64911</comment>
-        <translation type="unfinished"></translation>
+        <translation>odstranjen</translation>
     </message>
     <message>
         <source>zmieniony</source>
         <comment>64912</comment>
-        <translation type="unfinished"></translation>
+        <translation>spremenjen</translation>
     </message>
 </context>
 </TS>
