@@ -55,9 +55,14 @@ void PltGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         return;
     painter->setPen(ink);
     painter->setFont(option.font);
-    const QRect area = r.adjusted(column == ColNo ? 0 : TextLeft, TextTop, 0, 0);
-    painter->drawText(area, (column == ColNo ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop,
-                      text);
+    // Drawn at a point, without a text layout: a page holds hundreds of cells.
+    const QFontMetrics metrics(option.font);
+    const int left = column == ColNo ? r.left() + (r.width() - metrics.horizontalAdvance(text)) / 2
+                                     : r.left() + TextLeft;
+    painter->save();
+    painter->setClipRect(r);
+    painter->drawText(QPoint(left, r.top() + TextTop + metrics.ascent()), text);
+    painter->restore();
 }
 
 QWidget* PltGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

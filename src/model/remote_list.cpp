@@ -11,10 +11,12 @@ constexpr int MaxShortString = 255;
 constexpr int KeyCount = 8;
 constexpr int DefaultKeys = 4;
 
-QByteArray NameBytes(const TpilotClass& remote) {
-    const QByteArray field = remote.GetData().mid(TpilotClass::NameOffset, TpilotClass::NameSize);
-    const int end = field.indexOf('\0');
-    return end < 0 ? field : field.left(end);
+// The name field up to its first zero byte, viewed in place: sorting compares thousands.
+QByteArrayView NameBytes(const QByteArray& record) {
+    const QByteArrayView field =
+        QByteArrayView(record).sliced(TpilotClass::NameOffset, TpilotClass::NameSize);
+    const qsizetype end = field.indexOf('\0');
+    return end < 0 ? field : field.first(end);
 }
 
 } // namespace
@@ -114,7 +116,9 @@ void PltList::SortList(const QString& key) {
                   [](const TpilotClass& a, const TpilotClass& b) { return a.sn() < b.sn(); });
     } else if (key == QLatin1String("name")) {
         std::sort(items.begin(), items.end(), [](const TpilotClass& a, const TpilotClass& b) {
-            return NameBytes(a) < NameBytes(b);
+            const QByteArray da = a.GetData();
+            const QByteArray db = b.GetData();
+            return NameBytes(da) < NameBytes(db);
         });
     } else {
         std::sort(items.begin(), items.end(),

@@ -1,0 +1,143 @@
+// The remote list page of the main window against the emulator: a list read fills the grid,
+// and "Dodaj" learns a remote through the add-remotes dialog's callbacks. With
+// DEZOZI_SHOTS=DIR set, the page is also saved as pictures in DIR.
+#include "comm64.h"
+#include "gui_test_support.h"
+#include "link_session.h"
+#include "painted_controls.h"
+#include "plt_table_model.h"
+#include "remote_list_page.h"
+#include "sim_server.h"
+#include "slot_bits.h"
+
+#include <QHeaderView>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using namespace PltGrid;
+
+namespace {
+
+class RemoteListLink : public ::testing::Test {
+protected:
+    void SetUp() override { GuiApp(); }
+
+    void Start(const char* json, bool serviceMode = false) {
+        SimState state;
+        QString error;
+        ASSERT_TRUE(state.FromJson(QJsonDocument::fromJson(json).object(), &error))
+            << error.toStdString();
+        sim = std::make_unique<SimServer>(SimController(std::move(state)), SimOptions{});
+        ASSERT_TRUE(sim->Start(&error)) << error.toStdString();
+        StartupOptions options;
+        options.serviceMode = serviceMode;
+        windows = CreateAppWindows(options);
+        form = windows->Form1;
+        page = form->remotePage;
+        form->Tag = 0;
+        form->Comm->setDeviceName(sim->DevicePath());
+        form->show();
+        form->PageControl1->setCurrentWidget(form->TS_PLT);
+        form->MBB_connClick();
+        ASSERT_TRUE(WaitFor([&] { return form->ZVcfg.Readed(); }, 20s));
+    }
+    void ReadList(int expected) {
+        form->MBB_READClick();
+        ASSERT_TRUE(WaitFor(
+            [&] { return form->PltList.size() == expected && form->Gauge1->isHidden(); }, 60s));
+    }
+    void Shot(const char* name) {
+        const QString dir = qEnvironmentVariable("DEZOZI_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QCoreApplication::processEvents();
+        form->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + ".png");
+    }
+    void TearDown() override {
+        windows.reset();
+        if (sim)
+            sim->Stop();
+    }
+
+    TestStore store;
+    std::unique_ptr<SimServer> sim;
+    std::unique_ptr<AppWindows> windows;
+    TForm1* form = nullptr;
+    RemoteListPage* page = nullptr;
+};
+
+} // namespace
+
+TEST_F(RemoteListLink, ListReadFillsTheGridWithItsMarks) {
+    Start(R"({"generate": {"first": 0, "count": 1024, "first_serial": 100001},
+              "lv": [2, 5], "state_bits": 128})");
+    ReadList(1024);
+    const auto text = [&](int row, int column) {
+        return page->Model->data(page->Model->index(row, column), Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(text(0, ColNo), "   1.");
+    EXPECT_EQ(text(1023, ColSn), "101024");
+    ASSERT_TRUE(WaitFor([&] { return form->Plt_LV_List.size() == SlotBits::ListBytes; }, 30s));
+    EXPECT_TRUE(
+        page->Model->data(page->Model->index(2, ColBattery), PltTableModel::BatteryRole).toBool());
+    EXPECT_TRUE(page->MBB_add->isEnabled());
+
+    // The look of a working list: edits, a deleted remote, the pattern, the last key.
+    page->SelectCell(3, ColName);
+    form->PltList[1].setNazwa("Brama garażowa");
+    form->PltList[2].SetKeyStr(1, "2,4");
+    form->PltList[4].setSn(0);
+    form->PltList.Defidx = 3;
+    sim->Press(100001 + 6, 2);
+    ASSERT_TRUE(WaitFor([&] { return form->ZvStatus.LastIDX() == 6; }, 20s));
+    page->Repaint();
+    Shot("remote-list");
+    emit page->SG_plt->horizontalHeader()->sectionClicked(ColName);
+    EXPECT_EQ(form->PltList[0].nazwa(), "Brama garażowa");
+    Shot("remote-list-by-name");
+    page->SG_plt->verticalScrollBar()->setValue(page->SG_plt->verticalScrollBar()->maximum());
+    Shot("remote-list-end");
+}
+
+TEST_F(RemoteListLink, AddLearnsARemoteThroughTheDialogCallbacks) {
+    Start(R"({"remotes": [{"index": 0, "serial": 1234567, "keys": [1, 2, 0, 0, 0, 0, 0, 0],
+                           "name": "Jan"}]})",
+          true);
+    ReadList(1);
+    TRW_thread* worker = form->Link->Worker();
+    TMode modeWhileOpen = _m_none;
+    page->SetAddDialog([&](const NewRemoteCallbacks& c) {
+        ASSERT_TRUE(WaitFor([&] { return worker->GetMode() == _m_newplt; }, 10s));
+        modeWhileOpen = worker->GetMode();
+        uint16_t index = 0;
+        uint32_t sn = 0;
+        uint16_t count = 0;
+        // The controller hears the remote until the notice arrives.
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                sim->Press(7654321);
+                c.Get_IDX_SN(index, sn, count);
+                return sn != 0;
+            },
+            20s));
+        EXPECT_EQ(sn, 7654321u);
+        EXPECT_EQ(index, 1024) << "not known to the controller";
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(c.IsUniqueSN(sn), PltList::NotFound);
+        c.SetNewPlt(sn, "Nowy");
+    });
+    page->MBB_addClick();
+    EXPECT_EQ(modeWhileOpen, _m_newplt);
+    ASSERT_EQ(form->PltList.size(), 2);
+    EXPECT_EQ(form->PltList[1].nazwa(), "Nowy");
+    EXPECT_EQ(form->PltList[1].GetKeyStr(1), "2") << "the pattern's keys";
+    EXPECT_TRUE(form->needsave);
+    ASSERT_TRUE(WaitFor([&] { return worker->GetMode() != _m_newplt; }, 20s))
+        << "learning ends when the dialog closes";
+    Shot("remote-list-service");
+}
