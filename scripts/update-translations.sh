@@ -42,5 +42,6 @@ EE et
 BG bg
 LANGUAGES
 echo "$out updated; unfinished texts per language:"
-grep -c 'type="unfinished"' "$out"/DEzozi_*.ts | sed 's|.*/DEzozi_||; s|\.ts:| |' | tr '\n' ' '
+# grep -c exits 1 when no file has an unfinished text, which is the goal, not a failure.
+{ grep -c 'type="unfinished"' "$out"/DEzozi_*.ts || true; } | sed 's|.*/DEzozi_||; s|\.ts:| |' | tr '\n' ' '
 echo

@@ -74,12 +74,12 @@
     <message>
         <source>Data</source>
         <comment>TV_backups.Columns0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Moduł</source>
         <comment>TV_backups.Columns1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Récepteur</translation>
     </message>
 </context>
 <context>
@@ -87,17 +87,17 @@
     <message>
         <source>Zmiana</source>
         <comment>TV_changes.Columns0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modification</translation>
     </message>
     <message>
         <source>Pilot / ustawienie</source>
         <comment>TV_changes.Columns1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Télécommande / réglage</translation>
     </message>
     <message>
         <source>Szczegóły</source>
         <comment>TV_changes.Columns2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
 </context>
 <context>
@@ -631,117 +631,117 @@
     <message>
         <source>Identyfikator</source>
         <comment>64890</comment>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant</translation>
     </message>
     <message>
         <source>Data</source>
         <comment>64891</comment>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Plik projektu</source>
         <comment>64892</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier projet</translation>
     </message>
     <message>
         <source>Prz. %d</source>
         <comment>64893</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tch. %d</translation>
     </message>
     <message>
         <source>Nie udało się zapisać kopii zapasowej. Dane nie zostały wysłane.</source>
         <comment>64894</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la sauvegarde. Aucune donnée n&apos;a été envoyée.</translation>
     </message>
     <message>
         <source>Kopie zapasowe</source>
         <comment>64895</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardes</translation>
     </message>
     <message>
         <source>Zmiany w module</source>
         <comment>64896</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifications du récepteur</translation>
     </message>
     <message>
         <source>Dodane piloty: %d</source>
         <comment>64897</comment>
-        <translation type="unfinished"></translation>
+        <translation>Télécommandes ajoutées : %d</translation>
     </message>
     <message>
         <source>Usunięte piloty: %d</source>
         <comment>64898</comment>
-        <translation type="unfinished"></translation>
+        <translation>Télécommandes supprimées : %d</translation>
     </message>
     <message>
         <source>Zmienione piloty: %d</source>
         <comment>64899</comment>
-        <translation type="unfinished"></translation>
+        <translation>Télécommandes modifiées : %d</translation>
     </message>
     <message>
         <source>Zmienione ustawienia: %d</source>
         <comment>64900</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réglages modifiés : %d</translation>
     </message>
     <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune modification. Rien n&apos;a été envoyé.</translation>
     </message>
     <message>
         <source>Drukuj</source>
         <comment>64902</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Zapisz jako PDF</source>
         <comment>64903</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <source>Eksport CSV</source>
         <comment>64904</comment>
-        <translation type="unfinished"></translation>
+        <translation>Export CSV</translation>
     </message>
     <message>
         <source>Import CSV</source>
         <comment>64905</comment>
-        <translation type="unfinished"></translation>
+        <translation>Import CSV</translation>
     </message>
     <message>
         <source>Port %s jest niedostępny, użyto tego samego adaptera na %s.</source>
         <comment>64906</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le port %s n&apos;est pas disponible, le même adaptateur a été utilisé sur %s.</translation>
     </message>
     <message>
         <source>Odczyt listy przed zapisem</source>
         <comment>64907</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lire la liste avant l&apos;écriture</translation>
     </message>
     <message>
         <source>Pokazuj zmiany przed zapisem</source>
         <comment>64908</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les modifications avant l&apos;écriture</translation>
     </message>
     <message>
         <source>Wszystkie moduły</source>
         <comment>64909</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tous les récepteurs</translation>
     </message>
     <message>
         <source>dodany</source>
         <comment>64910</comment>
-        <translation type="unfinished"></translation>
+        <translation>ajoutée</translation>
     </message>
     <message>
         <source>usunięty</source>
         <comment>64911</comment>
-        <translation type="unfinished"></translation>
+        <translation>supprimée</translation>
     </message>
     <message>
         <source>zmieniony</source>
         <comment>64912</comment>
-        <translation type="unfinished"></translation>
+        <translation>modifiée</translation>
     </message>
 </context>
 </TS>

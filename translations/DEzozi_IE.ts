@@ -6,67 +6,67 @@
     <message>
         <source>Pokaż hasło</source>
         <comment>MBB_SEE.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taispeáin pasfhocal</translation>
     </message>
     <message>
         <source>NC1</source>
         <comment>AS_o1.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>NC1</translation>
     </message>
     <message>
         <source>NC2</source>
         <comment>AS_o2.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>NC2</translation>
     </message>
     <message>
         <source>NC3</source>
         <comment>AS_o3.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>NC3</translation>
     </message>
     <message>
         <source>NC4</source>
         <comment>AS_o4.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>NC4</translation>
     </message>
     <message>
         <source>Testy</source>
         <comment>MyPanel_testy.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tástálacha</translation>
     </message>
     <message>
         <source>FormLogi.Show</source>
         <comment>Button1.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>FormLogi.Show</translation>
     </message>
     <message>
         <source>SetCmd2tl</source>
         <comment>Button2.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>SetCmd2tl</translation>
     </message>
     <message>
         <source>_m_rdplt</source>
         <comment>Button3.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>_m_rdplt</translation>
     </message>
     <message>
         <source>_m_wrdef</source>
         <comment>Button4.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>_m_wrdef</translation>
     </message>
     <message>
         <source>newplt</source>
         <comment>Button5.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>newplt</translation>
     </message>
     <message>
         <source>break</source>
         <comment>Button6.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>break</translation>
     </message>
     <message>
         <source>Szukaj</source>
         <comment>EditSR.TextHint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cuardaigh</translation>
     </message>
 </context>
 <context>
@@ -74,12 +74,12 @@
     <message>
         <source>Data</source>
         <comment>TV_backups.Columns0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dáta</translation>
     </message>
     <message>
         <source>Moduł</source>
         <comment>TV_backups.Columns1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rialaitheoir</translation>
     </message>
 </context>
 <context>
@@ -87,17 +87,17 @@
     <message>
         <source>Zmiana</source>
         <comment>TV_changes.Columns0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Athrú</translation>
     </message>
     <message>
         <source>Pilot / ustawienie</source>
         <comment>TV_changes.Columns1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cianrialtán / socrú</translation>
     </message>
     <message>
         <source>Szczegóły</source>
         <comment>TV_changes.Columns2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sonraí</translation>
     </message>
 </context>
 <context>
@@ -105,7 +105,7 @@
     <message>
         <source>Nie znaleziono plików językowych.</source>
         <comment>Label_none.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Níor aimsíodh aon chomhad teanga.</translation>
     </message>
 </context>
 <context>
@@ -113,22 +113,22 @@
     <message>
         <source>Logi</source>
         <comment>FormLogi.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Logaí</translation>
     </message>
     <message>
         <source>log</source>
         <comment>CB_log.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>log</translation>
     </message>
     <message>
         <source>ExtractDFMcaptions</source>
         <comment>Button1.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>ExtractDFMcaptions</translation>
     </message>
     <message>
         <source>log</source>
         <comment>CB_log1.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>log</translation>
     </message>
 </context>
 <context>
@@ -136,612 +136,612 @@
     <message>
         <source>Nie zapisano danych na dysk.</source>
         <comment>64768</comment>
-        <translation type="unfinished"></translation>
+        <translation>Níor sábháladh na sonraí ar an diosca.</translation>
     </message>
     <message>
         <source>Zamknij program</source>
         <comment>64769</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dún an ríomhchlár</translation>
     </message>
     <message>
         <source>Zapisz na dysk</source>
         <comment>64770</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sábháil ar an diosca</translation>
     </message>
     <message>
         <source>Import pilotów</source>
         <comment>64771</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iompórtáil cianrialtán</translation>
     </message>
     <message>
         <source>Odczytano z pliku %d pilotow.</source>
         <comment>64772</comment>
-        <translation type="unfinished"></translation>
+        <translation>Léadh %d cianrialtán ón gcomhad.</translation>
     </message>
     <message>
         <source>Dodano %d nowych pilotów.</source>
         <comment>64773</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cuireadh %d cianrialtán nua leis.</translation>
     </message>
     <message>
         <source>Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.</source>
         <comment>64784</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ríomhchlár chun rialaitheoirí raidió ZV-1, ZV-2, ZV-4 a chumrú.</translation>
     </message>
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tá cianrialtán leis an tsraithuimhir seo cláraithe cheana ag suíomh </translation>
     </message>
     <message>
         <source>Dane modułu</source>
         <comment>64786</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sonraí an rialaitheora</translation>
     </message>
     <message>
         <source>W module ustawiono hasło komunikacji</source>
         <comment>64787</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tá pasfhocal cumarsáide socraithe sa rialaitheoir</translation>
     </message>
     <message>
         <source>Aby uzyskać połączenie wpisz to hasło</source>
         <comment>64788</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chun ceangal, iontráil an pasfhocal seo</translation>
     </message>
     <message>
         <source>impulsowy</source>
         <comment>64789</comment>
-        <translation type="unfinished"></translation>
+        <translation>bíogach</translation>
     </message>
     <message>
         <source>monostabilny</source>
         <comment>64790</comment>
-        <translation type="unfinished"></translation>
+        <translation>aonchobhsaí</translation>
     </message>
     <message>
         <source>bistabilny</source>
         <comment>64791</comment>
-        <translation type="unfinished"></translation>
+        <translation>déchobhsaí</translation>
     </message>
     <message>
         <source>typ</source>
         <comment>64792</comment>
-        <translation type="unfinished"></translation>
+        <translation>cineál</translation>
     </message>
     <message>
         <source>Dane pilota wczytano.</source>
         <comment>64793</comment>
-        <translation type="unfinished"></translation>
+        <translation>Léadh sonraí an chianrialtáin.</translation>
     </message>
     <message>
         <source>Brak miejsca na nowego pilota.</source>
         <comment>64794</comment>
-        <translation type="unfinished"></translation>
+        <translation>Níl spás do chianrialtán nua.</translation>
     </message>
     <message>
         <source>Stan</source>
         <comment>64795</comment>
-        <translation type="unfinished"></translation>
+        <translation>Staid</translation>
     </message>
     <message>
         <source>Wyjścia sterowane pilotem</source>
         <comment>64796</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aschuir faoi smacht cianrialtáin</translation>
     </message>
     <message>
         <source>Domyślna konfiguracja</source>
         <comment>64797</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cumraíocht réamhshocraithe</translation>
     </message>
     <message>
         <source>Zamykanie programu</source>
         <comment>64798</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ríomhchlár á dhúnadh</translation>
     </message>
     <message>
         <source>Nie zapisano zmian w danych do modułu.</source>
         <comment>64799</comment>
-        <translation type="unfinished"></translation>
+        <translation>Níor scríobhadh na hathruithe chuig an rialaitheoir.</translation>
     </message>
     <message>
         <source>Blokada programowania z przycisków sterownika</source>
         <comment>64800</comment>
-        <translation type="unfinished"></translation>
+        <translation>Glas ríomhchláraithe ó chnaipí an rialaitheora</translation>
     </message>
     <message>
         <source>Wejscie AL</source>
         <comment>64801</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ionchur AL</translation>
     </message>
     <message>
         <source>Wejście AR</source>
         <comment>64802</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ionchur AR</translation>
     </message>
     <message>
         <source>Wyjście LV</source>
         <comment>64803</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aschur LV</translation>
     </message>
     <message>
         <source>Odbiór</source>
         <comment>64804</comment>
-        <translation type="unfinished"></translation>
+        <translation>Glacadh</translation>
     </message>
     <message>
         <source>Ostatnio odebrany pilot</source>
         <comment>64805</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cianrialtán is déanaí a fuarthas</translation>
     </message>
     <message>
         <source>JĘZYK</source>
         <comment>64806</comment>
-        <translation type="unfinished"></translation>
+        <translation>TEANGA</translation>
     </message>
     <message>
         <source>Zapis do modułu</source>
         <comment>64807</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scríobh chuig an rialaitheoir</translation>
     </message>
     <message>
         <source>Skasuj</source>
         <comment>64808</comment>
-        <translation type="unfinished"></translation>
+        <translation>Glan</translation>
     </message>
     <message>
         <source>Pilot</source>
         <comment>64809</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cianrialtán</translation>
     </message>
     <message>
         <source>Usuń pilot</source>
         <comment>64810</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scrios cianrialtán</translation>
     </message>
     <message>
         <source>Skasować wszystkie piloty w module?</source>
         <comment>64811</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gach cianrialtán sa rialaitheoir a scriosadh?</translation>
     </message>
     <message>
         <source>Zapisać dane wszystkich pilotów?</source>
         <comment>64812</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sonraí gach cianrialtáin a shábháil?</translation>
     </message>
     <message>
         <source>Wprowadzono błędne hasło.</source>
         <comment>64813</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pasfhocal mícheart.</translation>
     </message>
     <message>
         <source>Bat.</source>
         <comment>64814</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cad.</translation>
     </message>
     <message>
         <source>Wzór</source>
         <comment>64815</comment>
-        <translation type="unfinished"></translation>
+        <translation>Teimpléad</translation>
     </message>
     <message>
         <source>Restartuj</source>
         <comment>64816</comment>
-        <translation type="unfinished"></translation>
+        <translation>Atosaigh</translation>
     </message>
     <message>
         <source>Język programu</source>
         <comment>64817</comment>
-        <translation type="unfinished"></translation>
+        <translation>Teanga an ríomhchláir</translation>
     </message>
     <message>
         <source>Katalog danych</source>
         <comment>64818</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fillteán sonraí</translation>
     </message>
     <message>
         <source>domyślny</source>
         <comment>64819</comment>
-        <translation type="unfinished"></translation>
+        <translation>réamhshocrú</translation>
     </message>
     <message>
         <source>PL</source>
         <comment>64820</comment>
-        <translation type="unfinished"></translation>
+        <translation>IE</translation>
     </message>
     <message>
         <source>Rozł. bateria</source>
         <comment>64821</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cadhnra lag</translation>
     </message>
     <message>
         <source>Pobierz dane</source>
         <comment>64822</comment>
-        <translation type="unfinished"></translation>
+        <translation>Faigh sonraí</translation>
     </message>
     <message>
         <source>Wyślij dane</source>
         <comment>64823</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seol sonraí</translation>
     </message>
     <message>
         <source>Połącz/rozłącz</source>
         <comment>64824</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ceangail/dícheangail</translation>
     </message>
     <message>
         <source>Lp.</source>
         <comment>64825</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uimh.</translation>
     </message>
     <message>
         <source>Wyjście 1</source>
         <comment>64826</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aschur 1</translation>
     </message>
     <message>
         <source>Lista pilotów</source>
         <comment>64827</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liosta cianrialtán</translation>
     </message>
     <message>
         <source>Hasło komunikacji</source>
         <comment>64828</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pasfhocal cumarsáide</translation>
     </message>
     <message>
         <source>Wyjście 2</source>
         <comment>64829</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aschur 2</translation>
     </message>
     <message>
         <source>Wyjście 3</source>
         <comment>64830</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aschur 3</translation>
     </message>
     <message>
         <source>Wyjście 4</source>
         <comment>64831</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aschur 4</translation>
     </message>
     <message>
         <source>Usuń</source>
         <comment>64832</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scrios</translation>
     </message>
     <message>
         <source>Nieobsługiwana wersja.</source>
         <comment>64833</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leagan nach dtacaítear leis.</translation>
     </message>
     <message>
         <source>Ustawienia</source>
         <comment>64834</comment>
-        <translation type="unfinished"></translation>
+        <translation>Socruithe</translation>
     </message>
     <message>
         <source>poz.</source>
         <comment>64835</comment>
-        <translation type="unfinished"></translation>
+        <translation>suíomh</translation>
     </message>
     <message>
         <source>Połączono z</source>
         <comment>64836</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ceangailte le</translation>
     </message>
     <message>
         <source>POŁĄCZENIE</source>
         <comment>64837</comment>
-        <translation type="unfinished"></translation>
+        <translation>CEANGAL</translation>
     </message>
     <message>
         <source>Zrezygnuj</source>
         <comment>64838</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cuir ar ceal</translation>
     </message>
     <message>
         <source>Wpisz hasło jeszcze raz</source>
         <comment>64839</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iontráil an pasfhocal arís</translation>
     </message>
     <message>
         <source>Wpisz hasło dostępu do programu</source>
         <comment>64840</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iontráil pasfhocal an ríomhchláir</translation>
     </message>
     <message>
         <source>Hasło dostępu do programu</source>
         <comment>64841</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pasfhocal an ríomhchláir</translation>
     </message>
     <message>
         <source>Klucz szyfrowania plików</source>
         <comment>64842</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eochair chriptithe comhad</translation>
     </message>
     <message>
         <source>IMPORT</source>
         <comment>64843</comment>
-        <translation type="unfinished"></translation>
+        <translation>IOMPÓRTÁIL</translation>
     </message>
     <message>
         <source>Powtórz</source>
         <comment>64844</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arís</translation>
     </message>
     <message>
         <source>Zaktualizuj program DE zozi.</source>
         <comment>64845</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nuashonraigh an ríomhchlár DE zozi.</translation>
     </message>
     <message>
         <source>Zmiana języka aplikacji</source>
         <comment>64846</comment>
-        <translation type="unfinished"></translation>
+        <translation>Athrú teanga an fheidhmchláir</translation>
     </message>
     <message>
         <source>Aby wprowadzić zmiany należy ponownie uruchomić aplikację</source>
         <comment>64847</comment>
-        <translation type="unfinished"></translation>
+        <translation>Atosaigh an feidhmchlár chun na hathruithe a chur i bhfeidhm</translation>
     </message>
     <message>
         <source>O programie</source>
         <comment>64848</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maidir leis an ríomhchlár</translation>
     </message>
     <message>
         <source>Port RS-232</source>
         <comment>64849</comment>
-        <translation type="unfinished"></translation>
+        <translation>Port RS-232</translation>
     </message>
     <message>
         <source>Następny</source>
         <comment>64850</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ar aghaidh</translation>
     </message>
     <message>
         <source>Anuluj</source>
         <comment>64851</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cealaigh</translation>
     </message>
     <message>
         <source>Połączenie</source>
         <comment>64852</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ceangal</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>64853</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>sek</source>
         <comment>64854</comment>
-        <translation type="unfinished"></translation>
+        <translation>soic.</translation>
     </message>
     <message>
         <source>Nie udało się otworzyć pliku.</source>
         <comment>64855</comment>
-        <translation type="unfinished"></translation>
+        <translation>Níorbh fhéidir an comhad a oscailt.</translation>
     </message>
     <message>
         <source>Dodaj</source>
         <comment>64856</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cuir leis</translation>
     </message>
     <message>
         <source>Wersja</source>
         <comment>64857</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leagan</translation>
     </message>
     <message>
         <source>nr seryjny</source>
         <comment>64858</comment>
-        <translation type="unfinished"></translation>
+        <translation>sraithuimhir</translation>
     </message>
     <message>
         <source>Dodawanie pilotów</source>
         <comment>64859</comment>
-        <translation type="unfinished"></translation>
+        <translation>Foghlaim cianrialtán</translation>
     </message>
     <message>
         <source>Pilot już wczytany</source>
         <comment>64860</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cianrialtán léite cheana</translation>
     </message>
     <message>
         <source>Naciśnij dowolny przycisk lub wpisz nr seryjny pilota</source>
         <comment>64861</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brúigh cnaipe ar bith nó iontráil sraithuimhir an chianrialtáin</translation>
     </message>
     <message>
         <source>Naciśnij dowolny przycisk pilota</source>
         <comment>64862</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brúigh cnaipe ar bith ar an gcianrialtán</translation>
     </message>
     <message>
         <source>Typ</source>
         <comment>64863</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cineál</translation>
     </message>
     <message>
         <source>Nazwa</source>
         <comment>64874</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ainm</translation>
     </message>
     <message>
         <source>Czas działania</source>
         <comment>64875</comment>
-        <translation type="unfinished"></translation>
+        <translation>Am oibre</translation>
     </message>
     <message>
         <source>nowy</source>
         <comment>64876</comment>
-        <translation type="unfinished"></translation>
+        <translation>nua</translation>
     </message>
     <message>
         <source>Otwórz</source>
         <comment>64877</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oscail</translation>
     </message>
     <message>
         <source>Zapisz</source>
         <comment>64878</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sábháil</translation>
     </message>
     <message>
         <source>Konfiguracja</source>
         <comment>64879</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cumraíocht</translation>
     </message>
     <message>
         <source>Nie udało się zapisać pliku.</source>
         <comment>64880</comment>
-        <translation type="unfinished"></translation>
+        <translation>Níorbh fhéidir an comhad a shábháil.</translation>
     </message>
     <message>
         <source>Odczyt listy pilotów nie został ukończony.</source>
         <comment>64881</comment>
-        <translation type="unfinished"></translation>
+        <translation>Níor críochnaíodh léamh liosta na gcianrialtán.</translation>
     </message>
     <message>
         <source>Nieobsługiwana wersja sterownika: program nie otworzyłby tego pliku. Nie zapisano.</source>
         <comment>64882</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leagan rialaitheora nach dtacaítear leis: ní osclódh an ríomhchlár an comhad. Níor sábháladh.</translation>
     </message>
     <message>
         <source>Port jest zajęty przez inny program.</source>
         <comment>64883</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tá an port in úsáid ag ríomhchlár eile.</translation>
     </message>
     <message>
         <source>Nie ma takiego portu.</source>
         <comment>64884</comment>
-        <translation type="unfinished"></translation>
+        <translation>Níl a leithéid de phort ann.</translation>
     </message>
     <message>
         <source>Brak uprawnień do portu (potrzebna grupa %s).</source>
         <comment>64885</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gan cead ar an bport (grúpa %s de dhíth).</translation>
     </message>
     <message>
         <source>Brak uprawnień do portu.</source>
         <comment>64886</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gan cead ar an bport.</translation>
     </message>
     <message>
         <source>Identyfikator</source>
         <comment>64890</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aitheantóir</translation>
     </message>
     <message>
         <source>Data</source>
         <comment>64891</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dáta</translation>
     </message>
     <message>
         <source>Plik projektu</source>
         <comment>64892</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comhad tionscadail</translation>
     </message>
     <message>
         <source>Prz. %d</source>
         <comment>64893</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cnp. %d</translation>
     </message>
     <message>
         <source>Nie udało się zapisać kopii zapasowej. Dane nie zostały wysłane.</source>
         <comment>64894</comment>
-        <translation type="unfinished"></translation>
+        <translation>Níorbh fhéidir cúltaca a shábháil. Níor seoladh na sonraí.</translation>
     </message>
     <message>
         <source>Kopie zapasowe</source>
         <comment>64895</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cúltacaí</translation>
     </message>
     <message>
         <source>Zmiany w module</source>
         <comment>64896</comment>
-        <translation type="unfinished"></translation>
+        <translation>Athruithe sa rialaitheoir</translation>
     </message>
     <message>
         <source>Dodane piloty: %d</source>
         <comment>64897</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cianrialtáin curtha leis: %d</translation>
     </message>
     <message>
         <source>Usunięte piloty: %d</source>
         <comment>64898</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cianrialtáin scriosta: %d</translation>
     </message>
     <message>
         <source>Zmienione piloty: %d</source>
         <comment>64899</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cianrialtáin athraithe: %d</translation>
     </message>
     <message>
         <source>Zmienione ustawienia: %d</source>
         <comment>64900</comment>
-        <translation type="unfinished"></translation>
+        <translation>Socruithe athraithe: %d</translation>
     </message>
     <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gan athruithe. Níor seoladh aon rud.</translation>
     </message>
     <message>
         <source>Drukuj</source>
         <comment>64902</comment>
-        <translation type="unfinished"></translation>
+        <translation>Priontáil</translation>
     </message>
     <message>
         <source>Zapisz jako PDF</source>
         <comment>64903</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sábháil mar PDF</translation>
     </message>
     <message>
         <source>Eksport CSV</source>
         <comment>64904</comment>
-        <translation type="unfinished"></translation>
+        <translation>Easpórtáil CSV</translation>
     </message>
     <message>
         <source>Import CSV</source>
         <comment>64905</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iompórtáil CSV</translation>
     </message>
     <message>
         <source>Port %s jest niedostępny, użyto tego samego adaptera na %s.</source>
         <comment>64906</comment>
-        <translation type="unfinished"></translation>
+        <translation>Níl port %s ar fáil, úsáideadh an t-oiriúnóir céanna ar %s.</translation>
     </message>
     <message>
         <source>Odczyt listy przed zapisem</source>
         <comment>64907</comment>
-        <translation type="unfinished"></translation>
+        <translation>Léigh an liosta roimh scríobh</translation>
     </message>
     <message>
         <source>Pokazuj zmiany przed zapisem</source>
         <comment>64908</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taispeáin athruithe roimh scríobh</translation>
     </message>
     <message>
         <source>Wszystkie moduły</source>
         <comment>64909</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gach rialaitheoir</translation>
     </message>
     <message>
         <source>dodany</source>
         <comment>64910</comment>
-        <translation type="unfinished"></translation>
+        <translation>curtha leis</translation>
     </message>
     <message>
         <source>usunięty</source>
         <comment>64911</comment>
-        <translation type="unfinished"></translation>
+        <translation>scriosta</translation>
     </message>
     <message>
         <source>zmieniony</source>
         <comment>64912</comment>
-        <translation type="unfinished"></translation>
+        <translation>athraithe</translation>
     </message>
 </context>
 </TS>

@@ -6,67 +6,67 @@
     <message>
         <source>Pokaż hasło</source>
         <comment>MBB_SEE.Hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sýna lykilorð</translation>
     </message>
     <message>
         <source>NC1</source>
         <comment>AS_o1.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>NC1</translation>
     </message>
     <message>
         <source>NC2</source>
         <comment>AS_o2.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>NC2</translation>
     </message>
     <message>
         <source>NC3</source>
         <comment>AS_o3.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>NC3</translation>
     </message>
     <message>
         <source>NC4</source>
         <comment>AS_o4.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>NC4</translation>
     </message>
     <message>
         <source>Testy</source>
         <comment>MyPanel_testy.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prófanir</translation>
     </message>
     <message>
         <source>FormLogi.Show</source>
         <comment>Button1.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>FormLogi.Show</translation>
     </message>
     <message>
         <source>SetCmd2tl</source>
         <comment>Button2.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>SetCmd2tl</translation>
     </message>
     <message>
         <source>_m_rdplt</source>
         <comment>Button3.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>_m_rdplt</translation>
     </message>
     <message>
         <source>_m_wrdef</source>
         <comment>Button4.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>_m_wrdef</translation>
     </message>
     <message>
         <source>newplt</source>
         <comment>Button5.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>newplt</translation>
     </message>
     <message>
         <source>break</source>
         <comment>Button6.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>break</translation>
     </message>
     <message>
         <source>Szukaj</source>
         <comment>EditSR.TextHint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leita</translation>
     </message>
 </context>
 <context>
@@ -74,12 +74,12 @@
     <message>
         <source>Data</source>
         <comment>TV_backups.Columns0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dagsetning</translation>
     </message>
     <message>
         <source>Moduł</source>
         <comment>TV_backups.Columns1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stýrieining</translation>
     </message>
 </context>
 <context>
@@ -87,17 +87,17 @@
     <message>
         <source>Zmiana</source>
         <comment>TV_changes.Columns0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Breyting</translation>
     </message>
     <message>
         <source>Pilot / ustawienie</source>
         <comment>TV_changes.Columns1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fjarstýring / stilling</translation>
     </message>
     <message>
         <source>Szczegóły</source>
         <comment>TV_changes.Columns2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nánar</translation>
     </message>
 </context>
 <context>
@@ -105,7 +105,7 @@
     <message>
         <source>Nie znaleziono plików językowych.</source>
         <comment>Label_none.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Engar tungumálaskrár fundust.</translation>
     </message>
 </context>
 <context>
@@ -113,22 +113,22 @@
     <message>
         <source>Logi</source>
         <comment>FormLogi.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annálar</translation>
     </message>
     <message>
         <source>log</source>
         <comment>CB_log.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>annáll</translation>
     </message>
     <message>
         <source>ExtractDFMcaptions</source>
         <comment>Button1.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>ExtractDFMcaptions</translation>
     </message>
     <message>
         <source>log</source>
         <comment>CB_log1.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>annáll</translation>
     </message>
 </context>
 <context>
@@ -136,612 +136,612 @@
     <message>
         <source>Nie zapisano danych na dysk.</source>
         <comment>64768</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gögn ekki vistuð á disk.</translation>
     </message>
     <message>
         <source>Zamknij program</source>
         <comment>64769</comment>
-        <translation type="unfinished"></translation>
+        <translation>Loka forritinu</translation>
     </message>
     <message>
         <source>Zapisz na dysk</source>
         <comment>64770</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vista á disk</translation>
     </message>
     <message>
         <source>Import pilotów</source>
         <comment>64771</comment>
-        <translation type="unfinished"></translation>
+        <translation>Innflutningur fjarstýringa</translation>
     </message>
     <message>
         <source>Odczytano z pliku %d pilotow.</source>
         <comment>64772</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d fjarstýringar lesnar úr skrá.</translation>
     </message>
     <message>
         <source>Dodano %d nowych pilotów.</source>
         <comment>64773</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d nýjum fjarstýringum bætt við.</translation>
     </message>
     <message>
         <source>Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.</source>
         <comment>64784</comment>
-        <translation type="unfinished"></translation>
+        <translation>Forrit til að stilla þráðlausar stýrieiningar ZV-1, ZV-2, ZV-4.</translation>
     </message>
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fjarstýring með þessu raðnúmeri er þegar skráð í sæti </translation>
     </message>
     <message>
         <source>Dane modułu</source>
         <comment>64786</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gögn stýrieiningar</translation>
     </message>
     <message>
         <source>W module ustawiono hasło komunikacji</source>
         <comment>64787</comment>
-        <translation type="unfinished"></translation>
+        <translation>Samskiptalykilorð er stillt í stýrieiningunni</translation>
     </message>
     <message>
         <source>Aby uzyskać połączenie wpisz to hasło</source>
         <comment>64788</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sláðu inn þetta lykilorð til að tengjast</translation>
     </message>
     <message>
         <source>impulsowy</source>
         <comment>64789</comment>
-        <translation type="unfinished"></translation>
+        <translation>púls</translation>
     </message>
     <message>
         <source>monostabilny</source>
         <comment>64790</comment>
-        <translation type="unfinished"></translation>
+        <translation>einstöðugur</translation>
     </message>
     <message>
         <source>bistabilny</source>
         <comment>64791</comment>
-        <translation type="unfinished"></translation>
+        <translation>tvístöðugur</translation>
     </message>
     <message>
         <source>typ</source>
         <comment>64792</comment>
-        <translation type="unfinished"></translation>
+        <translation>gerð</translation>
     </message>
     <message>
         <source>Dane pilota wczytano.</source>
         <comment>64793</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gögn fjarstýringar lesin.</translation>
     </message>
     <message>
         <source>Brak miejsca na nowego pilota.</source>
         <comment>64794</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ekkert pláss fyrir nýja fjarstýringu.</translation>
     </message>
     <message>
         <source>Stan</source>
         <comment>64795</comment>
-        <translation type="unfinished"></translation>
+        <translation>Staða</translation>
     </message>
     <message>
         <source>Wyjścia sterowane pilotem</source>
         <comment>64796</comment>
-        <translation type="unfinished"></translation>
+        <translation>Útgangar stýrðir með fjarstýringu</translation>
     </message>
     <message>
         <source>Domyślna konfiguracja</source>
         <comment>64797</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sjálfgefnar stillingar</translation>
     </message>
     <message>
         <source>Zamykanie programu</source>
         <comment>64798</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lokun forrits</translation>
     </message>
     <message>
         <source>Nie zapisano zmian w danych do modułu.</source>
         <comment>64799</comment>
-        <translation type="unfinished"></translation>
+        <translation>Breytingar hafa ekki verið skrifaðar í stýrieininguna.</translation>
     </message>
     <message>
         <source>Blokada programowania z przycisków sterownika</source>
         <comment>64800</comment>
-        <translation type="unfinished"></translation>
+        <translation>Forritunarlás með hnöppum stýrieiningar</translation>
     </message>
     <message>
         <source>Wejscie AL</source>
         <comment>64801</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inngangur AL</translation>
     </message>
     <message>
         <source>Wejście AR</source>
         <comment>64802</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inngangur AR</translation>
     </message>
     <message>
         <source>Wyjście LV</source>
         <comment>64803</comment>
-        <translation type="unfinished"></translation>
+        <translation>Útgangur LV</translation>
     </message>
     <message>
         <source>Odbiór</source>
         <comment>64804</comment>
-        <translation type="unfinished"></translation>
+        <translation>Móttaka</translation>
     </message>
     <message>
         <source>Ostatnio odebrany pilot</source>
         <comment>64805</comment>
-        <translation type="unfinished"></translation>
+        <translation>Síðast móttekin fjarstýring</translation>
     </message>
     <message>
         <source>JĘZYK</source>
         <comment>64806</comment>
-        <translation type="unfinished"></translation>
+        <translation>TUNGUMÁL</translation>
     </message>
     <message>
         <source>Zapis do modułu</source>
         <comment>64807</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skrifa í stýrieiningu</translation>
     </message>
     <message>
         <source>Skasuj</source>
         <comment>64808</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hreinsa</translation>
     </message>
     <message>
         <source>Pilot</source>
         <comment>64809</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fjarstýring</translation>
     </message>
     <message>
         <source>Usuń pilot</source>
         <comment>64810</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eyða fjarstýringu</translation>
     </message>
     <message>
         <source>Skasować wszystkie piloty w module?</source>
         <comment>64811</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eyða öllum fjarstýringum í stýrieiningunni?</translation>
     </message>
     <message>
         <source>Zapisać dane wszystkich pilotów?</source>
         <comment>64812</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vista gögn allra fjarstýringa?</translation>
     </message>
     <message>
         <source>Wprowadzono błędne hasło.</source>
         <comment>64813</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rangt lykilorð slegið inn.</translation>
     </message>
     <message>
         <source>Bat.</source>
         <comment>64814</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rafhl.</translation>
     </message>
     <message>
         <source>Wzór</source>
         <comment>64815</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sniðmát</translation>
     </message>
     <message>
         <source>Restartuj</source>
         <comment>64816</comment>
-        <translation type="unfinished"></translation>
+        <translation>Endurræsa</translation>
     </message>
     <message>
         <source>Język programu</source>
         <comment>64817</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tungumál forrits</translation>
     </message>
     <message>
         <source>Katalog danych</source>
         <comment>64818</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gagnamappa</translation>
     </message>
     <message>
         <source>domyślny</source>
         <comment>64819</comment>
-        <translation type="unfinished"></translation>
+        <translation>sjálfgefið</translation>
     </message>
     <message>
         <source>PL</source>
         <comment>64820</comment>
-        <translation type="unfinished"></translation>
+        <translation>IS</translation>
     </message>
     <message>
         <source>Rozł. bateria</source>
         <comment>64821</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rafhl. lítil</translation>
     </message>
     <message>
         <source>Pobierz dane</source>
         <comment>64822</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sækja gögn</translation>
     </message>
     <message>
         <source>Wyślij dane</source>
         <comment>64823</comment>
-        <translation type="unfinished"></translation>
+        <translation>Senda gögn</translation>
     </message>
     <message>
         <source>Połącz/rozłącz</source>
         <comment>64824</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tengja/aftengja</translation>
     </message>
     <message>
         <source>Lp.</source>
         <comment>64825</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Wyjście 1</source>
         <comment>64826</comment>
-        <translation type="unfinished"></translation>
+        <translation>Útgangur 1</translation>
     </message>
     <message>
         <source>Lista pilotów</source>
         <comment>64827</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fjarstýringalisti</translation>
     </message>
     <message>
         <source>Hasło komunikacji</source>
         <comment>64828</comment>
-        <translation type="unfinished"></translation>
+        <translation>Samskiptalykilorð</translation>
     </message>
     <message>
         <source>Wyjście 2</source>
         <comment>64829</comment>
-        <translation type="unfinished"></translation>
+        <translation>Útgangur 2</translation>
     </message>
     <message>
         <source>Wyjście 3</source>
         <comment>64830</comment>
-        <translation type="unfinished"></translation>
+        <translation>Útgangur 3</translation>
     </message>
     <message>
         <source>Wyjście 4</source>
         <comment>64831</comment>
-        <translation type="unfinished"></translation>
+        <translation>Útgangur 4</translation>
     </message>
     <message>
         <source>Usuń</source>
         <comment>64832</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eyða</translation>
     </message>
     <message>
         <source>Nieobsługiwana wersja.</source>
         <comment>64833</comment>
-        <translation type="unfinished"></translation>
+        <translation>Óstudd útgáfa.</translation>
     </message>
     <message>
         <source>Ustawienia</source>
         <comment>64834</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stillingar</translation>
     </message>
     <message>
         <source>poz.</source>
         <comment>64835</comment>
-        <translation type="unfinished"></translation>
+        <translation>sæti</translation>
     </message>
     <message>
         <source>Połączono z</source>
         <comment>64836</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tengt við</translation>
     </message>
     <message>
         <source>POŁĄCZENIE</source>
         <comment>64837</comment>
-        <translation type="unfinished"></translation>
+        <translation>TENGING</translation>
     </message>
     <message>
         <source>Zrezygnuj</source>
         <comment>64838</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hætta við</translation>
     </message>
     <message>
         <source>Wpisz hasło jeszcze raz</source>
         <comment>64839</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sláðu lykilorðið inn aftur</translation>
     </message>
     <message>
         <source>Wpisz hasło dostępu do programu</source>
         <comment>64840</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sláðu inn aðgangsorð forritsins</translation>
     </message>
     <message>
         <source>Hasło dostępu do programu</source>
         <comment>64841</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aðgangsorð forrits</translation>
     </message>
     <message>
         <source>Klucz szyfrowania plików</source>
         <comment>64842</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skráarlykill</translation>
     </message>
     <message>
         <source>IMPORT</source>
         <comment>64843</comment>
-        <translation type="unfinished"></translation>
+        <translation>INNFLUTNINGUR</translation>
     </message>
     <message>
         <source>Powtórz</source>
         <comment>64844</comment>
-        <translation type="unfinished"></translation>
+        <translation>Endurtaka</translation>
     </message>
     <message>
         <source>Zaktualizuj program DE zozi.</source>
         <comment>64845</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uppfærðu forritið DE zozi.</translation>
     </message>
     <message>
         <source>Zmiana języka aplikacji</source>
         <comment>64846</comment>
-        <translation type="unfinished"></translation>
+        <translation>Breyting á tungumáli forrits</translation>
     </message>
     <message>
         <source>Aby wprowadzić zmiany należy ponownie uruchomić aplikację</source>
         <comment>64847</comment>
-        <translation type="unfinished"></translation>
+        <translation>Endurræsa þarf forritið til að breytingar taki gildi</translation>
     </message>
     <message>
         <source>O programie</source>
         <comment>64848</comment>
-        <translation type="unfinished"></translation>
+        <translation>Um forritið</translation>
     </message>
     <message>
         <source>Port RS-232</source>
         <comment>64849</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tengi RS-232</translation>
     </message>
     <message>
         <source>Następny</source>
         <comment>64850</comment>
-        <translation type="unfinished"></translation>
+        <translation>Næsta</translation>
     </message>
     <message>
         <source>Anuluj</source>
         <comment>64851</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hætta við</translation>
     </message>
     <message>
         <source>Połączenie</source>
         <comment>64852</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tenging</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>64853</comment>
-        <translation type="unfinished"></translation>
+        <translation>Í lagi</translation>
     </message>
     <message>
         <source>sek</source>
         <comment>64854</comment>
-        <translation type="unfinished"></translation>
+        <translation>sek.</translation>
     </message>
     <message>
         <source>Nie udało się otworzyć pliku.</source>
         <comment>64855</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að opna skrána.</translation>
     </message>
     <message>
         <source>Dodaj</source>
         <comment>64856</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bæta við</translation>
     </message>
     <message>
         <source>Wersja</source>
         <comment>64857</comment>
-        <translation type="unfinished"></translation>
+        <translation>Útgáfa</translation>
     </message>
     <message>
         <source>nr seryjny</source>
         <comment>64858</comment>
-        <translation type="unfinished"></translation>
+        <translation>raðnúmer</translation>
     </message>
     <message>
         <source>Dodawanie pilotów</source>
         <comment>64859</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pörun fjarstýringa</translation>
     </message>
     <message>
         <source>Pilot już wczytany</source>
         <comment>64860</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fjarstýring þegar lesin</translation>
     </message>
     <message>
         <source>Naciśnij dowolny przycisk lub wpisz nr seryjny pilota</source>
         <comment>64861</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ýttu á einhvern hnapp eða sláðu inn raðnúmer fjarstýringar</translation>
     </message>
     <message>
         <source>Naciśnij dowolny przycisk pilota</source>
         <comment>64862</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ýttu á einhvern hnapp á fjarstýringunni</translation>
     </message>
     <message>
         <source>Typ</source>
         <comment>64863</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gerð</translation>
     </message>
     <message>
         <source>Nazwa</source>
         <comment>64874</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heiti</translation>
     </message>
     <message>
         <source>Czas działania</source>
         <comment>64875</comment>
-        <translation type="unfinished"></translation>
+        <translation>Virknitími</translation>
     </message>
     <message>
         <source>nowy</source>
         <comment>64876</comment>
-        <translation type="unfinished"></translation>
+        <translation>ný</translation>
     </message>
     <message>
         <source>Otwórz</source>
         <comment>64877</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opna</translation>
     </message>
     <message>
         <source>Zapisz</source>
         <comment>64878</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vista</translation>
     </message>
     <message>
         <source>Konfiguracja</source>
         <comment>64879</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uppsetning</translation>
     </message>
     <message>
         <source>Nie udało się zapisać pliku.</source>
         <comment>64880</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að vista skrána.</translation>
     </message>
     <message>
         <source>Odczyt listy pilotów nie został ukończony.</source>
         <comment>64881</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lestri fjarstýringalista lauk ekki.</translation>
     </message>
     <message>
         <source>Nieobsługiwana wersja sterownika: program nie otworzyłby tego pliku. Nie zapisano.</source>
         <comment>64882</comment>
-        <translation type="unfinished"></translation>
+        <translation>Óstudd útgáfa stýrieiningar: forritið gæti ekki opnað skrána. Ekki vistað.</translation>
     </message>
     <message>
         <source>Port jest zajęty przez inny program.</source>
         <comment>64883</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tengið er í notkun hjá öðru forriti.</translation>
     </message>
     <message>
         <source>Nie ma takiego portu.</source>
         <comment>64884</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tengið er ekki til.</translation>
     </message>
     <message>
         <source>Brak uprawnień do portu (potrzebna grupa %s).</source>
         <comment>64885</comment>
-        <translation type="unfinished"></translation>
+        <translation>Engin réttindi á tengið (hópur %s nauðsynlegur).</translation>
     </message>
     <message>
         <source>Brak uprawnień do portu.</source>
         <comment>64886</comment>
-        <translation type="unfinished"></translation>
+        <translation>Engin réttindi á tengið.</translation>
     </message>
     <message>
         <source>Identyfikator</source>
         <comment>64890</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auðkenni</translation>
     </message>
     <message>
         <source>Data</source>
         <comment>64891</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dagsetning</translation>
     </message>
     <message>
         <source>Plik projektu</source>
         <comment>64892</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verkefnisskrá</translation>
     </message>
     <message>
         <source>Prz. %d</source>
         <comment>64893</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hn. %d</translation>
     </message>
     <message>
         <source>Nie udało się zapisać kopii zapasowej. Dane nie zostały wysłane.</source>
         <comment>64894</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að vista afrit. Gögnin voru ekki send.</translation>
     </message>
     <message>
         <source>Kopie zapasowe</source>
         <comment>64895</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afrit</translation>
     </message>
     <message>
         <source>Zmiany w module</source>
         <comment>64896</comment>
-        <translation type="unfinished"></translation>
+        <translation>Breytingar í stýrieiningu</translation>
     </message>
     <message>
         <source>Dodane piloty: %d</source>
         <comment>64897</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fjarstýringum bætt við: %d</translation>
     </message>
     <message>
         <source>Usunięte piloty: %d</source>
         <comment>64898</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fjarstýringum eytt: %d</translation>
     </message>
     <message>
         <source>Zmienione piloty: %d</source>
         <comment>64899</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fjarstýringum breytt: %d</translation>
     </message>
     <message>
         <source>Zmienione ustawienia: %d</source>
         <comment>64900</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stillingum breytt: %d</translation>
     </message>
     <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
-        <translation type="unfinished"></translation>
+        <translation>Engar breytingar. Ekkert var sent.</translation>
     </message>
     <message>
         <source>Drukuj</source>
         <comment>64902</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prenta</translation>
     </message>
     <message>
         <source>Zapisz jako PDF</source>
         <comment>64903</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vista sem PDF</translation>
     </message>
     <message>
         <source>Eksport CSV</source>
         <comment>64904</comment>
-        <translation type="unfinished"></translation>
+        <translation>CSV-útflutningur</translation>
     </message>
     <message>
         <source>Import CSV</source>
         <comment>64905</comment>
-        <translation type="unfinished"></translation>
+        <translation>CSV-innflutningur</translation>
     </message>
     <message>
         <source>Port %s jest niedostępny, użyto tego samego adaptera na %s.</source>
         <comment>64906</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tengi %s er ekki tiltækt, sama millistykki notað á %s.</translation>
     </message>
     <message>
         <source>Odczyt listy przed zapisem</source>
         <comment>64907</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lesa lista fyrir skrift</translation>
     </message>
     <message>
         <source>Pokazuj zmiany przed zapisem</source>
         <comment>64908</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sýna breytingar fyrir skrift</translation>
     </message>
     <message>
         <source>Wszystkie moduły</source>
         <comment>64909</comment>
-        <translation type="unfinished"></translation>
+        <translation>Allar stýrieiningar</translation>
     </message>
     <message>
         <source>dodany</source>
         <comment>64910</comment>
-        <translation type="unfinished"></translation>
+        <translation>bætt við</translation>
     </message>
     <message>
         <source>usunięty</source>
         <comment>64911</comment>
-        <translation type="unfinished"></translation>
+        <translation>eytt</translation>
     </message>
     <message>
         <source>zmieniony</source>
         <comment>64912</comment>
-        <translation type="unfinished"></translation>
+        <translation>breytt</translation>
     </message>
 </context>
 </TS>

@@ -74,12 +74,12 @@
     <message>
         <source>Data</source>
         <comment>TV_backups.Columns0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Moduł</source>
         <comment>TV_backups.Columns1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Centralina</translation>
     </message>
 </context>
 <context>
@@ -87,17 +87,17 @@
     <message>
         <source>Zmiana</source>
         <comment>TV_changes.Columns0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Pilot / ustawienie</source>
         <comment>TV_changes.Columns1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Telecomando / impostazione</translation>
     </message>
     <message>
         <source>Szczegóły</source>
         <comment>TV_changes.Columns2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
 </context>
 <context>
@@ -631,117 +631,117 @@
     <message>
         <source>Identyfikator</source>
         <comment>64890</comment>
-        <translation type="unfinished"></translation>
+        <translation>Identificativo</translation>
     </message>
     <message>
         <source>Data</source>
         <comment>64891</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Plik projektu</source>
         <comment>64892</comment>
-        <translation type="unfinished"></translation>
+        <translation>File di progetto</translation>
     </message>
     <message>
         <source>Prz. %d</source>
         <comment>64893</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tasto %d</translation>
     </message>
     <message>
         <source>Nie udało się zapisać kopii zapasowej. Dane nie zostały wysłane.</source>
         <comment>64894</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la copia di backup. I dati non sono stati inviati.</translation>
     </message>
     <message>
         <source>Kopie zapasowe</source>
         <comment>64895</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copie di backup</translation>
     </message>
     <message>
         <source>Zmiany w module</source>
         <comment>64896</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche nella centralina</translation>
     </message>
     <message>
         <source>Dodane piloty: %d</source>
         <comment>64897</comment>
-        <translation type="unfinished"></translation>
+        <translation>Telecomandi aggiunti: %d</translation>
     </message>
     <message>
         <source>Usunięte piloty: %d</source>
         <comment>64898</comment>
-        <translation type="unfinished"></translation>
+        <translation>Telecomandi rimossi: %d</translation>
     </message>
     <message>
         <source>Zmienione piloty: %d</source>
         <comment>64899</comment>
-        <translation type="unfinished"></translation>
+        <translation>Telecomandi modificati: %d</translation>
     </message>
     <message>
         <source>Zmienione ustawienia: %d</source>
         <comment>64900</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni modificate: %d</translation>
     </message>
     <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna modifica. Non è stato inviato nulla.</translation>
     </message>
     <message>
         <source>Drukuj</source>
         <comment>64902</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Zapisz jako PDF</source>
         <comment>64903</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PDF</translation>
     </message>
     <message>
         <source>Eksport CSV</source>
         <comment>64904</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esporta CSV</translation>
     </message>
     <message>
         <source>Import CSV</source>
         <comment>64905</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importa CSV</translation>
     </message>
     <message>
         <source>Port %s jest niedostępny, użyto tego samego adaptera na %s.</source>
         <comment>64906</comment>
-        <translation type="unfinished"></translation>
+        <translation>La porta %s non è disponibile, è stato usato lo stesso adattatore su %s.</translation>
     </message>
     <message>
         <source>Odczyt listy przed zapisem</source>
         <comment>64907</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leggi l&apos;elenco prima della scrittura</translation>
     </message>
     <message>
         <source>Pokazuj zmiany przed zapisem</source>
         <comment>64908</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le modifiche prima della scrittura</translation>
     </message>
     <message>
         <source>Wszystkie moduły</source>
         <comment>64909</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le centraline</translation>
     </message>
     <message>
         <source>dodany</source>
         <comment>64910</comment>
-        <translation type="unfinished"></translation>
+        <translation>aggiunto</translation>
     </message>
     <message>
         <source>usunięty</source>
         <comment>64911</comment>
-        <translation type="unfinished"></translation>
+        <translation>rimosso</translation>
     </message>
     <message>
         <source>zmieniony</source>
         <comment>64912</comment>
-        <translation type="unfinished"></translation>
+        <translation>modificato</translation>
     </message>
 </context>
 </TS>

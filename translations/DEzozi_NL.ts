@@ -74,12 +74,12 @@
     <message>
         <source>Data</source>
         <comment>TV_backups.Columns0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Moduł</source>
         <comment>TV_backups.Columns1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Besturing</translation>
     </message>
 </context>
 <context>
@@ -87,17 +87,17 @@
     <message>
         <source>Zmiana</source>
         <comment>TV_changes.Columns0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wijziging</translation>
     </message>
     <message>
         <source>Pilot / ustawienie</source>
         <comment>TV_changes.Columns1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Handzender / instelling</translation>
     </message>
     <message>
         <source>Szczegóły</source>
         <comment>TV_changes.Columns2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
 </context>
 <context>
@@ -631,117 +631,117 @@
     <message>
         <source>Identyfikator</source>
         <comment>64890</comment>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Data</source>
         <comment>64891</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Plik projektu</source>
         <comment>64892</comment>
-        <translation type="unfinished"></translation>
+        <translation>Projectbestand</translation>
     </message>
     <message>
         <source>Prz. %d</source>
         <comment>64893</comment>
-        <translation type="unfinished"></translation>
+        <translation>Knop %d</translation>
     </message>
     <message>
         <source>Nie udało się zapisać kopii zapasowej. Dane nie zostały wysłane.</source>
         <comment>64894</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kan de back-up niet opslaan. Er zijn geen gegevens verzonden.</translation>
     </message>
     <message>
         <source>Kopie zapasowe</source>
         <comment>64895</comment>
-        <translation type="unfinished"></translation>
+        <translation>Back-ups</translation>
     </message>
     <message>
         <source>Zmiany w module</source>
         <comment>64896</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen in de besturing</translation>
     </message>
     <message>
         <source>Dodane piloty: %d</source>
         <comment>64897</comment>
-        <translation type="unfinished"></translation>
+        <translation>Toegevoegde handzenders: %d</translation>
     </message>
     <message>
         <source>Usunięte piloty: %d</source>
         <comment>64898</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderde handzenders: %d</translation>
     </message>
     <message>
         <source>Zmienione piloty: %d</source>
         <comment>64899</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gewijzigde handzenders: %d</translation>
     </message>
     <message>
         <source>Zmienione ustawienia: %d</source>
         <comment>64900</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gewijzigde instellingen: %d</translation>
     </message>
     <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geen wijzigingen. Er is niets verzonden.</translation>
     </message>
     <message>
         <source>Drukuj</source>
         <comment>64902</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>Zapisz jako PDF</source>
         <comment>64903</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als PDF</translation>
     </message>
     <message>
         <source>Eksport CSV</source>
         <comment>64904</comment>
-        <translation type="unfinished"></translation>
+        <translation>CSV exporteren</translation>
     </message>
     <message>
         <source>Import CSV</source>
         <comment>64905</comment>
-        <translation type="unfinished"></translation>
+        <translation>CSV importeren</translation>
     </message>
     <message>
         <source>Port %s jest niedostępny, użyto tego samego adaptera na %s.</source>
         <comment>64906</comment>
-        <translation type="unfinished"></translation>
+        <translation>Poort %s is niet beschikbaar, dezelfde adapter is gebruikt op %s.</translation>
     </message>
     <message>
         <source>Odczyt listy przed zapisem</source>
         <comment>64907</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lijst lezen vóór het schrijven</translation>
     </message>
     <message>
         <source>Pokazuj zmiany przed zapisem</source>
         <comment>64908</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen tonen vóór het schrijven</translation>
     </message>
     <message>
         <source>Wszystkie moduły</source>
         <comment>64909</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle besturingen</translation>
     </message>
     <message>
         <source>dodany</source>
         <comment>64910</comment>
-        <translation type="unfinished"></translation>
+        <translation>toegevoegd</translation>
     </message>
     <message>
         <source>usunięty</source>
         <comment>64911</comment>
-        <translation type="unfinished"></translation>
+        <translation>verwijderd</translation>
     </message>
     <message>
         <source>zmieniony</source>
         <comment>64912</comment>
-        <translation type="unfinished"></translation>
+        <translation>gewijzigd</translation>
     </message>
 </context>
 </TS>
