@@ -20,6 +20,8 @@ done
 device="$(head -n 1 "$work/zvsim.out")"
 echo "Emulated controller on $device (control socket $work/zvsim.sock)."
 echo "Press the connection button (the port name) in the top bar to connect."
+echo "While \"Dodaj\" waits for a remote, press one (twice: once to hear, once to confirm):"
+echo "  build/release/tools/zvsim/zvsim --control $work/zvsim.sock --send \"press 7012345\""
 
 run=(build/release/src/app/DEzozi /serw --port "$device")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -1,6 +1,7 @@
 // The emulator as its own process: device path on the first line, a status exchange on
 // the pseudo-terminal, and the control socket.
 #include "frame.h"
+#include "sim_control_client.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,8 +14,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -34,26 +33,6 @@ QByteArray Exchange(int fd, const QByteArray& data) {
         }
     }
     return out;
-}
-
-QString Control(const QString& path, const QString& command) {
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    const QByteArray p = path.toLocal8Bit();
-    memcpy(addr.sun_path, p.constData(), size_t(p.size()));
-    QByteArray answer;
-    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
-        const QByteArray line = command.toUtf8() + '\n';
-        if (write(fd, line.constData(), size_t(line.size())) == line.size()) {
-            char buf[4096];
-            ssize_t n;
-            while (!answer.contains('\n') && (n = read(fd, buf, sizeof buf)) > 0)
-                answer.append(buf, int(n));
-        }
-    }
-    close(fd);
-    return QString::fromUtf8(answer).trimmed();
 }
 
 TEST(ZvsimProcess, ServesAStateAndObeysTheControlChannel) {
@@ -83,19 +62,25 @@ TEST(ZvsimProcess, ServesAStateAndObeysTheControlChannel) {
     wire.start();
     EXPECT_EQ(Exchange(fd, QByteArray(1, 0x00)).mid(0, 2).toHex(), "0001");
     EXPECT_GE(wire.nsecsElapsed(), qint64((6 + 34) * 10 * 1e9 / 19200 + 2e6));
-    EXPECT_EQ(Control(control, "mute"), "ok");
+    EXPECT_EQ(SendControlLine(control, "mute"), "ok");
     EXPECT_TRUE(Exchange(fd, QByteArray(1, 0x00)).isEmpty());
-    EXPECT_EQ(Control(control, "unmute"), "ok");
-    EXPECT_EQ(Control(control, "bits 4"), "ok");
+    EXPECT_EQ(SendControlLine(control, "unmute"), "ok");
+    EXPECT_EQ(SendControlLine(control, "bits 4"), "ok");
     EXPECT_EQ(uint8_t(Exchange(fd, QByteArray(1, 0x00))[21]), 4);
-    const QJsonObject dump = QJsonDocument::fromJson(Control(control, "dump").toUtf8()).object();
+    const QJsonObject dump =
+        QJsonDocument::fromJson(SendControlLine(control, "dump").toUtf8()).object();
     EXPECT_EQ(dump["requests"].toInt(), 3);
     EXPECT_EQ(dump["remotes"].toArray().size(), 3);
-    EXPECT_TRUE(Control(control, "fly").startsWith("error"));
+    EXPECT_TRUE(SendControlLine(control, "fly").startsWith("error"));
     // Keys count from 1 as everywhere else; only keys 1 to 8 exist.
     for (const char* bad : {"press 100002 0", "press 100002 9", "press x"})
-        EXPECT_TRUE(Control(control, bad).startsWith("error")) << bad;
-    EXPECT_EQ(Control(control, "press 100002 8"), "ok");
+        EXPECT_TRUE(SendControlLine(control, bad).startsWith("error")) << bad;
+    // The same line from the command line, as an installer trying the program sends it.
+    QProcess send;
+    send.start(ZVSIM_PATH, {"--control", control, "--send", "press 100002 8"});
+    ASSERT_TRUE(send.waitForFinished(5000));
+    EXPECT_EQ(send.readAllStandardOutput().trimmed(), "ok");
+    EXPECT_EQ(send.exitCode(), 0);
     const QByteArray status = Exchange(fd, QByteArray(1, 0x00));
     EXPECT_EQ(uint8_t(status[27]), 1);
     EXPECT_EQ(uint8_t(status[28]), 7); // key 8

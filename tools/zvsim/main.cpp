@@ -1,5 +1,6 @@
 // zvsim: a ZV controller on a pseudo-terminal (or a given serial device) for tests,
 // demos and benchmarks. Prints the device path on the first line of stdout.
+#include "sim_control_client.h"
 #include "sim_server.h"
 
 #include <QCommandLineParser>
@@ -45,8 +46,27 @@ int main(int argc, char* argv[]) {
         {"unplug-after", "Pull the line when request N + 1 arrives.", "N"},
         {"trace", "Write every request and reply to this file.", "file"},
         {"control", "Unix socket for control commands.", "path"},
+        {"send",
+         "Send this control line to the emulator serving --control, print its answer "
+         "and exit.",
+         "line"},
     });
     parser.process(app);
+
+    if (parser.isSet("send")) {
+        if (!parser.isSet("control")) {
+            fprintf(stderr, "%s: --send needs --control PATH\n", self.constData());
+            return 2;
+        }
+        const QString answer = SendControlLine(parser.value("control"), parser.value("send"));
+        if (answer.isEmpty()) {
+            fprintf(stderr, "%s: no emulator answers on %s\n", self.constData(),
+                    qPrintable(parser.value("control")));
+            return 1;
+        }
+        printf("%s\n", qPrintable(answer));
+        return answer.startsWith(QLatin1String("error")) ? 1 : 0;
+    }
 
     SimState state;
     QString error;
