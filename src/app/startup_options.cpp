@@ -28,7 +28,7 @@ StartupOptions ParseStartupOptions(const QStringList& arguments) {
 void AnswerInformationOptions(const QCoreApplication& app) {
     QCommandLineParser parser;
     const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    parser.addVersionOption(); // listed in the help; main() answers it before any window exists
     parser.addOption({PortOption.mid(2), Tr("Serial port for this run only.", "CommandLine.port"),
                       Tr("NAME", "CommandLine.portValue")});
     parser.addPositionalArgument(QLatin1String(Startup::ServiceSwitch),
@@ -36,6 +36,4 @@ void AnswerInformationOptions(const QCoreApplication& app) {
     parser.parse(app.arguments()); // the program's own rules above decide everything else
     if (parser.isSet(help))
         parser.showHelp(0);
-    if (parser.isSet(version))
-        parser.showVersion();
 }

@@ -45,11 +45,9 @@ done
 [ "$("$usr/bin/dezozi-sim" --version)" = "dezozi-sim $version" ] || fail "dezozi-sim --version"
 grep -q "release version=\"$version\"" "$metainfo" || fail "metainfo release is not $version"
 
-# The shipped English file (complete), or (in a build without it) one made for the test.
+# The shipped English file (complete).
 language="$private/DEzozi.EN"
-if [ ! -f "$language" ]; then
-  "$lrelease" -silent "$here/language_fixture.ts" -qm "$language"
-fi
+[ -f "$language" ] || fail "DEzozi.EN is not installed"
 code="${language##*.}"
 
 # The settings of this installation (its group is the digest of the real folder) choose it.
