@@ -8,15 +8,20 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 using namespace DialogParts;
+
+namespace {
+constexpr int QuestionHeight = 60;
+} // namespace
 
 TPSSForm::TPSSForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("PSSForm"));
     Panel_PSS = WhitePage(this, "Panel_PSS", 441, 161);
     Label_PSS = Title(Panel_PSS, "Label_PSS");
-    Label_PSS->setGeometry(20, 20, 401, 60);
+    Label_PSS->setGeometry(20, 20, 401, QuestionHeight);
     Label_PSS->setText(WithColon(ResourceText(64840)));
     Label_TMP = Title(Panel_PSS, "Label_TMP");
     Label_TMP->hide();
@@ -36,6 +41,12 @@ TPSSForm::TPSSForm(QWidget* parent)
 void TPSSForm::Panel_PSSEnter() {
     Label_PSS->setText(Label_TMP->text().isEmpty() ? WithColon(ResourceText(64840))
                                                    : Label_TMP->text());
+    // A question longer than its three lines makes the page taller rather than cut it.
+    const int grow = std::max(Label_PSS->heightForWidth(Label_PSS->width()), QuestionHeight) -
+                     Label_PSS->height();
+    Label_PSS->resize(Label_PSS->width(), Label_PSS->height() + grow);
+    Panel_PSS->setFixedHeight(Panel_PSS->height() + grow);
+    ShiftWidgets({Edit_pss, MBB_PSS_OK, MBB_PSS_close}, 0, grow);
 }
 
 void TPSSForm::showEvent(QShowEvent* event) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace DialogParts {
 
@@ -80,10 +81,52 @@ QTreeWidget* ListView(QWidget* parent, const char* name, const QRect& geometry,
     return view;
 }
 
+void FitButtonRow(const QList<TMyBitBtn*>& row, int left, int y, int width, int gap) {
+    if (row.isEmpty())
+        return;
+    const int n = int(row.size());
+    const int total = width - (n - 1) * gap;
+    QList<int> needs;
+    int needed = 0;
+    for (const TMyBitBtn* b : row) {
+        needs.append(b->WholeCaptionWidth());
+        needed += needs.last();
+    }
+    const bool equal =
+        std::all_of(needs.cbegin(), needs.cend(), [&](int need) { return need <= total / n; });
+    int x = left;
+    for (int i = 0; i < n; ++i) {
+        int w = total / n;
+        if (!equal)
+            w = needed <= total ? needs[i] + (total - needed) / n : total * needs[i] / needed;
+        if (i == n - 1)
+            w = left + width - x;
+        row[i]->setFixedWidth(w);
+        row[i]->move(x, y);
+        x += w + gap;
+    }
+}
+
 void PlaceOkCancel(QWidget* page, TMyBitBtn* ok, TMyBitBtn* cancel) {
     const int y = page->height() - 36;
     ok->setGeometry(page->width() - 2 * ok->width() - 10, y, ok->width(), ok->height());
     cancel->setGeometry(page->width() - cancel->width() - 5, y, cancel->width(), cancel->height());
+}
+
+int TextOverflow(const QLabel* label) {
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+    return std::max(0, needed - label->contentsRect().width());
+}
+
+int GrowToText(QLabel* label) {
+    const int grow = std::max(0, label->heightForWidth(label->width()) - label->height());
+    label->resize(label->width(), label->height() + grow);
+    return grow;
+}
+
+void ShiftWidgets(std::initializer_list<QWidget*> widgets, int dx, int dy) {
+    for (QWidget* w : widgets)
+        w->move(w->x() + dx, w->y() + dy);
 }
 
 QString WithColon(const QString& text) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 class QFont;
 class QLabel;
@@ -26,8 +28,18 @@ TMyBitBtn* TextButton(QWidget* parent, const char* name, const QString& caption,
 // A flat list of rows with column headers, the last column taking the rest of the width.
 QTreeWidget* ListView(QWidget* parent, const char* name, const QRect& geometry,
                       const QStringList& headers);
+// Lays text buttons out left to right in a row of the given width: equal widths while
+// every caption fits, else a button that needs more takes it from those that need less.
+void FitButtonRow(const QList<TMyBitBtn*>& row, int left, int y, int width, int gap);
 // The two text buttons in the bottom right corner of a page.
 void PlaceOkCancel(QWidget* page, TMyBitBtn* ok, TMyBitBtn* cancel);
+// How much wider than the label its text is on one line (0 when it fits): a long
+// translation widens its column rather than wrap.
+int TextOverflow(const QLabel* label);
+// Makes a word-wrapped label tall enough for its text; the height it grew by.
+int GrowToText(QLabel* label);
+// Moves each widget by (dx, dy).
+void ShiftWidgets(std::initializer_list<QWidget*> widgets, int dx, int dy);
 // "text:" the way the labels of the dialogs end.
 QString WithColon(const QString& text);
 // The text with its first letter upper-cased.

@@ -40,6 +40,7 @@ TFormLANG::TFormLANG(QWidget* parent)
     Label_none->setGeometry(160, 58, PageWidth - 180, TLanguageComboBox::ItemHeight + 6);
     Label_none->setText(QCoreApplication::translate(
         "TFORMLANG", "Nie znaleziono plików językowych.", "Label_none.Caption"));
+    GrowToText(Label_none);
     Label_none->hide();
     MBB_SaveLang = TextButton(Panel_Lang, "MBB_SaveLang", QString(), 0);
     MyBitBtn5 = TextButton(Panel_Lang, "MyBitBtn5", QString(), 0);

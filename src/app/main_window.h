@@ -199,6 +199,7 @@ private:
     // Why the port did not open (empty once it did): the connection button's hint and the
     // version label say it.
     void ShowPortFailure(const QString& reason);
+    int RightMenuWidth() const;
     void PlaceRightMenu();
     void SetMenuOpen(bool open);
     TMyPanel* AddMenuEntry(const QString& name, const QString& picture);

@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 void TForm1::BuildRightMenu() {
     RightMenu = new QWidget(this);
@@ -84,8 +85,17 @@ void TForm1::SetMenuOpen(bool open) {
         RightMenu->raise();
 }
 
+int TForm1::RightMenuWidth() const {
+    // Never narrower than designed; wider when a translated caption needs it.
+    int width = MainStyle::MenuWidth;
+    for (const TMyPanel* entry :
+         RightMenu->findChildren<TMyPanel*>(QString(), Qt::FindDirectChildrenOnly))
+        width = std::max(width, entry->WholeCaptionWidth());
+    return width;
+}
+
 void TForm1::PlaceRightMenu() {
-    const int width = menuOpen_ ? MainStyle::MenuWidth : 0;
+    const int width = menuOpen_ ? RightMenuWidth() : 0;
     const int top = MainStyle::TopBarHeight;
     RightMenu->setGeometry(this->width() - width, top, width, height() - top);
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <algorithm>
 
 using namespace DialogParts;
 
@@ -122,18 +123,27 @@ void TForm_NewCz::BuildControls() {
     E_name->setGeometry(112, 194, 294, 28);
     E_name->Fmaxlen = NameTypingLimit;
 
-    const auto button = [this](const char* name, int text, int column) {
+    // A long translation widens the caption column; the fields keep their right edges.
+    const int widen = std::max(TextOverflow(Label1), TextOverflow(Label5));
+    for (QLabel* label : {Label1, Label5})
+        label->resize(label->width() + widen, label->height());
+    ShiftWidgets({E_SN, E_name}, widen, 0);
+    E_name->resize(E_name->width() - widen, E_name->height());
+
+    const auto button = [this](const char* name, int text) {
         TMyBitBtn* b = TextButton(Panel1, name, ResourceText(text), 0);
-        b->setFixedSize(ButtonWidth, ButtonHeight);
-        b->move(PageWidth - 4 * (ButtonWidth + 4) + column * (ButtonWidth + 4), 226);
+        b->setFixedHeight(ButtonHeight);
         b->setAutoDefault(false);
         return b;
     };
-    BB_retr = button("BB_retr", 64844, 0);
-    BB_next = button("BB_next", 64850, 1);
-    BB_OK = button("BB_OK", 64853, 2);
-    BB_end = button("BB_end", 64851, 3);
+    BB_retr = button("BB_retr", 64844);
+    BB_next = button("BB_next", 64850);
+    BB_OK = button("BB_OK", 64853);
+    BB_end = button("BB_end", 64851);
     BB_end->SetCancel(true);
+    constexpr int gap = 4;
+    FitButtonRow({BB_retr, BB_next, BB_OK, BB_end}, PageWidth - 4 * (ButtonWidth + gap), 226,
+                 4 * ButtonWidth + 3 * gap, gap);
 
     // The diagnostic line is written in the colour of its strip: it is for the service
     // technician who knows it is there, not for the installer.

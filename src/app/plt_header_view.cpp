@@ -1,9 +1,11 @@
 #include "plt_header_view.h"
 
+#include "caption_tip.h"
 #include "plt_grid_rules.h"
 #include "plt_pictures.h"
 #include "remote_list.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 
 using namespace PltGrid;
@@ -11,6 +13,7 @@ using namespace PltGrid;
 namespace {
 
 constexpr int BarHeight = 6;
+constexpr int CaptionEdge = 2; // least gap between a caption and its column's edges
 constexpr int BarSpacing = 8;
 constexpr int BarSlots = 3;
 constexpr int DoubleSymbolShift = 7;
@@ -37,12 +40,9 @@ void PltHeaderView::paintSection(QPainter* painter, const QRect& rect, int logic
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
 
-    const QString caption =
-        model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
+    const QString caption = ShownCaption(logicalIndex);
     if (!caption.isEmpty()) {
-        QFont f = font();
-        f.setBold(logicalIndex == SortColumn(list_.sortType));
-        painter->setFont(f);
+        painter->setFont(CaptionFont(logicalIndex));
         painter->setPen(CaptionInk);
         const QRect area(rect.left(), rect.top() + rect.height() / 3, rect.width(),
                          rect.height() - rect.height() / 3);
@@ -56,6 +56,42 @@ void PltHeaderView::paintSection(QPainter* painter, const QRect& rect, int logic
     }
     PaintKeySymbols(painter, rect, logicalIndex);
     painter->restore();
+}
+
+QString PltHeaderView::Caption(int logicalIndex) const {
+    return model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
+}
+
+QFont PltHeaderView::CaptionFont(int logicalIndex) const {
+    QFont f = font();
+    f.setBold(logicalIndex == SortColumn(list_.sortType));
+    return f;
+}
+
+QString PltHeaderView::ShownCaption(int logicalIndex) const {
+    const QFontMetrics metrics(CaptionFont(logicalIndex));
+    const QString caption = Caption(logicalIndex);
+    const int room = std::max(sectionSize(logicalIndex) - 2 * CaptionEdge, 0);
+    // Measured as WholeCaptionWidth measures, so a column that wide shows the caption whole.
+    return metrics.horizontalAdvance(caption) <= room
+               ? caption
+               : metrics.elidedText(caption, Qt::ElideRight, room);
+}
+
+int PltHeaderView::WholeCaptionWidth(int logicalIndex) const {
+    QFont bold = font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(Caption(logicalIndex)) + 2 * CaptionEdge;
+}
+
+bool PltHeaderView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const int column = logicalIndexAt(static_cast<QHelpEvent*>(event)->pos());
+        if (column >= 0 &&
+            ShowShortenedCaptionTip(viewport(), event, ShownCaption(column), Caption(column)))
+            return true;
+    }
+    return QHeaderView::viewportEvent(event);
 }
 
 void PltHeaderView::PaintKeySymbols(QPainter* painter, const QRect& rect, int column) const {

@@ -13,10 +13,19 @@ class PltHeaderView : public QHeaderView {
 public:
     PltHeaderView(const PltList& list, QWidget* parent = nullptr);
 
+    // A column's caption as painted: shortened with "..." when wider than the column (the
+    // full caption then shows as the tooltip).
+    QString ShownCaption(int logicalIndex) const;
+    // The width a column needs for its caption whole, in bold (the sort column's look).
+    int WholeCaptionWidth(int logicalIndex) const;
+
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
+    QString Caption(int logicalIndex) const;
+    QFont CaptionFont(int logicalIndex) const;
     void PaintKeySymbols(QPainter* painter, const QRect& rect, int column) const;
 
     const PltList& list_;

@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace PltGrid;
 
@@ -85,8 +86,9 @@ void RemoteListPage::BuildGrid() {
     SG_plt->verticalHeader()->setDefaultSectionSize(RowHeight);
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setMinimumSectionSize(8);
+    // A column grows for a translated caption longer than it.
     for (int c = 0; c < Model->columnCount(); ++c)
-        SG_plt->setColumnWidth(c, ColumnWidth(c));
+        SG_plt->setColumnWidth(c, std::max(ColumnWidth(c), header->WholeCaptionWidth(c)));
     SG_plt->setFrameShape(QFrame::NoFrame);
     SG_plt->setSelectionMode(QAbstractItemView::ContiguousSelection);
     SG_plt->setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 
 using namespace DialogParts;
@@ -41,8 +42,9 @@ TMyBitBtn* EyeButton(QWidget* page, const char* name, QLineEdit* field) {
 }
 
 // A label, a hidden-text entry of 16 characters and the button that shows it, in one row.
-void SecretRow(QWidget* page, const char* labelName, const QString& caption, const char* editName,
-               const char* eyeName, int y, QLineEdit*& edit, TMyBitBtn*& eye) {
+QLabel* SecretRow(QWidget* page, const char* labelName, const QString& caption,
+                  const char* editName, const char* eyeName, int y, QLineEdit*& edit,
+                  TMyBitBtn*& eye) {
     auto* label = Title(page, labelName, 19);
     label->setText(WithColon(caption));
     label->setGeometry(20, y, 300, 25);
@@ -51,6 +53,7 @@ void SecretRow(QWidget* page, const char* labelName, const QString& caption, con
     edit->setGeometry(330, y, 155, 25);
     eye = EyeButton(page, eyeName, edit);
     eye->setGeometry(490, y, 25, 25);
+    return label;
 }
 
 QString ChooseFolderDialog(QWidget* parent, const QString& start) {
@@ -81,10 +84,16 @@ TFormKONF::TFormKONF(AccessKeys& keys, QWidget* parent)
 
 void TFormKONF::BuildKonfPage() {
     Panel_Konf = WhitePage(this, "Panel_Konf", 553, 285);
-    SecretRow(Panel_Konf, "Label8", ResourceText(64841), "EditUpss", "MyBitBtn11", 16, EditUpss,
-              MyBitBtn11);
-    SecretRow(Panel_Konf, "Label9", ResourceText(64842), "EditFpss", "MyBitBtn12", 52, EditFpss,
-              MyBitBtn12);
+    QLabel* label8 = SecretRow(Panel_Konf, "Label8", ResourceText(64841), "EditUpss", "MyBitBtn11",
+                               16, EditUpss, MyBitBtn11);
+    QLabel* label9 = SecretRow(Panel_Konf, "Label9", ResourceText(64842), "EditFpss", "MyBitBtn12",
+                               52, EditFpss, MyBitBtn12);
+    // A long translation widens the caption column, and the page with it, rather than wrap.
+    const int widen = std::max(TextOverflow(label8), TextOverflow(label9));
+    Panel_Konf->setFixedWidth(Panel_Konf->width() + widen);
+    for (QLabel* label : {label8, label9})
+        label->resize(label->width() + widen, label->height());
+    ShiftWidgets({EditUpss, MyBitBtn11, EditFpss, MyBitBtn12}, widen, 0);
 
     auto* label15 = Title(Panel_Konf, "Label15", 19);
     label15->setText(WithColon(ResourceText(64818)));

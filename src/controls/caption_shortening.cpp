@@ -38,6 +38,17 @@ QString ShortenCaption(const QString& text, int maxWidth, const TextWidthFn& wid
     return TrimBlanksAndControls(lines.join(QStringLiteral("\r\n")));
 }
 
+QString WrapCaption(const QString& text, int maxWidth, const TextWidthFn& width) {
+    if (width(text) <= maxWidth || text.contains(QLatin1Char('\n')))
+        return text;
+    for (qsizetype blank = text.lastIndexOf(QLatin1Char(' ')); blank > 0;
+         blank = text.lastIndexOf(QLatin1Char(' '), blank - 1)) {
+        if (width(text.left(blank)) <= maxWidth)
+            return text.left(blank) + QLatin1Char('\n') + text.mid(blank + 1);
+    }
+    return text;
+}
+
 QString ExpandLineBreaks(const QString& caption) {
     QString out = caption;
     out.replace(QStringLiteral("\\r"), QStringLiteral("\n"));

@@ -11,6 +11,10 @@ using TextWidthFn = std::function<int(const QString&)>;
 // whole text is trimmed of blanks and control characters.
 QString ShortenCaption(const QString& text, int maxWidth, const TextWidthFn& width);
 
+// Breaks a one-line text wider than maxWidth at the last blank that lets the first line
+// fit; the text stays as it is when it fits, holds a line break or has no such blank.
+QString WrapCaption(const QString& text, int maxWidth, const TextWidthFn& width);
+
 // Two characters, backslash and "r", stand for a line break in painted captions; the
 // result carries "\n" where the painter breaks the line.
 QString ExpandLineBreaks(const QString& caption);

@@ -1,6 +1,7 @@
 #include "my_bit_btn.h"
 
 #include "caption_shortening.h"
+#include "caption_tip.h"
 #include "control_constants.h"
 #include "rounding.h"
 #include "shade_color.h"
@@ -204,16 +205,11 @@ void TMyBitBtn::paintEvent(QPaintEvent*) {
     }
 
     // Measured with its line breaks, so a two-line caption is centred as a block.
-    const QString caption = ExpandLineBreaks(text());
-    // Laid out in logical pixels: a picture drawn for a high-density screen is no bigger.
-    const QSize glyph =
-        pngImage_.isNull() ? QSize(0, 0) : pngImage_.deviceIndependentSize().toSize();
+    const QString caption = ShownCaption();
+    const QSize glyph = GlyphSize();
     QSize textSize(0, 0);
     if (!caption.isEmpty())
-        textSize = fontMetrics()
-                       .boundingRect(QRect(0, 0, client.width(), 100000),
-                                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption)
-                       .size();
+        textSize = fontMetrics().size(0, caption);
     ButtonLayoutInput in{client,  glyph,    textSize, layout_,
                          margin_, spacing_, pressed,  layoutDirection() == Qt::RightToLeft};
     ButtonLayoutResult pos = LayoutButton(in);
@@ -247,10 +243,49 @@ void TMyBitBtn::paintEvent(QPaintEvent*) {
     }
 
     if (!caption.isEmpty())
-        PaintCaption(p, pos.text);
+        PaintCaption(p, pos.text, caption);
 }
 
-void TMyBitBtn::PaintCaption(QPainter& p, QPoint textPos) {
+QSize TMyBitBtn::GlyphSize() const {
+    // Logical pixels: a picture drawn for a high-density screen is no bigger.
+    return pngImage_.isNull() ? QSize(0, 0) : pngImage_.deviceIndependentSize().toSize();
+}
+
+int TMyBitBtn::CaptionChrome() const {
+    // Beside the caption: the glyph and its spacing, and the margin (or a small edge on both
+    // sides when glyph and caption are centred together).
+    const bool beside = layout_ == TButtonLayout::GlyphLeft || layout_ == TButtonLayout::GlyphRight;
+    const int glyphWidth = GlyphSize().width();
+    int chrome = margin_ >= 0 ? margin_ + CaptionEdge : 2 * CaptionEdge;
+    if (beside && glyphWidth > 0)
+        chrome += glyphWidth + spacing_;
+    return chrome;
+}
+
+int TMyBitBtn::WholeCaptionWidth() const {
+    int widest = 0;
+    for (const QString& line : ExpandLineBreaks(text()).split(QLatin1Char('\n')))
+        widest = std::max(widest, fontMetrics().horizontalAdvance(line));
+    return widest + CaptionChrome();
+}
+
+QString TMyBitBtn::ShownCaption() const {
+    const int room = std::max(width() - CaptionChrome(), 0);
+    QStringList lines = ExpandLineBreaks(text()).split(QLatin1Char('\n'));
+    // Measured as WholeCaptionWidth measures, so a button that wide shows the caption whole.
+    for (QString& line : lines)
+        if (fontMetrics().horizontalAdvance(line) > room)
+            line = fontMetrics().elidedText(line, Qt::ElideRight, room);
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool TMyBitBtn::event(QEvent* event) {
+    if (ShowShortenedCaptionTip(this, event, ShownCaption(), ExpandLineBreaks(text())))
+        return true;
+    return QPushButton::event(event);
+}
+
+void TMyBitBtn::PaintCaption(QPainter& p, QPoint textPos, const QString& lines) {
     const bool enabled = isEnabled();
     const bool active = IsActive() && hasFocus();
     const bool pressed = isDown();
@@ -279,18 +314,10 @@ void TMyBitBtn::PaintCaption(QPainter& p, QPoint textPos) {
             colour = oColor_;
     }
 
-    const QString lines = ExpandLineBreaks(text());
     p.setPen(colour);
     p.save();
     p.setClipRect(textRect);
-    if (layout_ == TButtonLayout::GlyphTop) {
-        QStringList elided;
-        for (const QString& line : lines.split(QLatin1Char('\n')))
-            elided << fontMetrics().elidedText(line, Qt::ElideRight, textRect.width());
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, elided.join(QLatin1Char('\n')));
-    } else {
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, lines);
-    }
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, lines);
     p.restore();
 
     if (!text2_.isEmpty()) {

@@ -64,11 +64,18 @@ public:
     bool Cancel() const { return cancel_; }
     void SetCancel(bool on); // Escape in the window clicks the button
 
+    // The caption as painted at the present size: each line too long for the room beside
+    // the glyph ends in "..." (the full caption then shows as the tooltip).
+    QString ShownCaption() const;
+    // The width the button needs to paint its caption whole.
+    int WholeCaptionWidth() const;
+
     bool IsHover() const { return hover_; }
     // Active: has the focus, or is the default button while the focus is on a non-button.
     bool IsActive() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -79,7 +86,10 @@ protected:
 
 private:
     template <typename T> void SetAndRepaint(T& field, const T& value);
-    void PaintCaption(QPainter& p, QPoint textPos);
+    static constexpr int CaptionEdge = 1; // least gap between a caption and the button's edge
+    QSize GlyphSize() const;
+    int CaptionChrome() const;
+    void PaintCaption(QPainter& p, QPoint textPos, const QString& lines);
     void PaintBar(QPainter& p, const QRect& content);
 
     QImage pngImage_;

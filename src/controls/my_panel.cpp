@@ -1,6 +1,7 @@
 #include "my_panel.h"
 
 #include "caption_shortening.h"
+#include "caption_tip.h"
 #include "control_constants.h"
 #include "image_list.h"
 #include "panel_geometry.h"
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -318,28 +320,75 @@ void TMyPanel::paintEvent(QPaintEvent*) {
         p.fillRect(QRect(0, 0, BarWidth, height()), BarColor);
 }
 
+TMyPanel::CaptionPlace TMyPanel::PlaceCaption() const {
+    const bool hasIcon = images_ && imageIndex_ >= 0;
+    const int tl =
+        PanelGeometry::CaptionLeft(textLeft_, imageLeft_, hasIcon, images_ ? images_->Width() : 0);
+    const QFontMetrics fm = fontMetrics();
+    const QString full = ExpandLineBreaks(caption_);
+    CaptionPlace place{rect(), tl < 0 ? Qt::AlignHCenter : Qt::AlignLeft, {}};
+    if (tl >= 0) {
+        place.area.setLeft(tl);
+    } else if (hasIcon) {
+        // A centred caption too wide to pass the icon starts right of it instead.
+        const int iconRight =
+            PanelGeometry::ListIconPosition(height(), images_->Height(), imageTop_, imageLeft_)
+                .x() +
+            images_->Width() + IconGap;
+        if ((width() - fm.size(0, full).width()) / 2 < iconRight) {
+            place.area.setLeft(iconRight);
+            place.horizontal = Qt::AlignLeft;
+        }
+    }
+    const int room = place.area.width() - CaptionRoomMargin;
+    const TextWidthFn measure = [&fm](const QString& s) { return fm.horizontalAdvance(s); };
+    // A tile two lines high takes a long caption on two lines before shortening it.
+    const QString lines = height() >= 2 * fm.height() ? WrapCaption(full, room, measure) : full;
+    place.text = ShortenCaption(lines, room, measure);
+    place.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return place;
+}
+
+int TMyPanel::WholeCaptionWidth() const {
+    const bool hasIcon = images_ && imageIndex_ >= 0;
+    const int tl =
+        PanelGeometry::CaptionLeft(textLeft_, imageLeft_, hasIcon, images_ ? images_->Width() : 0);
+    int widest = 0;
+    for (const QString& line : ExpandLineBreaks(caption_).split(QLatin1Char('\n')))
+        widest = std::max(widest, fontMetrics().horizontalAdvance(line.trimmed()));
+    return std::max(tl, 0) + widest + CaptionRoomMargin;
+}
+
+QString TMyPanel::ShownCaption() const {
+    return PlaceCaption().text;
+}
+
+bool TMyPanel::event(QEvent* event) {
+    // Only shortening hides text; a caption wrapped onto two lines is shown whole.
+    const auto flat = [](QString text) {
+        return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    };
+    if (showCaption_ && customDraw_ &&
+        ShowShortenedCaptionTip(this, event, flat(ShownCaption()),
+                                flat(ExpandLineBreaks(caption_).trimmed())))
+        return true;
+    return QWidget::event(event);
+}
+
 void TMyPanel::PaintCaption(QPainter& p, const QColor& fill) {
     QColor ink = fontColor_;
     if (ink.rgb() == fill.rgb())
         ink = QColor::fromRgb(~fill.rgb() & 0xffffffu);
-    const bool hasIcon = images_ && imageIndex_ >= 0;
-    const int tl =
-        PanelGeometry::CaptionLeft(textLeft_, imageLeft_, hasIcon, images_ ? images_->Width() : 0);
-    QRect r = rect();
-    if (tl >= 0)
-        r.setLeft(r.left() + tl);
-    const QFontMetrics fm = fontMetrics();
-    QString text = ShortenCaption(ExpandLineBreaks(caption_), r.width() - 10,
-                                  [&fm](const QString& s) { return fm.horizontalAdvance(s); });
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const Qt::Alignment horizontal = tl < 0 ? Qt::AlignHCenter : Qt::AlignLeft;
+    CaptionPlace place = PlaceCaption();
     p.setPen(ink);
-    if (!text.contains(QLatin1Char('\n'))) {
-        p.drawText(r, horizontal | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    if (!place.text.contains(QLatin1Char('\n'))) {
+        p.drawText(place.area, place.horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
+                   place.text);
         return;
     }
-    r.setTop(r.top() + PanelGeometry::MultiLineTop(height(), fm.height()));
-    p.drawText(r, horizontal | Qt::AlignTop, text);
+    place.area.setTop(place.area.top() +
+                      PanelGeometry::MultiLineTop(height(), fontMetrics().height()));
+    p.drawText(place.area, place.horizontal | Qt::AlignTop, place.text);
 }
 
 void TMyPanel::PaintIcon(QPainter& p) {

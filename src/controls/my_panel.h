@@ -51,6 +51,12 @@ public:
     QColor BarColor;               // selection bar colour
     int MouseOverShadowLevel = 10; // hover lightening in luminance steps
 
+    // The caption as painted at the present size; a line too long for its room ends in
+    // "..." (the full caption then shows as the tooltip).
+    QString ShownCaption() const;
+    // The width the tile needs to paint its caption whole.
+    int WholeCaptionWidth() const;
+
     bool IsHover() const { return hover_; }
     bool IsPressed() const { return pressed_; }
     // Deselects every selected TMyPanel among pr's direct children except me, and inside
@@ -66,6 +72,7 @@ signals:
     void clicked(); // released over the tile, or reached through the keyboard ring
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -78,6 +85,14 @@ private:
     template <typename T> void SetAndRepaint(T& field, const T& value);
     QWidget* SiblingInTabOrder(bool forward) const;
     QColor FillColour() const;
+    struct CaptionPlace {
+        QRect area;
+        Qt::Alignment horizontal;
+        QString text; // shortened to the area
+    };
+    static constexpr int CaptionRoomMargin = 10; // kept free right of a caption
+    static constexpr int IconGap = 6;            // between the icon and a caption moved right of it
+    CaptionPlace PlaceCaption() const;
     void PaintCaption(QPainter& p, const QColor& fill);
     void PaintIcon(QPainter& p);
 

@@ -18,7 +18,13 @@ QString FirstLetterUp(const QString& text) {
         return text;
     // A letter outside the basic plane takes two code units.
     const int first = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
-    return CurrentLocale().toUpper(text.left(first)) + text.mid(first);
+    const QString letter = text.left(first);
+    const QLocale locale = CurrentLocale();
+    // Greek drops accents only in text written all in capitals: a capital starting a word
+    // keeps its accent.
+    const QString capital =
+        locale.language() == QLocale::Greek ? letter.toUpper() : locale.toUpper(letter);
+    return capital + text.mid(first);
 }
 
 QString UpperCase(const QString& text) {

@@ -122,7 +122,10 @@ TEST_F(MainWindowTest, MenuEntriesActOnlyWhileOpen) {
 
     form->MBB_menuClick();
     EXPECT_TRUE(form->MenuOpen());
-    EXPECT_EQ(form->RightMenu->width(), 147);
+    // 147 wide, or wider where an entry's caption needs it: every caption shows whole.
+    EXPECT_GE(form->RightMenu->width(), 147);
+    for (const TMyPanel* entry : {form->MP_Pdf, form->MP_Backups, form->MP_Load})
+        EXPECT_EQ(entry->ShownCaption(), entry->Caption()) << qPrintable(entry->objectName());
     form->TimerRigthMenuTimer();
     EXPECT_FALSE(form->MenuOpen());
 

@@ -17,8 +17,10 @@
 #include "text_table.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -29,11 +31,7 @@ void Save(QWidget* widget, const QString& path) {
 }
 
 void SavePage(TDialogPage* page, const QString& path) {
-    auto* dialog = page->parentWidget();
-    for (auto* sibling : dialog->findChildren<TDialogPage*>(QString(), Qt::FindDirectChildrenOnly))
-        sibling->setVisible(sibling == page);
-    dialog->resize(page->size());
-    page->move(0, 0);
+    QDialog* dialog = PreparePanelDialog(page);
     dialog->show();
     QCoreApplication::processEvents();
     Save(page, path);
@@ -62,6 +60,13 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
     QTimer::singleShot(1500, &app, [&] {
         Save(windows->Form1, out.filePath(QStringLiteral("main.png")));
+        windows->Form1->MBB_menu->click();
+        QCoreApplication::processEvents();
+        Save(windows->Form1, out.filePath(QStringLiteral("menu.png")));
+        windows->Form1->MBB_menu->click();
+        windows->Form1->PageControl1->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        Save(windows->Form1, out.filePath(QStringLiteral("list.png")));
         windows->FormKONF->KonfInit();
         SavePage(windows->FormKONF->Panel_Konf, out.filePath(QStringLiteral("settings.png")));
         windows->FormKONF->RSInit();

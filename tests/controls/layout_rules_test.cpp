@@ -85,6 +85,26 @@ TEST(CaptionShortening, CutsWideLinesToFitWithDots) {
         EXPECT_LE(tenPerChar(ShortenCaption("Ustawienia", w, tenPerChar)), w) << w;
 }
 
+TEST(CaptionShortening, WrapsAtTheLastBlankThatLetsTheFirstLineFit) {
+    const TextWidthFn tenPerChar = [](const QString& s) { return 10 * static_cast<int>(s.size()); };
+    const struct {
+        const char* text;
+        int width;
+        const char* wrapped;
+    } cases[] = {
+        {"Liste des télécommandes", 100, "Liste des\ntélécommandes"},
+        {"Liste des télécommandes", 60, "Liste\ndes télécommandes"},
+        {"Liste des télécommandes", 230, "Liste des télécommandes"}, // fits
+        {"Liste des télécommandes", 40, "Liste des télécommandes"},  // no first line fits
+        {"Fernbedienungsliste", 100, "Fernbedienungsliste"},         // no blank
+        {"Lista\npilotów i nadajników", 100, "Lista\npilotów i nadajników"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WrapCaption(QString::fromUtf8(c.text), c.width, tenPerChar),
+                  QString::fromUtf8(c.wrapped))
+            << c.text << " " << c.width;
+}
+
 TEST(CaptionShortening, BackslashRBreaksTheLine) {
     EXPECT_EQ(ExpandLineBreaks("Lista\\rpilotów"), "Lista\npilotów");
     EXPECT_EQ(ExpandLineBreaks("C:\\temp"), "C:\\temp");

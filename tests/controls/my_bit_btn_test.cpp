@@ -5,9 +5,11 @@
 
 #include <QDialog>
 #include <QEnterEvent>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -155,4 +157,31 @@ TEST(MyBitBtn, DefaultButtonTakesEnterAndEndsDialogWithModalResult) {
         QTest::keyClick(cancel, Qt::Key_Space);
     });
     EXPECT_EQ(dialog.exec(), 2);
+}
+
+// The tooltip shown over the middle of a widget, "" for none.
+QString TipOver(QWidget* w) {
+    const QPoint centre = w->rect().center();
+    QHelpEvent help(QEvent::ToolTip, centre, w->mapToGlobal(centre));
+    QApplication::sendEvent(w, &help);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return tip;
+}
+
+TEST(MyBitBtn, ACaptionTooLongBesideTheGlyphEndsInDotsAndShowsWholeAsTooltip) {
+    TMyBitBtn b;
+    b.SetPngImage(Square(Plum, 18));
+    b.setText("Wiederholen");
+    b.resize(b.WholeCaptionWidth(), 31);
+    b.show();
+    EXPECT_EQ(b.ShownCaption(), "Wiederholen");
+    EXPECT_EQ(TipOver(&b), QString());
+
+    b.resize(b.WholeCaptionWidth() - 1, 31);
+    EXPECT_TRUE(b.ShownCaption().endsWith(QChar(0x2026))) << qPrintable(b.ShownCaption());
+    EXPECT_LE(b.fontMetrics().horizontalAdvance(b.ShownCaption()) + 18 + b.Spacing(), b.width());
+    EXPECT_EQ(TipOver(&b), "Wiederholen");
+    b.setToolTip("own hint");
+    EXPECT_EQ(TipOver(&b), "own hint");
 }

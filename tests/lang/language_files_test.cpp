@@ -133,6 +133,14 @@ TEST(LanguageModule, SwitchTextFromFileAndCase) {
     EXPECT_EQ(UpperCase(QStringLiteral("fiş")), QStringLiteral("FİŞ"));
     EXPECT_EQ(FirstLetterUp(QStringLiteral("ilk adım")), QStringLiteral("İlk adım"));
     EXPECT_EQ(FirstLetterUp(QString()), QString());
+
+    // Greek drops accents only in text written all in capitals, not on a first letter.
+    const QString greek = folder.filePath(QStringLiteral("DEzozi.GR"));
+    ASSERT_TRUE(QFile::copy(german, greek));
+    ASSERT_TRUE(SwitchResources(greek));
+    EXPECT_EQ(FirstLetterUp(QStringLiteral("έξοδος")), QStringLiteral("Έξοδος"));
+    EXPECT_EQ(FirstLetterUp(QStringLiteral("Έξοδος")), QStringLiteral("Έξοδος"));
+    EXPECT_EQ(UpperCase(QStringLiteral("έξοδος")), QStringLiteral("ΕΞΟΔΟΣ"));
 }
 
 } // namespace

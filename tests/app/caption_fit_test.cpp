@@ -1,0 +1,216 @@
+#include "access_password_dialog.h"
+#include "caption_shortening.h"
+#include "gui_test_support.h"
+#include "language_dialog.h"
+#include "language_module.h"
+#include "my_panel.h"
+#include "new_remote_dialog.h"
+#include "panel_dialog.h"
+#include "plt_header_view.h"
+#include "program_fonts.h"
+#include "restart_control.h"
+#include "settings_dialog.h"
+#include "text_table.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTextDocument>
+#include <QToolTip>
+#include <gtest/gtest.h>
+#include <iostream>
+
+// Every caption of the program's windows fits its control in Polish and in every shipped
+// language: a painted caption too long for its place is shortened with "..." (its full
+// text then shows as a tooltip), nothing is clipped.
+namespace {
+
+const char* const Codes[] = {DEZOZI_LANGUAGE_CODE_LIST};
+
+QString Describe(const QWidget* w, const QString& text, int needed, int room) {
+    return QStringLiteral("%1 %2 \"%3\": needs %4, has %5")
+        .arg(QLatin1String(w->metaObject()->className()), w->objectName(), text)
+        .arg(needed)
+        .arg(room);
+}
+
+// A label's text against its contents; rich text is measured as laid out.
+QString LabelCut(const QLabel* label) {
+    const QString text = label->text();
+    if (text.isEmpty() || !label->pixmap().isNull())
+        return {};
+    QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                -label->margin());
+    if (label->indent() > 0)
+        room.setLeft(room.left() + label->indent());
+    if (label->wordWrap()) {
+        const int needed = label->heightForWidth(label->width());
+        return needed > label->height() ? Describe(label, text, needed, label->height())
+                                        : QString();
+    }
+    QSize needed = label->fontMetrics().size(Qt::TextShowMnemonic, text);
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument doc;
+        doc.setDefaultFont(label->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(text);
+        needed = doc.size().toSize();
+    }
+    if (needed.width() > room.width())
+        return Describe(label, text, needed.width(), room.width());
+    if (needed.height() > room.height() + 1)
+        return Describe(label, text + QStringLiteral(" (height)"), needed.height(), room.height());
+    return {};
+}
+
+// Check boxes and radio buttons lay their caption out beside the indicator.
+QString ButtonCut(const QAbstractButton* button) {
+    if (button->text().isEmpty())
+        return {};
+    const int needed = button->sizeHint().width();
+    return needed > button->width() ? Describe(button, button->text(), needed, button->width())
+                                    : QString();
+}
+
+// What a painted control shows for its full caption, "" when it paints no caption.
+struct PaintedCaption {
+    QString shown;
+    QString full;
+};
+
+// The full caption shows as a tooltip over the point.
+bool TipShowsFullCaption(QWidget* w, QPoint at, const QString& full) {
+    QHelpEvent help(QEvent::ToolTip, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &help);
+    const bool shown = QToolTip::isVisible() && QToolTip::text() == full;
+    QToolTip::hideText();
+    return shown;
+}
+
+// A tile may take its caption on two lines: that shows it whole.
+QString Flat(QString text) {
+    return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+// A painted caption may be shortened with "...", as long as its tooltip gives it whole.
+void CheckPainted(QWidget* w, QStringList& cut, QStringList& shortened) {
+    const auto check = [&](QWidget* target, QPoint at, const QString& shown, const QString& full) {
+        if (shown == full)
+            return;
+        shortened.append(Describe(w, full + QStringLiteral(" -> ") + shown, 0, w->width()));
+        if (!TipShowsFullCaption(target, at, full))
+            cut.append(Describe(w, full + QStringLiteral(" (no tooltip)"), 0, w->width()));
+    };
+    const QPoint centre = w->rect().center();
+    if (auto* b = qobject_cast<TMyBitBtn*>(w))
+        check(b, centre, b->ShownCaption(), ExpandLineBreaks(b->text()));
+    else if (auto* p = qobject_cast<TMyPanel*>(w); p && p->ShowCaption())
+        check(p, centre, Flat(p->ShownCaption()), Flat(ExpandLineBreaks(p->Caption()).trimmed()));
+    else if (auto* h = qobject_cast<PltHeaderView*>(w))
+        for (int column = 0; column < h->count(); ++column) {
+            const QPoint at(h->sectionViewportPosition(column) + h->sectionSize(column) / 2,
+                            h->height() / 2);
+            check(h->viewport(), at, h->ShownCaption(column),
+                  h->model()->headerData(column, Qt::Horizontal).toString());
+        }
+}
+
+// Every visible caption of `root` and below that does not fit, and those shortened.
+void CheckCaptions(QWidget* root, QStringList& cut, QStringList& shortened) {
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        if (!w->isVisibleTo(root) && w != root)
+            continue;
+        QString found;
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            found = LabelCut(label);
+        else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
+            found = ButtonCut(static_cast<const QAbstractButton*>(w));
+        else
+            CheckPainted(w, cut, shortened);
+        if (!found.isEmpty())
+            cut.append(found);
+    }
+}
+
+struct Findings {
+    QStringList cut;
+    QStringList shortened;
+
+    void Check(QWidget* root) { CheckCaptions(root, cut, shortened); }
+    void CheckPage(TDialogPage* page) {
+        QDialog* dialog = PreparePanelDialog(page);
+        dialog->show();
+        QCoreApplication::processEvents();
+        Check(page);
+        dialog->hide();
+    }
+};
+
+Findings CheckEveryWindow() {
+    TestStore store;
+    auto windows = CreateAppWindows(StartupOptions{}, {});
+    TForm1* form = windows->Form1;
+    form->show();
+    QCoreApplication::processEvents();
+    Findings found;
+    for (int page = 0; page < 2; ++page) {
+        form->PageControl1->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        found.Check(form);
+    }
+    form->MBB_menu->click();
+    QCoreApplication::processEvents();
+    found.Check(form->RightMenu);
+    windows->FormKONF->KonfInit();
+    found.CheckPage(windows->FormKONF->Panel_Konf);
+    windows->FormKONF->RSInit();
+    found.CheckPage(windows->FormKONF->Panel_RS);
+    found.CheckPage(windows->PSSForm->Panel_PSS);
+    windows->FormLANG->Lang_init();
+    found.CheckPage(windows->FormLANG->Panel_Lang);
+    found.CheckPage(windows->Form_NewCz->Panel_New);
+    TFormMySuperMessageBox box;
+    box.Prepare(ResourceText(64798), ResourceText(64768),
+                {ResourceText(64770), ResourceText(64769), ResourceText(64838)}, 2);
+    box.show();
+    QCoreApplication::processEvents();
+    found.Check(&box);
+    return found;
+}
+
+void ExpectNothingCut(const char* language) {
+    const Findings found = CheckEveryWindow();
+    EXPECT_TRUE(found.cut.isEmpty()) << language << ":\n" << qPrintable(found.cut.join('\n'));
+    // Shortened captions are allowed; listed for whoever looks at the windows.
+    for (const QString& line : found.shortened)
+        std::cout << language << ": shortened " << qPrintable(line) << "\n";
+}
+
+class CaptionFit : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        GuiApp();
+        SetupProgramFonts();
+    }
+};
+
+TEST_F(CaptionFit, NothingIsCutInPolish) {
+    ExpectNothingCut("PL");
+}
+
+TEST_F(CaptionFit, NothingIsCutInAnyShippedLanguage) {
+    for (const char* code : Codes) {
+        const QString file = QStringLiteral(LANGUAGE_FILES_DIR "/DEzozi.") + QLatin1String(code);
+        ASSERT_TRUE(SwitchResources(file)) << code;
+        RestartControl::SetCurrentLanguageFile(file);
+        ExpectNothingCut(code);
+    }
+}
+
+} // namespace
