@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Търсене</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Сериен порт само за това стартиране.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>ИМЕ</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Сервизни изгледи (само като първи аргумент).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

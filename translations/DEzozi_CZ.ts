@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Hledat</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Sériový port jen pro toto spuštění.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>NÁZEV</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Servisní zobrazení (jen jako první argument).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Suchen</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Serielle Schnittstelle nur für diesen Start.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Serviceansichten (nur als erstes Argument).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Søg</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Seriel port kun for denne kørsel.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>NAVN</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Servicevisninger (kun som første argument).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

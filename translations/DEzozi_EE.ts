@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Otsi</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Jadaport ainult selle käivituse jaoks.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>NIMI</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Hooldusvaated (ainult esimese argumendina).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Search</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Serial port for this run only.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Service views (first argument only).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Buscar</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Puerto serie solo para esta ejecución.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Vistas de servicio (solo como primer argumento).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Rechercher</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Port série pour ce lancement uniquement.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Vues de service (premier argument uniquement).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Αναζήτηση</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Σειριακή θύρα μόνο για αυτή την εκτέλεση.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>ΟΝΟΜΑ</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Προβολές σέρβις (μόνο ως πρώτο όρισμα).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Keresés</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Soros port csak ehhez a futtatáshoz.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>NÉV</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Szerviznézetek (csak első argumentumként).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

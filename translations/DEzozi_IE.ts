@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Cuardaigh</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Port sraitheach don rith seo amháin.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>AINM</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Radhairc seirbhíse (mar an chéad argóint amháin).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

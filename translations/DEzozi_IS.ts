@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Leita</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Raðtengi aðeins fyrir þessa keyrslu.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>HEITI</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Þjónustusýn (aðeins sem fyrsta viðfang).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Cerca</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Porta seriale solo per questa esecuzione.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Viste di servizio (solo come primo argomento).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Zoeken</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Seriële poort alleen voor deze start.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>NAAM</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Serviceweergaven (alleen als eerste argument).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Søk</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Seriell port bare for denne kjøringen.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>NAVN</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Servicevisninger (bare som første argument).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Procurar</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Porta série apenas para esta execução.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Vistas de assistência (apenas como primeiro argumento).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

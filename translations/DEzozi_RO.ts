@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Caută</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Port serial doar pentru această rulare.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>NUME</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Vizualizări de service (doar ca prim argument).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Поиск</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Последовательный порт только для этого запуска.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>ИМЯ</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Сервисные представления (только как первый аргумент).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

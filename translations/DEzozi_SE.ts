@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Sök</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Seriell port endast för denna körning.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>NAMN</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Servicevyer (endast som första argument).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Iskanje</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Serijska vrata samo za ta zagon.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>IME</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Servisni pogledi (samo kot prvi argument).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

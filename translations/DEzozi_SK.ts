@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Hľadať</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Sériový port len pre toto spustenie.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>NÁZOV</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Servisné zobrazenia (len ako prvý argument).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Ara</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Yalnızca bu çalıştırma için seri port.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>AD</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Servis görünümleri (yalnızca ilk bağımsız değişken olarak).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

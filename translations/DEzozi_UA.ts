@@ -68,6 +68,21 @@
         <comment>EditSR.TextHint</comment>
         <translation>Пошук</translation>
     </message>
+    <message>
+        <source>Port szeregowy tylko dla tego uruchomienia.</source>
+        <comment>CommandLine.port</comment>
+        <translation>Послідовний порт лише для цього запуску.</translation>
+    </message>
+    <message>
+        <source>NAZWA</source>
+        <comment>CommandLine.portValue</comment>
+        <translation>НАЗВА</translation>
+    </message>
+    <message>
+        <source>Widoki serwisowe (tylko jako pierwszy argument).</source>
+        <comment>CommandLine.serw</comment>
+        <translation>Сервісні подання (лише як перший аргумент).</translation>
+    </message>
 </context>
 <context>
     <name>TFORMBACKUPS</name>

@@ -18,6 +18,9 @@
 #include <exception>
 
 int RunProgram(QApplication& app, const RunSeams& seams) {
+    // The chosen language first, so that the help speaks it too.
+    RestartControl::SetCurrentLanguageFile(ApplyStoredLanguageChoice());
+    InstallQtTranslations();
     AnswerInformationOptions(app);
     const QString programName =
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -27,8 +30,6 @@ int RunProgram(QApplication& app, const RunSeams& seams) {
         return 0;
     }
 
-    RestartControl::SetCurrentLanguageFile(ApplyStoredLanguageChoice());
-    InstallQtTranslations();
     SetupProgramFonts();
     const StartupOptions options = ParseStartupOptions(app.arguments().mid(1));
 

@@ -10,10 +10,6 @@ namespace {
 
 const QString PortOption = QStringLiteral("--port");
 
-QString Tr(const char* text, const char* where) {
-    return QCoreApplication::translate("TFORM1", text, where);
-}
-
 } // namespace
 
 StartupOptions ParseStartupOptions(const QStringList& arguments) {
@@ -29,10 +25,15 @@ void AnswerInformationOptions(const QCoreApplication& app) {
     QCommandLineParser parser;
     const QCommandLineOption help = parser.addHelpOption();
     parser.addVersionOption(); // listed in the help; main() answers it before any window exists
-    parser.addOption({PortOption.mid(2), Tr("Serial port for this run only.", "CommandLine.port"),
-                      Tr("NAME", "CommandLine.portValue")});
-    parser.addPositionalArgument(QLatin1String(Startup::ServiceSwitch),
-                                 Tr("Service views (first argument only).", "CommandLine.serw"));
+    parser.addOption(
+        {PortOption.mid(2),
+         QCoreApplication::translate("TFORM1", "Port szeregowy tylko dla tego uruchomienia.",
+                                     "CommandLine.port"),
+         QCoreApplication::translate("TFORM1", "NAZWA", "CommandLine.portValue")});
+    parser.addPositionalArgument(
+        QLatin1String(Startup::ServiceSwitch),
+        QCoreApplication::translate("TFORM1", "Widoki serwisowe (tylko jako pierwszy argument).",
+                                    "CommandLine.serw"));
     parser.parse(app.arguments()); // the program's own rules above decide everything else
     if (parser.isSet(help))
         parser.showHelp(0);

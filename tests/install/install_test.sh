@@ -63,4 +63,6 @@ echo "$report"
 grep -qx "program: $private/DEzozi" <<<"$report" || fail "the program did not see its real file"
 grep -qx "language file: $language" <<<"$report" || fail "the language file was not taken"
 grep -qx "language: $code" <<<"$report" || fail "the program does not speak $code"
+"$usr/bin/dezozi" --help | grep -q "Serial port for this run only." ||
+  fail "the help does not speak $code"
 echo "installed layout checked"
