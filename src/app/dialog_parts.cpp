@@ -124,6 +124,17 @@ int GrowToText(QLabel* label) {
     return grow;
 }
 
+void FitFontToBox(QLabel* label, int largest) {
+    constexpr int smallest = 12;
+    QFont font = label->font();
+    for (int size = largest; size >= smallest; --size) {
+        font.setPixelSize(size);
+        label->setFont(font);
+        if (label->heightForWidth(label->width()) <= label->height())
+            return;
+    }
+}
+
 void ShiftWidgets(std::initializer_list<QWidget*> widgets, int dx, int dy) {
     for (QWidget* w : widgets)
         w->move(w->x() + dx, w->y() + dy);

@@ -38,6 +38,9 @@ void PlaceOkCancel(QWidget* page, TMyBitBtn* ok, TMyBitBtn* cancel);
 int TextOverflow(const QLabel* label);
 // Makes a word-wrapped label tall enough for its text; the height it grew by.
 int GrowToText(QLabel* label);
+// Sets a word-wrapped label's font to the largest pixel size, at most `largest`, at which
+// its text fits the label's box.
+void FitFontToBox(QLabel* label, int largest);
 // Moves each widget by (dx, dy).
 void ShiftWidgets(std::initializer_list<QWidget*> widgets, int dx, int dy);
 // "text:" the way the labels of the dialogs end.

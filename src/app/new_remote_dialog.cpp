@@ -26,6 +26,7 @@ constexpr int PageHeight = 282;
 constexpr int PanelHeight = 259;
 constexpr int ButtonWidth = 98;
 constexpr int ButtonHeight = 31;
+constexpr int InfoPixelSize = 32;
 constexpr int SerialTypingLimit = 7;
 constexpr int NameTypingLimit = 16;
 constexpr int SerialDigits = 10; // the longest 32-bit number: a heard one is never cut
@@ -99,7 +100,7 @@ void TForm_NewCz::BuildControls() {
     Label_info->setWordWrap(true);
     Label_info->setTextFormat(Qt::PlainText);
     QFont large(QStringLiteral("Calibri"));
-    large.setPixelSize(32);
+    large.setPixelSize(InfoPixelSize);
     Label_info->setFont(large);
 
     Label1 = Caption(Panel1, "Label1");
@@ -192,6 +193,8 @@ void TForm_NewCz::ShowListFull() {
 void TForm_NewCz::ShowSteps() {
     const NewRemoteSteps::View& view = steps_.view();
     Label_info->setText(view.info);
+    // A long translation takes a smaller letter rather than run out of the box.
+    FitFontToBox(Label_info, InfoPixelSize);
     ShowInfoLook(Label_info, view.infoLook);
     Label2->setText(view.diagnostic);
     ShowText(E_SN, view.serial);

@@ -1,5 +1,6 @@
 #include "access_password_dialog.h"
 #include "caption_shortening.h"
+#include "dialog_parts.h"
 #include "gui_test_support.h"
 #include "language_dialog.h"
 #include "language_module.h"
@@ -10,6 +11,7 @@
 #include "program_fonts.h"
 #include "restart_control.h"
 #include "settings_dialog.h"
+#include "status_indicator.h"
 #include "text_table.h"
 
 #include <QCheckBox>
@@ -76,11 +78,13 @@ QString ButtonCut(const QAbstractButton* button) {
                                     : QString();
 }
 
-// What a painted control shows for its full caption, "" when it paints no caption.
-struct PaintedCaption {
-    QString shown;
-    QString full;
-};
+// A status indicator paints its caption centred, whole.
+QString IndicatorCut(const TStatusIndicator* indicator) {
+    const int needed = indicator->fontMetrics().horizontalAdvance(indicator->Caption()) + 4;
+    return needed > indicator->width()
+               ? Describe(indicator, indicator->Caption(), needed, indicator->width())
+               : QString();
+}
 
 // The full caption shows as a tooltip over the point.
 bool TipShowsFullCaption(QWidget* w, QPoint at, const QString& full) {
@@ -131,6 +135,8 @@ void CheckCaptions(QWidget* root, QStringList& cut, QStringList& shortened) {
             found = LabelCut(label);
         else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
             found = ButtonCut(static_cast<const QAbstractButton*>(w));
+        else if (const auto* indicator = qobject_cast<const TStatusIndicator*>(w))
+            found = IndicatorCut(indicator);
         else
             CheckPainted(w, cut, shortened);
         if (!found.isEmpty())
@@ -175,6 +181,16 @@ Findings CheckEveryWindow() {
     windows->FormLANG->Lang_init();
     found.CheckPage(windows->FormLANG->Panel_Lang);
     found.CheckPage(windows->Form_NewCz->Panel_New);
+    // The add-remotes window's prompts, refusals and its confirmation, at their longest.
+    auto* info = windows->Form_NewCz->findChild<QLabel*>(QStringLiteral("Label_info"));
+    for (const QString& text :
+         {ResourceText(64861), ResourceText(64862), ResourceText(64793),
+          QStringLiteral("%1: 4294967295 (1024)").arg(ResourceText(64860)),
+          QStringLiteral("%1 (%2:1024)").arg(ResourceText(64860), ResourceText(64835))}) {
+        info->setText(text);
+        DialogParts::FitFontToBox(info, 32);
+        found.Check(info);
+    }
     TFormMySuperMessageBox box;
     box.Prepare(ResourceText(64798), ResourceText(64768),
                 {ResourceText(64770), ResourceText(64769), ResourceText(64838)}, 2);
