@@ -49,7 +49,8 @@ TFormSplash::TFormSplash(QWidget* parent)
 
     labelMiddle_ = OverlayLabel(panel_, 19, Qt::AlignCenter);
     labelMiddle_->setObjectName(QStringLiteral("Label_mid"));
-    labelMiddle_->setGeometry(20, 250, 560, 30);
+    // The whole width of the picture: a translated line may be longer than the Polish one.
+    labelMiddle_->setGeometry(4, 250, 592, 30);
     labelMiddle_->setText(ResourceText(64784));
 
     labelVersion_ = OverlayLabel(panel_, 15, Qt::AlignLeft | Qt::AlignVCenter);

@@ -1,9 +1,12 @@
 #include "access_password_dialog.h"
+#include "backup_list_dialog.h"
 #include "caption_shortening.h"
+#include "changes_dialog.h"
 #include "dialog_parts.h"
 #include "gui_test_support.h"
 #include "language_dialog.h"
 #include "language_module.h"
+#include "log_window.h"
 #include "my_panel.h"
 #include "new_remote_dialog.h"
 #include "panel_dialog.h"
@@ -11,6 +14,7 @@
 #include "program_fonts.h"
 #include "restart_control.h"
 #include "settings_dialog.h"
+#include "splash_window.h"
 #include "status_indicator.h"
 #include "text_table.h"
 
@@ -20,6 +24,7 @@
 #include <QHelpEvent>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTextDocument>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -100,6 +105,19 @@ QString Flat(QString text) {
     return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
+// A list's column headers: Qt draws them with a margin on both sides.
+QString HeaderCut(const QHeaderView* header) {
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    QStringList cut;
+    for (int column = 0; column < header->count(); ++column) {
+        const QString text = header->model()->headerData(column, Qt::Horizontal).toString();
+        const int needed = header->fontMetrics().horizontalAdvance(text) + 2 * margin;
+        if (!header->isSectionHidden(column) && needed > header->sectionSize(column))
+            cut.append(Describe(header, text, needed, header->sectionSize(column)));
+    }
+    return cut.join(QLatin1Char('\n'));
+}
+
 // A painted caption may be shortened with "...", as long as its tooltip gives it whole.
 void CheckPainted(QWidget* w, QStringList& cut, QStringList& shortened) {
     const auto check = [&](QWidget* target, QPoint at, const QString& shown, const QString& full) {
@@ -137,6 +155,9 @@ void CheckCaptions(QWidget* root, QStringList& cut, QStringList& shortened) {
             found = ButtonCut(static_cast<const QAbstractButton*>(w));
         else if (const auto* indicator = qobject_cast<const TStatusIndicator*>(w))
             found = IndicatorCut(indicator);
+        else if (const auto* header = qobject_cast<const QHeaderView*>(w);
+                 header && !qobject_cast<const PltHeaderView*>(w))
+            found = HeaderCut(header);
         else
             CheckPainted(w, cut, shortened);
         if (!found.isEmpty())
@@ -191,6 +212,15 @@ Findings CheckEveryWindow() {
         DialogParts::FitFontToBox(info, 32);
         found.Check(info);
     }
+    found.CheckPage(windows->FormAbout->Panel_Splash());
+    windows->FormLogi->show();
+    QCoreApplication::processEvents();
+    found.Check(windows->FormLogi);
+    windows->FormLogi->hide();
+    TFormChanges changes;
+    found.CheckPage(changes.Panel_Changes);
+    TFormBackups backups;
+    found.CheckPage(backups.Panel_Backups);
     TFormMySuperMessageBox box;
     box.Prepare(ResourceText(64798), ResourceText(64768),
                 {ResourceText(64770), ResourceText(64769), ResourceText(64838)}, 2);
