@@ -46,6 +46,7 @@ int main(int argc, char* argv[]) {
         return 2;
     const QString language = QString::fromLocal8Bit(argv[1]);
     const QDir out(QString::fromLocal8Bit(argv[2]));
+    QDir().mkpath(out.path());
     QTemporaryDir store;
     SetStoreIdentity(
         {QString(), QStringLiteral("DEzoziShots"), store.path() + QStringLiteral("/p")});
