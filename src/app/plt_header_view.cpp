@@ -86,9 +86,10 @@ int PltHeaderView::WholeCaptionWidth(int logicalIndex) const {
 
 bool PltHeaderView::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        const int column = logicalIndexAt(static_cast<QHelpEvent*>(event)->pos());
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int column = logicalIndexAt(help->pos());
         if (column >= 0 &&
-            ShowShortenedCaptionTip(viewport(), event, ShownCaption(column), Caption(column)))
+            ShowShortenedCaptionTip(viewport(), help, ShownCaption(column), Caption(column)))
             return true;
     }
     return QHeaderView::viewportEvent(event);

@@ -4,10 +4,10 @@
 #include <QToolTip>
 #include <QWidget>
 
-bool ShowShortenedCaptionTip(QWidget* control, QEvent* event, const QString& shown,
+bool ShowShortenedCaptionTip(QWidget* control, const QHelpEvent* event, const QString& shown,
                              const QString& full) {
-    if (event->type() != QEvent::ToolTip || !control->toolTip().isEmpty() || shown == full)
+    if (!control->toolTip().isEmpty() || shown == full)
         return false;
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), full, control);
+    QToolTip::showText(event->globalPos(), full, control);
     return true;
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QColorSpace>
 #include <QDialog>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -280,7 +281,9 @@ QString TMyBitBtn::ShownCaption() const {
 }
 
 bool TMyBitBtn::event(QEvent* event) {
-    if (ShowShortenedCaptionTip(this, event, ShownCaption(), ExpandLineBreaks(text())))
+    if (event->type() == QEvent::ToolTip &&
+        ShowShortenedCaptionTip(this, static_cast<QHelpEvent*>(event), ShownCaption(),
+                                ExpandLineBreaks(text())))
         return true;
     return QPushButton::event(event);
 }

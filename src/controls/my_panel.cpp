@@ -8,6 +8,7 @@
 #include "shade_color.h"
 
 #include <QAbstractButton>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSet>
@@ -368,8 +369,8 @@ bool TMyPanel::event(QEvent* event) {
     const auto flat = [](QString text) {
         return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     };
-    if (showCaption_ && customDraw_ &&
-        ShowShortenedCaptionTip(this, event, flat(ShownCaption()),
+    if (event->type() == QEvent::ToolTip && showCaption_ && customDraw_ &&
+        ShowShortenedCaptionTip(this, static_cast<QHelpEvent*>(event), flat(ShownCaption()),
                                 flat(ExpandLineBreaks(caption_).trimmed())))
         return true;
     return QWidget::event(event);
