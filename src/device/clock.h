@@ -27,7 +27,7 @@ const Clock& CurrentClock();
 void SetCurrentClock(const Clock* clock); // nullptr restores the system clock
 
 // Waits on `cv` until `done` holds, for at most `span` of the current clock; true when
-// `done` holds.
+// `done` holds. A test clock may end the wait early without moving; callers loop on time.
 template <typename Done>
 bool ClockWait(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, Clock::Millis span,
                Done done) {
@@ -54,9 +54,11 @@ private:
 
 // A manual clock that moves only when the code under test waits: a wait that runs out
 // moves it by the wait's full length, however long it really took. Each wait takes at most
-// `realWait` of real time, so a line that stays silent costs almost nothing, while
-// replies still get real time to arrive. `onTimedOut` (optional) sees each new time on
-// the waiting thread, so a test can act at an exact moment.
+// `realWait` of real time, so a line that stays silent costs almost nothing. With
+// `lineQuiet` set, a wait that runs out while it says no moves nothing (the waiter looks
+// again), so a reply still on its way never arrives late however slowly the machine runs.
+// `onTimedOut` (optional) sees each new time on the waiting thread, so a test can act at
+// an exact moment.
 class WaitClock : public ManualClock {
 public:
     explicit WaitClock(Millis realWait = Millis(20))
@@ -64,12 +66,16 @@ public:
     Millis RealWait(Millis span) const override { return std::min(span, Millis(realWait_.load())); }
     void SetRealWait(Millis realWait) { realWait_.store(realWait.count()); }
     void WaitTimedOut(Millis span) const override {
+        if (lineQuiet && !lineQuiet())
+            return;
         Advance(span);
         if (onTimedOut)
             onTimedOut(Now());
     }
 
-    std::function<void(Millis now)> onTimedOut; // set before the code under test runs
+    // Both set before the code under test runs and left alone while it runs.
+    std::function<bool()> lineQuiet;
+    std::function<void(Millis now)> onTimedOut;
 
 private:
     std::atomic<long long> realWait_;

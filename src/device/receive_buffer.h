@@ -20,6 +20,8 @@ public:
 
     // Number of appends so far; pass it to WaitForAppend to wait for the next one.
     uint64_t Generation() const;
+    // Bytes appended so far, dropped or cleared ones included.
+    uint64_t Received() const;
     // Waits until an append after `generation` or until `maxWait`; true when one came.
     bool WaitForAppend(uint64_t generation, std::chrono::milliseconds maxWait) const;
 
@@ -34,4 +36,5 @@ private:
     mutable std::condition_variable arrived_;
     QByteArray bytes_;
     uint64_t generation_ = 0;
+    uint64_t received_ = 0;
 };

@@ -11,6 +11,9 @@
 #include <QThread>
 #include <chrono>
 #include <functional>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 // One QCoreApplication for the test process (the serial port needs its event loop).
 inline QCoreApplication& TestApp() {
@@ -29,11 +32,22 @@ struct TestClock : WaitClock {
     ScopedClock scoped{*this};
 };
 
-// The emulator on a real pseudo-terminal, the real port and a link session on it.
+// The emulator on a real pseudo-terminal, the real port and a link session on it. Unless
+// real time is asked for, the rig's wait clock moves only while nothing is in flight on the
+// line: every byte the worker handed over was read by the emulator, which holds no request
+// and has nothing left to send, and every byte it sent reached the receive buffer. A reply
+// then never arrives late in clock time however slowly the machine runs, while a dropped
+// or damaged one costs exactly its time-out.
 struct LinkRig {
-    explicit LinkRig(SimState state = {}, SimOptions options = {})
+    enum Time { WaitTime, RealTime };
+
+    explicit LinkRig(SimState state = {}, SimOptions options = {}, Time time = WaitTime)
         : sim(SimController(std::move(state)), std::move(options)) {
         TestApp();
+        if (time == WaitTime) {
+            clock.lineQuiet = [this] { return LineQuiet(); };
+            inForce_.emplace(clock);
+        }
     }
 
     bool Start() {
@@ -43,7 +57,27 @@ struct LinkRig {
         comm.setDeviceName(sim.DevicePath());
         comm.setBaudRate(TComm64::cbr19200);
         comm.setMonitorEvents(TComm64::evRxChar);
-        return link.StartLink();
+        return StartLink();
+    }
+
+    // Starts the link; a new worker's frames are counted on their way to the port.
+    bool StartLink() {
+        const bool fresh = link.Worker() == nullptr;
+        if (!link.StartLink())
+            return false;
+        if (fresh) {
+            // The new worker idles until it is given a mode, so it reads no SendProc yet.
+            TRW_thread& worker = Worker();
+            worker.SendProc = [this, send = worker.SendProc](const QByteArray& frame) {
+                {
+                    std::lock_guard<std::mutex> lock(handedMutex_);
+                    handed_ += uint64_t(frame.size());
+                    handedAt_.push_back(clock.Now());
+                }
+                send(frame);
+            };
+        }
+        return true;
     }
 
     TRW_thread& Worker() { return *link.Worker(); }
@@ -74,6 +108,26 @@ struct LinkRig {
         return n;
     }
 
+    // The clock's time at each frame the workers handed over, in order.
+    std::vector<Clock::Millis> HandedAt() const {
+        std::lock_guard<std::mutex> lock(handedMutex_);
+        return handedAt_;
+    }
+
+    bool LineQuiet() const {
+        const SimServer::Traffic line = sim.LineTraffic();
+        std::lock_guard<std::mutex> lock(handedMutex_);
+        // A line that went away carries nothing more.
+        return !line.plugged ||
+               (!line.busy && line.read == handed_ && line.written == link.rxl.Received());
+    }
+
+    // Declared before the session, so its worker has stopped before any of these goes.
+    WaitClock clock{Clock::Millis(1)}; // the real wait only sets how often a waiter looks again
+    std::optional<ScopedClock> inForce_;
+    mutable std::mutex handedMutex_;
+    uint64_t handed_ = 0;
+    std::vector<Clock::Millis> handedAt_;
     SimServer sim;
     TComm64 comm;
     LinkSession link{comm};

@@ -9,6 +9,7 @@
 #include "slot_bits.h"
 
 #include <QJsonArray>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,19 +139,23 @@ TEST_F(ListTransferTest, DefaultTestListWritesAllPositions) {
 }
 
 TEST_F(ListTransferTest, LearningReportsEachRemoteAndAsksAgainAtOnce) {
-    TestClock clock;
     LinkRig rig(StateWith(5, 1));
     ASSERT_TRUE(rig.Start());
+    // Remotes are pressed while the worker listens, the first one a second into the silence.
+    const auto firstPress = rig.clock.Now() + std::chrono::milliseconds(1000);
+    std::atomic<uint32_t> toPress{500000};
+    rig.clock.onTimedOut = [&](std::chrono::milliseconds now) {
+        if (now >= firstPress)
+            if (const uint32_t serial = toPress.exchange(0))
+                rig.sim.Press(serial);
+    };
     rig.Worker().SetMode(_m_newplt);
-    ASSERT_TRUE(WaitFor([&] { return rig.sim.Dump()["learning"].toBool(); }));
-    rig.sim.Press(500000);
     ASSERT_TRUE(WaitFor([&] { return !rig.link.tl.Get(ExchangeSlots::NewRemote).isEmpty(); }));
-    const auto heard = clock.Now();
     EXPECT_EQ(rig.link.tl.Take(ExchangeSlots::NewRemote).toHex(), "06000520a10700");
-    ASSERT_TRUE(WaitFor([&] { return rig.CountRequests(Cmd::Learn) == 2; }));
-    // Asked again because a remote was heard, not because the silence ran out.
-    EXPECT_LT(clock.Now() - heard, LinkConst::LearnSilence);
-    rig.sim.Press(42); // not registered: position 1024
+    // Asked again the moment the remote was heard, not once the silence ran out.
+    ASSERT_TRUE(WaitFor([&] { return rig.CountRequests(Cmd::Learn) >= 2; }));
+    EXPECT_EQ(rig.HandedAt().at(1), firstPress);
+    toPress.store(42); // not registered: position 1024
     ASSERT_TRUE(WaitFor([&] { return !rig.link.tl.Get(ExchangeSlots::NewRemote).isEmpty(); }));
     EXPECT_EQ(rig.link.tl.Get(ExchangeSlots::NewRemote).toHex(), "0604002a000000");
     rig.Worker().break_it.store(true);
@@ -158,10 +163,7 @@ TEST_F(ListTransferTest, LearningReportsEachRemoteAndAsksAgainAtOnce) {
     EXPECT_EQ(rig.link.state.load(), _s_ok); // learning sets no state
 }
 
-// Replies that go missing cost their time-out on the wait clock; each wait of 20 ms takes
-// 5 ms of real time, so a reply still has a quarter of a second of real time to arrive.
 TEST_F(ListTransferTest, ReadAndWriteCompleteUnderDropsBadChecksumsAndNoise) {
-    TestClock clock(std::chrono::milliseconds(5));
     SimOptions faults;
     faults.dropEvery = 5;
     faults.corruptEvery = 4;

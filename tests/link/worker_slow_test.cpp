@@ -8,7 +8,7 @@ namespace {
 // Real time: the four attempts of a silent exchange end about one second apart. The upper
 // bound leaves room for a loaded machine.
 TEST(WorkerRealTime, SilentExchangeAttemptsAreAboutOneSecondApart) {
-    LinkRig rig;
+    LinkRig rig({}, {}, LinkRig::RealTime);
     ASSERT_TRUE(rig.Start());
     rig.sim.SetMuted(true);
     QElapsedTimer timer;

@@ -18,15 +18,15 @@ int CountLines(const QStringList& lines, const QString& part) {
 using WorkerTest = LogCaptureTest;
 
 TEST_F(WorkerTest, StatusAnsweredAtTheSecondAttempt) {
-    TestClock clock;
     LinkRig rig;
     ASSERT_TRUE(rig.Start());
     rig.sim.SetMuted(true);
-    rig.link.state.store(_s_nil);
-    rig.Worker().SetMode(_m_stat);
-    ASSERT_TRUE(WaitFor([&] { return rig.sim.Requests().size() == 1; }));
-    rig.sim.SetMuted(false);
-    ASSERT_TRUE(WaitFor([&] { return rig.link.state.load() == _s_ok; }));
+    const auto unmuteAt = rig.clock.Now() + std::chrono::milliseconds(500); // first attempt
+    rig.clock.onTimedOut = [&](std::chrono::milliseconds now) {
+        if (now >= unmuteAt)
+            rig.sim.SetMuted(false);
+    };
+    EXPECT_EQ(rig.Run(_m_stat), _s_ok);
     // The worker reports the state before it writes its closing log lines.
     QStringList log;
     ASSERT_TRUE(WaitFor([&] {
@@ -39,7 +39,6 @@ TEST_F(WorkerTest, StatusAnsweredAtTheSecondAttempt) {
 }
 
 TEST_F(WorkerTest, SilentControllerFailsAfterFourAttemptsAndTheWorkerEnds) {
-    TestClock clock(std::chrono::milliseconds(0)); // nothing will answer
     LinkRig rig;
     ASSERT_TRUE(rig.Start());
     rig.sim.SetMuted(true);
@@ -48,6 +47,7 @@ TEST_F(WorkerTest, SilentControllerFailsAfterFourAttemptsAndTheWorkerEnds) {
     EXPECT_TRUE(rig.Worker().wait(1000));
     const QStringList log = DiagLog::TakePending();
     EXPECT_EQ(CountLines(log, "SendProc: "), 4);
+    EXPECT_EQ(rig.sim.Requests().size(), 4); // each reached the line before its time ran
     EXPECT_EQ(CountLines(log, "do_Send ERR"), 1);
     EXPECT_EQ(CountLines(log, "====================================="), 1);
 }
@@ -77,19 +77,19 @@ TEST_F(WorkerTest, StopWhileIdleEndsTheWorker) {
 }
 
 TEST_F(WorkerTest, TerminationDuringAnExchangeEndsItWithinOnePollAndLeavesNoResultLine) {
-    TestClock clock(std::chrono::milliseconds(0));
-    const auto stopAt = clock.Now() + std::chrono::milliseconds(500); // inside the first attempt
     LinkRig rig;
+    const auto stopAt = rig.clock.Now() + std::chrono::milliseconds(500); // first attempt
     ASSERT_TRUE(rig.Start());
     rig.sim.SetMuted(true);
     TRW_thread* worker = rig.link.Worker();
-    clock.onTimedOut = [&](std::chrono::milliseconds now) {
+    rig.clock.onTimedOut = [&](std::chrono::milliseconds now) {
         if (now >= stopAt)
             worker->Terminate();
     };
     rig.Worker().SetMode(_m_stat);
-    ASSERT_TRUE(worker->wait(5000));
-    EXPECT_EQ(clock.Now(), stopAt);
+    // The event loop runs meanwhile: the clock waits for the request to reach the line.
+    ASSERT_TRUE(WaitFor([&] { return worker->isFinished(); }));
+    EXPECT_EQ(rig.clock.Now(), stopAt);
     EXPECT_EQ(rig.link.state.load(), _s_end);
     const QStringList log = DiagLog::TakePending();
     EXPECT_EQ(CountLines(log, "SendProc: "), 1);
@@ -97,7 +97,6 @@ TEST_F(WorkerTest, TerminationDuringAnExchangeEndsItWithinOnePollAndLeavesNoResu
 }
 
 TEST_F(WorkerTest, MutedControllerFailsCleanlyAndANewWorkerStarts) {
-    TestClock clock(std::chrono::milliseconds(0));
     LinkRig rig;
     ASSERT_TRUE(rig.Start());
     rig.sim.SetMuted(true);
@@ -106,23 +105,19 @@ TEST_F(WorkerTest, MutedControllerFailsCleanlyAndANewWorkerStarts) {
     rig.link.StopLink();
     EXPECT_TRUE(rig.comm.Enabled());
     rig.sim.SetMuted(false);
-    clock.SetRealWait(std::chrono::milliseconds(20)); // replies need real time again
-    ASSERT_TRUE(rig.link.StartLink());
+    ASSERT_TRUE(rig.StartLink());
     EXPECT_EQ(rig.Run(_m_stat), _s_ok);
 }
 
 // The connection button stops the link and closes the port while a frame of the worker
 // still waits in the event queue: it is never written and never reopens the port.
 TEST_F(WorkerTest, FrameQueuedByAStoppedWorkerIsDropped) {
-    TestClock clock(std::chrono::milliseconds(0));
-    std::atomic<bool> queued{false};
-    clock.onTimedOut = [&](std::chrono::milliseconds) { queued.store(true); };
     LinkRig rig;
     ASSERT_TRUE(rig.Start());
     rig.sim.SetMuted(true);
     rig.Worker().SetMode(_m_stat);
-    // The worker waits only after handing its frame over; no event runs meanwhile.
-    while (!queued.load())
+    // No event runs here, so the handed frame stays queued.
+    while (rig.HandedAt().empty())
         QThread::msleep(1);
     rig.link.StopLink();
     rig.comm.Close();

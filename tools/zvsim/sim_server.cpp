@@ -217,6 +217,7 @@ void SimServer::ReadLine(Clock::time_point now) {
     const ssize_t n = ::read(lineFd_, buf, sizeof buf);
     if (n <= 0)
         return;
+    bytesRead_ += uint64_t(n);
     if (rxBytes_.isEmpty())
         rxFirst_ = now;
     rxBytes_.append(buf, int(n));
@@ -289,6 +290,8 @@ void SimServer::WriteDue(Clock::time_point now) {
         return;
     const ssize_t n = ::write(lineFd_, chunk.constData(), size_t(chunk.size()));
     lineFull_ = n < chunk.size();
+    if (n > 0)
+        bytesWritten_ += uint64_t(n);
     for (ssize_t i = 0; i < n; ++i)
         out_.pop_front();
 }
@@ -385,6 +388,12 @@ QJsonObject SimServer::Dump() const {
 QList<QByteArray> SimServer::Requests() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return requests_;
+}
+
+SimServer::Traffic SimServer::LineTraffic() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return {bytesRead_, bytesWritten_, !rxBytes_.isEmpty() || !pending_.empty() || !out_.empty(),
+            lineFd_ >= 0};
 }
 
 QString SimServer::Command(const QString& line) {

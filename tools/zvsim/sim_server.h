@@ -50,6 +50,14 @@ public:
     bool Plugged() const;
     QJsonObject Dump() const;
     QList<QByteArray> Requests() const; // data of every request received, in order
+    // What has crossed the line so far, for a test that must know when nothing is in flight.
+    struct Traffic {
+        uint64_t read = 0;    // bytes taken from the line
+        uint64_t written = 0; // bytes put on the line, noise and damaged frames included
+        bool busy = false;    // a partial or unanswered request, or reply bytes still to send
+        bool plugged = false;
+    };
+    Traffic LineTraffic() const;
     // One control-channel line ("press 123", "bits 128", "mute", "dump" ...) to its answer.
     QString Command(const QString& line);
 
@@ -100,6 +108,8 @@ private:
     std::deque<OutByte> out_;
     QList<QByteArray> requests_;
     int replies_ = 0;
+    uint64_t bytesRead_ = 0;
+    uint64_t bytesWritten_ = 0;
     bool muted_ = false;
     FILE* trace_ = nullptr;
 };
