@@ -18,8 +18,11 @@ public:
     virtual Millis Now() const = 0;
     // The real time a wait of `span` takes at most.
     virtual Millis RealWait(Millis span) const { return span; }
-    // Told when a wait of `span` ran out without being woken.
-    virtual void WaitTimedOut(Millis /*span*/) const {}
+    // Told, still under the wait's lock, when a wait of `span` ran out without being woken;
+    // false when the clock holds still instead (the wait then ends early).
+    virtual bool WaitTimedOut(Millis /*span*/) const { return true; }
+    // Told after WaitTimedOut moved the clock, with the wait's lock released.
+    virtual void Moved() const {}
 };
 
 // The clock in force; the steady system clock unless a test installed another.
@@ -34,8 +37,11 @@ bool ClockWait(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, 
     const Clock& clock = CurrentClock();
     if (cv.wait_for(lock, clock.RealWait(span), done))
         return true;
+    // Decided under the lock, so whatever the wait is for cannot slip in before the move.
+    if (!clock.WaitTimedOut(span))
+        return false;
     lock.unlock();
-    clock.WaitTimedOut(span);
+    clock.Moved();
     lock.lock();
     return done();
 }
@@ -56,7 +62,8 @@ private:
 // moves it by the wait's full length, however long it really took. Each wait takes at most
 // `realWait` of real time, so a line that stays silent costs almost nothing. With
 // `lineQuiet` set, a wait that runs out while it says no moves nothing (the waiter looks
-// again), so a reply still on its way never arrives late however slowly the machine runs.
+// again), so a reply still on its way never arrives late however slowly the machine runs;
+// it is asked under the wait's lock, so it must not take the lock of the receive buffer.
 // `onTimedOut` (optional) sees each new time on the waiting thread, so a test can act at
 // an exact moment.
 class WaitClock : public ManualClock {
@@ -65,10 +72,13 @@ public:
         : realWait_(realWait.count()) {}
     Millis RealWait(Millis span) const override { return std::min(span, Millis(realWait_.load())); }
     void SetRealWait(Millis realWait) { realWait_.store(realWait.count()); }
-    void WaitTimedOut(Millis span) const override {
+    bool WaitTimedOut(Millis span) const override {
         if (lineQuiet && !lineQuiet())
-            return;
+            return false;
         Advance(span);
+        return true;
+    }
+    void Moved() const override {
         if (onTimedOut)
             onTimedOut(Now());
     }

@@ -6,7 +6,7 @@ void RxBuffer::Append(const QByteArray& bytes) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         bytes_.append(bytes);
-        received_ += uint64_t(bytes.size());
+        received_.fetch_add(uint64_t(bytes.size()));
         if (bytes_.size() > Capacity)
             bytes_.remove(0, bytes_.size() - Capacity);
         ++generation_;
@@ -32,11 +32,6 @@ int RxBuffer::Size() const {
 uint64_t RxBuffer::Generation() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return generation_;
-}
-
-uint64_t RxBuffer::Received() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return received_;
 }
 
 bool RxBuffer::WaitForAppend(uint64_t generation, std::chrono::milliseconds maxWait) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -20,8 +21,9 @@ public:
 
     // Number of appends so far; pass it to WaitForAppend to wait for the next one.
     uint64_t Generation() const;
-    // Bytes appended so far, dropped or cleared ones included.
-    uint64_t Received() const;
+    // Bytes appended so far, dropped or cleared ones included; read without the lock, so a
+    // test clock may ask while a wait holds it.
+    uint64_t Received() const { return received_.load(); }
     // Waits until an append after `generation` or until `maxWait`; true when one came.
     bool WaitForAppend(uint64_t generation, std::chrono::milliseconds maxWait) const;
 
@@ -36,5 +38,5 @@ private:
     mutable std::condition_variable arrived_;
     QByteArray bytes_;
     uint64_t generation_ = 0;
-    uint64_t received_ = 0;
+    std::atomic<uint64_t> received_{0};
 };

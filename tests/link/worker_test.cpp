@@ -52,6 +52,19 @@ TEST_F(WorkerTest, SilentControllerFailsAfterFourAttemptsAndTheWorkerEnds) {
     EXPECT_EQ(CountLines(log, "====================================="), 1);
 }
 
+// The rig's clock stands still while a reply is on its way: a controller that takes far
+// longer in real time than the clock's waits ever do is still answered at the first attempt.
+TEST_F(WorkerTest, SlowReplyIsNeverLateOnTheRigsClock) {
+    SimOptions slow;
+    slow.turnaround = std::chrono::milliseconds(400);
+    LinkRig rig({}, slow);
+    ASSERT_TRUE(rig.Start());
+    const auto start = rig.clock.Now();
+    EXPECT_EQ(rig.Run(_m_stat), _s_ok);
+    EXPECT_EQ(rig.sim.Requests().size(), 1);
+    EXPECT_EQ(rig.clock.Now(), start);
+}
+
 TEST_F(WorkerTest, SendModeCarriesTheOwnersBytesAndConfigWriteStores) {
     LinkRig rig;
     ASSERT_TRUE(rig.Start());
