@@ -42,6 +42,7 @@ bool LinkSession::StartLink() {
     rwt_->SendProc = [self, live](const QByteArray& buf) {
         if (buf.isEmpty())
             return;
+        self->handed_.fetch_add(uint64_t(buf.size()));
         QMetaObject::invokeMethod(
             self,
             [self, live, buf] {

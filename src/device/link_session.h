@@ -28,6 +28,8 @@ public:
     void StopLink();
     TRW_thread* Worker() const { return rwt_.get(); }
     TComm64& Comm() const { return comm_; }
+    // Bytes the workers handed over for the port so far (a frame dropped later included).
+    uint64_t BytesHanded() const { return handed_.load(); }
 
 signals:
     // The port hung up; the link is stopped and the port closed.
@@ -39,4 +41,5 @@ private:
     TComm64& comm_;
     std::unique_ptr<TRW_thread> rwt_;
     std::shared_ptr<std::atomic<bool>> live_;
+    std::atomic<uint64_t> handed_{0};
 };

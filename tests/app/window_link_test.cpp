@@ -1,11 +1,13 @@
 #include "app_icons.h"
 #include "backup_store.h"
 #include "changes_dialog.h"
+#include "clock.h"
 #include "comm64.h"
 #include "config_page.h"
 #include "exchange_slots.h"
 #include "frame.h"
 #include "gui_test_support.h"
+#include "line_quiet.h"
 #include "link_session.h"
 #include "my_bit_btn.h"
 #include "painted_controls.h"
@@ -78,8 +80,18 @@ protected:
         RegWriteStr(InstallKey(), SettingsKeys::ShowChanges, on);
     }
 
+    // From here on the worker's time moves only while nothing is in flight on the line, as
+    // in the link tests.
+    void TieTimeToTheLine() {
+        lineClock = std::make_unique<WaitClock>(std::chrono::milliseconds(1));
+        lineClock->lineQuiet = [this] { return LineQuiet(*sim, *form->Link); };
+        SetCurrentClock(lineClock.get());
+    }
+
     void TearDown() override {
-        windows.reset();
+        windows.reset(); // the worker stops before the clock it reads goes
+        SetCurrentClock(nullptr);
+        lineClock.reset();
         if (sim)
             sim->Stop();
     }
@@ -124,6 +136,7 @@ protected:
     std::unique_ptr<SimServer> sim;
     std::unique_ptr<AppWindows> windows;
     TForm1* form = nullptr;
+    std::unique_ptr<WaitClock> lineClock;
 };
 
 TEST_F(WindowLink, ConnectsPollsReadsConfigurationAndLvList) {
@@ -192,6 +205,9 @@ TEST_F(WindowLink, ReadWhileDisconnectedWaitsForConfigurationThenRunsInOrder) {
 
 TEST_F(WindowLink, WriteAfterLoadingSkipsConfigurationRead) {
     Start(State(R"({"remotes": [{"index": 5, "serial": 555}]})"));
+    // A slow reply to the password check is never taken for a silent one and asked again,
+    // which would look like a configuration read.
+    TieTimeToTheLine();
     QByteArray config(42, '\0');
     config[0] = Cmd::ReadConfig;
     config[1] = 20;

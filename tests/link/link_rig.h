@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "comm64.h"
 #include "event_wait.h"
+#include "line_quiet.h"
 #include "link_session.h"
 #include "sim_server.h"
 
@@ -45,7 +46,7 @@ struct LinkRig {
         : sim(SimController(std::move(state)), std::move(options)) {
         TestApp();
         if (time == WaitTime) {
-            clock.lineQuiet = [this] { return LineQuiet(); };
+            clock.lineQuiet = [this] { return LineQuiet(sim, link); };
             inForce_.emplace(clock);
         }
     }
@@ -60,7 +61,7 @@ struct LinkRig {
         return StartLink();
     }
 
-    // Starts the link; a new worker's frames are counted on their way to the port.
+    // Starts the link; the clock's time at each of a new worker's frames is noted.
     bool StartLink() {
         const bool fresh = link.Worker() == nullptr;
         if (!link.StartLink())
@@ -71,7 +72,6 @@ struct LinkRig {
             worker.SendProc = [this, send = worker.SendProc](const QByteArray& frame) {
                 {
                     std::lock_guard<std::mutex> lock(handedMutex_);
-                    handed_ += uint64_t(frame.size());
                     handedAt_.push_back(clock.Now());
                 }
                 send(frame);
@@ -114,19 +114,10 @@ struct LinkRig {
         return handedAt_;
     }
 
-    bool LineQuiet() const {
-        const SimServer::Traffic line = sim.LineTraffic();
-        std::lock_guard<std::mutex> lock(handedMutex_);
-        // A line that went away carries nothing more.
-        return !line.plugged ||
-               (!line.busy && line.read == handed_ && line.written == link.rxl.Received());
-    }
-
     // Declared before the session, so its worker has stopped before any of these goes.
     WaitClock clock{Clock::Millis(1)}; // the real wait only sets how often a waiter looks again
     std::optional<ScopedClock> inForce_;
     mutable std::mutex handedMutex_;
-    uint64_t handed_ = 0;
     std::vector<Clock::Millis> handedAt_;
     SimServer sim;
     TComm64 comm;
