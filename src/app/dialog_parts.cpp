@@ -113,15 +113,19 @@ void PlaceOkCancel(QWidget* page, TMyBitBtn* ok, TMyBitBtn* cancel) {
     cancel->setGeometry(page->width() - cancel->width() - 5, y, cancel->width(), cancel->height());
 }
 
-int TextOverflow(const QLabel* label) {
-    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
-    return std::max(0, needed - label->contentsRect().width());
+int WidenCaptionColumn(std::initializer_list<QLabel*> labels) {
+    int widen = 0;
+    for (const QLabel* label : labels) {
+        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+        widen = std::max(widen, needed - label->contentsRect().width());
+    }
+    for (QLabel* label : labels)
+        label->resize(label->width() + widen, label->height());
+    return widen;
 }
 
-int GrowToText(QLabel* label) {
-    const int grow = std::max(0, label->heightForWidth(label->width()) - label->height());
-    label->resize(label->width(), label->height() + grow);
-    return grow;
+void GrowToText(QLabel* label) {
+    label->resize(label->width(), std::max(label->height(), label->heightForWidth(label->width())));
 }
 
 void FitFontToBox(QLabel* label, int largest) {

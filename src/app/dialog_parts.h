@@ -33,11 +33,11 @@ QTreeWidget* ListView(QWidget* parent, const char* name, const QRect& geometry,
 void FitButtonRow(const QList<TMyBitBtn*>& row, int left, int y, int width, int gap);
 // The two text buttons in the bottom right corner of a page.
 void PlaceOkCancel(QWidget* page, TMyBitBtn* ok, TMyBitBtn* cancel);
-// How much wider than the label its text is on one line (0 when it fits): a long
-// translation widens its column rather than wrap.
-int TextOverflow(const QLabel* label);
-// Makes a word-wrapped label tall enough for its text; the height it grew by.
-int GrowToText(QLabel* label);
+// Widens a column of caption labels to the longest one-line text among them, so a long
+// translation widens its column rather than wrap; how much the column grew (0 when all fit).
+int WidenCaptionColumn(std::initializer_list<QLabel*> labels);
+// Makes a word-wrapped label tall enough for its text.
+void GrowToText(QLabel* label);
 // Sets a word-wrapped label's font to the largest pixel size, at most `largest`, at which
 // its text fits the label's box.
 void FitFontToBox(QLabel* label, int largest);

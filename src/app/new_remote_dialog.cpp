@@ -124,10 +124,8 @@ void TForm_NewCz::BuildControls() {
     E_name->setGeometry(112, 194, 294, 28);
     E_name->Fmaxlen = NameTypingLimit;
 
-    // A long translation widens the caption column; the fields keep their right edges.
-    const int widen = std::max(TextOverflow(Label1), TextOverflow(Label5));
-    for (QLabel* label : {Label1, Label5})
-        label->resize(label->width() + widen, label->height());
+    // The fields keep their right edges when the caption column widens.
+    const int widen = WidenCaptionColumn({Label1, Label5});
     ShiftWidgets({E_SN, E_name}, widen, 0);
     E_name->resize(E_name->width() - widen, E_name->height());
 

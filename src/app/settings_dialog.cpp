@@ -88,11 +88,9 @@ void TFormKONF::BuildKonfPage() {
                                16, EditUpss, MyBitBtn11);
     QLabel* label9 = SecretRow(Panel_Konf, "Label9", ResourceText(64842), "EditFpss", "MyBitBtn12",
                                52, EditFpss, MyBitBtn12);
-    // A long translation widens the caption column, and the page with it, rather than wrap.
-    const int widen = std::max(TextOverflow(label8), TextOverflow(label9));
+    // The page widens with the caption column.
+    const int widen = WidenCaptionColumn({label8, label9});
     Panel_Konf->setFixedWidth(Panel_Konf->width() + widen);
-    for (QLabel* label : {label8, label9})
-        label->resize(label->width() + widen, label->height());
     ShiftWidgets({EditUpss, MyBitBtn11, EditFpss, MyBitBtn12}, widen, 0);
 
     auto* label15 = Title(Panel_Konf, "Label15", 19);

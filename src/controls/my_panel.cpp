@@ -321,16 +321,23 @@ void TMyPanel::paintEvent(QPaintEvent*) {
         p.fillRect(QRect(0, 0, BarWidth, height()), BarColor);
 }
 
+bool TMyPanel::HasListIcon() const {
+    return images_ && imageIndex_ >= 0;
+}
+
+int TMyPanel::CaptionLeft() const {
+    return PanelGeometry::CaptionLeft(textLeft_, imageLeft_, HasListIcon(),
+                                      images_ ? images_->Width() : 0);
+}
+
 TMyPanel::CaptionPlace TMyPanel::PlaceCaption() const {
-    const bool hasIcon = images_ && imageIndex_ >= 0;
-    const int tl =
-        PanelGeometry::CaptionLeft(textLeft_, imageLeft_, hasIcon, images_ ? images_->Width() : 0);
+    const int tl = CaptionLeft();
     const QFontMetrics fm = fontMetrics();
     const QString full = ExpandLineBreaks(caption_);
     CaptionPlace place{rect(), tl < 0 ? Qt::AlignHCenter : Qt::AlignLeft, {}};
     if (tl >= 0) {
         place.area.setLeft(tl);
-    } else if (hasIcon) {
+    } else if (HasListIcon()) {
         // A centred caption too wide to pass the icon starts right of it instead.
         const int iconRight =
             PanelGeometry::ListIconPosition(height(), images_->Height(), imageTop_, imageLeft_)
@@ -351,13 +358,10 @@ TMyPanel::CaptionPlace TMyPanel::PlaceCaption() const {
 }
 
 int TMyPanel::WholeCaptionWidth() const {
-    const bool hasIcon = images_ && imageIndex_ >= 0;
-    const int tl =
-        PanelGeometry::CaptionLeft(textLeft_, imageLeft_, hasIcon, images_ ? images_->Width() : 0);
     int widest = 0;
     for (const QString& line : ExpandLineBreaks(caption_).split(QLatin1Char('\n')))
         widest = std::max(widest, fontMetrics().horizontalAdvance(line.trimmed()));
-    return std::max(tl, 0) + widest + CaptionRoomMargin;
+    return std::max(CaptionLeft(), 0) + widest + CaptionRoomMargin;
 }
 
 QString TMyPanel::ShownCaption() const {

@@ -92,6 +92,8 @@ private:
     };
     static constexpr int CaptionRoomMargin = 10; // kept free right of a caption
     static constexpr int IconGap = 6;            // between the icon and a caption moved right of it
+    bool HasListIcon() const;
+    int CaptionLeft() const; // < 0: centred
     CaptionPlace PlaceCaption() const;
     void PaintCaption(QPainter& p, const QColor& fill);
     void PaintIcon(QPainter& p);
