@@ -6,7 +6,7 @@
 
 #include <QFileInfo>
 
-QString ApplyStoredLanguageChoice() {
+QString ApplyStoredLanguageChoice(QString* refused) {
     const QString name = QLatin1String(SettingsKeys::LangResFile);
     const QString old = RegReadStr(ProgramKey(), name);
     if (!old.isEmpty()) {
@@ -16,5 +16,9 @@ QString ApplyStoredLanguageChoice() {
     const QString file = RegReadStr(InstallKey(), name);
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return file; // "PL", empty or a missing file: the built-in texts
-    return SwitchResources(file) ? file : QString();
+    if (SwitchResources(file))
+        return file;
+    if (refused)
+        *refused = file;
+    return QString();
 }

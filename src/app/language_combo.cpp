@@ -37,12 +37,16 @@ void DrawLanguageItem(QPainter& p, const QRect& item, int languageIndex, const Q
 void LanguageItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
     const bool selected = option.state & QStyle::State_Selected;
+    const bool enabled = option.state & QStyle::State_Enabled;
     const QPalette& palette = option.palette;
     painter->save();
-    painter->setFont(option.font);
+    QFont font = option.font;
+    font.setStrikeOut(!enabled); // a damaged file: listed, not chosen
+    painter->setFont(font);
+    const QPalette::ColorGroup group = enabled ? QPalette::Active : QPalette::Disabled;
     DrawLanguageItem(*painter, option.rect, index.data(Qt::UserRole).toInt(),
-                     palette.color(selected ? QPalette::Highlight : QPalette::Base),
-                     palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+                     palette.color(group, selected ? QPalette::Highlight : QPalette::Base),
+                     palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     painter->restore();
 }
 

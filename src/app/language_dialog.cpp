@@ -14,7 +14,9 @@
 #include "text_table.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
+#include <QStandardItemModel>
 
 using namespace DialogParts;
 
@@ -63,8 +65,13 @@ void TFormLANG::Lang_init() {
     const QSignalBlocker quiet(CmB_LNG);
     CmB_LNG->clear();
     const QList<LanguageFile> files = FindLanguageFiles(ProgramFile);
-    for (const LanguageFile& file : files)
+    for (const LanguageFile& file : files) {
         CmB_LNG->addItem(file.path, file.index);
+        // A damaged file stays listed, so the user sees why that language is missing.
+        const bool builtin = file.index == LanguageCodes::Polish && !QFileInfo::exists(file.path);
+        if (!builtin && !LanguageFileUsable(file.path))
+            MarkUnusable(CmB_LNG->count() - 1);
+    }
     // With no file at all only the built-in Polish is there to choose.
     onlyBuiltin_ = files.isEmpty();
     Label_none->setVisible(onlyBuiltin_);
@@ -79,6 +86,15 @@ void TFormLANG::Lang_init() {
     }
     CmB_LNG->setCurrentIndex(std::max(selected, 0));
     CmB_LNGChange();
+}
+
+void TFormLANG::MarkUnusable(int item) {
+    auto* model = qobject_cast<QStandardItemModel*>(CmB_LNG->model());
+    QStandardItem* entry = model ? model->item(item) : nullptr;
+    if (!entry)
+        return;
+    entry->setEnabled(false);
+    entry->setToolTip(ResourceText(Teksty::LanguageFileUnusable));
 }
 
 void TFormLANG::CmB_LNGChange() {

@@ -33,5 +33,7 @@ public:
 
 private:
     void SetTexts(const QString& file);
+    // Greys out a language file that does not load, with the reason as its tooltip.
+    void MarkUnusable(int item);
     bool onlyBuiltin_ = false; // no language file found: Polish, in force, is all there is
 };

@@ -4,6 +4,7 @@
 #include "language_choice.h"
 #include "language_module.h"
 #include "main_window.h"
+#include "message_box.h"
 #include "program_fonts.h"
 #include "settings_keys.h"
 #include "settings_store.h"
@@ -11,15 +12,29 @@
 #include "start_check.h"
 #include "startup_constants.h"
 #include "startup_options.h"
+#include "text_table.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTimer>
 #include <exception>
+
+namespace {
+
+void SayLanguageFileRefused(const QString& file) {
+    ShowSuperMessage2(ResourceText(64846),
+                      QString::asprintf(qUtf8Printable(ResourceText(Teksty::LanguageFileDamaged)),
+                                        qUtf8Printable(QFileInfo(file).fileName())),
+                      QStringLiteral(" "), ResourceText(64853), 2);
+}
+
+} // namespace
 
 int RunProgram(QApplication& app, const RunSeams& seams) {
     // The chosen language first, so that the help speaks it too.
-    RestartControl::SetCurrentLanguageFile(ApplyStoredLanguageChoice());
+    QString refusedLanguage;
+    RestartControl::SetCurrentLanguageFile(ApplyStoredLanguageChoice(&refusedLanguage));
     InstallQtTranslations();
     AnswerInformationOptions(app);
     const QString programName =
@@ -51,6 +66,9 @@ int RunProgram(QApplication& app, const RunSeams& seams) {
     int result = 0;
     if (windows) {
         windows->Form1->show();
+        if (!refusedLanguage.isEmpty())
+            QTimer::singleShot(0, windows->Form1,
+                               [refusedLanguage] { SayLanguageFileRefused(refusedLanguage); });
         ScheduleStartCheck();
         splash.raise();
         result = app.exec();

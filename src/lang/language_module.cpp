@@ -2,6 +2,7 @@
 
 #include "language_codes.h"
 #include "text_table.h"
+#include "translation_check.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,13 +20,23 @@ struct LoadedFile {
     QTranslator translator;
 };
 
-std::unique_ptr<LoadedFile> LoadExact(const QString& file) {
+// The whole file, or nothing when it is no regular file of a sane size or fails the check.
+QByteArray ReadSoundFile(const QString& file) {
+    const QFileInfo info(file);
+    if (file.isEmpty() || !info.isFile() || info.size() > TranslationCheck::MaxFileBytes)
+        return {};
     QFile source(file);
-    if (file.isEmpty() || !source.open(QIODevice::ReadOnly))
-        return nullptr;
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = source.read(TranslationCheck::MaxFileBytes + 1);
+    return TranslationCheck::Sound(data) ? data : QByteArray();
+}
+
+std::unique_ptr<LoadedFile> LoadExact(const QString& file) {
     auto loaded = std::make_unique<LoadedFile>();
-    loaded->data = source.readAll();
-    if (!loaded->translator.load(reinterpret_cast<const uchar*>(loaded->data.constData()),
+    loaded->data = ReadSoundFile(file);
+    if (loaded->data.isEmpty() ||
+        !loaded->translator.load(reinterpret_cast<const uchar*>(loaded->data.constData()),
                                  int(loaded->data.size())))
         return nullptr;
     return loaded;
@@ -47,6 +58,10 @@ bool SwitchResources(const QString& file) {
     current = std::move(loaded);
     currentIndex = LanguageCodes::LanguageIndex(QFileInfo(file).suffix());
     return true;
+}
+
+bool LanguageFileUsable(const QString& file) {
+    return LoadExact(file) != nullptr;
 }
 
 int CurrentLanguageIndex() {

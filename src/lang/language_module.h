@@ -7,6 +7,10 @@
 // does not load. Only the named file is read: no suffix or shortened name is tried.
 bool SwitchResources(const QString& file);
 
+// Whether the file is a sound translation that loads; a damaged one is never handed to the
+// translator.
+bool LanguageFileUsable(const QString& file);
+
 // Index in the language code table of the texts in force: that of the file switched in,
 // else Polish.
 int CurrentLanguageIndex();

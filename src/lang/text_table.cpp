@@ -151,6 +151,11 @@ const Entry entries[] = {
     {64910, QT_TRANSLATE_NOOP3("Teksty", "dodany", "64910")},
     {64911, QT_TRANSLATE_NOOP3("Teksty", "usunięty", "64911")},
     {64912, QT_TRANSLATE_NOOP3("Teksty", "zmieniony", "64912")},
+    {64950, QT_TRANSLATE_NOOP3("Teksty",
+                               "Plik językowy %s jest uszkodzony. Program używa tekstów polskich; "
+                               "wybierz inny język lub zainstaluj program ponownie.",
+                               "64950")},
+    {64951, QT_TRANSLATE_NOOP3("Teksty", "Plik językowy jest uszkodzony.", "64951")},
 };
 
 const Entry* Find(int number) {

@@ -15,6 +15,8 @@ constexpr int PortBusy = 64883;
 constexpr int PortMissing = 64884;
 constexpr int PortNotPermittedGroup = 64885;
 constexpr int PortNotPermitted = 64886;
+constexpr int LanguageFileDamaged = 64950;
+constexpr int LanguageFileUnusable = 64951;
 
 // The built-in Polish text under a number; empty when the number is not in the table.
 QString BuiltinText(int number);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QStandardItemModel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +70,25 @@ TEST_F(LanguageDialog, InPolishThePolishEntryIsPreselectedAndBrowsingSpeaksTheFi
     EXPECT_EQ(form.MBB_SaveLang->text(), QStringLiteral("Save"));
     Choose(Polish());
     EXPECT_EQ(form.MBB_SaveLang->text(), QStringLiteral("Zapisz"));
+}
+
+// The installer's damaged file: two bytes of the shipped English file overwritten.
+TEST_F(LanguageDialog, DamagedFileIsListedGreyedAndCannotBeChosen) {
+    QFile english(English());
+    ASSERT_TRUE(english.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(english.seek(6210));
+    english.write("\xFF\xFF");
+    english.close();
+    RestartControl::SetCurrentLanguageFile(QStringLiteral("PL"));
+    form.Lang_init();
+    EXPECT_EQ(Items(), (QStringList{"DEzozi.DE=4", "DEzozi.EN=1", "DEzozi.PL=0"}));
+    const auto* model = qobject_cast<QStandardItemModel*>(form.CmB_LNG->model());
+    ASSERT_TRUE(model);
+    const QStandardItem* entry = model->item(1);
+    EXPECT_FALSE(entry->isEnabled());
+    EXPECT_EQ(entry->toolTip(), QStringLiteral("Plik językowy jest uszkodzony."));
+    EXPECT_TRUE(model->item(0)->isEnabled());
+    EXPECT_TRUE(model->item(2)->isEnabled()) << "the built-in Polish is always there";
 }
 
 TEST_F(LanguageDialog, InEnglishItsFileIsPreselectedAndKeepingItJustCloses) {

@@ -1,8 +1,11 @@
 #include "gui_test_support.h"
+#include "message_box.h"
 #include "program_run.h"
 #include "settings_keys.h"
 #include "splash_window.h"
+#include "text_table.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -34,6 +37,33 @@ TEST(ProgramRun, FailedWindowCreationStoresErrorAndRestartsOnce) {
     EXPECT_EQ(RegReadStr(InstallKey(), QLatin1String(SettingsKeys::ResCnt)), QStringLiteral("1"));
     EXPECT_EQ(launches, 1);
     RestartControl::SetRestartFlag(false);
+}
+
+// A stored language whose file was damaged (two bytes of the English file overwritten) once
+// crashed every start; now the window comes up in Polish and says why.
+TEST(ProgramRun, DamagedLanguageFileStartsInPolishWithAMessage) {
+    QApplication& app = GuiApp();
+    TestStore store;
+    const QString english = store.dir.filePath(QStringLiteral("DEzozi.EN"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LANGUAGE_FILES_DIR "/DEzozi.EN"), english));
+    QFile file(english);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(6210));
+    file.write("\xFF\xFF");
+    file.close();
+    RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::LangResFile), english);
+    QString said;
+    ModalAnswers answers{[&](QWidget* modal) {
+        if (auto* box = qobject_cast<TFormMySuperMessageBox*>(modal))
+            said = box->MessageLabel()->text();
+        PressMessageButton(2)(modal);
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+    }};
+    RunSeams seams;
+    seams.launch = [](const QString&) { return false; };
+    EXPECT_EQ(RunProgram(app, seams), 0);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Plik językowy DEzozi.EN jest uszkodzony.")))
+        << said.toStdString();
+    EXPECT_EQ(ResourceText(64817), QStringLiteral("Język programu"));
 }
 
 TEST(Splash, ClosesItselfOnceAndClicksOnlyWhenIdle) {

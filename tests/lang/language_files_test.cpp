@@ -85,6 +85,44 @@ TEST(LanguageFiles, ProgramWithExtensionIsNotItsOwnLanguage) {
 }
 
 // The language in force is process-wide: the steps run in order in one test.
+// Every byte of a good file spoiled in turn, and the file cut at every length: a lookup
+// gives the translation or the built-in text and never reads outside the file (the
+// sanitizer build checks that), and a damaged file is never switched in.
+TEST(LanguageModule, DamagedFileIsRefusedBeforeTheTranslatorReadsIt) {
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    QFile sample(QStringLiteral(SAMPLE_LANGUAGE_QM));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray good = sample.readAll();
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("DEzozi.DE"));
+    const auto lookUp = [&](const QByteArray& content) {
+        Touch(path, content);
+        const QString text = ResourceTextFromFile(path, 64773);
+        const bool usable = LanguageFileUsable(path);
+        if (!usable) {
+            EXPECT_EQ(text, QStringLiteral("Dodano %d nowych pilotów."));
+        }
+        return usable;
+    };
+    ASSERT_TRUE(lookUp(good));
+    int refused = 0;
+    for (int at = 0; at + 1 < good.size(); ++at) {
+        QByteArray spoiled = good;
+        spoiled[at] = char(0xFF);
+        spoiled[at + 1] = char(0xFF);
+        refused += !lookUp(spoiled);
+    }
+    EXPECT_GT(refused, 0);
+    for (int size = 0; size < good.size(); ++size)
+        EXPECT_FALSE(lookUp(good.left(size))) << "cut at " << size;
+
+    Touch(path, good + QByteArray(3 * 1024 * 1024, '\0'));
+    EXPECT_FALSE(LanguageFileUsable(path)) << "a file far larger than any translation";
+    EXPECT_FALSE(SwitchResources(path));
+    EXPECT_EQ(CurrentLanguageIndex(), LanguageCodes::Polish);
+}
+
 TEST(LanguageModule, SwitchTextFromFileAndCase) {
     int argc = 0;
     QCoreApplication app(argc, nullptr);
