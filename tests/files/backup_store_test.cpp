@@ -74,6 +74,9 @@ TEST(Backups, KeepsTheNewestTwentyOfEachController) {
     const QString folder = Backups::FolderIn(dir.path());
     Controller a(SpaceIdent);
     Controller b(OgonekIdent);
+    // A backup named before names carried the digest: listed, never pruned as anybody's.
+    const QString oldName = "ZV-4-0.0.0.AB-CDEF_20261201-080000-000.zv";
+    ASSERT_TRUE(QFile::copy(a.Save(folder, Noon.addDays(-20)), QDir(folder).filePath(oldName)));
     ASSERT_EQ(QFileInfo(b.Save(folder, Noon)).fileName().toStdString(),
               (OgonekName + "_20261213-120000-000.zv").toStdString());
     for (int i = 0; i < 25; ++i)
@@ -86,7 +89,9 @@ TEST(Backups, KeepsTheNewestTwentyOfEachController) {
     const QList<Backups::Entry> ofB = Backups::List(folder, Backups::ControllerTag(b.status));
     ASSERT_EQ(ofB.size(), 1);
     EXPECT_EQ(ofB[0].controller.toStdString(), OgonekName.toStdString());
-    EXPECT_EQ(Backups::List(folder).size(), Backups::KeepPerController + 1);
+    const QList<Backups::Entry> all = Backups::List(folder);
+    ASSERT_EQ(all.size(), Backups::KeepPerController + 2);
+    EXPECT_EQ(all.last().controller.toStdString(), "ZV-4-0.0.0.AB-CDEF");
 }
 
 // Names from a clock that was ahead (or another PC's) never cost the backup just made, nor
@@ -116,6 +121,54 @@ TEST(Backups, BackupsNamedWithLaterTimesNeverPushOutANewOne) {
     PltList remotes;
     ASSERT_TRUE(LoadProject(first, "", cfg, status, remotes));
     EXPECT_EQ(remotes.size(), 2);
+}
+
+// What the list shows of each file, read under the file key: a backup saved without a key
+// opens too, one under another key or not a project at all is listed empty.
+TEST(Backups, EntriesTellTheControllerTheSiteAndTheRemotes) {
+    QTemporaryDir dir;
+    const QString folder = Backups::FolderIn(dir.path());
+    Controller a(SpaceIdent);
+    Controller b(OgonekIdent);
+    b.cfg.setNazwa(QString::fromUtf8("  Garaż Łąki  "));
+    b.remotes.GenerateNewPlt(4243);
+    b.remotes.GenerateNewPlt(4244);
+    const QString underKey = QFileInfo(a.Save(folder, Noon, "klucz")).fileName();
+    const QString plain = QFileInfo(b.Save(folder, Noon, "")).fileName();
+    const QString otherKey = QFileInfo(a.Save(folder, Noon, "inny")).fileName();
+    const QString oldName = "ZV-4-0.0.0.AB-CDEF_20261201-080000-000.zv";
+    ASSERT_TRUE(QFile::copy(QDir(folder).filePath(underKey), QDir(folder).filePath(oldName)));
+    const QString broken = "ZV-4-0.0.0.AB-CDEF+a8023b84_20261201-090000-000.zv";
+    ASSERT_TRUE(WriteBytes(QDir(folder).filePath(broken), QByteArray("\x1d\0\0\0x", 5)));
+
+    struct Row {
+        QString file;
+        bool opened;
+        QString controller;
+        QString site;
+        int remotes;
+    };
+    const QList<Row> rows{
+        {underKey, true, "ZV-4 0.0.0.AB CDEF", "Brama", 1},
+        {plain, true, QString::fromUtf8("ZV-4 0.0.0.ABĄCDEF"), QString::fromUtf8("Garaż Łąki"), 3},
+        {otherKey, false, "", "", -1},
+        {oldName, true, "ZV-4 0.0.0.AB CDEF", "Brama", 1},
+        {broken, false, "", "", -1},
+    };
+    QList<Backups::Entry> entries = Backups::List(folder);
+    ASSERT_EQ(entries.size(), rows.size());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file.toStdString());
+        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) {
+            return QFileInfo(e.fileName).fileName() == row.file;
+        });
+        ASSERT_NE(entry, entries.end());
+        EXPECT_EQ(Backups::Describe(*entry, "klucz"), row.opened);
+        EXPECT_EQ(entry->opened, row.opened);
+        EXPECT_EQ(entry->controllerName.toStdString(), row.controller.toStdString());
+        EXPECT_EQ(entry->site.toStdString(), row.site.toStdString());
+        EXPECT_EQ(entry->remotes, row.remotes);
+    }
 }
 
 TEST(Backups, UnwritableFolderGivesNoFile) {
