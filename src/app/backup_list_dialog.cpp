@@ -15,7 +15,7 @@ using namespace DialogParts;
 
 namespace {
 
-constexpr int PageWidth = 640;
+constexpr int PageWidth = 720;
 constexpr int PageHeight = 420;
 constexpr int FileRole = Qt::UserRole;
 
@@ -24,7 +24,21 @@ constexpr int Title = 64895;
 constexpr int All = 64909;
 constexpr int Open = 64877;
 constexpr int Cancel = 64838;
+constexpr int Site = 64920;
+constexpr int Remotes = 64921;
+constexpr int Unreadable = 64922;
 } // namespace Text
+
+enum Column { DateColumn, ControllerColumn, SiteColumn, RemotesColumn };
+
+// A file that does not open under the key still lists: its controller from the name.
+QStringList Cells(const Backups::Entry& entry) {
+    const QString when = entry.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!entry.opened)
+        return {when, Backups::ReadablePart(entry.controller), ResourceText(Text::Unreadable)};
+    return {when, entry.controllerName, entry.site,
+            entry.remotes < 0 ? QString() : QString::number(entry.remotes)};
+}
 
 } // namespace
 
@@ -44,8 +58,11 @@ TFormBackups::TFormBackups(QWidget* parent)
     TV_backups =
         ListView(Panel_Backups, "TV_backups", QRect(20, 88, PageWidth - 40, PageHeight - 88 - 56),
                  {QCoreApplication::translate("TFORMBACKUPS", "Data", "TV_backups.Columns0"),
-                  QCoreApplication::translate("TFORMBACKUPS", "Moduł", "TV_backups.Columns1")});
-    TV_backups->setColumnWidth(0, 180);
+                  QCoreApplication::translate("TFORMBACKUPS", "Moduł", "TV_backups.Columns1"),
+                  ResourceText(Text::Site), ResourceText(Text::Remotes)});
+    TV_backups->setColumnWidth(DateColumn, 160);
+    TV_backups->setColumnWidth(ControllerColumn, 230);
+    TV_backups->setColumnWidth(SiteColumn, 200);
     CB_all->setFont(TV_backups->font());
     connect(TV_backups, &QTreeWidget::itemDoubleClicked, this, [this] { MBB_open->click(); });
 
@@ -55,8 +72,12 @@ TFormBackups::TFormBackups(QWidget* parent)
     MBB_cancel->move(PageWidth - 145 - 5, PageHeight - 43);
 }
 
-void TFormBackups::Fill(const QString& folder, const QString& controllerTag) {
-    folder_ = folder;
+void TFormBackups::Fill(const QString& folder, const QString& controllerTag,
+                        const QString& keyText) {
+    // Each file is read once here; ticking "Wszystkie moduły" only filters.
+    entries_ = Backups::List(folder);
+    for (Backups::Entry& entry : entries_)
+        Backups::Describe(entry, keyText);
     tag_ = controllerTag;
     CB_all->setEnabled(!tag_.isEmpty());
     CB_all->setChecked(tag_.isEmpty());
@@ -65,12 +86,12 @@ void TFormBackups::Fill(const QString& folder, const QString& controllerTag) {
 
 void TFormBackups::Relist() {
     TV_backups->clear();
-    const QString only = CB_all->isChecked() ? QString() : tag_;
-    for (const Backups::Entry& entry : Backups::List(folder_, only)) {
-        auto* item = new QTreeWidgetItem(
-            TV_backups,
-            {entry.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), entry.controller});
-        item->setData(0, FileRole, entry.fileName);
+    for (const Backups::Entry& entry : entries_) {
+        if (!CB_all->isChecked() && entry.controller != tag_)
+            continue;
+        auto* item = new QTreeWidgetItem(TV_backups, Cells(entry));
+        item->setTextAlignment(RemotesColumn, Qt::AlignRight | Qt::AlignVCenter);
+        item->setData(DateColumn, FileRole, entry.fileName);
     }
     if (TV_backups->topLevelItemCount() > 0)
         TV_backups->setCurrentItem(TV_backups->topLevelItem(0));
@@ -79,5 +100,5 @@ void TFormBackups::Relist() {
 
 QString TFormBackups::SelectedFile() const {
     const QTreeWidgetItem* item = TV_backups->currentItem();
-    return item ? item->data(0, FileRole).toString() : QString();
+    return item ? item->data(DateColumn, FileRole).toString() : QString();
 }

@@ -9,15 +9,17 @@ class QTreeWidget;
 class TDialogPage;
 class TMyBitBtn;
 
-// The list of backups, newest first: those of the connected controller, or of all
-// controllers when "Wszystkie moduły" is ticked (always when none is connected). "Otwórz"
-// (modal result 1) opens the chosen one as a project.
+// The list of backups, newest first, with the controller, the site and the number of remotes
+// each holds: those of the connected controller, or of all controllers when "Wszystkie
+// moduły" is ticked (always when none is connected). "Otwórz" (modal result 1) opens the
+// chosen one as a project.
 class TFormBackups : public QDialog {
     Q_OBJECT
 public:
     explicit TFormBackups(QWidget* parent = nullptr);
-    // Lists the folder's backups; controllerTag empty when no controller is connected.
-    void Fill(const QString& folder, const QString& controllerTag);
+    // Lists the folder's backups, read under the file key; controllerTag empty when no
+    // controller is connected.
+    void Fill(const QString& folder, const QString& controllerTag, const QString& keyText);
     QString SelectedFile() const;
 
     TDialogPage* Panel_Backups = nullptr;
@@ -29,6 +31,6 @@ public:
 private:
     void Relist();
 
-    QString folder_;
+    QList<Backups::Entry> entries_;
     QString tag_;
 };

@@ -123,7 +123,7 @@ void TForm1::MP_BackupsClick() {
     TFormBackups page(this);
     const bool connected = Comm->Enabled() && ZvStatus.ValidData();
     page.Fill(Backups::FolderIn(GetDataFilePath()),
-              connected ? Backups::ControllerTag(ZvStatus) : QString());
+              connected ? Backups::ControllerTag(ZvStatus) : QString(), windows_->keys.Fpss);
     if (ShowPanelDialog(page.Panel_Backups) != 1 || page.SelectedFile().isEmpty())
         return;
     OpenProjectFile(page.SelectedFile());

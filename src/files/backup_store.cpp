@@ -1,9 +1,12 @@
 #include "backup_store.h"
 
+#include "cipher.h"
 #include "project_file.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -13,6 +16,8 @@ namespace {
 
 const QString TimeFormat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
 const QString Extension = QStringLiteral(".zv");
+constexpr QChar DigestMark = QLatin1Char('+');
+constexpr int DigestLength = 8;
 
 // "<tag>_<time>.zv": the time is the part after the last underscore.
 bool ParseName(const QString& name, Entry& entry) {
@@ -27,10 +32,54 @@ bool ParseName(const QString& name, Entry& entry) {
     return entry.when.isValid();
 }
 
-void Prune(const QString& folder, const QString& tag) {
-    const QList<Entry> entries = List(folder, tag);
-    for (int i = KeepPerController; i < entries.size(); ++i)
-        QFile::remove(entries[i].fileName);
+// Removes the controller's other backups beyond the newest KeepPerController, the one just
+// made counted first. A name dated after it can only come from a clock that was wrong (this
+// PC's before it was set right, or another PC's), so such files count as the oldest.
+void PruneAround(const QString& folder, const QString& tag, const QString& newFile,
+                 const QDateTime& newTime) {
+    QList<Entry> others = List(folder, tag);
+    others.removeIf([&newFile](const Entry& entry) {
+        return QFileInfo(entry.fileName).fileName() == QFileInfo(newFile).fileName();
+    });
+    std::stable_sort(others.begin(), others.end(), [&newTime](const Entry& a, const Entry& b) {
+        return (a.when > newTime) < (b.when > newTime);
+    });
+    for (int i = KeepPerController - 1; i < others.size(); ++i)
+        QFile::remove(others[i].fileName);
+}
+
+bool ReadsBack(const QString& fileName, const QString& keyText, const DtList& saved) {
+    DtList list;
+    return ReadCheckedDtList(list, fileName, keyText, true) && list == saved;
+}
+
+// The configuration, status and count records as stored; fewer when the file ends or breaks
+// first. The remotes are never read, so listing a few hundred backups stays quick.
+DtList StoredHead(const QString& fileName) {
+    DtList head;
+    if (!QFileInfo(fileName).isFile())
+        return head;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return head;
+    QByteArray record;
+    while (head.size() <= ProjectRecord::Count && ReadDt(file, record))
+        head.append(record);
+    return head;
+}
+
+// The head decrypted under the key, else as it is for a file saved without one; empty when
+// neither passes the check.
+DtList OpenHead(const DtList& stored, const QString& keyText) {
+    for (const QString& key : {keyText, QString()}) {
+        DtList head = stored;
+        const bool decrypted = std::all_of(head.begin(), head.end(), [&key](QByteArray& record) {
+            return DecryptDt(key, record);
+        });
+        if (decrypted && CheckDtList(head))
+            return head;
+    }
+    return DtList();
 }
 
 } // namespace
@@ -41,9 +90,17 @@ QString FolderIn(const QString& dataFolder) {
 
 QString ControllerTag(const TStatClass& status) {
     static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9.-]"));
+    const QString identification = status.Typstr() + QLatin1Char(' ') + status.ZVsn();
     // No underscore: it ends the controller part of a file name.
-    QString tag = status.Typstr() + QLatin1Char(' ') + status.ZVsn();
-    return tag.replace(unsafe, QStringLiteral("-"));
+    QString readable = identification;
+    readable.replace(unsafe, QStringLiteral("-"));
+    const QByteArray digest =
+        QCryptographicHash::hash(identification.toUtf8(), QCryptographicHash::Md5).toHex();
+    return readable + DigestMark + QString::fromLatin1(digest.left(DigestLength));
+}
+
+QString ReadablePart(const QString& tag) {
+    return tag.section(DigestMark, 0, 0);
 }
 
 QString Save(const QString& folder, const QString& keyText, const TCfgClass& cfg,
@@ -53,14 +110,22 @@ QString Save(const QString& folder, const QString& keyText, const TCfgClass& cfg
     const QString tag = ControllerTag(status);
     QDateTime stamp = when;
     QString fileName;
-    do {
+    while (true) {
         fileName =
             QDir(folder).filePath(tag + QLatin1Char('_') + stamp.toString(TimeFormat) + Extension);
+        if (!QFile::exists(fileName))
+            break;
         stamp = stamp.addMSecs(1);
-    } while (QFile::exists(fileName));
+    }
     if (!SaveProject(fileName, keyText, cfg, status, remotes))
         return QString();
-    Prune(folder, tag);
+    PruneAround(folder, tag, fileName, stamp);
+    // Read back last, so nothing that happened to the file since it was written goes unseen;
+    // a backup that does not read back as saved is none, and is not left to be listed.
+    if (!ReadsBack(fileName, keyText, BuildProjectRecords(cfg, status, remotes))) {
+        QFile::remove(fileName);
+        return QString();
+    }
     return fileName;
 }
 
@@ -77,6 +142,21 @@ QList<Entry> List(const QString& folder, const QString& tag) {
     std::sort(out.begin(), out.end(),
               [](const Entry& a, const Entry& b) { return a.when > b.when; });
     return out;
+}
+
+bool Describe(Entry& entry, const QString& keyText) {
+    const DtList head = OpenHead(StoredHead(entry.fileName), keyText);
+    entry.opened = !head.isEmpty();
+    if (!entry.opened)
+        return false;
+    TCfgClass cfg;
+    cfg.SetData(head[ProjectRecord::Config]);
+    TStatClass status;
+    status.SetData(head[ProjectRecord::Status], false);
+    entry.controllerName = status.Typstr() + QLatin1Char(' ') + status.ZVsn();
+    entry.site = cfg.nazwa().trimmed();
+    entry.remotes = RemoteCountOf(head);
+    return true;
 }
 
 } // namespace Backups

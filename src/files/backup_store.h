@@ -17,19 +17,32 @@ constexpr int KeepPerController = 20;
 
 struct Entry {
     QString fileName;   // full path
-    QString controller; // the controller part of the name
+    QString controller; // the controller part of the name: its tag
     QDateTime when;
+    // What the file holds, filled by Describe; empty while it has not opened.
+    bool opened = false;
+    QString controllerName; // type and identification text
+    QString site;           // the configuration's name, which a project is named after
+    int remotes = -1;
 };
 
 // dataFolder + "backups/", not created.
 QString FolderIn(const QString& dataFolder);
-// The controller's type and identification text in a form fit for a file name.
+// The controller's type and identification in a form fit for a file name: the readable
+// characters, then '+' and a digest of the whole identification. Backups named before the
+// digest carry the readable part alone.
 QString ControllerTag(const TStatClass& status);
-// Writes the backup (creating the folder) and removes that controller's backups beyond the
-// newest KeepPerController; the new file's path, empty when it could not be written.
+// Writes the backup (creating the folder), removes that controller's other backups beyond
+// the newest KeepPerController and reads the new one back; its path, empty when it could
+// not be written or does not read back as saved.
 QString Save(const QString& folder, const QString& keyText, const TCfgClass& cfg,
              const TStatClass& status, const PltList& remotes, const QDateTime& when);
 // The backups in the folder, newest first; only those of one controller when tag is given.
 QList<Entry> List(const QString& folder, const QString& tag = QString());
+// Reads the head of the entry's file under the key (or in plain) into its description;
+// false, leaving it empty, when the file does not open.
+bool Describe(Entry& entry, const QString& keyText);
+// The readable part of a tag, without its digest.
+QString ReadablePart(const QString& tag);
 
 } // namespace Backups

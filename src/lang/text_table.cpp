@@ -151,6 +151,9 @@ const Entry entries[] = {
     {64910, QT_TRANSLATE_NOOP3("Teksty", "dodany", "64910")},
     {64911, QT_TRANSLATE_NOOP3("Teksty", "usunięty", "64911")},
     {64912, QT_TRANSLATE_NOOP3("Teksty", "zmieniony", "64912")},
+    {64920, QT_TRANSLATE_NOOP3("Teksty", "Obiekt", "64920")},
+    {64921, QT_TRANSLATE_NOOP3("Teksty", "Piloty", "64921")},
+    {64922, QT_TRANSLATE_NOOP3("Teksty", "(nie można odczytać)", "64922")},
     {64950, QT_TRANSLATE_NOOP3("Teksty",
                                "Plik językowy %s jest uszkodzony. Program używa tekstów polskich; "
                                "wybierz inny język lub zainstaluj program ponownie.",

@@ -6,6 +6,7 @@
 #include "settings_store.h"
 #include "text_table.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -99,35 +100,63 @@ TEST_F(WindowFiles, PdfFromTheWindowHoldsTheRemotes) {
     EXPECT_FALSE(content.contains("skasowany")) << "deleted remotes are left out";
 }
 
-TEST_F(WindowFiles, BackupListOpensTheChosenBackupAsTheProject) {
+// The list reads each backup under the file key for its controller, site and remotes; one
+// that does not open under the key is still listed, marked.
+TEST_F(WindowFiles, BackupListShowsWhatEachHoldsAndOpensTheChosenOne) {
+    windows->keys.Fpss = QStringLiteral("klucz");
     TCfgClass cfg;
-    cfg.setNazwa("Kopia");
-    TStatClass status;
+    cfg.setNazwa(QString::fromUtf8("Kopia Łąki"));
     QByteArray bytes(TStatClass::RecordSize, '\0');
     bytes[1] = 2;
     bytes[2] = 1;
     bytes[5] = 0x20;
     bytes[6] = 0x17;
-    bytes[9] = 'Q';
+    const QByteArray ident = "KOPIA-1"; // sent backwards
+    for (int i = 0; i < ident.size(); ++i)
+        bytes[15 - i] = ident[i];
+    TStatClass status;
     status.SetData(bytes, true);
     PltList remotes;
     remotes.GenerateNewPlt(3003, "Z kopii");
+    remotes.GenerateNewPlt(3004);
     const QString folder = Backups::FolderIn(GetDataFilePath());
     const QString saved = Backups::Save(folder, windows->keys.Fpss, cfg, status, remotes,
                                         QDateTime(QDate(2026, 12, 1), QTime(8, 0)));
     ASSERT_FALSE(saved.isEmpty());
+    bytes[15] = 'X';
+    status.SetData(bytes, true);
+    ASSERT_FALSE(Backups::Save(folder, "inny", cfg, status, remotes,
+                               QDateTime(QDate(2026, 12, 1), QTime(7, 0)))
+                     .isEmpty());
 
-    int listed = -1;
-    ModalAnswers answers{[&listed](QWidget* modal) {
+    QStringList rows;
+    ModalAnswers answers{[&rows](QWidget* modal) {
         if (auto* page = qobject_cast<TFormBackups*>(modal)) {
-            listed = page->TV_backups->topLevelItemCount();
+            for (int i = 0; i < page->TV_backups->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* item = page->TV_backups->topLevelItem(i);
+                QStringList cells;
+                for (int column = 0; column < page->TV_backups->columnCount(); ++column)
+                    cells.append(item->text(column));
+                rows.append(cells.join('|'));
+            }
             page->MBB_open->click();
         }
     }};
     form->MP_BackupsClick();
-    EXPECT_EQ(listed, 1);
+    const QStringList expected{
+        QString::fromUtf8("2026-12-01 08:00:00|ZV-2 0.0.0.KOPIA-1|Kopia Łąki|2"),
+        "2026-12-01 07:00:00|ZV-2-0.0.0.XOPIA-1|" + ResourceText(64922) + "|"};
+    EXPECT_EQ(rows.join('\n').toStdString(), expected.join('\n').toStdString());
     EXPECT_EQ(form->ZVfilename, saved);
-    EXPECT_EQ(form->ZVcfg.nazwa().trimmed(), "Kopia");
-    ASSERT_EQ(form->PltList.size(), 1);
+    EXPECT_EQ(form->ZVcfg.nazwa().trimmed(), QString::fromUtf8("Kopia Łąki"));
+    ASSERT_EQ(form->PltList.size(), 2);
     EXPECT_EQ(form->PltList[0].sn(), 3003u);
+
+    // With a controller connected, only its backups until "Wszystkie moduły" is ticked.
+    TFormBackups page;
+    page.Fill(folder, Backups::ControllerTag(status), windows->keys.Fpss);
+    ASSERT_EQ(page.TV_backups->topLevelItemCount(), 1);
+    EXPECT_EQ(page.TV_backups->topLevelItem(0)->text(0), "2026-12-01 07:00:00");
+    page.CB_all->setChecked(true);
+    EXPECT_EQ(page.TV_backups->topLevelItemCount(), 2);
 }

@@ -192,6 +192,43 @@ TEST_F(ZvctlLink, WritesLeaveABackupOfWhatTheControllerHeldAndStopWithoutOne) {
     EXPECT_EQ(sim->Dump()["remotes"].toArray().size(), 2);
 }
 
+// Twenty backups of this controller named with later times (a clock that was ahead, a folder
+// from another PC) are pruned around the new one, and the write goes ahead with it there.
+TEST_F(ZvctlLink, BackupsNamedWithLaterTimesNeverCostTheNewOne) {
+    SimState state;
+    state.AddRemotes(0, 2, 9000);
+    Serve(state);
+    const QString project = dir.filePath("p.zv");
+    QDir backups(dir.filePath("kopie"));
+    ASSERT_EQ(Run({"read-list", "--out", project}).code, 0);
+    ASSERT_EQ(Run({"write-config", "--in", project, "--backup-dir", backups.path()}).code, 0);
+    const QStringList made = backups.entryList({"*.zv"}, QDir::Files);
+    ASSERT_EQ(made.size(), 1);
+    const QString controller = made[0].left(made[0].lastIndexOf('_'));
+    for (int i = 10; i < 30; ++i)
+        ASSERT_TRUE(
+            QFile::copy(backups.filePath(made[0]),
+                        backups.filePath(controller + QString("_20990101-1200%1-000.zv").arg(i))));
+    ASSERT_TRUE(backups.remove(made[0]));
+
+    // The controller now holds five remotes; the project's two replace them.
+    SimState five;
+    five.AddRemotes(0, 5, 7000);
+    sim->Stop();
+    Serve(five);
+    const ZvctlResult write = Run({"write-list", "--in", project, "--backup-dir", backups.path()});
+    ASSERT_EQ(write.code, 0) << write.err.constData();
+    const QString printed =
+        QString::fromLocal8Bit(write.err).section("backup: ", 1).section('\n', 0, 0);
+    ASSERT_TRUE(QFile::exists(printed)) << qPrintable(printed);
+    EXPECT_FALSE(printed.contains("_2099")) << qPrintable(printed);
+    const ZvctlResult held = RunZvctl({"dump", printed, "--json"});
+    ASSERT_EQ(held.code, 0);
+    EXPECT_EQ(Json(held.out)["remotes"].toArray().size(), 5);
+    EXPECT_EQ(sim->Dump()["remotes"].toArray().size(), 2);
+    EXPECT_EQ(backups.entryList({"*.zv"}, QDir::Files).size(), 20);
+}
+
 TEST_F(ZvctlLink, ExitCodesForUsageFileAndLink) {
     Serve();
     EXPECT_EQ(RunZvctl({"status"}).code, 2);
