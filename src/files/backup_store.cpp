@@ -119,13 +119,13 @@ QString Save(const QString& folder, const QString& keyText, const TCfgClass& cfg
     }
     if (!SaveProject(fileName, keyText, cfg, status, remotes))
         return QString();
-    PruneAround(folder, tag, fileName, stamp);
-    // Read back last, so nothing that happened to the file since it was written goes unseen;
-    // a backup that does not read back as saved is none, and is not left to be listed.
+    // A backup that does not read back as saved is none: it is not left to be listed, and
+    // the older ones stay, since pruning comes only after a sound new one.
     if (!ReadsBack(fileName, keyText, BuildProjectRecords(cfg, status, remotes))) {
         QFile::remove(fileName);
         return QString();
     }
+    PruneAround(folder, tag, fileName, stamp);
     return fileName;
 }
 
