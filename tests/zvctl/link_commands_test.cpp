@@ -43,6 +43,7 @@ TEST_F(ZvctlLink, StatusAndConfigUseTheDumpFieldNames) {
     Serve(state);
     const ZvctlResult status = Run({"status", "--json"});
     ASSERT_EQ(status.code, 0) << status.err.constData();
+    EXPECT_TRUE(status.err.isEmpty()) << "no parser warning about another command's option";
     EXPECT_EQ(Json(status.out)["status"].toObject()["type"].toInt(), 2);
     EXPECT_EQ(Json(status.out)["status"].toObject()["verdate"].toString(), "1.00 2019-03-15");
     const ZvctlResult config = Run({"config", "--json"});

@@ -1,10 +1,13 @@
 #include "frame.h"
 #include "sim_controller.h"
+#include "sim_state.h"
 #include "slot_bits.h"
 #include "status_record.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +60,19 @@ TEST(SimState, RefusesOutOfRangeFields) {
         EXPECT_FALSE(state.FromJson(QJsonDocument::fromJson(bad).object(), &error)) << bad;
         EXPECT_FALSE(error.isEmpty());
     }
+}
+
+TEST(SimState, StateFileOfAnotherShapeSaysWhy) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("state.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[1, 2]");
+    file.close();
+    SimState state;
+    QString error;
+    EXPECT_FALSE(LoadSimState(path, state, &error));
+    EXPECT_EQ(error, QStringLiteral("the state must be a JSON object"));
 }
 
 TEST(SimController, AnswersEveryCommandWithItsEcho) {

@@ -77,7 +77,8 @@ int ParseLinkArgs(const QStringList& args, const QString& command, const QString
     out.port = *port;
     out.json = parser.isSet(QStringLiteral("json"));
     out.showPassword = parser.isSet(QStringLiteral("show-password"));
-    out.eraseAll = parser.isSet(QStringLiteral("erase-all"));
+    out.eraseAll =
+        command == QLatin1String("write-list") && parser.isSet(QStringLiteral("erase-all"));
     if (!fileOption.isEmpty()) {
         const auto file = RequiredValue(parser, fileOption);
         if (!file)

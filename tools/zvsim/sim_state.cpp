@@ -238,8 +238,11 @@ bool LoadSimState(const QString& path, SimState& state, QString* error) {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (!doc.isObject()) {
+        // Valid JSON of another shape parses without error: name what is wrong with it.
         if (error)
-            *error = parseError.errorString();
+            *error = parseError.error != QJsonParseError::NoError
+                         ? parseError.errorString()
+                         : QStringLiteral("the state must be a JSON object");
         return false;
     }
     return state.FromJson(doc.object(), error);
