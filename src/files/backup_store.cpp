@@ -1,5 +1,6 @@
 #include "backup_store.h"
 
+#include "private_folder.h"
 #include "project_file.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ QString ControllerTag(const TStatClass& status) {
 
 QString Save(const QString& folder, const QString& keyText, const TCfgClass& cfg,
              const TStatClass& status, const PltList& remotes, const QDateTime& when) {
-    if (!QDir().mkpath(folder))
+    if (!MakePrivateFolder(folder))
         return QString();
     const QString tag = ControllerTag(status);
     QDateTime stamp = when;
@@ -58,7 +59,7 @@ QString Save(const QString& folder, const QString& keyText, const TCfgClass& cfg
             QDir(folder).filePath(tag + QLatin1Char('_') + stamp.toString(TimeFormat) + Extension);
         stamp = stamp.addMSecs(1);
     } while (QFile::exists(fileName));
-    if (!SaveProject(fileName, keyText, cfg, status, remotes))
+    if (!SaveProject(fileName, keyText, cfg, status, remotes, FileAccess::Private))
         return QString();
     Prune(folder, tag);
     return fileName;

@@ -88,7 +88,8 @@ bool Put(const QString& path, const QByteArray& bytes) {
 }
 
 QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
 }
 
 // What a row's write showed: whether it reported the failure, and what it said.
@@ -389,7 +390,7 @@ const Row Rows[] = {
      },
      [](Rig& rig) {
          QString error;
-         const bool extracted = !ExtractCaptionsFromFile(rig.source).isEmpty();
+         const bool extracted = !ExtractCaptionsFromFile(rig.source, &error).isEmpty();
          return Outcome{extracted && !error.isEmpty(), error};
      },
      TargetName},
