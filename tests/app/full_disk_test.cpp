@@ -21,7 +21,9 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -162,12 +164,18 @@ struct Row {
     std::function<void(Rig&)> check = [](Rig&) {};
 };
 
-QStringList Said64880(Rig&) {
-    return {ResourceText(SaveFailedText)};
+// The system's own words for a file that may grow no further, as the tools and the window
+// pass them on.
+QString TooLarge() {
+    return QString::fromLocal8Bit(std::strerror(EFBIG));
 }
 
-QStringList TargetName(Rig& rig) {
-    return {QFileInfo(rig.target).fileName()};
+QStringList Said64880(Rig&) {
+    return {ResourceText(SaveFailedText), TooLarge()};
+}
+
+QStringList TargetAndReason(Rig& rig) {
+    return {QFileInfo(rig.target).fileName(), TooLarge()};
 }
 
 QString LargeForm() {
@@ -273,7 +281,7 @@ const Row Rows[] = {
      [](Rig& rig) {
          return FromTool(RunZvctl({"import", rig.source, "--into", rig.target}));
      },
-     TargetName},
+     TargetAndReason},
     {"zvctl import-csv --into",
      [](Rig& rig) {
          rig.source = rig.Path("in.csv");
@@ -289,7 +297,7 @@ const Row Rows[] = {
      [](Rig& rig) {
          return FromTool(RunZvctl({"import-csv", rig.source, "--into", rig.target}));
      },
-     TargetName},
+     TargetAndReason},
     {"zvctl export-csv",
      [](Rig& rig) {
          rig.source = rig.Path("p.zv");
@@ -301,7 +309,7 @@ const Row Rows[] = {
      [](Rig& rig) {
          return FromTool(RunZvctl({"export-csv", rig.source, "--out", rig.target}));
      },
-     TargetName},
+     TargetAndReason},
     {"zvctl export-pdf",
      [](Rig& rig) {
          rig.source = rig.Path("p.zv");
@@ -313,7 +321,7 @@ const Row Rows[] = {
      [](Rig& rig) {
          return FromTool(RunZvctl({"export-pdf", rig.source, "--out", rig.target}));
      },
-     TargetName},
+     TargetAndReason},
     {"zvctl rekey",
      [](Rig& rig) {
          rig.source = rig.Path("new.key");
@@ -327,7 +335,7 @@ const Row Rows[] = {
          return FromTool(RunZvctl(
              {"rekey", "--folder", QFileInfo(rig.target).path(), "--new-key-file", rig.source}));
      },
-     TargetName},
+     TargetAndReason},
     {"zvctl read-list --out",
      [](Rig& rig) {
          rig.Serve(ManyRemotes);
@@ -339,7 +347,7 @@ const Row Rows[] = {
          return FromTool(
              RunZvctl({"--port", rig.sim->DevicePath(), "read-list", "--out", rig.target}));
      },
-     TargetName},
+     TargetAndReason},
     {"zvctl write-list --backup-dir",
      [](Rig& rig) {
          rig.Serve(ManyRemotes);
@@ -379,7 +387,7 @@ const Row Rows[] = {
          return Outcome{sim.exitStatus() == QProcess::NormalExit && sim.exitCode() != 0,
                         QString::fromLocal8Bit(sim.readAllStandardError())};
      },
-     TargetName},
+     TargetAndReason},
     {"caption extractor",
      [](Rig& rig) {
          rig.source = rig.Path("okno.dfm");
@@ -393,7 +401,7 @@ const Row Rows[] = {
          const bool extracted = !ExtractCaptionsFromFile(rig.source, &error).isEmpty();
          return Outcome{extracted && !error.isEmpty(), error};
      },
-     TargetName},
+     TargetAndReason},
     {"zvctl export-csv to a device",
      [](Rig& rig) {
          rig.source = rig.Path("p.zv");
@@ -409,7 +417,10 @@ const Row Rows[] = {
      [](Rig& rig) {
          return FromTool(RunZvctl({"export-csv", rig.source, "--out", rig.target}));
      },
-     TargetName,
+     [](Rig& rig) {
+         return QStringList{QFileInfo(rig.target).fileName(),
+                            QString::fromLocal8Bit(std::strerror(ENOSPC))};
+     },
      [](Rig& rig) {
          struct stat info {};
          ASSERT_EQ(::stat(QFile::encodeName(rig.target).constData(), &info), 0);
