@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -154,7 +156,9 @@ TEST(ApplyUpssFpss, KeyChangeReencryptsTheBackupsPrivately) {
     DtList project = ProjectList({RemoteBytes(0, 5, "a")});
     const DtList plain = project;
     ASSERT_TRUE(SaveDtList(project, path, Fpss));
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    // Written before backups were private.
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ReadGroup | QFile::ReadOther));
 
     const ApplyResult r = ApplyUpssFpssStore(Upss, Fpss, QString(), "nowy");
     EXPECT_TRUE(r.applied);
@@ -162,9 +166,11 @@ TEST(ApplyUpssFpss, KeyChangeReencryptsTheBackupsPrivately) {
     DtList back;
     ASSERT_TRUE(LoadDtList(back, path, "nowy") && CheckDtList(back));
     EXPECT_EQ(back, plain);
+#ifdef Q_OS_UNIX
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
+#endif
 }
 
 TEST(ApplyUpssFpss, NewPasswordAloneKeepsTheKeyAndTheFiles) {
