@@ -104,6 +104,17 @@ Outcome FromTool(const ZvctlResult& r) {
     return {r.code != 0 && r.code != -1, QString::fromLocal8Bit(r.err)};
 }
 
+// Reads the texts of a message box, then closes it.
+ModalAnswers::Answer ReadBox(QString& said) {
+    return [&said](QWidget* modal) {
+        if (auto* box = qobject_cast<TFormMySuperMessageBox*>(modal)) {
+            for (QLabel* label : box->findChildren<QLabel*>())
+                said += label->text() + QLatin1Char('\n');
+            box->Button(2)->click();
+        }
+    };
+}
+
 // One window, one data folder and one work folder for a row.
 struct Rig {
     Rig() {
@@ -125,13 +136,7 @@ struct Rig {
     // Runs a window action that ends in one message box, and returns its text.
     Outcome Window(const std::function<void()>& action) {
         Outcome outcome;
-        ModalAnswers answers{[&outcome](QWidget* modal) {
-            if (auto* box = qobject_cast<TFormMySuperMessageBox*>(modal)) {
-                for (QLabel* label : box->findChildren<QLabel*>())
-                    outcome.said += label->text() + QLatin1Char('\n');
-                box->Button(2)->click();
-            }
-        }};
+        ModalAnswers answers{ReadBox(outcome.said)};
         action();
         outcome.reported = answers.Given() == 1;
         return outcome;
@@ -246,13 +251,7 @@ const Row Rows[] = {
                                   konf->EditFpss->setText("nowy");
                                   konf->MyBitBtn2->click();
                               },
-                              [&outcome](QWidget* modal) {
-                                  if (auto* box = qobject_cast<TFormMySuperMessageBox*>(modal)) {
-                                      for (QLabel* label : box->findChildren<QLabel*>())
-                                          outcome.said += label->text() + QLatin1Char('\n');
-                                      box->Button(2)->click();
-                                  }
-                              }};
+                              ReadBox(outcome.said)};
          rig.form->MBB_menuClick();
          rig.form->MP_konfClick();
          outcome.reported = answers.Given() == 2;
