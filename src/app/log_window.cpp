@@ -2,11 +2,14 @@
 
 #include "caption_extractor.h"
 #include "diagnostic_log.h"
+#include "message_box.h"
+#include "text_table.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +22,8 @@ namespace {
 
 constexpr int SecondPaneWidth = 364;
 constexpr int PanelHeight = 35;
+constexpr int SaveFailedText = 64880;
+constexpr int OkText = 64853;
 
 } // namespace
 
@@ -137,8 +142,15 @@ void TFormLogi::Timer2Timer() {
 void TFormLogi::Button1Click() {
     const QString form =
         QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("dfm (*.dfm)"));
-    if (!form.isEmpty())
-        Memo1->setPlainText(ExtractCaptionsFromFile(form).join(QLatin1Char('\n')));
+    if (form.isEmpty())
+        return;
+    QString error;
+    Memo1->setPlainText(ExtractCaptionsFromFile(form, &error).join(QLatin1Char('\n')));
+    if (!error.isEmpty())
+        ShowSuperMessage(QLatin1Char('"') + QFileInfo(form).completeBaseName() +
+                             QStringLiteral(".lnn\""),
+                         ResourceText(SaveFailedText) + QLatin1Char('\n') + error,
+                         QStringLiteral(" "), QStringLiteral(" "), ResourceText(OkText), 2);
 }
 
 bool TFormLogi::eventFilter(QObject* watched, QEvent* event) {

@@ -3,13 +3,13 @@
 #include "message_box.h"
 #include "my_panel.h"
 #include "remote_csv.h"
+#include "safe_save.h"
 #include "settings_store.h"
 #include "text_table.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -41,9 +41,9 @@ void TForm1::MP_CsvOutClick() {
         CsvFilter(), QStringLiteral("csv"));
     if (chosen.isEmpty())
         return;
-    QSaveFile file(chosen);
-    if (!file.open(QIODevice::WriteOnly) || file.write(RemotesToCsv(PltList)) < 0 || !file.commit())
-        SayAboutFile(chosen, ResourceText(SaveFailedText));
+    QString error;
+    if (!SaveFileSafely(chosen, RemotesToCsv(PltList), FileAccess::UserUmask, &error))
+        SayAboutFile(chosen, ResourceText(SaveFailedText) + QLatin1Char('\n') + error);
 }
 
 void TForm1::MP_CsvInClick() {

@@ -49,8 +49,9 @@ void TForm1::MP_PdfClick() {
         QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (chosen.isEmpty())
         return;
-    if (!WritePrintoutPdf(PrintoutOf(*this), chosen))
+    QString error;
+    if (!WritePrintoutPdf(PrintoutOf(*this), chosen, &error))
         ShowSuperMessage(QLatin1Char('"') + QFileInfo(chosen).fileName() + QLatin1Char('"'),
-                         ResourceText(SaveFailedText), QStringLiteral(" "), QStringLiteral(" "),
-                         ResourceText(OkText), 2);
+                         ResourceText(SaveFailedText) + QLatin1Char('\n') + error,
+                         QStringLiteral(" "), QStringLiteral(" "), ResourceText(OkText), 2);
 }

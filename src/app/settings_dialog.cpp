@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +59,26 @@ QLabel* SecretRow(QWidget* page, const char* labelName, const QString& caption,
 
 QString ChooseFolderDialog(QWidget* parent, const QString& start) {
     return QFileDialog::getExistingDirectory(parent, QStringLiteral("Select Directory"), start);
+}
+
+constexpr int UnderOldKeyText = 64913;
+constexpr int KeyChangeTitle = 64914;
+constexpr int MoreFilesText = 64915;
+constexpr int OkText = 64853;
+// Enough names to find the files; the box stays on the screen.
+constexpr int NamedFilesMax = 10;
+
+// A file left under the old key no longer opens once the new key is stored: the user is told
+// which, to save them again or restore the old key.
+void SayFilesUnderOldKey(const QStringList& files) {
+    QString text = ResourceText(UnderOldKeyText);
+    for (const QString& file : files.mid(0, NamedFilesMax))
+        text += QLatin1Char('\n') + QDir::toNativeSeparators(file);
+    if (files.size() > NamedFilesMax)
+        text += QLatin1Char('\n') + QString::asprintf(qUtf8Printable(ResourceText(MoreFilesText)),
+                                                      int(files.size() - NamedFilesMax));
+    ShowSuperMessage2(ResourceText(KeyChangeTitle), text, QStringLiteral(" "), ResourceText(OkText),
+                      2);
 }
 
 } // namespace
@@ -223,6 +244,8 @@ bool TFormKONF::ApplyUpssFpss(const QString& np, const QString& nk) {
                          2);
         return false;
     }
+    if (!result.filesFailed.isEmpty())
+        SayFilesUnderOldKey(result.filesFailed);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "backup_store.h"
 
 #include "cipher.h"
+#include "private_folder.h"
 #include "project_file.h"
 
 #include <QCryptographicHash>
@@ -105,7 +106,7 @@ QString ReadablePart(const QString& tag) {
 
 QString Save(const QString& folder, const QString& keyText, const TCfgClass& cfg,
              const TStatClass& status, const PltList& remotes, const QDateTime& when) {
-    if (!QDir().mkpath(folder))
+    if (!MakePrivateFolder(folder))
         return QString();
     const QString tag = ControllerTag(status);
     QDateTime stamp = when;
@@ -117,7 +118,7 @@ QString Save(const QString& folder, const QString& keyText, const TCfgClass& cfg
             break;
         stamp = stamp.addMSecs(1);
     }
-    if (!SaveProject(fileName, keyText, cfg, status, remotes))
+    if (!SaveProject(fileName, keyText, cfg, status, remotes, FileAccess::Private))
         return QString();
     // A backup that does not read back as saved is none: it is not left to be listed, and
     // the older ones stay, since pruning comes only after a sound new one.

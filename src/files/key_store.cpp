@@ -124,10 +124,10 @@ ApplyResult ApplyUpssFpssStore(QString& Upss, QString& Fpss, const QString& newP
         return result;
     }
     if (Fpss != newKey) {
-        // Backups are projects under the same key: they follow it.
+        // Backups are projects under the same key: they follow it. The data folder is private.
         for (const QString& folder : {GetDataFilePath(), Backups::FolderIn(GetDataFilePath())}) {
             const ConvertResult converted =
-                ConvertDtFiles(folder, QStringLiteral("*.zv"), Fpss, newKey);
+                ConvertDtFiles(folder, QStringLiteral("*.zv"), Fpss, newKey, FileAccess::Private);
             result.filesConverted += converted.converted;
             result.filesFailed += converted.failed;
         }

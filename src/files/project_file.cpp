@@ -1,5 +1,7 @@
 #include "project_file.h"
 
+#include <QDir>
+
 namespace {
 
 constexpr int DefaultType = 4;
@@ -45,11 +47,17 @@ DtList BuildProjectRecords(const TCfgClass& cfg, const TStatClass& status, const
 }
 
 bool SaveProject(const QString& fileName, const QString& keyText, const TCfgClass& cfg,
-                 const TStatClass& status, const PltList& remotes) {
-    if (!ProjectReopenable(cfg, status))
-        return false; // a file that could never be opened again
+                 const TStatClass& status, const PltList& remotes, FileAccess access,
+                 QString* error) {
+    if (!ProjectReopenable(cfg, status)) {
+        // A file that could never be opened again.
+        if (error)
+            *error = QStringLiteral("%1: the program could not open this project again")
+                         .arg(QDir::toNativeSeparators(fileName));
+        return false;
+    }
     DtList list = BuildProjectRecords(cfg, status, remotes);
-    return SaveDtList(list, fileName, keyText);
+    return SaveDtList(list, fileName, keyText, access, error);
 }
 
 bool ReadCheckedDtList(DtList& list, const QString& fileName, const QString& keyText,

@@ -17,9 +17,11 @@ constexpr int FirstRemote = 3;
 DtList BuildProjectRecords(const TCfgClass& cfg, const TStatClass& status, const PltList& remotes);
 // Whether the open check would take the project back (controller type and firmware).
 bool ProjectReopenable(const TCfgClass& cfg, const TStatClass& status);
-// False, writing nothing, for a project the open check would reject.
+// False, writing nothing, for a project the open check would reject. A failed save leaves the
+// previous file as it was, with the reason in error when given.
 bool SaveProject(const QString& fileName, const QString& keyText, const TCfgClass& cfg,
-                 const TStatClass& status, const PltList& remotes);
+                 const TStatClass& status, const PltList& remotes,
+                 FileAccess access = FileAccess::UserUmask, QString* error = nullptr);
 
 // Reads a record list that passes the check, first under the key and then, for a file
 // saved without a key, in plain. With stopOnReadFailure a failed first read ends it.

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace {
@@ -42,17 +41,26 @@ bool ReadDt(QIODevice& stream, QByteArray& record) {
     return true;
 }
 
-bool SaveDtList(DtList& list, const QString& fileName, const QString& keyText) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+bool SaveDtList(DtList& list, const QString& fileName, const QString& keyText, FileAccess access,
+                QString* error) {
+    // Encrypted first, so a record that cannot be encrypted never touches the disk.
     for (QByteArray& record : list) {
-        if (!EncryptDt(keyText, record) || !WriteDt(file, record)) {
-            file.cancelWriting();
+        if (!EncryptDt(keyText, record)) {
+            if (error)
+                *error = QStringLiteral("%1: a record is too long to be encrypted")
+                             .arg(QDir::toNativeSeparators(fileName));
             return false;
         }
     }
-    return file.commit();
+    return SaveFileSafely(
+        fileName,
+        [&list](QIODevice& device) {
+            for (const QByteArray& record : list)
+                if (!WriteDt(device, record))
+                    return false;
+            return true;
+        },
+        access, error);
 }
 
 bool LoadDtList(DtList& list, const QString& fileName, const QString& keyText) {
@@ -89,7 +97,7 @@ bool CheckDtList(const DtList& list) {
 }
 
 ConvertResult ConvertDtFiles(const QString& folder, const QString& mask, const QString& oldKey,
-                             const QString& newKey) {
+                             const QString& newKey, FileAccess access) {
     const QDir dir(folder);
     const QStringList names = dir.entryList({mask}, QDir::Files | QDir::Hidden, QDir::Name);
     ConvertResult result;
@@ -98,10 +106,13 @@ ConvertResult ConvertDtFiles(const QString& folder, const QString& mask, const Q
         DtList list;
         if (!LoadDtList(list, path, oldKey) || !CheckDtList(list))
             continue;
-        if (SaveDtList(list, path, newKey))
+        QString error;
+        if (SaveDtList(list, path, newKey, access, &error)) {
             ++result.converted;
-        else
+        } else {
             result.failed.append(path);
+            result.reasons.append(error);
+        }
     }
     return result;
 }

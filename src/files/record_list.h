@@ -1,5 +1,7 @@
 #pragma once
 
+#include "safe_save.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QList>
@@ -20,9 +22,10 @@ bool WriteDt(QIODevice& stream, const QByteArray& record);
 // is emptied and the result is false; nothing larger than the bytes left is allocated.
 bool ReadDt(QIODevice& stream, QByteArray& record);
 
-// Encrypts the records in place and writes them atomically: a failure leaves any previous
-// file as it was.
-bool SaveDtList(DtList& list, const QString& fileName, const QString& keyText);
+// Encrypts the records in place and writes them with SaveFileSafely: a failure leaves any
+// previous file as it was, with the reason in error when given.
+bool SaveDtList(DtList& list, const QString& fileName, const QString& keyText,
+                FileAccess access = FileAccess::UserUmask, QString* error = nullptr);
 // Appends the decrypted records of a file. A missing file reads as true and adds nothing;
 // records read before a failure stay in the list. Only regular files are read, and a file
 // of more than MaxDtRecords records reads as damaged.
@@ -32,10 +35,11 @@ void ClearDtList(DtList& list);
 // firmware is not newer than the program knows.
 bool CheckDtList(const DtList& list);
 // Rewrites under newKey every file of folder matching mask that passes the check under
-// oldKey. Other files are left untouched.
+// oldKey, each with the given access. Other files are left untouched.
 struct ConvertResult {
     int converted = 0;
-    QStringList failed; // paths that opened under oldKey but could not be rewritten
+    QStringList failed;  // paths that opened under oldKey but could not be rewritten
+    QStringList reasons; // why, one for each of failed
 };
 ConvertResult ConvertDtFiles(const QString& folder, const QString& mask, const QString& oldKey,
-                             const QString& newKey);
+                             const QString& newKey, FileAccess access = FileAccess::UserUmask);

@@ -1,6 +1,7 @@
 #include "settings_store.h"
 
 #include "cipher.h"
+#include "private_folder.h"
 #include "settings_keys.h"
 #include "utf16_bytes.h"
 
@@ -133,7 +134,8 @@ QString GetDataFilePath() {
         folder = WithTrailingSeparator(DefaultDataRoot()) +
                  QLatin1String(SettingsKeys::DataFolderName) + QDir::separator() + InstallHash();
     folder = WithTrailingSeparator(folder);
-    QDir().mkpath(QDir::fromNativeSeparators(folder));
+    // It holds backups, which hold the communication password when there is no file key.
+    MakePrivateFolder(QDir::fromNativeSeparators(folder));
     return folder;
 }
 

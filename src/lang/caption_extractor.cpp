@@ -1,5 +1,8 @@
 #include "caption_extractor.h"
 
+#include "safe_save.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -74,7 +77,7 @@ QStringList ExtractCaptions(const QStringList& formLines) {
     return out;
 }
 
-QStringList ExtractCaptionsFromFile(const QString& formFile) {
+QStringList ExtractCaptionsFromFile(const QString& formFile, QString* saveError) {
     QFile in(formFile);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
@@ -86,11 +89,28 @@ QStringList ExtractCaptionsFromFile(const QString& formFile) {
         return {};
     const QStringList out = ExtractCaptions(lines);
     const QFileInfo info(formFile);
-    QFile save(info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".lnn"));
-    if (save.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
-        QTextStream text(&save);
-        for (const QString& line : out)
-            text << line << '\n';
+    const QFileInfo save(info.path() + QLatin1Char('/') + info.completeBaseName() +
+                         QStringLiteral(".lnn"));
+    // A link could point anywhere, and the list never takes the place of the form it came from.
+    QString refused;
+    if (save.isSymLink())
+        refused = QStringLiteral("%1: a link is not followed");
+    else if (save.exists() && save.canonicalFilePath() == info.canonicalFilePath())
+        refused = QStringLiteral("%1: the list would replace its own form");
+    if (!refused.isEmpty()) {
+        if (saveError)
+            *saveError = refused.arg(QDir::toNativeSeparators(save.filePath()));
+        return out;
     }
+    SaveFileSafely(
+        save.filePath(),
+        [&out](QIODevice& device) {
+            QTextStream text(&device);
+            for (const QString& line : out)
+                text << line << '\n';
+            text.flush();
+            return text.status() == QTextStream::Ok;
+        },
+        FileAccess::UserUmask, saveError);
     return out;
 }

@@ -8,5 +8,7 @@
 QStringList ExtractCaptions(const QStringList& formLines);
 
 // Reads a window description file, writes the lines beside it with the extension ".lnn"
-// (a failed write is ignored) and returns them; empty when the file cannot be read.
-QStringList ExtractCaptionsFromFile(const QString& formFile);
+// and returns them; empty when the file cannot be read. A list that could not be written
+// (a link or the form itself in its place refused) leaves the file there as it was and sets
+// saveError when given.
+QStringList ExtractCaptionsFromFile(const QString& formFile, QString* saveError = nullptr);

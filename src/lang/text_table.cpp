@@ -151,6 +151,13 @@ const Entry entries[] = {
     {64910, QT_TRANSLATE_NOOP3("Teksty", "dodany", "64910")},
     {64911, QT_TRANSLATE_NOOP3("Teksty", "usunięty", "64911")},
     {64912, QT_TRANSLATE_NOOP3("Teksty", "zmieniony", "64912")},
+    {64913, QT_TRANSLATE_NOOP3(
+                "Teksty",
+                "Nie udało się zaszyfrować tych plików nowym kluczem; otwierają się tylko starym "
+                "kluczem:",
+                "64913")},
+    {64914, QT_TRANSLATE_NOOP3("Teksty", "Zmiana klucza plików", "64914")},
+    {64915, QT_TRANSLATE_NOOP3("Teksty", "…oraz %d innych", "64915")},
     {64920, QT_TRANSLATE_NOOP3("Teksty", "Obiekt", "64920")},
     {64921, QT_TRANSLATE_NOOP3("Teksty", "Piloty", "64921")},
     {64922, QT_TRANSLATE_NOOP3("Teksty", "(nie można odczytać)", "64922")},

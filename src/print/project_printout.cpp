@@ -1,12 +1,12 @@
 #include "project_printout.h"
 
 #include "list_texts.h"
+#include "safe_save.h"
 
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -149,15 +149,17 @@ void PaintPrintout(const ProjectPrintout& printout, QPagedPaintDevice& device) {
     BuildPrintoutDocument(printout)->print(&device);
 }
 
-bool WritePrintoutPdf(const ProjectPrintout& printout, const QString& fileName) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(ResourceText(Text::RemoteList));
-        writer.setCreator(QStringLiteral("DEzozi"));
-        PaintPrintout(printout, writer);
-    }
-    return file.commit();
+bool WritePrintoutPdf(const ProjectPrintout& printout, const QString& fileName, QString* error) {
+    // The writer reports no failure of its own: it writes into memory, and the safe save checks
+    // every byte of the finished document on its way to the file.
+    return SaveFileSafely(
+        fileName,
+        [&printout](QIODevice& device) {
+            QPdfWriter writer(&device);
+            writer.setTitle(ResourceText(Text::RemoteList));
+            writer.setCreator(QStringLiteral("DEzozi"));
+            PaintPrintout(printout, writer);
+            return true;
+        },
+        FileAccess::UserUmask, error);
 }

@@ -26,5 +26,7 @@ struct ProjectPrintout {
 std::unique_ptr<QTextDocument> BuildPrintoutDocument(const ProjectPrintout& printout);
 // Lays the document out on A4 pages of the device (a printer or a PDF writer) and paints it.
 void PaintPrintout(const ProjectPrintout& printout, QPagedPaintDevice& device);
-// Writes the printed list as a PDF file; false when the file cannot be written.
-bool WritePrintoutPdf(const ProjectPrintout& printout, const QString& fileName);
+// Writes the printed list as a PDF file with SaveFileSafely; false, with the reason in error
+// when given, when the file cannot be written (a previous file then stays as it was).
+bool WritePrintoutPdf(const ProjectPrintout& printout, const QString& fileName,
+                      QString* error = nullptr);

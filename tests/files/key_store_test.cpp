@@ -1,3 +1,4 @@
+#include "backup_store.h"
 #include "key_store.h"
 #include "project_fixtures.h"
 #include "record_list.h"
@@ -10,6 +11,10 @@
 #include <QSettings>
 
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -137,6 +142,35 @@ TEST(ApplyUpssFpss, PasswordOnlyKeepsFilesKeyChangeConvertsTheDataFolder) {
     DtList back;
     ASSERT_TRUE(LoadDtList(back, QDir(folder).filePath("p.zv"), "plikowy"));
     EXPECT_EQ(back, plain);
+}
+
+// Backups are projects under the same key: a key change that left them out would leave every
+// backup unopenable. Rewritten, a backup from before they were private becomes private.
+TEST(ApplyUpssFpss, KeyChangeReencryptsTheBackupsPrivately) {
+    TempSettings temp(QStringLiteral("/opt/dezozi-key-backups"));
+    QString Upss = "9163";
+    QString Fpss = "stary";
+    const QString backups = Backups::FolderIn(GetDataFilePath());
+    ASSERT_TRUE(QDir().mkpath(backups));
+    const QString path = QDir(backups).filePath("ZV-2-0.0.0.1_20260101-080000-000.zv");
+    DtList project = ProjectList({RemoteBytes(0, 5, "a")});
+    const DtList plain = project;
+    ASSERT_TRUE(SaveDtList(project, path, Fpss));
+    // Written before backups were private.
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ReadGroup | QFile::ReadOther));
+
+    const ApplyResult r = ApplyUpssFpssStore(Upss, Fpss, QString(), "nowy");
+    EXPECT_TRUE(r.applied);
+    EXPECT_TRUE(r.filesFailed.isEmpty());
+    DtList back;
+    ASSERT_TRUE(LoadDtList(back, path, "nowy") && CheckDtList(back));
+    EXPECT_EQ(back, plain);
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+#endif
 }
 
 TEST(ApplyUpssFpss, NewPasswordAloneKeepsTheKeyAndTheFiles) {

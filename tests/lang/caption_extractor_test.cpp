@@ -1,6 +1,7 @@
 #include "caption_extractor.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -49,6 +50,40 @@ TEST(CaptionExtractor, WritesTheListBesideTheForm) {
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(saved.readAll()), lines[0] + QLatin1Char('\n'));
     EXPECT_TRUE(ExtractCaptionsFromFile(dir.filePath(QStringLiteral("missing.dfm"))).isEmpty());
+}
+
+// The list goes beside the form through a safe save: never through a link to some other file,
+// never in place of the form itself (a form named *.lnn).
+TEST(CaptionExtractor, NeverFollowsALinkNorReplacesItsForm) {
+    QTemporaryDir dir;
+    const QByteArray formText = "object Label7: TLabel\n  Caption = 'Tak'\nend\n";
+    const auto put = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    const QString lnnForm = dir.filePath(QStringLiteral("okno.lnn"));
+    ASSERT_TRUE(put(lnnForm, formText));
+    QString error;
+    EXPECT_EQ(ExtractCaptionsFromFile(lnnForm, &error).size(), 1);
+    EXPECT_TRUE(error.contains(QStringLiteral("okno.lnn"))) << error.toStdString();
+    EXPECT_EQ(bytes(lnnForm), formText);
+
+    const QString form = dir.filePath(QStringLiteral("dialog.dfm"));
+    const QString other = dir.filePath(QStringLiteral("cudzy.txt"));
+    const QString link = dir.filePath(QStringLiteral("dialog.lnn"));
+    ASSERT_TRUE(put(form, formText));
+    ASSERT_TRUE(put(other, "cudzy"));
+    ASSERT_TRUE(QFile::link(other, link));
+    error.clear();
+    EXPECT_EQ(ExtractCaptionsFromFile(form, &error).size(), 1);
+    EXPECT_TRUE(error.contains(QStringLiteral("dialog.lnn"))) << error.toStdString();
+    EXPECT_EQ(bytes(other), "cudzy");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 } // namespace

@@ -8,12 +8,12 @@
 #include "remote_csv.h"
 #include "remote_import.h"
 #include "report_output.h"
+#include "safe_save.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -148,8 +148,9 @@ int Rekey(const QStringList& args) {
         return ExitCode::FileFailure;
     }
     const ConvertResult result = ConvertDtFiles(*folder, QStringLiteral("*.zv"), oldKey, newKey);
-    for (const QString& path : result.failed)
-        PrintError(QStringLiteral("cannot rewrite %1; it still opens under the old key").arg(path));
+    for (const QString& reason : result.reasons)
+        PrintError(
+            QStringLiteral("cannot rewrite %1; it still opens under the old key").arg(reason));
     PrintLine(QStringLiteral("converted: %1").arg(result.converted));
     return result.failed.isEmpty() ? ExitCode::Done : ExitCode::FileFailure;
 }
@@ -162,10 +163,9 @@ int ExportCsv(const QStringList& args) {
     ProjectSession session;
     if (!OpenProject(session, a.file, a.key))
         return ExitCode::FileFailure;
-    QSaveFile file(a.target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(RemotesToCsv(session.remotes)) < 0 ||
-        !file.commit()) {
-        PrintError(QStringLiteral("cannot write %1").arg(a.target));
+    QString error;
+    if (!SaveFileSafely(a.target, RemotesToCsv(session.remotes), FileAccess::UserUmask, &error)) {
+        PrintError(QStringLiteral("cannot write %1").arg(error));
         return ExitCode::FileFailure;
     }
     PrintLine(QStringLiteral("exported: %1").arg(session.remotes.size()));
@@ -183,8 +183,9 @@ int ExportPdf(const QStringList& args) {
     const ProjectPrintout printout{session.cfg, session.status, session.remotes,
                                    QDir::toNativeSeparators(QFileInfo(a.file).absoluteFilePath()),
                                    QDateTime::currentDateTime()};
-    if (!WritePrintoutPdf(printout, a.target)) {
-        PrintError(QStringLiteral("cannot write %1").arg(a.target));
+    QString error;
+    if (!WritePrintoutPdf(printout, a.target, &error)) {
+        PrintError(QStringLiteral("cannot write %1").arg(error));
         return ExitCode::FileFailure;
     }
     PrintLine(QStringLiteral("exported: %1").arg(session.remotes.size()));

@@ -27,8 +27,10 @@ bool OpenOrCreateProject(ProjectSession& session, const QString& fileName, const
 
 bool SaveProjectSession(const ProjectSession& session, const QString& fileName,
                         const QString& keyText) {
-    if (SaveProject(fileName, keyText, session.cfg, session.status, session.remotes))
+    QString error;
+    if (SaveProject(fileName, keyText, session.cfg, session.status, session.remotes,
+                    FileAccess::UserUmask, &error))
         return true;
-    PrintError(QStringLiteral("cannot save %1; the previous file is unchanged").arg(fileName));
+    PrintError(QStringLiteral("cannot save %1; the previous file is unchanged").arg(error));
     return false;
 }

@@ -1,11 +1,11 @@
 // zvsim: a ZV controller on a pseudo-terminal (or a given serial device) for tests,
 // demos and benchmarks. Prints the device path on the first line of stdout.
+#include "safe_save.h"
 #include "sim_control_client.h"
 #include "sim_server.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonDocument>
 
 #include <csignal>
@@ -112,13 +112,12 @@ int main(int argc, char* argv[]) {
     sigwait(&stopSignals, &signal);
     const QJsonObject finalState = server.Dump();
     server.Stop();
-    if (parser.isSet("save")) {
-        QFile out(parser.value("save"));
-        if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(finalState).toJson()) < 0) {
-            fprintf(stderr, "%s: cannot write %s\n", self.constData(),
-                    qPrintable(parser.value("save")));
-            return 1;
-        }
+    QString saveError;
+    if (parser.isSet("save") &&
+        !SaveFileSafely(parser.value("save"), QJsonDocument(finalState).toJson(),
+                        FileAccess::UserUmask, &saveError)) {
+        fprintf(stderr, "%s: cannot write %s\n", self.constData(), qPrintable(saveError));
+        return 1;
     }
     return 0;
 }
