@@ -126,7 +126,6 @@ bool Sound(const QByteArray& data) {
         return false;
     Bytes hashes, messages, contexts;
     bool hasContexts = false;
-    bool hasRules = false;
     qint64 at = sizeof Magic;
     while (at < size) {
         if (size - at < 5)
@@ -148,9 +147,7 @@ bool Sound(const QByteArray& data) {
             contexts = section;
             hasContexts = true;
             break;
-        case NumerusRules:
-            hasRules = true; // Qt checks the rules themselves when it loads them
-            break;
+        case NumerusRules: // absent for a language of one form; Qt checks them when it loads
         case Language:
             break;
         case Dependencies: // would make the translator load other files by name
@@ -159,9 +156,8 @@ bool Sound(const QByteArray& data) {
         }
         at += length;
     }
-    // A file cut short loses its last sections: the message tables and the plural rules
-    // are in every translation the build makes.
-    if (hashes.size == 0 || messages.size == 0 || !hasRules)
+    // Every translation the build makes has its message tables.
+    if (hashes.size == 0 || messages.size == 0)
         return false;
     QSet<quint32> starts;
     return MessagesSound(messages, starts) && HashesSound(hashes, starts) &&

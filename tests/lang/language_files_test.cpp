@@ -114,7 +114,9 @@ TEST(LanguageModule, DamagedFileIsRefusedBeforeTheTranslatorReadsIt) {
         refused += !lookUp(spoiled);
     }
     EXPECT_GT(refused, 0);
-    for (int size = 0; size < good.size(); ++size)
+    // The last 7 bytes are the plural rules, which a language of one form does without.
+    const int messagesEnd = good.size() - 7;
+    for (int size = 0; size < messagesEnd; ++size)
         EXPECT_FALSE(lookUp(good.left(size))) << "cut at " << size;
 
     Touch(path, good + QByteArray(3 * 1024 * 1024, '\0'));
