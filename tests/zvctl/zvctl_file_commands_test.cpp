@@ -115,6 +115,7 @@ TEST(ZvctlDump, DamagedProjectSaysHowManyRemotesWereReadOfHowMany) {
     EXPECT_EQ(text.code, 0);
     EXPECT_TRUE(text.out.contains("remotes: 2 of 5 (the file is damaged)\n"))
         << text.out.constData();
+    EXPECT_TRUE(text.err.contains("p.zv is damaged: 2 of 5 remotes read")) << text.err.constData();
 
     MakeProject(path, "k");
     const QJsonObject whole = DumpJson(path, "k");
