@@ -151,6 +151,18 @@ const Entry entries[] = {
     {64910, QT_TRANSLATE_NOOP3("Teksty", "dodany", "64910")},
     {64911, QT_TRANSLATE_NOOP3("Teksty", "usunięty", "64911")},
     {64912, QT_TRANSLATE_NOOP3("Teksty", "zmieniony", "64912")},
+    {64940, QT_TRANSLATE_NOOP3("Teksty", "Plik jest uszkodzony albo zapisany innym kluczem pliku.",
+                               "64940")},
+    {64941, QT_TRANSLATE_NOOP3(
+                "Teksty", "Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.", "64941")},
+    {64942, QT_TRANSLATE_NOOP3(
+                "Teksty",
+                "Plik projektu jest uszkodzony i nie podaje liczby pilotów. Odczytano pilotów: %d.",
+                "64942")},
+    {64943, QT_TRANSLATE_NOOP3("Teksty",
+                               "Zapis zastąpi całą listę w module: piloty, których brak na tej "
+                               "liście, zostaną z modułu usunięte. Wysłać mimo to?",
+                               "64943")},
 };
 
 const Entry* Find(int number) {
