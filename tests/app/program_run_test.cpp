@@ -23,7 +23,7 @@ TEST(ProgramRun, FailedWindowCreationStoresErrorAndRestartsOnce) {
         if (window == QLatin1String("TFormKONF"))
             throw std::runtime_error("Resource TFORMKONF not found");
     };
-    seams.launch = [&](const QString&) {
+    seams.launch = [&](const QString&, const QStringList&) {
         ++launches;
         return true;
     };
