@@ -163,6 +163,10 @@ const Entry entries[] = {
                                "Zapis zastąpi całą listę w module: piloty, których brak na tej "
                                "liście, zostaną z modułu usunięte. Wysłać mimo to?",
                                "64943")},
+    {64944, QT_TRANSLATE_NOOP3("Teksty", "przesunięte", "64944")},
+    {64945, QT_TRANSLATE_NOOP3("Teksty", "Przesunięte piloty: %d", "64945")},
+    {64946, QT_TRANSLATE_NOOP3("Teksty", "Piloty przesunięte o %d poz. w górę listy: %d", "64946")},
+    {64947, QT_TRANSLATE_NOOP3("Teksty", "Piloty przesunięte o %d poz. w dół listy: %d", "64947")},
 };
 
 const Entry* Find(int number) {
