@@ -74,6 +74,7 @@ struct MoveGroup {
 };
 // One group per distance, the shortest first (up before down at equal distance).
 QList<MoveGroup> MoveGroups(const QList<RemoteChange>& changed);
+
 // Configuration fields in the order name, password, times 1 to 4, lock. An invalid side
 // (nothing read) compares as no change.
 void CompareConfigs(const TCfgClass& before, const TCfgClass& after, Comparison& out);
