@@ -61,6 +61,7 @@ std::unique_ptr<AppWindows> CreateAppWindows(const StartupOptions& options,
     TPSSForm* pss = windows->PSSForm;
     windows->FormKONF->SetPasswordConfirmation(
         [pss](const QString& newPassword) { return ConfirmNewPassword(pss, newPassword); });
+    windows->FormLANG->MayRestart = [main] { return main->MayRestartProgram(); };
     TForm_NewCz* newCz = windows->Form_NewCz;
     main->remotePage->SetAddDialog([newCz](const NewRemoteCallbacks& callbacks) {
         newCz->ResetState();

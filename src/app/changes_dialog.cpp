@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTreeWidget>
+#include <algorithm>
+#include <cstdlib>
 
 using namespace DialogParts;
 using namespace ProjectDiff;
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int PageWidth = 760;
 constexpr int PageHeight = 480;
+constexpr int CountsHeight = 46;
+constexpr int ListTop = 100;
 
 namespace Text {
 using namespace ListTexts;
@@ -27,6 +31,10 @@ constexpr int ConfigCount = 64900;
 constexpr int AddedMark = 64910;
 constexpr int RemovedMark = 64911;
 constexpr int ChangedMark = 64912;
+constexpr int MovedMark = 64944;
+constexpr int MovedCount = 64945;
+constexpr int MovedUp = 64946;
+constexpr int MovedDown = 64947;
 constexpr int Save = 64878;
 constexpr int Cancel = 64838;
 constexpr int Password = 64828;
@@ -55,9 +63,6 @@ QString ChangeDetail(const RemoteChange& c) {
     if (c.fields & PositionField)
         parts.append(ResourceText(Text::Position) + QLatin1Char(' ') +
                      Arrow(QString::number(c.before.position), QString::number(c.after.position)));
-    if (c.fields & SerialField)
-        parts.append(ResourceText(Text::Serial) + QLatin1Char(' ') +
-                     Arrow(QString::number(c.before.sn), QString::number(c.after.sn)));
     if (c.fields & NameField)
         parts.append(ResourceText(Text::Name) + QLatin1Char(' ') +
                      Arrow(c.before.name.trimmed(), c.after.name.trimmed()));
@@ -67,6 +72,25 @@ QString ChangeDetail(const RemoteChange& c) {
                 ListTexts::KeyTitle(k + 1) + QLatin1Char(' ') +
                 Arrow(OutputsText(c.before.keys[size_t(k)]), OutputsText(c.after.keys[size_t(k)])));
     return parts.join(QStringLiteral("; "));
+}
+
+QString MoveSubject(const MoveGroup& group) {
+    return QString::asprintf(
+        qUtf8Printable(ResourceText(group.by < 0 ? Text::MovedUp : Text::MovedDown)),
+        std::abs(group.by), group.count);
+}
+
+// The positions the moved remotes held.
+QString MoveDetail(const MoveGroup& group) {
+    QString held = QString::number(group.firstBefore);
+    if (group.lastBefore != group.firstBefore)
+        held += QStringLiteral("\u2013") + QString::number(group.lastBefore);
+    return ResourceText(Text::Position) + QLatin1Char(' ') + held;
+}
+
+int EditedCount(const Comparison& comparison) {
+    return int(std::count_if(comparison.changed.begin(), comparison.changed.end(),
+                             [](const RemoteChange& c) { return !OnlyMoved(c); }));
 }
 
 QString FieldTitle(ConfigField field) {
@@ -104,6 +128,8 @@ QString KindMark(ChangeRow::Kind kind) {
         return ResourceText(Text::AddedMark);
     case ChangeRow::Removed:
         return ResourceText(Text::RemovedMark);
+    case ChangeRow::Moved:
+        return ResourceText(Text::MovedMark);
     case ChangeRow::Changed:
         break;
     }
@@ -116,6 +142,8 @@ QColor KindColour(ChangeRow::Kind kind) {
         return QColor(0x1E, 0x8E, 0x3E);
     case ChangeRow::Removed:
         return QColor(0xC6, 0x28, 0x28);
+    case ChangeRow::Moved:
+        return QColor(0x75, 0x75, 0x75);
     case ChangeRow::Changed:
         break;
     }
@@ -126,15 +154,28 @@ QColor KindColour(ChangeRow::Kind kind) {
 
 QList<ChangeRow> ChangeRows(const Comparison& comparison) {
     QList<ChangeRow> rows;
+    for (const ConfigChange& c : comparison.config)
+        rows.append({ChangeRow::Changed, FieldTitle(c.field), ConfigDetail(c)});
     for (const RemoteFacts& r : comparison.added)
         rows.append({ChangeRow::Added, Subject(r), QString()});
     for (const RemoteFacts& r : comparison.removed)
         rows.append({ChangeRow::Removed, Subject(r), QString()});
     for (const RemoteChange& c : comparison.changed)
-        rows.append({ChangeRow::Changed, Subject(c.after), ChangeDetail(c)});
-    for (const ConfigChange& c : comparison.config)
-        rows.append({ChangeRow::Changed, FieldTitle(c.field), ConfigDetail(c)});
+        if (!OnlyMoved(c))
+            rows.append({ChangeRow::Changed, Subject(c.after), ChangeDetail(c)});
+    for (const MoveGroup& group : MoveGroups(comparison.changed))
+        rows.append({ChangeRow::Moved, MoveSubject(group), MoveDetail(group)});
     return rows;
+}
+
+QString ChangeCounts(const Comparison& comparison) {
+    const int edited = EditedCount(comparison);
+    return QStringList{Numbered(Text::ConfigCount, comparison.config.size()),
+                       Numbered(Text::AddedCount, comparison.added.size()),
+                       Numbered(Text::RemovedCount, comparison.removed.size()),
+                       Numbered(Text::ChangedCount, edited),
+                       Numbered(Text::MovedCount, comparison.changed.size() - edited)}
+        .join(QStringLiteral("   "));
 }
 
 TFormChanges::TFormChanges(QWidget* parent)
@@ -145,10 +186,12 @@ TFormChanges::TFormChanges(QWidget* parent)
     title->setText(ResourceText(Text::Title));
     title->setGeometry(20, 16, PageWidth - 40, 32);
     Label_counts = Caption(Panel_Changes, "Label_counts", 17);
-    Label_counts->setGeometry(20, 54, PageWidth - 40, 26);
+    // Five counts take two lines where the words are long.
+    Label_counts->setWordWrap(true);
+    Label_counts->setGeometry(20, 50, PageWidth - 40, CountsHeight);
 
     TV_changes = ListView(
-        Panel_Changes, "TV_changes", QRect(20, 88, PageWidth - 40, PageHeight - 88 - 56),
+        Panel_Changes, "TV_changes", QRect(20, ListTop, PageWidth - 40, PageHeight - ListTop - 56),
         {QCoreApplication::translate("TFORMCHANGES", "Zmiana", "TV_changes.Columns0"),
          QCoreApplication::translate("TFORMCHANGES", "Pilot / ustawienie", "TV_changes.Columns1"),
          QCoreApplication::translate("TFORMCHANGES", "Szczegóły", "TV_changes.Columns2")});
@@ -164,11 +207,7 @@ TFormChanges::TFormChanges(QWidget* parent)
 }
 
 void TFormChanges::Fill(const Comparison& comparison) {
-    Label_counts->setText(
-        Numbered(Text::AddedCount, comparison.added.size()) + QStringLiteral("     ") +
-        Numbered(Text::RemovedCount, comparison.removed.size()) + QStringLiteral("     ") +
-        Numbered(Text::ChangedCount, comparison.changed.size()) + QStringLiteral("     ") +
-        Numbered(Text::ConfigCount, comparison.config.size()));
+    Label_counts->setText(ChangeCounts(comparison));
     TV_changes->clear();
     for (const ChangeRow& row : ChangeRows(comparison)) {
         auto* item = new QTreeWidgetItem(TV_changes, {KindMark(row.kind), row.subject, row.detail});

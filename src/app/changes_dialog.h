@@ -11,15 +11,18 @@ class TMyBitBtn;
 
 // One line of the changes page: what kind of change, which remote or field, and how.
 struct ChangeRow {
-    enum Kind { Added, Removed, Changed };
+    enum Kind { Added, Removed, Changed, Moved };
     Kind kind;
     QString subject;
     QString detail;
 };
 
-// The lines of the changes page for a comparison: added, removed, changed remotes, then the
-// configuration fields (the password only as changed).
+// The lines of the changes page for a comparison, what the user changed first: the
+// configuration fields (the password only as changed), added, removed and edited remotes;
+// then one line per distance for the remotes that only moved (the write renumbers).
 QList<ChangeRow> ChangeRows(const ProjectDiff::Comparison& comparison);
+// The counts on top, in the same order.
+QString ChangeCounts(const ProjectDiff::Comparison& comparison);
 
 // The page shown before a write: counts on top, then every change; "Zapisz" writes (modal
 // result 1), "Zrezygnuj" writes nothing.

@@ -109,7 +109,8 @@ void TFormLANG::MBB_SaveLangClick() {
         return;
     const auto text = [&file](int number) { return ResourceTextFromFile(file, number); };
     if (ShowSuperMessage(text(64846), text(64847), QStringLiteral(" "), text(64816), text(64838),
-                         2) != _mrBtn1)
+                         2) != _mrBtn1 ||
+        (MayRestart && !MayRestart()))
         return;
     const bool polish = CmB_LNG->currentData().toInt() == LanguageCodes::Polish;
     RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::LangResFile),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class TDialogPage;
@@ -23,6 +24,8 @@ public:
 
     // The program beside which language files are looked for: the running one by default.
     QString ProgramFile;
+    // Asked before the restart (unsaved work); false keeps the program running as it is.
+    std::function<bool()> MayRestart;
 
     TDialogPage* Panel_Lang = nullptr;
     QLabel* Label7 = nullptr;

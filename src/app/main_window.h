@@ -107,6 +107,15 @@ public:
     // to disk": only a save or replacing the project (open) clears it.
     bool needsave = false;
     bool PltListSync = false;
+    // The opened project's remote records were damaged: PltList holds only the whole remotes
+    // read, of PltListCounted the file named (-1: none named). A write replaces the
+    // controller's whole list, so it asks AskDamagedListWrite before its first byte.
+    bool PltListDamaged = false;
+    int PltListCounted = -1;
+    // True when the list is not from a damaged project or the user confirmed writing it.
+    bool AskDamagedListWrite();
+    // Before a restart: asks to save unsaved work; false to keep running.
+    bool MayRestartProgram();
     TStatClass ZvStatus;
     TCfgClass ZVcfg;
     ::PltList PltList;
@@ -216,7 +225,10 @@ private:
     bool SaveProjectAsked();
     // Before the project is replaced: asks to save unsaved work; false to keep it.
     bool MayReplaceProject();
-    // Replaces the project by the file's, saying so when it cannot be opened.
+    // The unsaved-work question under a title, its middle button going on without saving.
+    bool MayDropUnsavedWork(int title, int goOnCaption);
+    // Replaces the project by the file's only when it opens, saying why when it does not and
+    // what was read when its remotes are damaged.
     void OpenProjectFile(const QString& fileName);
     // FormClose's questions; true when the window may close.
     bool FormClose();

@@ -124,7 +124,8 @@ void TForm1::MP_BackupsClick() {
     const bool connected = Comm->Enabled() && ZvStatus.ValidData();
     page.Fill(Backups::FolderIn(GetDataFilePath()),
               connected ? Backups::ControllerTag(ZvStatus) : QString(), windows_->keys.Fpss);
-    if (ShowPanelDialog(page.Panel_Backups) != 1 || page.SelectedFile().isEmpty())
+    if (ShowPanelDialog(page.Panel_Backups) != 1 || page.SelectedFile().isEmpty() ||
+        !MayReplaceProject())
         return;
     OpenProjectFile(page.SelectedFile());
 }

@@ -11,6 +11,43 @@
 
 namespace {
 
+constexpr int OpenTitle = 64877;
+constexpr int OkText = 64853;
+constexpr int CancelText = 64838;
+constexpr int OpenFailedText = 64855;
+constexpr int KeyOrDamageText = 64940;
+constexpr int DamagedCountedText = 64941;
+constexpr int DamagedUncountedText = 64942;
+constexpr int DamagedWriteText = 64943;
+constexpr int WriteTitle = 64807;
+constexpr int SendText = 64823;
+constexpr int LanguageTitle = 64846;
+constexpr int RestartText = 64816;
+
+QString Quoted(const QString& fileName) {
+    return QLatin1Char('"') + QFileInfo(fileName).fileName() + QLatin1Char('"');
+}
+
+void Say(const QString& title, const QString& text) {
+    ShowSuperMessage(title, text, QStringLiteral(" "), QStringLiteral(" "), ResourceText(OkText),
+                     2);
+}
+
+// Why a file did not open: one that reads but fails the check was saved under another key
+// or is damaged.
+QString OpenFailure(const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (!info.isFile() || !info.isReadable())
+        return ResourceText(OpenFailedText);
+    return ResourceText(OpenFailedText) + QLatin1Char('\n') + ResourceText(KeyOrDamageText);
+}
+
+QString DamagedText(int read, int counted) {
+    if (counted < 0)
+        return QString::asprintf(qUtf8Printable(ResourceText(DamagedUncountedText)), read);
+    return QString::asprintf(qUtf8Printable(ResourceText(DamagedCountedText)), read, counted);
+}
+
 QString ProjectFilter() {
     return ResourceText(64786) + QStringLiteral(" ZV (*.zv)");
 }
@@ -97,21 +134,53 @@ void TForm1::MP_LoadClick() {
 }
 
 void TForm1::OpenProjectFile(const QString& chosen) {
+    // Opened aside: a file that does not open leaves the window's project as it was.
+    TCfgClass cfg;
+    TStatClass status;
+    ::PltList remotes;
+    bool damaged = false;
+    int counted = -1;
+    if (!LoadProject(chosen, windows_->keys.Fpss, cfg, status, remotes, &damaged, &counted)) {
+        Say(Quoted(chosen), OpenFailure(chosen));
+        return;
+    }
     ZVfilename = chosen;
-    if (!LoadProject(chosen, windows_->keys.Fpss, ZVcfg, ZvStatus, PltList))
-        ShowSuperMessage(QLatin1Char('"') + QFileInfo(chosen).fileName() + QLatin1Char('"'),
-                         ResourceText(64855), QStringLiteral(" "), QStringLiteral(" "),
-                         ResourceText(64853), 2);
+    ZVcfg = cfg;
+    ZvStatus = status;
+    PltList.clear();
+    for (const TpilotClass& remote : remotes.Items())
+        PltList.Append(remote.GetData());
+    PltListDamaged = damaged;
+    PltListCounted = counted;
     RefreshPages();
     PltListSync = false;
     needsave = false;
+    if (damaged)
+        Say(Quoted(chosen), DamagedText(PltList.size(), counted));
+}
+
+bool TForm1::AskDamagedListWrite() {
+    if (!PltListDamaged)
+        return true;
+    return ShowSuperMessage2(ResourceText(WriteTitle),
+                             DamagedText(PltList.size(), PltListCounted) + QLatin1Char('\n') +
+                                 ResourceText(DamagedWriteText),
+                             ResourceText(SendText), ResourceText(CancelText), 2) == _mrBtn1;
 }
 
 bool TForm1::MayReplaceProject() {
+    return MayDropUnsavedWork(OpenTitle, OpenTitle);
+}
+
+bool TForm1::MayRestartProgram() {
+    return MayDropUnsavedWork(LanguageTitle, RestartText);
+}
+
+bool TForm1::MayDropUnsavedWork(int title, int goOnCaption) {
     if (!needsave)
         return true;
-    switch (ShowSuperMessage(ResourceText(64877), ResourceText(64768), ResourceText(64770),
-                             ResourceText(64877), ResourceText(64838), 2)) {
+    switch (ShowSuperMessage(ResourceText(title), ResourceText(64768), ResourceText(64770),
+                             ResourceText(goOnCaption), ResourceText(CancelText), 2)) {
     case _mrBtn0:
         return SaveProjectAsked();
     case _mrBtn1:

@@ -14,8 +14,8 @@ namespace {
 QString languageFile;
 bool restartFlag = false;
 
-bool StartThisProgram(const QString& program) {
-    return QProcess::startDetached(program, {});
+bool StartThisProgram(const QString& program, const QStringList& arguments) {
+    return QProcess::startDetached(program, arguments);
 }
 
 } // namespace
@@ -50,7 +50,8 @@ bool RunExitHook(const Launcher& launch) {
                         QString::number(count + 1));
             QThread::msleep(Startup::RestartWait.count());
             const QString program = QCoreApplication::applicationFilePath();
-            restarted = launch ? launch(program) : StartThisProgram(program);
+            const QStringList arguments = QCoreApplication::arguments().mid(1);
+            restarted = launch ? launch(program, arguments) : StartThisProgram(program, arguments);
         } else {
             RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::ResCnt), QStringLiteral("0"));
         }

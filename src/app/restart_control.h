@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // The process-wide start-up state: the language file in force and the restart request
@@ -13,12 +14,14 @@ void SetCurrentLanguageFile(const QString& file);
 void RequestRestart();
 void SetRestartFlag(bool on);
 
-// Starts a program file detached; the default starts the absolute path of this executable.
-using Launcher = std::function<bool(const QString& program)>;
+// Starts a program file detached with its arguments; the default starts the absolute path of
+// this executable.
+using Launcher = std::function<bool(const QString& program, const QStringList& arguments)>;
 
 // After the message loop: when a restart is requested and ResCNT is below the limit,
-// counts it, waits 500 ms and starts the program again; at the limit writes "0".
-// Returns true when a new instance was started.
+// counts it, waits 500 ms and starts the program again with this run's arguments (the
+// service switch and --port stay); at the limit writes "0". Returns true when a new
+// instance was started.
 bool RunExitHook(const Launcher& launch = {});
 
 } // namespace RestartControl

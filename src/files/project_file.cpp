@@ -1,6 +1,7 @@
 #include "project_file.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace {
 
@@ -14,16 +15,17 @@ QByteArray StatusRecordToSave(const TStatClass& status) {
     return empty;
 }
 
-// A count beyond the list limit or the records present, or a record cut short, marks a
-// damaged file.
-bool RemoteRecordsWhole(const DtList& list, int count) {
-    if (count < 0 || count > PltList::MaxRemotes ||
-        list.size() < count + ProjectRecord::FirstRemote)
-        return false;
-    for (int i = 0; i < count; ++i)
-        if (list[ProjectRecord::FirstRemote + i].size() < TpilotClass::RecordSize)
-            return false;
-    return true;
+// The whole remote records from the first one on, up to the count, the records present and
+// the list limit: a damaged file still gives what it holds.
+int WholeRemoteRecords(const DtList& list, int count) {
+    const int present =
+        std::min(int(list.size()) - ProjectRecord::FirstRemote, PltList::MaxRemotes);
+    const int limit = count < 0 ? present : std::min(count, present);
+    int whole = 0;
+    while (whole < limit &&
+           list[ProjectRecord::FirstRemote + whole].size() >= TpilotClass::RecordSize)
+        ++whole;
+    return whole;
 }
 
 } // namespace
@@ -82,12 +84,14 @@ int RemoteCountOf(const DtList& list) {
 }
 
 bool LoadProject(const QString& fileName, const QString& keyText, TCfgClass& cfg,
-                 TStatClass& status, PltList& remotes, bool* remotesDamaged) {
+                 TStatClass& status, PltList& remotes, bool* remotesDamaged, int* remotesCounted) {
     remotes.clear();
     cfg = TCfgClass();
     status.SetData(QByteArray(), false);
     if (remotesDamaged)
         *remotesDamaged = false;
+    if (remotesCounted)
+        *remotesCounted = -1;
     DtList list;
     if (!ReadCheckedDtList(list, fileName, keyText))
         return false;
@@ -95,13 +99,13 @@ bool LoadProject(const QString& fileName, const QString& keyText, TCfgClass& cfg
     status.SetData(list[ProjectRecord::Status], false);
     status.ClrLastIDX();
     const int count = RemoteCountOf(list);
-    if (!RemoteRecordsWhole(list, count)) {
-        if (remotesDamaged)
-            *remotesDamaged = true;
-        return true;
-    }
-    for (int i = 0; i < count; ++i)
+    const int whole = WholeRemoteRecords(list, count);
+    for (int i = 0; i < whole; ++i)
         remotes.Append(list[ProjectRecord::FirstRemote + i]);
+    if (remotesDamaged)
+        *remotesDamaged = whole != count;
+    if (remotesCounted)
+        *remotesCounted = count;
     return true;
 }
 

@@ -32,10 +32,13 @@ int RemoteCountOf(const DtList& list);
 
 // Replaces configuration, status and remotes by the file's. On false (cannot be read or
 // fails the check with the key and in plain) they are left empty: default configuration,
-// status without data, no remotes. Remotes load only when all counted records are there
-// and whole; otherwise the list stays empty and `remotesDamaged` (when given) is set.
+// status without data, no remotes. When the counted records are not all there and whole,
+// `remotesDamaged` (when given) is set and the list holds the whole remotes before the first
+// missing or cut one, at most MaxRemotes. `remotesCounted` (when given) gets the count the
+// file names, -1 when it names none.
 bool LoadProject(const QString& fileName, const QString& keyText, TCfgClass& cfg,
-                 TStatClass& status, PltList& remotes, bool* remotesDamaged = nullptr);
+                 TStatClass& status, PltList& remotes, bool* remotesDamaged = nullptr,
+                 int* remotesCounted = nullptr);
 
 // The name a first save proposes: the trimmed configuration name, else type and
 // identification, else empty; control characters and those file systems refuse become '_'.

@@ -161,6 +161,22 @@ const Entry entries[] = {
     {64920, QT_TRANSLATE_NOOP3("Teksty", "Obiekt", "64920")},
     {64921, QT_TRANSLATE_NOOP3("Teksty", "Piloty", "64921")},
     {64922, QT_TRANSLATE_NOOP3("Teksty", "(nie można odczytać)", "64922")},
+    {64940, QT_TRANSLATE_NOOP3("Teksty", "Plik jest uszkodzony albo zapisany innym kluczem pliku.",
+                               "64940")},
+    {64941, QT_TRANSLATE_NOOP3(
+                "Teksty", "Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.", "64941")},
+    {64942, QT_TRANSLATE_NOOP3(
+                "Teksty",
+                "Plik projektu jest uszkodzony i nie podaje liczby pilotów. Odczytano pilotów: %d.",
+                "64942")},
+    {64943, QT_TRANSLATE_NOOP3("Teksty",
+                               "Zapis zastąpi całą listę w module: piloty, których brak na tej "
+                               "liście, zostaną z modułu usunięte. Wysłać mimo to?",
+                               "64943")},
+    {64944, QT_TRANSLATE_NOOP3("Teksty", "przesunięte", "64944")},
+    {64945, QT_TRANSLATE_NOOP3("Teksty", "Przesunięte piloty: %d", "64945")},
+    {64946, QT_TRANSLATE_NOOP3("Teksty", "Piloty przesunięte o %d poz. w górę listy: %d", "64946")},
+    {64947, QT_TRANSLATE_NOOP3("Teksty", "Piloty przesunięte o %d poz. w dół listy: %d", "64947")},
     {64950, QT_TRANSLATE_NOOP3("Teksty",
                                "Plik językowy %s jest uszkodzony. Program używa tekstów polskich; "
                                "wybierz inny język lub zainstaluj program ponownie.",

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cstdlib>
 
 namespace ProjectDiff {
 
@@ -31,8 +32,6 @@ RemoteChange Change(const RemoteFacts& before, const RemoteFacts& after) {
     RemoteChange change{before, after};
     if (before.position != after.position)
         change.fields |= PositionField;
-    if (before.sn != after.sn)
-        change.fields |= SerialField;
     if (before.name != after.name)
         change.fields |= NameField;
     for (int k = 0; k < 8; ++k)
@@ -43,13 +42,13 @@ RemoteChange Change(const RemoteFacts& before, const RemoteFacts& after) {
     return change;
 }
 
-// Pairs the first unpaired entries for which `same` holds and removes them from both lists.
-template <typename Same>
-void Pair(QList<RemoteFacts>& before, QList<RemoteFacts>& after, Same same,
-          QList<RemoteChange>& changed) {
+// Pairs the remotes with the same serial number and removes them from both lists. Never by
+// position: a deleted remote's place taken by a new one is not one remote changed.
+void PairBySerial(QList<RemoteFacts>& before, QList<RemoteFacts>& after,
+                  QList<RemoteChange>& changed) {
     for (int i = 0; i < before.size();) {
         const auto match = std::find_if(after.begin(), after.end(),
-                                        [&](const RemoteFacts& a) { return same(before[i], a); });
+                                        [&](const RemoteFacts& a) { return a.sn == before[i].sn; });
         if (match == after.end()) {
             ++i;
             continue;
@@ -68,18 +67,40 @@ void CompareRemotes(const PltList& before, const PltList& after, Comparison& out
     QList<RemoteFacts> old = Present(before);
     QList<RemoteFacts> now = Present(after);
     QList<RemoteChange> changed;
-    Pair(
-        old, now, [](const RemoteFacts& a, const RemoteFacts& b) { return a.sn == b.sn; }, changed);
-    Pair(
-        old, now,
-        [](const RemoteFacts& a, const RemoteFacts& b) { return a.position == b.position; },
-        changed);
+    PairBySerial(old, now, changed);
     std::sort(changed.begin(), changed.end(), [](const RemoteChange& a, const RemoteChange& b) {
         return a.after.position < b.after.position;
     });
     out.changed += changed;
     out.removed += old;
     out.added += now;
+}
+
+bool OnlyMoved(const RemoteChange& change) {
+    return change.fields == PositionField;
+}
+
+QList<MoveGroup> MoveGroups(const QList<RemoteChange>& changed) {
+    QList<MoveGroup> groups;
+    for (const RemoteChange& c : changed) {
+        if (!OnlyMoved(c))
+            continue;
+        const int by = c.after.position - c.before.position;
+        const int at = c.before.position;
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [by](const MoveGroup& g) { return g.by == by; });
+        if (group == groups.end()) {
+            groups.append({by, 1, at, at});
+            continue;
+        }
+        ++group->count;
+        group->firstBefore = std::min(group->firstBefore, at);
+        group->lastBefore = std::max(group->lastBefore, at);
+    }
+    std::sort(groups.begin(), groups.end(), [](const MoveGroup& a, const MoveGroup& b) {
+        return std::abs(a.by) != std::abs(b.by) ? std::abs(a.by) < std::abs(b.by) : a.by < b.by;
+    });
+    return groups;
 }
 
 void CompareConfigs(const TCfgClass& before, const TCfgClass& after, Comparison& out) {

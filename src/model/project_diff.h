@@ -25,7 +25,6 @@ struct RemoteFacts {
 // Bits of RemoteChange::fields.
 enum RemoteField : unsigned {
     PositionField = 1,
-    SerialField = 2,
     NameField = 4,
     KeysField = 8,
 };
@@ -58,10 +57,24 @@ struct Comparison {
 };
 
 // Remotes without a serial number count as absent. A remote is the same one on both sides
-// when the serial number matches; of the rest, those at the same position are one remote
-// whose serial number changed; what remains was added or removed. Results are in position
-// order.
+// when the serial number matches; what remains was added or removed, so a new remote in a
+// deleted remote's place is one removed and one added. Results are in position order.
 void CompareRemotes(const PltList& before, const PltList& after, Comparison& out);
+
+// A changed remote whose only change is its position, as when the write renumbers the list
+// after a deletion.
+bool OnlyMoved(const RemoteChange& change);
+
+// Remotes that only moved, by how far: by = after - before position, negative up the list.
+struct MoveGroup {
+    int by = 0;
+    int count = 0;
+    int firstBefore = 0; // the lowest and highest position they held
+    int lastBefore = 0;
+};
+// One group per distance, the shortest first (up before down at equal distance).
+QList<MoveGroup> MoveGroups(const QList<RemoteChange>& changed);
+
 // Configuration fields in the order name, password, times 1 to 4, lock. An invalid side
 // (nothing read) compares as no change.
 void CompareConfigs(const TCfgClass& before, const TCfgClass& after, Comparison& out);

@@ -115,7 +115,7 @@ TEST_F(LanguageDialog, ConfirmingAnotherLanguageAsksInItAndRestarts) {
     EXPECT_EQ(Stored(SettingsKeys::ResCnt), QStringLiteral("0"));
 
     QString started;
-    EXPECT_TRUE(RestartControl::RunExitHook([&started](const QString& program) {
+    EXPECT_TRUE(RestartControl::RunExitHook([&started](const QString& program, const QStringList&) {
         started = program;
         return true;
     }));

@@ -367,13 +367,19 @@ TEST_F(MainWindowTest, OpenAndSaveRoundTripAndWrongKey) {
     EXPECT_FALSE(form->needsave);
     EXPECT_EQ(form->ZVfilename, file);
 
+    // A file that does not open under the key leaves the project as it was.
     windows->keys.Fpss = QStringLiteral("key-two");
+    form->ZVcfg.setNazwa(QStringLiteral("Edytowany"));
+    form->ZVfilename = QStringLiteral("inny.zv");
+    form->needsave = false;
     ModalAnswers answers{PressMessageButton(2)};
     form->MBB_menuClick();
     form->MP_LoadClick();
     EXPECT_EQ(answers.titles, QStringList{QStringLiteral("\"project.zv\"")});
-    EXPECT_EQ(form->PltList.size(), 0);
-    EXPECT_FALSE(form->ZVcfg.Readed());
+    EXPECT_EQ(form->ZVcfg.nazwa(), QStringLiteral("Edytowany"));
+    ASSERT_EQ(form->PltList.size(), 1);
+    EXPECT_EQ(form->PltList[0].sn(), 1234567u);
+    EXPECT_EQ(form->ZVfilename, QStringLiteral("inny.zv"));
 }
 
 // A newcomer opens a project, edits it with no controller attached and closes: asked.

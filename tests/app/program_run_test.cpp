@@ -26,7 +26,7 @@ TEST(ProgramRun, FailedWindowCreationStoresErrorAndRestartsOnce) {
         if (window == QLatin1String("TFormKONF"))
             throw std::runtime_error("Resource TFORMKONF not found");
     };
-    seams.launch = [&](const QString&) {
+    seams.launch = [&](const QString&, const QStringList&) {
         ++launches;
         return true;
     };
@@ -59,7 +59,7 @@ TEST(ProgramRun, DamagedLanguageFileStartsInPolishWithAMessage) {
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     }};
     RunSeams seams;
-    seams.launch = [](const QString&) { return false; };
+    seams.launch = [](const QString&, const QStringList&) { return false; };
     EXPECT_EQ(RunProgram(app, seams), 0);
     EXPECT_TRUE(said.startsWith(QStringLiteral("Plik językowy DEzozi.EN jest uszkodzony.")))
         << said.toStdString();

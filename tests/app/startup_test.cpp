@@ -112,7 +112,7 @@ TEST(Startup, SecondInstanceRefusedUntilFirstEnds) {
 TEST_F(StartupStore, RestartCountsUpToFiveThenRearms) {
     int launches = 0;
     QString launched;
-    const auto launcher = [&](const QString& program) {
+    const auto launcher = [&](const QString& program, const QStringList&) {
         ++launches;
         launched = program;
         return true;

@@ -3,6 +3,7 @@
 #include "backup_store.h"
 #include "gui_test_support.h"
 #include "message_box.h"
+#include "project_file.h"
 #include "settings_store.h"
 #include "text_table.h"
 
@@ -33,6 +34,29 @@ protected:
     TForm1* form = nullptr;
     QString file;
 };
+
+// A ZV-2 status with the identification letter id.
+TStatClass StatusOf(char id) {
+    QByteArray bytes(TStatClass::RecordSize, '\0');
+    bytes[1] = 2;
+    bytes[2] = 1;
+    bytes[5] = 0x20;
+    bytes[6] = 0x17;
+    bytes[9] = id;
+    TStatClass status;
+    status.SetData(bytes, true);
+    return status;
+}
+
+// Presses "Otwórz" in the backups list on its first entry.
+ModalAnswers::Answer OpenFirstBackup() {
+    return [](QWidget* modal) {
+        if (auto* page = qobject_cast<TFormBackups*>(modal)) {
+            page->TV_backups->setCurrentItem(page->TV_backups->topLevelItem(0));
+            page->MBB_open->click();
+        }
+    };
+}
 
 // The text of a message box the answer closes.
 ModalAnswers::Answer ReadMessage(QString& text) {
@@ -159,4 +183,78 @@ TEST_F(WindowFiles, BackupListShowsWhatEachHoldsAndOpensTheChosenOne) {
     EXPECT_EQ(page.TV_backups->topLevelItem(0)->text(0), "2026-12-01 07:00:00");
     page.CB_all->setChecked(true);
     EXPECT_EQ(page.TV_backups->topLevelItemCount(), 2);
+}
+
+TEST_F(WindowFiles, BackupListAsksBeforeReplacingUnsavedWorkAndAFailedOpenKeepsIt) {
+    TCfgClass cfg;
+    cfg.setNazwa("Kopia");
+    PltList remotes;
+    remotes.GenerateNewPlt(3003, "Z kopii");
+    // Saved under a key the window no longer holds.
+    ASSERT_FALSE(Backups::Save(Backups::FolderIn(GetDataFilePath()), "dawny klucz", cfg,
+                               StatusOf('Q'), remotes, QDateTime(QDate(2026, 12, 1), QTime(8, 0)))
+                     .isEmpty());
+    form->ZVcfg.setNazwa("Praca");
+    form->PltList.GenerateNewPlt(4004, "Nowy");
+    form->ZVfilename = "praca.zv";
+    form->ProjectEdited();
+    const auto unchanged = [this] {
+        EXPECT_EQ(form->ZVcfg.nazwa().trimmed(), "Praca");
+        ASSERT_EQ(form->PltList.size(), 1);
+        EXPECT_EQ(form->PltList[0].sn(), 4004u);
+        EXPECT_EQ(form->ZVfilename, "praca.zv");
+        EXPECT_TRUE(form->needsave);
+    };
+
+    ModalAnswers kept{OpenFirstBackup(), PressMessageButton(2)};
+    form->MP_BackupsClick();
+    EXPECT_EQ(kept.titles, QStringList{ResourceText(64877)}) << "the menu's question";
+    unchanged();
+
+    QString said;
+    ModalAnswers failed{OpenFirstBackup(), PressMessageButton(1), ReadMessage(said)};
+    form->MP_BackupsClick();
+    EXPECT_EQ(failed.Given(), 3);
+    EXPECT_TRUE(said.contains(ResourceText(64855)) && said.contains(ResourceText(64940)))
+        << said.toStdString();
+    unchanged();
+}
+
+// A project cut short on a disk opens with what it holds, says so, and its list is written
+// to a controller only when the user confirms it.
+TEST_F(WindowFiles, DamagedProjectOpensWithTheRemotesReadAndSaysHowMany) {
+    TCfgClass cfg;
+    cfg.setNazwa("Osiedle");
+    PltList remotes;
+    while (remotes.size() < 1023)
+        remotes.GenerateNewPlt(9000 + uint32_t(remotes.size()));
+    file = store.dir.filePath("osiedle.zv");
+    ASSERT_TRUE(SaveProject(file, windows->keys.Fpss, cfg, StatusOf('R'), remotes));
+    ASSERT_TRUE(QFile::resize(file, 20000));
+
+    QString said;
+    ModalAnswers answers{ReadMessage(said)};
+    form->MBB_menuClick();
+    form->MP_LoadClick();
+    EXPECT_EQ(answers.titles, QStringList{"\"osiedle.zv\""});
+    const int read = form->PltList.size();
+    EXPECT_GT(read, 300);
+    EXPECT_LT(read, 1023);
+    EXPECT_EQ(form->ZVcfg.nazwa().trimmed(), "Osiedle");
+    EXPECT_TRUE(said.contains(QString::asprintf(qUtf8Printable(ResourceText(64941)), read, 1023)))
+        << said.toStdString();
+    EXPECT_TRUE(form->PltListDamaged);
+
+    ModalAnswers write{PressMessageButton(2), PressMessageButton(1)};
+    EXPECT_FALSE(form->AskDamagedListWrite());
+    EXPECT_TRUE(form->AskDamagedListWrite());
+    EXPECT_EQ(write.titles, (QStringList{ResourceText(64807), ResourceText(64807)}));
+
+    ASSERT_TRUE(SaveProject(file, windows->keys.Fpss, cfg, StatusOf('R'), remotes));
+    form->MBB_menuClick();
+    form->MP_LoadClick();
+    EXPECT_EQ(form->PltList.size(), 1023);
+    EXPECT_FALSE(form->PltListDamaged);
+    EXPECT_TRUE(form->AskDamagedListWrite()) << "a whole list asks nothing";
+    EXPECT_EQ(write.Given(), 2);
 }

@@ -12,9 +12,10 @@ struct Project {
     TStatClass status;
     PltList remotes{[this] { return status.Typ(); }};
     bool remotesDamaged = false;
+    int remotesCounted = 0;
 
     bool Load(const QString& path, const QString& key) {
-        return LoadProject(path, key, cfg, status, remotes, &remotesDamaged);
+        return LoadProject(path, key, cfg, status, remotes, &remotesDamaged, &remotesCounted);
     }
     bool Save(const QString& path, const QString& key) const {
         return SaveProject(path, key, cfg, status, remotes);
@@ -91,12 +92,14 @@ TEST(ProjectFile, PlainFileOpensUnderAKeyWrongKeyLeavesAnEmptyProject) {
     EXPECT_FALSE(q.Load(dir.filePath("missing.zv"), "one"));
 }
 
-TEST(ProjectFile, CountDecidesWhetherRemotesLoad) {
+TEST(ProjectFile, DamagedRemoteRecordsGiveTheWholeRemotesBeforeTheDamage) {
     QTemporaryDir dir;
     struct Case {
         const char* what;
         DtList list;
-        int remotes; // -1: the remote records are damaged
+        int loaded;
+        bool damaged;
+        int counted;
     };
     const QByteArray r = RemoteBytes(0, 9, "r");
     DtList shortCount = ProjectList({r});
@@ -106,14 +109,14 @@ TEST(ProjectFile, CountDecidesWhetherRemotesLoad) {
     DtList noCount = ProjectList({});
     noCount.removeLast();
     const Case cases[] = {
-        {"count 5, four records", ProjectList({r, r, r, r}, 5), -1},
-        {"count 1, two records", ProjectList({r, r}, 1), 1},
-        {"count 0", ProjectList({}), 0},
-        {"count record too short", shortCount, -1},
-        {"no count record", noCount, -1},
-        {"count beyond the list limit", ProjectList({r}, 1025), -1},
-        {"a remote record cut short", ProjectList({r, r.left(29)}), -1},
-        {"configuration not 42 bytes", badConfig, 1},
+        {"count 5, four records", ProjectList({r, r, r, r}, 5), 4, true, 5},
+        {"count 1, two records", ProjectList({r, r}, 1), 1, false, 1},
+        {"count 0", ProjectList({}), 0, false, 0},
+        {"count record too short", shortCount, 1, true, -1},
+        {"no count record", noCount, 0, true, -1},
+        {"count beyond the list limit", ProjectList({r}, 1025), 1, true, 1025},
+        {"a remote record cut short", ProjectList({r, r.left(29), r}), 1, true, 3},
+        {"configuration not 42 bytes", badConfig, 1, false, 1},
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath("c.zv");
@@ -121,13 +124,36 @@ TEST(ProjectFile, CountDecidesWhetherRemotesLoad) {
         ASSERT_TRUE(SaveDtList(copy, path, "k"));
         Project q;
         EXPECT_TRUE(q.Load(path, "k")) << c.what;
-        EXPECT_EQ(q.remotes.size(), std::max(c.remotes, 0)) << c.what;
-        EXPECT_EQ(q.remotesDamaged, c.remotes < 0) << c.what;
+        EXPECT_EQ(q.remotes.size(), c.loaded) << c.what;
+        EXPECT_EQ(q.remotesDamaged, c.damaged) << c.what;
+        EXPECT_EQ(q.remotesCounted, c.counted) << c.what;
         EXPECT_TRUE(q.status.ValidData()) << c.what;
     }
     Project q;
     ASSERT_TRUE(q.Load(dir.filePath("c.zv"), "k"));
     EXPECT_FALSE(q.cfg.Valid());
+}
+
+// A file cut short on a disk keeps its settings and the remotes before the cut.
+TEST(ProjectFile, ProjectCutShortOpensWithTheRemotesBeforeTheCut) {
+    QTemporaryDir dir;
+    Project p;
+    Fill(p);
+    while (p.remotes.size() < 1023)
+        p.remotes.GenerateNewPlt(5000 + uint32_t(p.remotes.size()));
+    const QString path = dir.filePath("cut.zv");
+    ASSERT_TRUE(p.Save(path, "klucz"));
+    ASSERT_TRUE(QFile::resize(path, 20000));
+
+    Project q;
+    ASSERT_TRUE(q.Load(path, "klucz"));
+    EXPECT_EQ(q.cfg.nazwa().trimmed(), "Brama");
+    EXPECT_TRUE(q.remotesDamaged);
+    EXPECT_EQ(q.remotesCounted, 1023);
+    ASSERT_GT(q.remotes.size(), 300);
+    ASSERT_LT(q.remotes.size(), 1023);
+    const int last = q.remotes.size() - 1;
+    EXPECT_EQ(q.remotes[last].GetData(), p.remotes[last].GetData());
 }
 
 // What the open check would reject is never written: such a file could not be opened again.

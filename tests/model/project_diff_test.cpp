@@ -81,12 +81,11 @@ TEST(CompareRemotes, FindsAddedRemovedAndChangedRemotes) {
          {},
          {},
          {{11, 11, PositionField}}},
-        {"new serial at the same position",
-         {{3, 11, "A", "1"}},
-         {{3, 99, "A", "1"}},
-         {},
-         {},
-         {{11, 99, SerialField}}},
+        {"a new remote in a deleted remote's place",
+         {{2, 10, "X", "1"}, {3, 11, "A", "1"}},
+         {{2, 10, "X", "1"}, {3, 99, "A", "1"}},
+         {99},
+         {11}},
         {"serial match wins over position",
          {{0, 11, "A", "1"}, {1, 12, "B", "1"}},
          {{0, 12, "B", "1"}, {1, 11, "A", "1"}},
@@ -106,6 +105,77 @@ TEST(CompareRemotes, FindsAddedRemovedAndChangedRemotes) {
             EXPECT_EQ(out.changed[i].fields, c.changed[i].fields) << c.what;
         }
         EXPECT_EQ(out.Empty(), c.added.isEmpty() && c.removed.isEmpty() && c.changed.isEmpty())
+            << c.what;
+    }
+}
+
+// Positions 0 to n-1 holding serial numbers 1 to n.
+QList<Row> Numbered(int n) {
+    QList<Row> rows;
+    for (int i = 0; i < n; ++i)
+        rows.append({i, uint32_t(i + 1), "P", "1"});
+    return rows;
+}
+
+// The list a write sends: the serial numbers kept, renumbered from 0 in their order.
+QList<Row> Renumbered(const QList<Row>& rows, const QList<uint32_t>& removed) {
+    QList<Row> out;
+    for (const Row& row : rows)
+        if (!removed.contains(row.sn))
+            out.append({int(out.size()), row.sn, row.name, row.key1});
+    return out;
+}
+
+TEST(CompareRemotes, RemotesThatOnlyMovedGroupByDistance) {
+    struct Group {
+        int by, count, firstBefore, lastBefore;
+    };
+    struct MoveCase {
+        const char* what;
+        QList<Row> before;
+        QList<Row> after;
+        QList<Group> groups;
+        int edited; // changed remotes that are not only moved
+    };
+    QList<Row> editedAndMoved = Renumbered(Numbered(6), {2});
+    editedAndMoved[3].name = "Nowa";
+    const QList<MoveCase> cases = {
+        {"one deletion renumbers the rest",
+         Numbered(6),
+         Renumbered(Numbered(6), {2}),
+         {{-1, 4, 2, 5}},
+         0},
+        {"two deletions: two distances",
+         Numbered(6),
+         Renumbered(Numbered(6), {2, 5}),
+         {{-1, 2, 2, 3}, {-2, 1, 5, 5}},
+         0},
+        {"a moved remote with a new name is edited, not moved",
+         Numbered(6),
+         editedAndMoved,
+         {{-1, 3, 2, 5}},
+         1},
+        {"swapped: one up, one down",
+         {{0, 1, "P", "1"}, {1, 2, "P", "1"}},
+         {{0, 2, "P", "1"}, {1, 1, "P", "1"}},
+         {{-1, 1, 1, 1}, {1, 1, 0, 0}},
+         0},
+        {"nothing moved", Numbered(3), Numbered(3), {}, 0},
+    };
+    for (const MoveCase& c : cases) {
+        Comparison out;
+        CompareRemotes(ListOf(c.before), ListOf(c.after), out);
+        const QList<MoveGroup> groups = MoveGroups(out.changed);
+        ASSERT_EQ(groups.size(), c.groups.size()) << c.what;
+        for (int i = 0; i < groups.size(); ++i) {
+            EXPECT_EQ(groups[i].by, c.groups[i].by) << c.what;
+            EXPECT_EQ(groups[i].count, c.groups[i].count) << c.what;
+            EXPECT_EQ(groups[i].firstBefore, c.groups[i].firstBefore) << c.what;
+            EXPECT_EQ(groups[i].lastBefore, c.groups[i].lastBefore) << c.what;
+        }
+        EXPECT_EQ(std::count_if(out.changed.begin(), out.changed.end(),
+                                [](const RemoteChange& r) { return !OnlyMoved(r); }),
+                  c.edited)
             << c.what;
     }
 }

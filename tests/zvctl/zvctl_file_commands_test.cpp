@@ -97,6 +97,32 @@ TEST(ZvctlDump, PrintsConfigStatusAndRemotesAsJson) {
     EXPECT_FALSE(text.out.contains("pass1"));
 }
 
+// A project cut short on a disk: what was read, of how many, and that the file is damaged.
+TEST(ZvctlDump, DamagedProjectSaysHowManyRemotesWereReadOfHowMany) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.zv");
+    MakeProject(path, "k");
+    DtList records;
+    ASSERT_TRUE(LoadDtList(records, path, "k"));
+    records[ProjectRecord::Count] = QByteArray::fromHex("0005"); // five named, two present
+    ASSERT_TRUE(SaveDtList(records, path, "k"));
+
+    const QJsonObject o = DumpJson(path, "k");
+    EXPECT_EQ(o["remotes"].toArray().size(), 2);
+    EXPECT_TRUE(o["remotesDamaged"].toBool());
+    EXPECT_EQ(o["remotesCounted"].toInt(), 5);
+    const ZvctlResult text = RunZvctl({"dump", path}, "k");
+    EXPECT_EQ(text.code, 0);
+    EXPECT_TRUE(text.out.contains("remotes: 2 of 5 (the file is damaged)\n"))
+        << text.out.constData();
+    EXPECT_TRUE(text.err.contains("p.zv is damaged: 2 of 5 remotes read")) << text.err.constData();
+
+    MakeProject(path, "k");
+    const QJsonObject whole = DumpJson(path, "k");
+    EXPECT_FALSE(whole.contains("remotesDamaged"));
+    EXPECT_TRUE(RunZvctl({"dump", path}, "k").out.contains("remotes: 2\n"));
+}
+
 TEST(ZvctlDump, ExitCodesForUsageAndFileFailures) {
     QTemporaryDir dir;
     const QString path = dir.filePath("p.zv");

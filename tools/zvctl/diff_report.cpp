@@ -30,8 +30,6 @@ QStringList FieldNames(const RemoteChange& c) {
     QStringList names;
     if (c.fields & PositionField)
         names.append(QStringLiteral("position"));
-    if (c.fields & SerialField)
-        names.append(QStringLiteral("serial"));
     if (c.fields & NameField)
         names.append(QStringLiteral("name"));
     if (c.fields & KeysField)
@@ -45,9 +43,6 @@ QString ChangeLine(const RemoteChange& c) {
         parts.append(
             QStringLiteral("position %1 -> %2")
                 .arg(QString::number(c.before.position), QString::number(c.after.position)));
-    if (c.fields & SerialField)
-        parts.append(QStringLiteral("serial %1 -> %2")
-                         .arg(QString::number(c.before.sn), QString::number(c.after.sn)));
     if (c.fields & NameField)
         parts.append(QStringLiteral("name \"%1\" -> \"%2\"")
                          .arg(Printable(c.before.name), Printable(c.after.name)));

@@ -80,11 +80,19 @@ int Dump(const QStringList& args) {
         o[QStringLiteral("config")] = ConfigJson(session.cfg, showPassword);
         o[QStringLiteral("status")] = StatusJson(session.status);
         o[QStringLiteral("remotes")] = RemotesJson(session.remotes);
+        if (session.remotesDamaged) {
+            o[QStringLiteral("remotesDamaged")] = true;
+            o[QStringLiteral("remotesCounted")] =
+                session.remotesCounted < 0 ? QJsonValue() : QJsonValue(session.remotesCounted);
+        }
         PrintJson(o);
     } else {
-        const QStringList lines = ConfigLines(session.cfg, showPassword) +
-                                  StatusLines(session.status) + RemoteLines(session.remotes);
-        for (const QString& line : lines)
+        QStringList remotes = RemoteLines(session.remotes);
+        if (session.remotesDamaged)
+            remotes[0] = QStringLiteral("remotes: %1 (the file is damaged)")
+                             .arg(RemotesReadOfCounted(session));
+        for (const QString& line :
+             ConfigLines(session.cfg, showPassword) + StatusLines(session.status) + remotes)
             PrintLine(line);
     }
     return ExitCode::Done;

@@ -5,6 +5,12 @@
 
 #include <QFileInfo>
 
+QString RemotesReadOfCounted(const ProjectSession& session) {
+    const QString counted =
+        session.remotesCounted < 0 ? QStringLiteral("?") : QString::number(session.remotesCounted);
+    return QStringLiteral("%1 of %2").arg(QString::number(session.remotes.size()), counted);
+}
+
 bool OpenProject(ProjectSession& session, const QString& fileName, const QString& keyText) {
     const QFileInfo info(fileName);
     if (!info.isFile() || !info.isReadable()) {
@@ -12,10 +18,14 @@ bool OpenProject(ProjectSession& session, const QString& fileName, const QString
         return false;
     }
     if (!LoadProject(fileName, keyText, session.cfg, session.status, session.remotes,
-                     &session.remotesDamaged)) {
+                     &session.remotesDamaged, &session.remotesCounted)) {
         PrintError(QStringLiteral("%1 is damaged or needs another file key").arg(fileName));
         return false;
     }
+    // Every command goes on with the whole remotes, but never without saying so.
+    if (session.remotesDamaged)
+        PrintError(QStringLiteral("%1 is damaged: %2 remotes read")
+                       .arg(fileName, RemotesReadOfCounted(session)));
     return true;
 }
 

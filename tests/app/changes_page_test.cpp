@@ -1,0 +1,75 @@
+// The changes page before a write: what the user changed comes first, the remotes that only
+// moved because the write renumbers the list come last, one line per distance.
+#include "changes_dialog.h"
+#include "gui_test_support.h"
+#include "text_table.h"
+
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Numbered(int text, int a) {
+    return QString::asprintf(qUtf8Printable(ResourceText(text)), a);
+}
+
+QString Numbered(int text, int a, int b) {
+    return QString::asprintf(qUtf8Printable(ResourceText(text)), a, b);
+}
+
+// What the controller holds: remotes 1 to 272 at positions 0 to 271.
+PltList Held() {
+    PltList list;
+    for (int i = 0; i < 272; ++i)
+        list.GenerateNewPltAt(i, uint32_t(1001 + i), QStringLiteral("Pilot %1").arg(i));
+    return list;
+}
+
+TEST(ChangesPage, UserChangesFirstAndRenumberedRemotesAsOneLine) {
+    GuiApp();
+    const PltList held = Held();
+    TCfgClass heldConfig;
+    heldConfig.setNazwa(QStringLiteral("Brama"));
+    TCfgClass config;
+    config.SetData(heldConfig.GetData());
+    config.setNazwa(QStringLiteral("Brama 2"));
+    // Seven names edited, the remote at position 7 deleted: what "Wyślij dane" writes.
+    PltList planned = held;
+    for (int i = 0; i < 7; ++i)
+        planned[i].setNazwa(QStringLiteral("Nowa %1").arg(i));
+    planned[7].setSn(0);
+    planned.RemoveEmpty();
+    planned.Renumber();
+    ProjectDiff::Comparison comparison;
+    ProjectDiff::CompareConfigs(heldConfig, config, comparison);
+    ProjectDiff::CompareRemotes(held, planned, comparison);
+
+    TFormChanges page;
+    page.Fill(comparison);
+    QStringList kinds;
+    for (int i = 0; i < page.TV_changes->topLevelItemCount(); ++i)
+        kinds.append(page.TV_changes->topLevelItem(i)->text(0));
+    const QString changed = ResourceText(64912);
+    EXPECT_EQ(kinds, (QStringList{changed, ResourceText(64911), changed, changed, changed, changed,
+                                  changed, changed, changed, ResourceText(64944)}));
+    EXPECT_TRUE(page.TV_changes->topLevelItem(1)->text(1).contains("  1008  "))
+        << "the deleted remote";
+    const QTreeWidgetItem* moved = page.TV_changes->topLevelItem(9);
+    EXPECT_EQ(moved->text(1), Numbered(64946, 1, 264));
+    EXPECT_EQ(moved->text(2), ResourceText(64835) + " 8\u2013271");
+
+    const QString counts = page.Label_counts->text();
+    const QStringList expected = {Numbered(64900, 1), Numbered(64897, 0), Numbered(64898, 1),
+                                  Numbered(64899, 7), Numbered(64945, 264)};
+    int from = 0;
+    for (const QString& count : expected) {
+        const int at = counts.indexOf(count, from);
+        EXPECT_GE(at, from) << count.toStdString() << " in order in " << counts.toStdString();
+        from = std::max(at, from);
+    }
+    EXPECT_LE(page.Label_counts->heightForWidth(page.Label_counts->width()),
+              page.Label_counts->height())
+        << "every count shown whole";
+}
+
+} // namespace
