@@ -1,6 +1,6 @@
 #include "new_remote_steps.h"
 
-#include "dialog_parts.h"
+#include "default_remote_name.h"
 #include "text_table.h"
 
 namespace {
@@ -196,8 +196,7 @@ void NewRemoteSteps::WaitForSecondPressStep() {
     view_.info = ResourceText(64793);
     view_.infoLook = Look::Accepted;
     view_.serialEnabled = false;
-    view_.name = QStringLiteral("%1 sn:%2")
-                     .arg(DialogParts::FirstLetterUp(ResourceText(64809)), QString::number(rxSN_));
+    view_.name = DefaultRemoteName(QStringLiteral("sn:") + QString::number(rxSN_));
     view_.nameEnabled = true;
     view_.nextEnabled = true;
     view_.okEnabled = true;

@@ -4,6 +4,7 @@
 
 #include "ansi_text.h"
 #include "clock.h"
+#include "default_remote_name.h"
 #include "frame.h"
 #include "hex_dump.h"
 #include "link_constants.h"
@@ -11,12 +12,10 @@
 #include "receive_buffer.h"
 #include "remote_record.h"
 #include "slot_bits.h"
-#include "text_table.h"
 
 namespace {
 
 constexpr int EntrySize = TpilotClass::RecordSize + 1;
-constexpr int PilotText = 64809;
 
 long long NowMs() {
     return CurrentClock().Now().count();
@@ -260,7 +259,7 @@ void TRW_thread::WrDefPlt() {
         TpilotClass remote;
         remote.SetIndex(uint16_t(i));
         remote.setSn(uint32_t(i + 10001));
-        remote.setNazwa(ResourceText(PilotText) + QString::asprintf(" %4d ", i + 1));
+        remote.setNazwa(DefaultRemoteName(QString::asprintf("%4d ", i + 1)));
         ok = SendRx(QByteArray(1, Cmd::WriteRemote) + remote.GetData(), reply, true,
                     LinkConst::ListReadTimeout);
         if (Terminated())

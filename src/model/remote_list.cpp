@@ -1,12 +1,11 @@
 #include "remote_list.h"
 
-#include "text_table.h"
+#include "default_remote_name.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int PilotTextNumber = 64809;
 constexpr int MaxShortString = 255;
 constexpr int KeyCount = 8;
 constexpr int DefaultKeys = 4;
@@ -63,7 +62,7 @@ int PltList::AddNewRemote(int position, uint32_t sn, const QString& name) {
     QString label = name;
     if (label.isEmpty()) {
         const uint32_t number = sn != 0 ? sn : uint32_t(position + 1);
-        label = QStringLiteral("%1 %2 ").arg(ResourceText(PilotTextNumber)).arg(number, 4);
+        label = DefaultRemoteName(QStringLiteral("%1 ").arg(number, 4));
     }
     remote.setNazwa(label.left(MaxShortString));
     items.append(remote);

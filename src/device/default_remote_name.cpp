@@ -1,0 +1,30 @@
+#include "default_remote_name.h"
+
+#include "ansi_text.h"
+#include "remote_record.h"
+#include "text_case.h"
+#include "text_table.h"
+
+namespace {
+
+constexpr int PilotText = 64809;
+// A stub shorter than this says nothing; the number alone says more.
+constexpr int MinWordLetters = 3;
+
+bool Storable(const QString& text) {
+    return AnsiToText(TextToAnsi(text)) == text;
+}
+
+} // namespace
+
+QString DefaultRemoteName(const QString& number) {
+    QString word = FirstLetterUp(ResourceText(PilotText));
+    if (!Storable(word))
+        word = Teksty::BuiltinText(PilotText);
+    const QString tail = QLatin1Char(' ') + number;
+    const int room = TpilotClass::NameSize - int(TextToAnsi(tail).size());
+    while (!word.isEmpty() && TextToAnsi(word).size() > room)
+        word.chop(1);
+    word = word.trimmed();
+    return word.size() < MinWordLetters ? number : word + tail;
+}
