@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adapter_match.h"
 #include "config_record.h"
 #include "image_list.h"
 #include "remote_list.h"
@@ -215,8 +216,8 @@ private:
     // The deferred start-up steps of the first idle tick; false when the process must end.
     bool FirstTickStartup();
     bool AskAccessPassword();
-    // The stored port, or the same USB adapter under another name when the stored name is
-    // gone (said in the connection button's hint).
+    // The stored port, or the port of the remembered USB adapter when the stored name is gone
+    // or now belongs to another adapter (said in the connection button's hint).
     QString FindStoredAdapter(const QString& com);
     // Ends the run at once, without the close questions (access refused).
     void EndProcessNow();
@@ -253,6 +254,8 @@ private:
     // The port name is stored at the end only once it came from the store or the user,
     // never a --port override or the design name of a run that ended before its first tick.
     bool storePortOnExit_ = false;
+    // The adapter behind the port in use, stored with it at the end.
+    PortDescription rememberedAdapter_;
     int idleTicks_ = 0;            // the write timer's Tag
     uint8_t statusAnswers_ = 0;    // every sixth status answer brings an LV read
     bool listReadRunning_ = false; // a list read was started and has not finished

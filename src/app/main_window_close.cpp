@@ -40,6 +40,7 @@ void TForm1::FormDestroy() {
     if (storePortOnExit_) {
         RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::Com), Comm->DeviceName());
         RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::ComAdapter),
-                    AdapterText(DescribePort(Comm->DeviceName())));
+                    AdapterText(AdapterForPort(Comm->DeviceName(), rememberedAdapter_,
+                                               SystemPortDescriptions())));
     }
 }

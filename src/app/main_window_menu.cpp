@@ -143,6 +143,8 @@ void TForm1::MP_connClick() {
         return;
     StopLinkAndClosePort();
     Comm->setDeviceName(konf->CommDeviceName);
+    rememberedAdapter_ =
+        AdapterForPort(konf->CommDeviceName, rememberedAdapter_, SystemPortDescriptions());
     ShowPortFailure(QString());
     storePortOnExit_ = true;
 }

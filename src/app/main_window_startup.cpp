@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTimer>
+#include <algorithm>
 
 void TForm1::TimerIdleTimer() {
     TimerIdle->stop();
@@ -41,12 +42,19 @@ void TForm1::TimerIdleTimer() {
 QString TForm1::FindStoredAdapter(const QString& com) {
     const PortDescription stored =
         AdapterFromText(com, RegReadStr(InstallKey(), QLatin1String(SettingsKeys::ComAdapter)));
-    const QString found = FindAdapterPort(stored, SystemPortDescriptions());
-    if (found.isEmpty() || found == com)
+    const QList<PortDescription> ports = SystemPortDescriptions();
+    const QString found = FindAdapterPort(stored, ports);
+    const QString port = found.isEmpty() ? com : found;
+    rememberedAdapter_ = AdapterForPort(port, stored, ports);
+    if (port == com)
         return com;
     constexpr int AdapterMovedText = 64906;
+    constexpr int AdapterReplacedText = 64960;
+    const bool comListed = std::any_of(ports.cbegin(), ports.cend(),
+                                       [&](const PortDescription& p) { return p.name == com; });
     MBB_conn->setToolTip(ResourceText(64824) + QLatin1Char('\n') +
-                         QString::asprintf(qUtf8Printable(ResourceText(AdapterMovedText)),
+                         QString::asprintf(qUtf8Printable(ResourceText(
+                                               comListed ? AdapterReplacedText : AdapterMovedText)),
                                            qUtf8Printable(com), qUtf8Printable(found)));
     return found;
 }

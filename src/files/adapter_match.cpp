@@ -2,23 +2,40 @@
 
 #include <QSerialPortInfo>
 
-QString FindAdapterPort(const PortDescription& stored, const QList<PortDescription>& ports) {
-    for (const PortDescription& port : ports)
-        if (port.name == stored.name)
-            return stored.name;
-    if (!stored.hasIds)
-        return QString();
+namespace {
+
+bool IsStoredAdapter(const PortDescription& port, const PortDescription& stored) {
+    return port.hasIds && port.vendor == stored.vendor && port.product == stored.product &&
+           (stored.serial.isEmpty() || port.serial == stored.serial);
+}
+
+// The one port holding the stored adapter; empty when none or more than one does.
+QString OnlyPortWith(const PortDescription& stored, const QList<PortDescription>& ports) {
     QString found;
     for (const PortDescription& port : ports) {
-        if (!port.hasIds || port.vendor != stored.vendor || port.product != stored.product)
-            continue;
-        if (!stored.serial.isEmpty() && port.serial != stored.serial)
+        if (!IsStoredAdapter(port, stored))
             continue;
         if (!found.isEmpty())
             return QString();
         found = port.name;
     }
     return found;
+}
+
+const PortDescription* Listed(const QString& name, const QList<PortDescription>& ports) {
+    for (const PortDescription& port : ports)
+        if (port.name == name)
+            return &port;
+    return nullptr;
+}
+
+} // namespace
+
+QString FindAdapterPort(const PortDescription& stored, const QList<PortDescription>& ports) {
+    const QString byAdapter = stored.hasIds ? OnlyPortWith(stored, ports) : QString();
+    if (!stored.serial.isEmpty() && !byAdapter.isEmpty())
+        return byAdapter;
+    return Listed(stored.name, ports) ? stored.name : byAdapter;
 }
 
 QString AdapterText(const PortDescription& port) {
@@ -50,6 +67,17 @@ PortDescription AdapterFromText(const QString& name, const QString& text) {
     return port;
 }
 
+PortDescription AdapterForPort(const QString& name, const PortDescription& remembered,
+                               const QList<PortDescription>& ports) {
+    if (const PortDescription* port = Listed(name, ports))
+        return *port;
+    if (remembered.name == name)
+        return remembered;
+    PortDescription unknown;
+    unknown.name = name;
+    return unknown;
+}
+
 QList<PortDescription> SystemPortDescriptions() {
     QList<PortDescription> out;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
@@ -64,13 +92,4 @@ QList<PortDescription> SystemPortDescriptions() {
         out.append(port);
     }
     return out;
-}
-
-PortDescription DescribePort(const QString& name) {
-    for (const PortDescription& port : SystemPortDescriptions())
-        if (port.name == name)
-            return port;
-    PortDescription unknown;
-    unknown.name = name;
-    return unknown;
 }

@@ -14,11 +14,12 @@ struct PortDescription {
     QString serial;
 };
 
-// The port to use for a stored port name and the adapter remembered with it: the stored name
-// while it is present; when it is gone, the one port whose adapter has the same vendor and
-// product and, where a serial number was remembered, the same serial number. Empty when the
-// name is gone and no single port matches (nothing remembered, no such adapter, or two
-// adapters alike without serial numbers).
+// The port to use for a stored port name and the adapter remembered with it. A remembered
+// serial number names one adapter, so the one port that has it wins even over the stored name
+// (the system may have given that name to another adapter). Otherwise the stored name while it
+// is present; when it is gone, the one port whose adapter has the same vendor and product.
+// Empty when the name is gone and no single port matches (nothing remembered, no such adapter,
+// or two adapters alike without serial numbers).
 QString FindAdapterPort(const PortDescription& stored, const QList<PortDescription>& ports);
 
 // The stored form of an adapter ("vvvv:pppp:serial", hex ids) and back; a port without
@@ -26,8 +27,11 @@ QString FindAdapterPort(const PortDescription& stored, const QList<PortDescripti
 QString AdapterText(const PortDescription& port);
 PortDescription AdapterFromText(const QString& name, const QString& text);
 
+// The adapter to remember for a port: its own while the system lists the port; the one
+// remembered before when the port is not listed (unplugged), so pulling the cable before the
+// program ends does not forget it.
+PortDescription AdapterForPort(const QString& name, const PortDescription& remembered,
+                               const QList<PortDescription>& ports);
+
 // The serial ports of the system with their USB identifiers.
 QList<PortDescription> SystemPortDescriptions();
-// The description of one port, found by name among the system's ports (hasIds false when the
-// port is not listed or reports no identifiers).
-PortDescription DescribePort(const QString& name);

@@ -182,6 +182,10 @@ const Entry entries[] = {
                                "wybierz inny język lub zainstaluj program ponownie.",
                                "64950")},
     {64951, QT_TRANSLATE_NOOP3("Teksty", "Plik językowy jest uszkodzony.", "64951")},
+    {64960, QT_TRANSLATE_NOOP3("Teksty",
+                               "Na porcie %s jest teraz inny adapter, użyto zapamiętanego "
+                               "adaptera na %s.",
+                               "64960")},
 };
 
 const Entry* Find(int number) {

@@ -24,9 +24,13 @@ TEST(FindAdapterPort, FollowsTheSameAdapterUnderAnotherName) {
         QString expected;
     };
     const QList<Case> cases = {
-        {"stored name present",
+        {"stored name present, remembered adapter nowhere",
          Usb("ttyUSB0", 0x0403, 0x6001, "A1"),
-         {Usb("ttyUSB0", 0x1A86, 0x7523), Usb("ttyUSB1", 0x0403, 0x6001, "A1")},
+         {Usb("ttyUSB0", 0x1A86, 0x7523), Usb("ttyUSB1", 0x0403, 0x6001, "B2")},
+         "ttyUSB0"},
+        {"stored name present, no serial to tell alike adapters apart",
+         Usb("ttyUSB0", 0x1A86, 0x7523),
+         {Usb("ttyUSB0", 0x1A86, 0x7523), Usb("ttyUSB1", 0x1A86, 0x7523)},
          "ttyUSB0"},
         {"renamed adapter with serial",
          Usb("ttyUSB0", 0x0403, 0x6001, "A1"),
@@ -36,6 +40,10 @@ TEST(FindAdapterPort, FollowsTheSameAdapterUnderAnotherName) {
          Usb("ttyUSB0", 0x0403, 0x6001, "A1"),
          {Usb("ttyUSB1", 0x0403, 0x6001, "B2")},
          ""},
+        {"remembered serial wins over the stored name",
+         Usb("ttyUSB0", 0x0403, 0x6001, "AAA"),
+         {Usb("ttyUSB0", 0x0403, 0x6001, "BBB"), Usb("ttyUSB1", 0x0403, 0x6001, "AAA")},
+         "ttyUSB1"},
         {"serial picks one of two alike",
          Usb("ttyUSB0", 0x0403, 0x6001, "A1"),
          {Usb("ttyUSB1", 0x0403, 0x6001, "B2"), Usb("ttyUSB2", 0x0403, 0x6001, "A1")},
@@ -67,4 +75,28 @@ TEST(AdapterText, StoredFormRoundTrips) {
     EXPECT_TRUE(AdapterText(Plain("ttyS0")).isEmpty());
     for (const char* bad : {"", "0403", "x:6001:", "10000:1:"})
         EXPECT_FALSE(AdapterFromText("p", bad).hasIds) << bad;
+}
+
+TEST(AdapterForPort, KeepsTheRememberedAdapterOfAnUnpluggedPort) {
+    struct Case {
+        const char* what;
+        QString port;
+        QList<PortDescription> ports;
+        QString expected;
+    };
+    const PortDescription remembered = Usb("ttyUSB1", 0x0403, 0x6001, "AAA");
+    const QList<Case> cases = {
+        {"listed port gives its own adapter",
+         "ttyUSB1",
+         {Usb("ttyUSB1", 0x0403, 0x6001, "CCC")},
+         "0403:6001:CCC"},
+        {"listed port without ids forgets the adapter", "ttyUSB1", {Plain("ttyUSB1")}, ""},
+        {"unplugged port keeps the remembered adapter",
+         "ttyUSB1",
+         {Plain("ttyS0")},
+         "0403:6001:AAA"},
+        {"unplugged other port knows no adapter", "ttyUSB2", {}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AdapterText(AdapterForPort(c.port, remembered, c.ports)), c.expected) << c.what;
 }
