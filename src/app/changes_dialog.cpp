@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -215,6 +216,7 @@ void TFormChanges::Fill(const Comparison& comparison) {
         QFont bold = TV_changes->font();
         bold.setBold(true);
         item->setFont(0, bold);
-        item->setToolTip(2, row.detail);
+        // A tool tip that might be markup is drawn as markup: escape the names in it.
+        item->setToolTip(2, Qt::convertFromPlainText(row.detail));
     }
 }

@@ -41,6 +41,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font, const QC
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(font);
+    // Remote names may look like markup; they show as they stand.
+    label->setTextFormat(Qt::PlainText);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, ink);
     label->setPalette(pal);

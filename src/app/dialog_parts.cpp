@@ -31,6 +31,8 @@ static QLabel* Label(QWidget* parent, const char* name, const QString& family, i
     font.setPixelSize(pixelSize);
     label->setFont(font);
     label->setWordWrap(true);
+    // Names and file names may look like markup; they show as they stand.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 

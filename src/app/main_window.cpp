@@ -46,6 +46,8 @@ QLabel* TopBarLabel(QWidget* parent, const char* name, const QColor& colour) {
     font.setPixelSize(15);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    // The controller's identification may look like markup; it shows as it stands.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 

@@ -1,0 +1,83 @@
+// Names and device texts come from controllers and files: one that looks like markup shows as
+// written, never drawn bold, on every page that shows it.
+#include "changes_dialog.h"
+#include "config_page.h"
+#include "gui_test_support.h"
+#include "remote_list_page.h"
+#include "status_record.h"
+
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Markup = QStringLiteral("<b>X</b>");
+
+// What the user reads of a text Qt may take for markup, as a label or a tool tip decides.
+QString Shown(const QString& text, Qt::TextFormat format = Qt::AutoText) {
+    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text)))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
+QString Shown(const QLabel* label) {
+    return Shown(label->text(), label->textFormat());
+}
+
+TEST(MarkupNames, MainWindowShowsIdentificationAndLastRemoteAsWritten) {
+    GuiApp();
+    TestStore store;
+    auto windows = CreateAppWindows(StartupOptions());
+    TForm1* form = windows->Form1;
+    form->TimerIdle->stop();
+    form->Tag = 0;
+    // Identification characters 9..15 are stored last first; the last remote is at position 0.
+    QByteArray status(TStatClass::RecordSize, '\0');
+    status[1] = 2;
+    const QByteArray identification = Markup.left(7).toLatin1();
+    for (int i = 0; i < identification.size(); ++i)
+        status[15 - i] = identification[i];
+    form->ZvStatus.SetData(status, true);
+    form->PltList.GenerateNewPltAt(0, 1234567, Markup);
+
+    form->RefreshVersionLabels();
+    form->RefreshControllerLabel();
+    form->configPage->RefreshLastRemote();
+    for (const QLabel* label : {form->Label_ver, form->Label_ZVver})
+        EXPECT_TRUE(Shown(label).contains(Markup.left(7))) << label->objectName().toStdString();
+    EXPECT_TRUE(Shown(form->configPage->Label_lplt).contains(Markup));
+
+    // The delete question names the remote.
+    QString question;
+    ModalAnswers answers{[&](QWidget* modal) {
+        question = Shown(static_cast<TFormMySuperMessageBox*>(modal)->MessageLabel());
+        PressMessageButton(2)(modal);
+    }};
+    form->remotePage->SelectCell(0, 1);
+    form->remotePage->MBB_delClick();
+    EXPECT_TRUE(question.contains(Markup)) << question.toStdString();
+}
+
+TEST(MarkupNames, ChangesPageShowsNamesAsWritten) {
+    GuiApp();
+    PltList held;
+    held.GenerateNewPltAt(0, 1001, QStringLiteral("<i>Brama</i>"));
+    PltList planned = held;
+    planned[0].setNazwa(Markup);
+    ProjectDiff::Comparison comparison;
+    ProjectDiff::CompareRemotes(held, planned, comparison);
+
+    TFormChanges page;
+    page.Fill(comparison);
+    ASSERT_EQ(page.TV_changes->topLevelItemCount(), 1);
+    const QTreeWidgetItem* row = page.TV_changes->topLevelItem(0);
+    EXPECT_TRUE(row->text(2).contains(Markup));
+    const QString tip = Shown(row->toolTip(2));
+    EXPECT_TRUE(tip.contains(Markup)) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("<i>Brama</i>"))) << tip.toStdString();
+}
+
+} // namespace
