@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -31,6 +33,23 @@ protected:
         return path;
     }
     static QJsonObject Json(const QByteArray& out) { return QJsonDocument::fromJson(out).object(); }
+    // Progress on a pipe: whole lines "what: n/total", each step at most once, ending at `last`.
+    static void ExpectProgressLines(const QByteArray& err, const QString& what,
+                                    const QString& last) {
+        EXPECT_FALSE(err.contains('\r')) << err.constData();
+        const QRegularExpression step(QStringLiteral("^%1: \\d+/\\d+$").arg(what));
+        QStringList steps;
+        for (const QString& line : QString::fromUtf8(err).split(QLatin1Char('\n')))
+            if (line.contains(what + QLatin1Char(':'))) {
+                EXPECT_TRUE(step.match(line).hasMatch()) << line.toStdString();
+                steps.append(line);
+            }
+        ASSERT_FALSE(steps.isEmpty()) << err.constData();
+        EXPECT_TRUE(err.endsWith('\n'));
+        EXPECT_EQ(steps.last(), what + QStringLiteral(": ") + last);
+        EXPECT_EQ(steps.size(), QSet<QString>(steps.cbegin(), steps.cend()).size())
+            << "a step shown twice: " << err.constData();
+    }
 
     QTemporaryDir dir;
     std::unique_ptr<SimServer> sim;
@@ -87,7 +106,7 @@ TEST_F(ZvctlLink, ReadListThenWriteListRoundTripsAndClearsRemovedSlots) {
     const QString project = dir.filePath("p.zv");
     const ZvctlResult read = Run({"read-list", "--out", project}, {});
     ASSERT_EQ(read.code, 0) << read.err.constData();
-    EXPECT_TRUE(read.err.contains("read-list: 6/6"));
+    ExpectProgressLines(read.err, "read-list", "6/6");
     const ZvctlResult dump = RunZvctl({"dump", project, "--json"});
     ASSERT_EQ(dump.code, 0);
     EXPECT_EQ(Json(dump.out)["remotes"].toArray().size(), 6);
@@ -102,7 +121,7 @@ TEST_F(ZvctlLink, ReadListThenWriteListRoundTripsAndClearsRemovedSlots) {
     ASSERT_EQ(RunZvctl({"import-csv", csv, "--into", two}).code, 0);
     const ZvctlResult write = Run({"write-list", "--in", two});
     ASSERT_EQ(write.code, 0) << write.err.constData();
-    EXPECT_TRUE(write.err.contains("write-list: 6/6")); // two records, four slots cleared
+    ExpectProgressLines(write.err, "write-list", "6/6"); // two records, four slots cleared
     const QJsonArray remotes = sim->Dump()["remotes"].toArray();
     ASSERT_EQ(remotes.size(), 2);
     EXPECT_EQ(remotes[0].toObject()["serial"].toInt(), 777);

@@ -6,6 +6,7 @@
 #include "controller_link.h"
 #include "exit_codes.h"
 #include "link_rules.h"
+#include "progress_line.h"
 #include "project_session.h"
 #include "report_output.h"
 #include "settings_store.h"
@@ -121,17 +122,16 @@ int Connect(ControllerLink& link, const LinkArgs& a, ProjectSession& controller)
     return 0;
 }
 
-// A progress line on stderr, rewritten in place.
-std::function<void()> Progress(ControllerLink& link, const char* what) {
-    return [&link, what] {
+std::function<void()> Progress(ControllerLink& link, ProgressLine& line) {
+    return [&link, &line] {
         if (const TRW_thread* worker = link.Worker())
-            std::fprintf(stderr, "\r%s: %d/%u", what, worker->progresPos(), worker->progresMX());
+            line.Show(worker->progresPos(), worker->progresMX());
     };
 }
 
-void EndProgress(ControllerLink& link, const char* what) {
-    Progress(link, what)();
-    std::fputc('\n', stderr);
+void EndProgress(ControllerLink& link, ProgressLine& line) {
+    Progress(link, line)();
+    line.End();
 }
 
 // Connects and prints one record of the controller, as JSON under `key` or as lines.
@@ -173,8 +173,9 @@ int Config(const QStringList& args) {
 
 // Reads the controller's remote list into controller.remotes.
 bool ReadRemotes(ControllerLink& link, ProjectSession& controller) {
-    const bool read = link.Run(_m_pltRD, {}, Progress(link, "read-list"));
-    EndProgress(link, "read-list");
+    ProgressLine progress("read-list");
+    const bool read = link.Run(_m_pltRD, {}, Progress(link, progress));
+    EndProgress(link, progress);
     if (!read)
         return false;
     QByteArray bits;
@@ -256,10 +257,11 @@ int WriteList(const QStringList& args) {
         return code;
     if (const int code = BackUp(a, link, controller))
         return code;
+    ProgressLine progress("write-list");
     const bool written =
         link.Run(_m_PltWREx, LinkRules::ComposeListWrite(project.remotes.Items(), true),
-                 Progress(link, "write-list"));
-    EndProgress(link, "write-list");
+                 Progress(link, progress));
+    EndProgress(link, progress);
     if (!written)
         return ExitCode::LinkFailure;
     if (a.json)
