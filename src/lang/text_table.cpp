@@ -182,6 +182,27 @@ const Entry entries[] = {
                                "wybierz inny język lub zainstaluj program ponownie.",
                                "64950")},
     {64951, QT_TRANSLATE_NOOP3("Teksty", "Plik językowy jest uszkodzony.", "64951")},
+    {64952, QT_TRANSLATE_NOOP3("Teksty", "Wiersz %d: niedomknięty lub zbędny cudzysłów.", "64952")},
+    {64953, QT_TRANSLATE_NOOP3("Teksty", "Wiersz %d: oczekiwane pola to %s.", "64953")},
+    {64954, QT_TRANSLATE_NOOP3("Teksty",
+                               "Wiersz %d, kolumna %s: niedozwolona wartość „%s” (dozwolone: %s).",
+                               "64954")},
+    {64955,
+     QT_TRANSLATE_NOOP3("Teksty", "Wiersz %d: nazwa „%s” ma więcej niż %d znaków.", "64955")},
+    {64956, QT_TRANSLATE_NOOP3("Teksty",
+                               "Wiersz %d: nazwa zawiera znak, którego sterownik nie zapisze: %s.",
+                               "64956")},
+    {64957, QT_TRANSLATE_NOOP3("Teksty",
+                               "Plik nie jest zapisany ani w kodowaniu UTF-8, ani w windows-1250.",
+                               "64957")},
+    {64958, QT_TRANSLATE_NOOP3("Teksty",
+                               "Plik jest za duży jak na listę pilotów (ponad %d MB lub ponad %d "
+                               "wierszy).",
+                               "64958")},
+    {64959, QT_TRANSLATE_NOOP3("Teksty",
+                               "Nazwy w wierszach %s są dłuższe niż %d znaków. Dodać piloty z "
+                               "nazwami skróconymi do %d znaków?",
+                               "64959")},
 };
 
 const Entry* Find(int number) {
