@@ -63,9 +63,10 @@ CsvTable ParseCsv(const QByteArray& bytes, int maxRows) {
     bool wasQuoted = false;
     int line = 1;
     int rowStart = 1;
-    const auto fail = [&](CsvFault fault) {
+    int quoteStart = 1;
+    const auto fail = [&](CsvFault fault, int at) {
         table.fault = fault;
-        table.faultLine = line;
+        table.faultLine = at;
         return table;
     };
     auto endRow = [&] {
@@ -97,9 +98,10 @@ CsvTable ParseCsv(const QByteArray& bytes, int maxRows) {
         }
         if (c == QLatin1Char('"')) {
             if (!field.isEmpty() || wasQuoted)
-                return fail(CsvFault::Quote);
+                return fail(CsvFault::Quote, line);
             quoted = true;
             wasQuoted = true;
+            quoteStart = line;
         } else if (c == QLatin1Char(',')) {
             row.append(field);
             field.clear();
@@ -107,21 +109,22 @@ CsvTable ParseCsv(const QByteArray& bytes, int maxRows) {
         } else if (c == QLatin1Char('\n')) {
             endRow();
             if (table.rows.size() > maxRows)
-                return fail(CsvFault::TooManyRows);
+                return fail(CsvFault::TooManyRows, line);
             rowStart = ++line;
         } else if (c != QLatin1Char('\r') ||
                    (i + 1 < text.size() && text[i + 1] != QLatin1Char('\n'))) {
             // A carriage return ends a line only before a line feed; elsewhere it is text.
             if (wasQuoted)
-                return fail(CsvFault::Quote);
+                return fail(CsvFault::Quote, line);
             field.append(c);
         }
     }
+    // An unterminated field names the line its quote opened on.
     if (quoted)
-        return fail(CsvFault::Quote);
+        return fail(CsvFault::Quote, quoteStart);
     if (!field.isEmpty() || !row.isEmpty() || wasQuoted)
         endRow();
     if (table.rows.size() > maxRows)
-        return fail(CsvFault::TooManyRows);
+        return fail(CsvFault::TooManyRows, line);
     return table;
 }
