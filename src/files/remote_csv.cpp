@@ -19,21 +19,13 @@ constexpr int NameColumn = 2;
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
 
 // The texts take printf conversions, so that a translation is checked against them.
-CsvRefusal Refusal(int text, int line, const QString& message) {
-    return {text, line, message};
-}
-
-CsvRefusal RowRefusal(int text, int line, const QString& detail) {
-    return Refusal(
-        text, line,
-        QString::asprintf(qUtf8Printable(ResourceText(text)), line, qUtf8Printable(detail)));
+template <typename... Args> CsvRefusal Refusal(int text, int line, Args... args) {
+    return {text, line, QString::asprintf(qUtf8Printable(ResourceText(text)), args...)};
 }
 
 CsvRefusal ValueRefusal(int line, int column, const QString& value, const QString& allowed) {
-    return Refusal(ValueText, line,
-                   QString::asprintf(qUtf8Printable(ResourceText(ValueText)), line,
-                                     qUtf8Printable(RemoteCsvHeader()[column]),
-                                     qUtf8Printable(value), qUtf8Printable(allowed)));
+    return Refusal(ValueText, line, line, qUtf8Printable(RemoteCsvHeader()[column]),
+                   qUtf8Printable(value), qUtf8Printable(allowed));
 }
 
 // A spreadsheet runs a field that begins with one of these as a formula, also after a tab
@@ -100,7 +92,8 @@ bool ValidOutputList(const QString& text) {
 }
 
 CsvRefusal FieldsRefusal(int line) {
-    return RowRefusal(FieldsText, line, RemoteCsvHeader().join(QLatin1Char(',')));
+    return Refusal(FieldsText, line, line,
+                   qUtf8Printable(RemoteCsvHeader().join(QLatin1Char(','))));
 }
 
 CsvRefusal ParseRow(const QStringList& row, int line, CsvRemote& out) {
@@ -117,7 +110,7 @@ CsvRefusal ParseRow(const QStringList& row, int line, CsvRemote& out) {
     out.name = RestoredName(row[NameColumn]);
     const QString unheld = UnheldCharacter(out.name);
     if (!unheld.isEmpty())
-        return RowRefusal(CharacterText, line, unheld);
+        return Refusal(CharacterText, line, line, qUtf8Printable(unheld));
     if (out.name.size() > TpilotClass::NameSize) {
         out.shortened = out.name;
         out.name.truncate(TpilotClass::NameSize);
@@ -134,12 +127,6 @@ bool HeaderMatches(const QStringList& row) {
                .replaceInStrings(QStringLiteral(" "), QString())
                .join(QLatin1Char(','))
                .compare(RemoteCsvHeader().join(QLatin1Char(',')), Qt::CaseInsensitive) == 0;
-}
-
-CsvRefusal FileRefusal(int text) {
-    return Refusal(
-        text, 0,
-        QString::asprintf(qUtf8Printable(ResourceText(text)), int(MaxFileMegabytes), MaxRows));
 }
 
 } // namespace
@@ -173,15 +160,13 @@ CsvRead RemotesFromCsv(const QByteArray& bytes) {
     case CsvFault::None:
         break;
     case CsvFault::Encoding:
-        read.refusal = FileRefusal(EncodingText);
+        read.refusal = Refusal(EncodingText, 0);
         return read;
     case CsvFault::TooManyRows:
-        read.refusal = FileRefusal(SizeText);
+        read.refusal = Refusal(SizeText, 0, int(MaxFileMegabytes), MaxRows);
         return read;
     case CsvFault::Quote:
-        read.refusal =
-            Refusal(QuoteText, table.faultLine,
-                    QString::asprintf(qUtf8Printable(ResourceText(QuoteText)), table.faultLine));
+        read.refusal = Refusal(QuoteText, table.faultLine, table.faultLine);
         return read;
     }
     if (table.rows.isEmpty() || !HeaderMatches(table.rows[0])) {
@@ -205,23 +190,22 @@ CsvRead ReadRemoteCsvFile(const QString& fileName) {
     CsvRead read;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        read.refusal = Refusal(OpenFailedText, 0, ResourceText(OpenFailedText));
+        read.refusal = Refusal(OpenFailedText, 0);
         return read;
     }
     // The size is asked first; reading one byte past the limit catches a pipe or a file
     // that grows.
     const QByteArray bytes = file.size() > maxBytes ? QByteArray() : file.read(maxBytes + 1);
     if (file.size() > maxBytes || bytes.size() > maxBytes) {
-        read.refusal = FileRefusal(SizeText);
+        read.refusal = Refusal(SizeText, 0, int(MaxFileMegabytes), MaxRows);
         return read;
     }
     return RemotesFromCsv(bytes);
 }
 
 CsvRefusal LongNameRefusal(const CsvRemote& row) {
-    return Refusal(LongNameText, row.line,
-                   QString::asprintf(qUtf8Printable(ResourceText(LongNameText)), row.line,
-                                     qUtf8Printable(row.shortened), int(TpilotClass::NameSize)));
+    return Refusal(LongNameText, row.line, row.line, qUtf8Printable(row.shortened),
+                   int(TpilotClass::NameSize));
 }
 
 int AddCsvRemotes(const QList<CsvRemote>& rows, PltList& remotes) {
