@@ -86,15 +86,14 @@ void TForm1::MP_CsvInClick() {
                               int(TpilotClass::NameSize), int(TpilotClass::NameSize)),
             ResourceText(AddText), ResourceText(CancelText), 2) != _mrBtn1)
         return;
-    const QList<CsvRemote>& rows = read.remotes;
-    const int added = AddCsvRemotes(rows, PltList);
+    const int added = AddCsvRemotes(read.remotes, PltList);
     if (added > 0) {
         needsave = true;
         emit PltListRepaint();
     }
     ShowSuperMessage2(
         ResourceText(ImportTitle),
-        QString::asprintf(qUtf8Printable(ResourceText(ReadCountText)), int(rows.size())) +
+        QString::asprintf(qUtf8Printable(ResourceText(ReadCountText)), int(read.remotes.size())) +
             QLatin1Char('\n') +
             QString::asprintf(qUtf8Printable(ResourceText(AddedCountText)), added),
         QStringLiteral(" "), ResourceText(OkText), 2);
