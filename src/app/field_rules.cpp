@@ -18,12 +18,11 @@ public:
     }
 };
 
-// A text is held when it comes back unchanged from the code page.
 class AnsiValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
-        return AnsiToText(TextToAnsi(input)) == input ? Acceptable : Invalid;
+        return AnsiHolds(input) ? Acceptable : Invalid;
     }
 };
 

@@ -7,7 +7,6 @@
 #include "settings_store.h"
 #include "text_table.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -19,14 +18,20 @@ constexpr int AddedCountText = 64773;
 constexpr int OpenFailedText = 64855;
 constexpr int SaveFailedText = 64880;
 constexpr int OkText = 64853;
+constexpr int AddText = 64856;
+constexpr int CancelText = 64851;
 
 QString CsvFilter() {
     return QStringLiteral("CSV (*.csv)");
 }
 
+QString FileTitle(const QString& fileName) {
+    return QLatin1Char('"') + QFileInfo(fileName).fileName() + QLatin1Char('"');
+}
+
 void SayAboutFile(const QString& fileName, const QString& text) {
-    ShowSuperMessage(QLatin1Char('"') + QFileInfo(fileName).fileName() + QLatin1Char('"'), text,
-                     QStringLiteral(" "), QStringLiteral(" "), ResourceText(OkText), 2);
+    ShowSuperMessage(FileTitle(fileName), text, QStringLiteral(" "), QStringLiteral(" "),
+                     ResourceText(OkText), 2);
 }
 
 } // namespace
@@ -42,7 +47,7 @@ void TForm1::MP_CsvOutClick() {
     if (chosen.isEmpty())
         return;
     QString error;
-    if (!SaveFileSafely(chosen, RemotesToCsv(PltList), FileAccess::UserUmask, &error))
+    if (!SaveFileSafely(chosen, RemotesToCsv(PltList, CsvBom::With), FileAccess::UserUmask, &error))
         SayAboutFile(chosen, ResourceText(SaveFailedText) + QLatin1Char('\n') + error);
 }
 
@@ -59,25 +64,36 @@ void TForm1::MP_CsvInClick() {
     }
     if (chosen.isEmpty())
         return;
-    QFile file(chosen);
-    QList<CsvRemote> rows;
-    QString error;
-    if (!QFileInfo(chosen).isFile() || !file.open(QIODevice::ReadOnly) ||
-        !RemotesFromCsv(file.readAll(), rows, error)) {
-        // The line that was not understood is named; the list stays as it was.
-        SayAboutFile(chosen, error.isEmpty()
-                                 ? ResourceText(OpenFailedText)
-                                 : ResourceText(OpenFailedText) + QLatin1Char('\n') + error);
+    if (!QFileInfo(chosen).isFile()) {
+        SayAboutFile(chosen, ResourceText(OpenFailedText));
         return;
     }
-    const int added = AddCsvRemotes(rows, PltList);
+    // What was wrong and on which line; the list stays as it was.
+    const CsvRead read = ReadRemoteCsvFile(chosen);
+    if (read.refusal.text != 0) {
+        SayAboutFile(chosen, read.refusal.message);
+        return;
+    }
+    QStringList longNames;
+    for (const CsvRemote& row : read.remotes)
+        if (!row.shortened.isEmpty())
+            longNames.append(QString::number(row.line));
+    if (!longNames.isEmpty() &&
+        ShowSuperMessage2(
+            FileTitle(chosen),
+            QString::asprintf(qUtf8Printable(ResourceText(RemoteCsv::ShortenQuestion)),
+                              qUtf8Printable(longNames.join(QStringLiteral(", "))),
+                              int(TpilotClass::NameSize), int(TpilotClass::NameSize)),
+            ResourceText(AddText), ResourceText(CancelText), 2) != _mrBtn1)
+        return;
+    const int added = AddCsvRemotes(read.remotes, PltList);
     if (added > 0) {
         needsave = true;
         emit PltListRepaint();
     }
     ShowSuperMessage2(
         ResourceText(ImportTitle),
-        QString::asprintf(qUtf8Printable(ResourceText(ReadCountText)), int(rows.size())) +
+        QString::asprintf(qUtf8Printable(ResourceText(ReadCountText)), int(read.remotes.size())) +
             QLatin1Char('\n') +
             QString::asprintf(qUtf8Printable(ResourceText(AddedCountText)), added),
         QStringLiteral(" "), ResourceText(OkText), 2);

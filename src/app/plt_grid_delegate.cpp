@@ -1,5 +1,6 @@
 #include "plt_grid_delegate.h"
 
+#include "field_rules.h"
 #include "plt_grid_rules.h"
 #include "plt_pictures.h"
 #include "plt_table_model.h"
@@ -72,11 +73,13 @@ QWidget* PltGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     editor->setFont(option.font);
     editor->setTextMargins(TextLeft - 2, 0, 0, 0);
     const int column = index.column();
-    if (column == ColName)
+    if (column == ColName) {
         editor->setMaxLength(TpilotClass::NameSize);
-    else
+        AcceptAnsiOnly(editor);
+    } else {
         editor->setValidator(
             new QRegularExpressionValidator(QRegularExpression(EditPattern(column)), editor));
+    }
     return editor;
 }
 

@@ -12,5 +12,6 @@ add_library(dezozi_plt_page STATIC
 )
 target_include_directories(dezozi_plt_page PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(dezozi_plt_page PUBLIC
-  dezozi_controls dezozi_files dezozi_link dezozi_device dezozi_model dezozi_lang Qt6::Widgets)
+  dezozi_controls dezozi_files dezozi_field_rules dezozi_link dezozi_device dezozi_model dezozi_lang
+  Qt6::Widgets)
 dezozi_warnings(dezozi_plt_page)

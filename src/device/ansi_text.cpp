@@ -24,3 +24,7 @@ QByteArray TextToAnsi(const QString& text) {
 #endif
     return encoder.isValid() ? QByteArray(encoder.encode(text)) : text.toLatin1();
 }
+
+bool AnsiHolds(const QString& text) {
+    return AnsiToText(TextToAnsi(text)) == text;
+}

@@ -1,5 +1,8 @@
 #include "csv_table.h"
 
+#include <QStringDecoder>
+#include <algorithm>
+
 namespace {
 
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
@@ -17,6 +20,27 @@ bool IsBlankRow(const QStringList& row) {
     return row.size() == 1 && row[0].isEmpty();
 }
 
+bool Decoded(const QByteArray& bytes, const char* encoding, QString& text) {
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid())
+        return false;
+    text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+// The five bytes windows-1250 leaves undefined come out as replacement characters or C1
+// controls, depending on the decoder; no defined byte gives either.
+bool UndefinedIn1250(QChar c) {
+    return c == QChar::ReplacementCharacter || (c.unicode() >= 0x80 && c.unicode() <= 0x9F);
+}
+
+bool DecodedText(const QByteArray& bytes, QString& text) {
+    if (Decoded(bytes.startsWith(Utf8Bom) ? bytes.mid(3) : bytes, "UTF-8", text))
+        return true;
+    return Decoded(bytes, "windows-1250", text) &&
+           std::none_of(text.begin(), text.end(), UndefinedIn1250);
+}
+
 } // namespace
 
 QByteArray CsvLine(const QStringList& fields) {
@@ -26,24 +50,30 @@ QByteArray CsvLine(const QStringList& fields) {
     return out.join(QLatin1Char(',')).toUtf8() + "\r\n";
 }
 
-bool ParseCsv(const QByteArray& utf8, QList<QStringList>& rows, QString& error,
-              QList<int>* rowLines) {
-    rows.clear();
-    if (rowLines)
-        rowLines->clear();
-    const QString text = QString::fromUtf8(utf8.startsWith(Utf8Bom) ? utf8.mid(3) : utf8);
+CsvTable ParseCsv(const QByteArray& bytes, int maxRows) {
+    CsvTable table;
+    QString text;
+    if (!DecodedText(bytes, text)) {
+        table.fault = CsvFault::Encoding;
+        return table;
+    }
     QStringList row;
     QString field;
     bool quoted = false;
     bool wasQuoted = false;
     int line = 1;
     int rowStart = 1;
+    int quoteStart = 1;
+    const auto fail = [&](CsvFault fault, int at) {
+        table.fault = fault;
+        table.faultLine = at;
+        return table;
+    };
     auto endRow = [&] {
         row.append(field);
         if (!IsBlankRow(row)) {
-            rows.append(row);
-            if (rowLines)
-                rowLines->append(rowStart);
+            table.rows.append(row);
+            table.lines.append(rowStart);
         }
         row.clear();
         field.clear();
@@ -67,32 +97,34 @@ bool ParseCsv(const QByteArray& utf8, QList<QStringList>& rows, QString& error,
             continue;
         }
         if (c == QLatin1Char('"')) {
-            if (!field.isEmpty() || wasQuoted) {
-                error = QStringLiteral("line %1: stray quote").arg(line);
-                return false;
-            }
+            if (!field.isEmpty() || wasQuoted)
+                return fail(CsvFault::Quote, line);
             quoted = true;
             wasQuoted = true;
+            quoteStart = line;
         } else if (c == QLatin1Char(',')) {
             row.append(field);
             field.clear();
             wasQuoted = false;
         } else if (c == QLatin1Char('\n')) {
             endRow();
+            if (table.rows.size() > maxRows)
+                return fail(CsvFault::TooManyRows, line);
             rowStart = ++line;
-        } else if (c != QLatin1Char('\r')) {
-            if (wasQuoted) {
-                error = QStringLiteral("line %1: text after a quoted field").arg(line);
-                return false;
-            }
+        } else if (c != QLatin1Char('\r') ||
+                   (i + 1 < text.size() && text[i + 1] != QLatin1Char('\n'))) {
+            // A carriage return ends a line only before a line feed; elsewhere it is text.
+            if (wasQuoted)
+                return fail(CsvFault::Quote, line);
             field.append(c);
         }
     }
-    if (quoted) {
-        error = QStringLiteral("line %1: unterminated quoted field").arg(line);
-        return false;
-    }
+    // An unterminated field names the line its quote opened on.
+    if (quoted)
+        return fail(CsvFault::Quote, quoteStart);
     if (!field.isEmpty() || !row.isEmpty() || wasQuoted)
         endRow();
-    return true;
+    if (table.rows.size() > maxRows)
+        return fail(CsvFault::TooManyRows, line);
+    return table;
 }

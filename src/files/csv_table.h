@@ -9,7 +9,22 @@
 // quotes doubled. Reading accepts a UTF-8 byte-order mark, CRLF or LF, and a last line
 // without a break; blank lines are skipped.
 QByteArray CsvLine(const QStringList& fields);
-// False with a message on an unterminated quoted field or a stray quote. `rowLines` (when
-// given) gets the file line each row begins on, blank lines and quoted breaks counted.
-bool ParseCsv(const QByteArray& utf8, QList<QStringList>& rows, QString& error,
-              QList<int>* rowLines = nullptr);
+
+enum class CsvFault {
+    None,
+    Encoding,    // neither UTF-8 nor windows-1250
+    Quote,       // an unterminated quoted field, a stray quote or text after a quoted field
+    TooManyRows, // more rows than the caller would ever need
+};
+
+struct CsvTable {
+    QList<QStringList> rows;
+    QList<int> lines; // the file line each row begins on, blank lines and quoted breaks counted
+    CsvFault fault = CsvFault::None;
+    int faultLine = 0;
+};
+
+// Text that is not valid UTF-8 is read as windows-1250 (what a spreadsheet on a Polish PC
+// saves) when that decodes every byte. Reading stops at the first fault, or as soon as
+// there are more than maxRows rows, so a huge file never becomes a huge list.
+CsvTable ParseCsv(const QByteArray& bytes, int maxRows);

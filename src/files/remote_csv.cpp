@@ -1,6 +1,14 @@
 #include "remote_csv.h"
 
+#include "ansi_text.h"
 #include "csv_table.h"
+#include "remote_record.h"
+#include "text_table.h"
+
+#include <QFile>
+#include <algorithm>
+
+using namespace RemoteCsv;
 
 namespace {
 
@@ -8,20 +16,37 @@ constexpr int KeyCount = 8;
 constexpr int FixedColumns = 3;
 constexpr uint32_t MaxSerial = 0x0FFFFFFF; // the grid's limit
 constexpr int NameColumn = 2;
+const QByteArray Utf8Bom("\xEF\xBB\xBF");
 
-// A spreadsheet runs a field that begins with one of these as a formula.
-bool FormulaStart(QChar c) {
+// The texts take printf conversions, so that a translation is checked against them.
+template <typename... Args> CsvRefusal Refusal(int text, int line, Args... args) {
+    return {text, line, QString::asprintf(qUtf8Printable(ResourceText(text)), args...)};
+}
+
+CsvRefusal ValueRefusal(int line, int column, const QString& value, const QString& allowed) {
+    return Refusal(ValueText, line, line, qUtf8Printable(RemoteCsvHeader()[column]),
+                   qUtf8Printable(value), qUtf8Printable(allowed));
+}
+
+// A spreadsheet runs a field that begins with one of these as a formula, also after a tab
+// or carriage return, which it skips.
+bool FormulaStart(const QString& text, int i) {
+    while (i < text.size() && (text[i] == QLatin1Char('\t') || text[i] == QLatin1Char('\r')))
+        ++i;
+    if (i >= text.size())
+        return false;
+    const QChar c = text[i];
     return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') ||
            c == QLatin1Char('@');
 }
 
-// Apostrophes followed by a formula character: export adds one apostrophe in front, import
+// Apostrophes followed by a formula start: export adds one apostrophe in front, import
 // takes one away, so every name comes back as it was.
 bool QuotedFormula(const QString& text) {
     int i = 0;
     while (i < text.size() && text[i] == QLatin1Char('\''))
         ++i;
-    return i < text.size() && FormulaStart(text[i]);
+    return FormulaStart(text, i);
 }
 
 QString NeutralisedName(const QString& name) {
@@ -30,6 +55,24 @@ QString NeutralisedName(const QString& name) {
 
 QString RestoredName(const QString& field) {
     return field.startsWith(QLatin1Char('\'')) && QuotedFormula(field) ? field.mid(1) : field;
+}
+
+// The first character of the name that a record cannot hold: a control character or one
+// outside the code page, as "Ж (U+0416)" or "U+0009"; empty when all are held.
+QString UnheldCharacter(const QString& name) {
+    if (AnsiHolds(name) && std::none_of(name.begin(), name.end(), [](QChar c) {
+            return c.category() == QChar::Other_Control;
+        }))
+        return QString();
+    for (const char32_t c : name.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        const QString code = QString::asprintf("U+%04X", unsigned(c));
+        if (QChar::category(c) == QChar::Other_Control)
+            return code;
+        if (!AnsiHolds(one))
+            return one + QStringLiteral(" (") + code + QLatin1Char(')');
+    }
+    return QString();
 }
 
 int LowestFreePosition(const PltList& remotes) {
@@ -48,36 +91,42 @@ bool ValidOutputList(const QString& text) {
     return true;
 }
 
-bool ParseRow(const QStringList& row, CsvRemote& out, QString& problem) {
-    if (row.size() != FixedColumns + KeyCount) {
-        problem = QStringLiteral("expected %1 fields, found %2")
-                      .arg(FixedColumns + KeyCount)
-                      .arg(row.size());
-        return false;
-    }
+CsvRefusal FieldsRefusal(int line) {
+    return Refusal(FieldsText, line, line,
+                   qUtf8Printable(RemoteCsvHeader().join(QLatin1Char(','))));
+}
+
+CsvRefusal ParseRow(const QStringList& row, int line, CsvRemote& out) {
+    if (row.size() != FixedColumns + KeyCount)
+        return FieldsRefusal(line);
+    out.line = line;
     bool ok = false;
     out.position = row[0].trimmed().toInt(&ok);
-    if (!ok || out.position < 0 || out.position >= PltList::MaxRemotes) {
-        problem = QStringLiteral("position must be 0 to %1").arg(PltList::MaxRemotes - 1);
-        return false;
-    }
+    if (!ok || out.position < 0 || out.position >= PltList::MaxRemotes)
+        return ValueRefusal(line, 0, row[0], QStringLiteral("0–%1").arg(PltList::MaxRemotes - 1));
     out.sn = row[1].trimmed().toUInt(&ok);
-    if (!ok) {
-        problem = QStringLiteral("serial number is not a number");
-        return false;
-    }
-    if (out.sn > MaxSerial) {
-        problem = QStringLiteral("serial number must be 0 to %1").arg(MaxSerial);
-        return false;
-    }
+    if (!ok || out.sn > MaxSerial)
+        return ValueRefusal(line, 1, row[1], QStringLiteral("0–%1").arg(MaxSerial));
     out.name = RestoredName(row[NameColumn]);
+    const QString unheld = UnheldCharacter(out.name);
+    if (!unheld.isEmpty())
+        return Refusal(CharacterText, line, line, qUtf8Printable(unheld));
+    if (out.name.size() > TpilotClass::NameSize) {
+        out.shortened = out.name;
+        out.name.truncate(TpilotClass::NameSize);
+    }
     out.keys = row.mid(FixedColumns);
-    for (const QString& key : out.keys)
-        if (!ValidOutputList(key)) {
-            problem = QStringLiteral("key outputs must be digits 1 to 8");
-            return false;
-        }
-    return true;
+    for (int k = 0; k < KeyCount; ++k)
+        if (!ValidOutputList(out.keys[k]))
+            return ValueRefusal(line, FixedColumns + k, out.keys[k], QStringLiteral("1–8"));
+    return CsvRefusal();
+}
+
+bool HeaderMatches(const QStringList& row) {
+    return QStringList(row)
+               .replaceInStrings(QStringLiteral(" "), QString())
+               .join(QLatin1Char(','))
+               .compare(RemoteCsvHeader().join(QLatin1Char(',')), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -90,8 +139,9 @@ QStringList RemoteCsvHeader() {
     return header;
 }
 
-QByteArray RemotesToCsv(const PltList& remotes) {
-    QByteArray out = CsvLine(RemoteCsvHeader());
+QByteArray RemotesToCsv(const PltList& remotes, CsvBom bom) {
+    QByteArray out = bom == CsvBom::With ? Utf8Bom : QByteArray();
+    out += CsvLine(RemoteCsvHeader());
     for (const TpilotClass& remote : remotes.Items()) {
         QStringList row{QString::number(remote.idx()), QString::number(remote.sn()),
                         NeutralisedName(remote.nazwa())};
@@ -102,31 +152,60 @@ QByteArray RemotesToCsv(const PltList& remotes) {
     return out;
 }
 
-bool RemotesFromCsv(const QByteArray& utf8, QList<CsvRemote>& remotes, QString& error) {
-    remotes.clear();
-    QList<QStringList> rows;
-    QList<int> lines;
-    if (!ParseCsv(utf8, rows, error, &lines))
-        return false;
-    if (rows.isEmpty() || rows[0].size() != RemoteCsvHeader().size() ||
-        QStringList(rows[0])
-                .replaceInStrings(QStringLiteral(" "), QString())
-                .join(QLatin1Char(','))
-                .compare(RemoteCsvHeader().join(QLatin1Char(',')), Qt::CaseInsensitive) != 0) {
-        error = QStringLiteral("the first line must be: %1")
-                    .arg(RemoteCsvHeader().join(QLatin1Char(',')));
-        return false;
+CsvRead RemotesFromCsv(const QByteArray& bytes) {
+    CsvRead read;
+    // One row more than the list may hold: the header.
+    const CsvTable table = ParseCsv(bytes, MaxRows + 1);
+    switch (table.fault) {
+    case CsvFault::None:
+        break;
+    case CsvFault::Encoding:
+        read.refusal = Refusal(EncodingText, 0);
+        return read;
+    case CsvFault::TooManyRows:
+        read.refusal = Refusal(SizeText, 0, int(MaxFileMegabytes), MaxRows);
+        return read;
+    case CsvFault::Quote:
+        read.refusal = Refusal(QuoteText, table.faultLine, table.faultLine);
+        return read;
     }
-    for (int i = 1; i < rows.size(); ++i) {
+    if (table.rows.isEmpty() || !HeaderMatches(table.rows[0])) {
+        read.refusal = FieldsRefusal(table.lines.value(0, 1));
+        return read;
+    }
+    for (int i = 1; i < table.rows.size(); ++i) {
         CsvRemote remote;
-        QString problem;
-        if (!ParseRow(rows[i], remote, problem)) {
-            error = QStringLiteral("line %1: %2").arg(QString::number(lines[i]), problem);
-            return false;
+        read.refusal = ParseRow(table.rows[i], table.lines[i], remote);
+        if (read.refusal.text != 0) {
+            read.remotes.clear();
+            return read;
         }
-        remotes.append(remote);
+        read.remotes.append(remote);
     }
-    return true;
+    return read;
+}
+
+CsvRead ReadRemoteCsvFile(const QString& fileName) {
+    const qint64 maxBytes = MaxFileMegabytes * 1024 * 1024;
+    CsvRead read;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.refusal = Refusal(OpenFailedText, 0);
+        return read;
+    }
+    // The size is asked first; reading one byte past the limit catches a pipe or a file
+    // that grows.
+    const QByteArray bytes = file.size() > maxBytes ? QByteArray() : file.read(maxBytes + 1);
+    if (file.size() > maxBytes || bytes.size() > maxBytes) {
+        read.refusal = Refusal(SizeText, 0, int(MaxFileMegabytes), MaxRows);
+        return read;
+    }
+    return RemotesFromCsv(bytes);
+}
+
+CsvRefusal LongNameRefusal(const CsvRemote& row) {
+    return Refusal(LongNameText, row.line, row.line, qUtf8Printable(row.shortened),
+                   int(TpilotClass::NameSize));
 }
 
 int AddCsvRemotes(const QList<CsvRemote>& rows, PltList& remotes) {

@@ -105,6 +105,22 @@ TEST_F(PageTest, SerialTypedAfterTheLastRemoteCreatesOneWithThePatternKeys) {
     EXPECT_FALSE(page->Model->flags(Cell(1, ColBattery)) & Qt::ItemIsEditable);
 }
 
+// The record holds 16 characters of the 8-bit code page: others are refused as typed.
+TEST_F(PageTest, NameEditorTakesOnlyWhatTheCodePageHolds) {
+    list.GenerateNewPlt(100, "Wzór");
+    Make();
+    page->SelectCell(0, ColName);
+    QTest::keyClick(page->SG_plt, Qt::Key_F2);
+    auto* line = qobject_cast<QLineEdit*>(page->SG_plt->focusWidget());
+    ASSERT_TRUE(line);
+    line->clear();
+    for (const QChar c : QString::fromUtf8("Жук Łódź € 漢 brama wjazdowa"))
+        line->insert(QString(c)); // as typing inserts it
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list[0].nazwa(), QString::fromUtf8(" Łódź €  brama w"));
+}
+
 TEST_F(PageTest, DuplicateTypedAsksAndClearsTheSecondEntry) {
     list.GenerateNewPlt(500, "a");
     list.GenerateNewPlt(600, "b");

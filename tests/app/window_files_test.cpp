@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -34,6 +35,11 @@ protected:
     TForm1* form = nullptr;
     QString file;
 };
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
 
 // A ZV-2 status with the identification letter id.
 TStatClass StatusOf(char id) {
@@ -81,7 +87,10 @@ TEST_F(WindowFiles, CsvExportThenImportUsesZvctlsFormatAndShowsTheCounts) {
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QByteArray written = csv.readAll();
     csv.close();
-    EXPECT_TRUE(written.startsWith("position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8"));
+    // The byte-order mark makes a spreadsheet on a Polish PC read the file as UTF-8.
+    EXPECT_TRUE(written.startsWith("\xEF\xBB\xBF"
+                                   "position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8"));
+    EXPECT_TRUE(written.contains("\xC5\x81ucja"));
     EXPECT_TRUE(written.contains("\"Jan, drugi\""));
 
     form->PltList.clear();
@@ -105,8 +114,97 @@ TEST_F(WindowFiles, CsvExportThenImportUsesZvctlsFormatAndShowsTheCounts) {
     QString refused;
     ModalAnswers again{ReadMessage(refused)};
     form->MP_CsvInClick();
-    EXPECT_TRUE(refused.contains(" 4:")) << refused.toStdString();
+    EXPECT_TRUE(refused.contains(" 4,")) << refused.toStdString();
     EXPECT_EQ(form->PltList.size(), 2);
+}
+
+namespace {
+
+// A language whose only text is the refusal of a character, to show the window speaks the
+// language in force.
+class CharacterTextInEnglish : public QTranslator {
+public:
+    QString translate(const char* context, const char*, const char* disambiguation,
+                      int) const override {
+        return QByteArray(context) == "Teksty" && QByteArray(disambiguation) == "64956"
+                   ? QStringLiteral("Line %d: the controller cannot store this character: %s.")
+                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// A refused file says what was wrong and on which line, and adds nothing, not even the
+// rows before the one refused.
+TEST_F(WindowFiles, RefusedCsvSaysWhatAndWhereAndAddsNothing) {
+    form->PltList.GenerateNewPlt(5001, "Jan");
+    const QByteArray header = "position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8\r\n";
+    const QByteArray fresh = "1,6001,Ola,,,,,,,,\r\n2,6002,Ewa,,,,,,,,\r\n";
+    CharacterTextInEnglish english;
+    const struct {
+        QByteArray bytes;
+        QString said;
+        bool translated;
+    } cases[] = {
+        {header + fresh + "3,6003,\xD0\x96uk,,,,,,,,\r\n",
+         QString::fromUtf8(
+             "Wiersz 4: nazwa zawiera znak, którego sterownik nie zapisze: Ж (U+0416)."),
+         false},
+        {header + fresh + "3,6003,\xD0\x96uk,,,,,,,,\r\n",
+         QString::fromUtf8("Line 4: the controller cannot store this character: Ж (U+0416)."),
+         true},
+        {header + fresh + "3,abc,x,,,,,,,,\r\n",
+         QString::fromUtf8(
+             "Wiersz 4, kolumna serial: niedozwolona wartość „abc” (dozwolone: 0–268435455)."),
+         false},
+        {header + fresh + "3,6003,x\x98,,,,,,,,\r\n",
+         QString::fromUtf8("Plik nie jest zapisany ani w kodowaniu UTF-8, ani w windows-1250."),
+         false},
+    };
+    file = store.dir.filePath("zla.csv");
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteFile(file, c.bytes));
+        if (c.translated)
+            QCoreApplication::installTranslator(&english);
+        QString said;
+        ModalAnswers answers{ReadMessage(said)};
+        form->MP_CsvInClick();
+        QCoreApplication::removeTranslator(&english);
+        EXPECT_EQ(answers.titles, QStringList{"\"zla.csv\""});
+        EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
+        EXPECT_FALSE(said.contains(ResourceText(64855))) << "the file did open";
+        EXPECT_EQ(form->PltList.size(), 1);
+        EXPECT_FALSE(form->needsave);
+    }
+}
+
+// Names longer than a record holds are cut only when the user agrees to it.
+TEST_F(WindowFiles, LongCsvNamesAreCutOnlyWhenTheUserAgrees) {
+    file = store.dir.filePath("dlugie.csv");
+    ASSERT_TRUE(WriteFile(file, "position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8\n"
+                                "1,6001,Brama wjazdowa od ulicy,,,,,,,,\n"
+                                "2,6002,Ola,,,,,,,,\n"
+                                "3,6003,Furtka od strony ogrodu,,,,,,,,\n"));
+    QString asked;
+    ModalAnswers cancel{[&asked](QWidget* modal) {
+        if (auto* box = qobject_cast<TFormMySuperMessageBox*>(modal)) {
+            asked = box->MessageLabel()->text();
+            box->Button(2)->click();
+        }
+    }};
+    form->MP_CsvInClick();
+    EXPECT_EQ(asked, QString::fromUtf8("Nazwy w wierszach 2, 4 są dłuższe niż 16 znaków. Dodać "
+                                       "piloty z nazwami skróconymi do 16 znaków?"));
+    EXPECT_TRUE(form->PltList.isEmpty());
+
+    ModalAnswers add{PressMessageButton(1), PressMessageButton(2)};
+    form->MP_CsvInClick();
+    EXPECT_EQ(add.Given(), 2) << "the counts follow the question";
+    ASSERT_EQ(form->PltList.size(), 3);
+    EXPECT_EQ(form->PltList[0].nazwa(), "Brama wjazdowa o");
+    EXPECT_EQ(form->PltList[2].nazwa(), "Furtka od strony");
+    EXPECT_TRUE(form->needsave);
 }
 
 TEST_F(WindowFiles, PdfFromTheWindowHoldsTheRemotes) {

@@ -7,13 +7,11 @@
 // The CSV reader and the remote rows over arbitrary bytes.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
-    QList<QStringList> rows;
-    QString error;
-    (void)ParseCsv(bytes, rows, error);
-    QList<CsvRemote> remotes;
-    if (RemotesFromCsv(bytes, remotes, error)) {
+    (void)ParseCsv(bytes, RemoteCsv::MaxRows);
+    const CsvRead read = RemotesFromCsv(bytes);
+    if (read.refusal.text == 0) {
         PltList list;
-        AddCsvRemotes(remotes, list);
+        AddCsvRemotes(read.remotes, list);
     }
     return 0;
 }

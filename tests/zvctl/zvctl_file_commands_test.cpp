@@ -379,14 +379,78 @@ TEST(ZvctlCsv, AcceptsBomAndRefusesBadRowsWithoutSaving) {
         EXPECT_EQ(r.code, 3) << content.constData();
         EXPECT_FALSE(r.err.isEmpty());
     }
-    // The error names the file's line: blank lines and quoted line breaks count.
-    ASSERT_TRUE(WriteFile(dir.filePath("bad.csv"), header + "\n910,7001,\"two\nlines\",,,,,,,,\n" +
-                                                       "911,268435456,x,,,,,,,,\n"));
+    // The error names the file's line (blank lines counted), the column and the value.
+    ASSERT_TRUE(WriteFile(dir.filePath("bad.csv"),
+                          header + "\n910,7001,two,,,,,,,,\n\n" + "911,268435456,x,,,,,,,,\n"));
     r = RunZvctl({"import-csv", dir.filePath("bad.csv"), "--into", project}, "k");
     EXPECT_EQ(r.code, 3);
-    EXPECT_TRUE(r.err.contains("line 5: serial number must be 0 to 268435455"))
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8("Wiersz 5, kolumna serial: niedozwolona wartość "
+                                                 "„268435456” (dozwolone: 0–268435455).")
+                                   .toUtf8()))
         << r.err.constData();
     EXPECT_EQ(ReadFile(project), before);
+}
+
+// A name the 16-character windows-1250 record cannot hold as it stands is refused with its
+// line, and the project is left as it was.
+TEST(ZvctlCsv, RefusesNamesTheRecordCannotHold) {
+    QTemporaryDir dir;
+    const QString project = dir.filePath("p.zv");
+    MakeProject(project, "k");
+    const QByteArray before = ReadFile(project);
+    const QByteArray header = "position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8\n";
+    const QByteArray names[] = {"\xD0\x96\xD1\x83\xD0\xBA \xE6\xBC\xA2\xE5\xAD\x97",
+                                "abcdefghijklmnopqrstuvwxyz", "\"a\tb\"", "\"a\rb\"", "\"a\nb\""};
+    for (const QByteArray& name : names) {
+        ASSERT_TRUE(WriteFile(dir.filePath("n.csv"), header + "\n900,6001,ok,,,,,,,,\n" +
+                                                         "901,6002," + name + ",,,,,,,,\n"));
+        const ZvctlResult r =
+            RunZvctl({"import-csv", dir.filePath("n.csv"), "--into", project}, "k");
+        EXPECT_EQ(r.code, 3) << name.constData();
+        EXPECT_TRUE(r.err.contains(" 4:")) << r.err.constData();
+        EXPECT_TRUE(ReadFile(project) == before) << name.constData();
+    }
+}
+
+// A spreadsheet on a Polish PC saves windows-1250; a long name is cut only when asked for,
+// and each cut name is reported.
+TEST(ZvctlCsv, ReadsWindows1250AndShortensNamesOnlyWhenAsked) {
+    QTemporaryDir dir;
+    const QString project = dir.filePath("p.zv");
+    const QByteArray header = "position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8\r\n";
+    ASSERT_TRUE(
+        WriteFile(dir.filePath("pl.csv"), header + "3,6001,\xA3\xF3\x64\x9F Brama,1,,,,,,,\r\n"
+                                                   "4,6002,Brama wjazdowa od ulicy,,,,,,,,\r\n"));
+    ZvctlResult r = RunZvctl({"import-csv", dir.filePath("pl.csv"), "--into", project}, "k");
+    EXPECT_EQ(r.code, 3);
+    EXPECT_TRUE(r.err.contains(" 3:")) << r.err.constData();
+    EXPECT_FALSE(QFile::exists(project));
+
+    r = RunZvctl({"import-csv", dir.filePath("pl.csv"), "--into", project, "--shorten-names"}, "k");
+    ASSERT_EQ(r.code, 0) << r.err.constData();
+    EXPECT_EQ(r.out, "line 3: name shortened to \"Brama wjazdowa o\"\nread: 2\nadded: 2\n");
+    const QJsonArray remotes = DumpJson(project, "k")["remotes"].toArray();
+    ASSERT_EQ(remotes.size(), 2);
+    EXPECT_EQ(remotes[0].toObject()["name"].toString(), QString::fromUtf8("Łódź Brama"));
+    EXPECT_EQ(remotes[1].toObject()["name"].toString(), "Brama wjazdowa o");
+
+    // 0x98 is in neither UTF-8 nor windows-1250.
+    ASSERT_TRUE(WriteFile(dir.filePath("bad.csv"), header + "5,6003,x\x98,,,,,,,,\r\n"));
+    r = RunZvctl({"import-csv", dir.filePath("bad.csv"), "--into", project}, "k");
+    EXPECT_EQ(r.code, 3);
+    EXPECT_TRUE(r.err.contains("UTF-8")) << r.err.constData();
+}
+
+TEST(ZvctlCsv, ExportWritesTheByteOrderMarkOnlyWhenAsked) {
+    QTemporaryDir dir;
+    const QString project = dir.filePath("p.zv");
+    MakeProject(project, "k");
+    ASSERT_EQ(RunZvctl({"export-csv", project, "--out", dir.filePath("plain.csv")}, "k").code, 0);
+    ASSERT_EQ(
+        RunZvctl({"export-csv", project, "--out", dir.filePath("bom.csv"), "--bom"}, "k").code, 0);
+    const QByteArray plain = ReadFile(dir.filePath("plain.csv"));
+    EXPECT_TRUE(plain.startsWith("position,"));
+    EXPECT_EQ(ReadFile(dir.filePath("bom.csv")), "\xEF\xBB\xBF" + plain);
 }
 
 TEST(ZvctlDiff, PrintsWhatTheSecondProjectChangesAsTextAndJson) {

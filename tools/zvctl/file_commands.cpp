@@ -12,7 +12,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -36,19 +35,21 @@ bool ReadableFile(const QString& fileName) {
     return false;
 }
 
-// The common shape FILE --<target> PATH with the file key.
+// The common shape FILE --<target> PATH [switches] with the file key.
 struct FileToTarget {
     QString file;
     QString target;
     QString key;
+    QStringList switches; // those of the command's switches that were given
 };
 
 // Fills args; returns 0 when they are complete, else the exit code to end with.
 int ParseFileToTarget(const QStringList& args, const QString& command, const QString& targetOption,
-                      FileToTarget& out) {
+                      FileToTarget& out, const QList<QCommandLineOption>& switches = {}) {
     QCommandLineParser parser;
     AddKeyFileOption(parser);
     parser.addOption({targetOption, QStringLiteral("Target file."), QStringLiteral("path")});
+    parser.addOptions(switches);
     if (!ParseCommandArgs(parser, command, args, 1))
         return ExitCode::Usage;
     const auto target = RequiredValue(parser, targetOption);
@@ -57,7 +58,10 @@ int ParseFileToTarget(const QStringList& args, const QString& command, const QSt
     QString key;
     if (const int code = FileKeyFrom(parser, key))
         return code;
-    out = {parser.positionalArguments()[0], *target, key};
+    out = {parser.positionalArguments()[0], *target, key, {}};
+    for (const QCommandLineOption& option : switches)
+        if (parser.isSet(option))
+            out.switches.append(option.names().first());
     return 0;
 }
 
@@ -164,15 +168,19 @@ int Rekey(const QStringList& args) {
 }
 
 int ExportCsv(const QStringList& args) {
+    const QString bom = QStringLiteral("bom");
     FileToTarget a;
     if (const int code =
-            ParseFileToTarget(args, QStringLiteral("export-csv"), QStringLiteral("out"), a))
+            ParseFileToTarget(args, QStringLiteral("export-csv"), QStringLiteral("out"), a,
+                              {{bom, QStringLiteral("Begin with a UTF-8 byte-order mark.")}}))
         return code;
     ProjectSession session;
     if (!OpenProject(session, a.file, a.key))
         return ExitCode::FileFailure;
+    const QByteArray csv =
+        RemotesToCsv(session.remotes, a.switches.contains(bom) ? CsvBom::With : CsvBom::Without);
     QString error;
-    if (!SaveFileSafely(a.target, RemotesToCsv(session.remotes), FileAccess::UserUmask, &error)) {
+    if (!SaveFileSafely(a.target, csv, FileAccess::UserUmask, &error)) {
         PrintError(QStringLiteral("cannot write %1").arg(error));
         return ExitCode::FileFailure;
     }
@@ -201,27 +209,36 @@ int ExportPdf(const QStringList& args) {
 }
 
 int ImportCsv(const QStringList& args) {
+    const QString shorten = QStringLiteral("shorten-names");
     FileToTarget a;
-    if (const int code =
-            ParseFileToTarget(args, QStringLiteral("import-csv"), QStringLiteral("into"), a))
+    if (const int code = ParseFileToTarget(
+            args, QStringLiteral("import-csv"), QStringLiteral("into"), a,
+            {{shorten, QStringLiteral("Cut names longer than a record holds and say so.")}}))
         return code;
     if (!ReadableFile(a.file))
         return ExitCode::FileFailure;
-    QFile csv(a.file);
-    QList<CsvRemote> rows;
-    QString error;
-    if (!csv.open(QIODevice::ReadOnly) || !RemotesFromCsv(csv.readAll(), rows, error)) {
-        PrintError(QStringLiteral("%1: %2").arg(
-            a.file, error.isEmpty() ? QStringLiteral("cannot read") : error));
+    const CsvRead read = ReadRemoteCsvFile(a.file);
+    QStringList problems;
+    if (read.refusal.text != 0)
+        problems.append(read.refusal.message);
+    for (const CsvRemote& row : read.remotes)
+        if (!row.shortened.isEmpty() && !a.switches.contains(shorten))
+            problems.append(LongNameRefusal(row).message);
+    for (const QString& problem : problems)
+        PrintError(QStringLiteral("%1: %2").arg(a.file, problem));
+    if (!problems.isEmpty())
         return ExitCode::FileFailure;
-    }
     ProjectSession session;
     if (!OpenOrCreateProject(session, a.target, a.key))
         return ExitCode::FileFailure;
-    const int added = AddCsvRemotes(rows, session.remotes);
+    const int added = AddCsvRemotes(read.remotes, session.remotes);
     if (!SaveProjectSession(session, a.target, a.key))
         return ExitCode::FileFailure;
-    PrintCounts(rows.size(), added);
+    for (const CsvRemote& row : read.remotes)
+        if (!row.shortened.isEmpty())
+            PrintLine(
+                QStringLiteral("line %1: name shortened to \"%2\"").arg(row.line).arg(row.name));
+    PrintCounts(read.remotes.size(), added);
     return ExitCode::Done;
 }
 
@@ -259,10 +276,10 @@ QList<ZvCommand> FileCommands() {
          Import},
         {QStringLiteral("rekey"),
          QStringLiteral("rekey --folder DIR [--old-key-file F] [--new-key-file F]"), Rekey},
-        {QStringLiteral("export-csv"), QStringLiteral("export-csv FILE.zv --out FILE.csv"),
+        {QStringLiteral("export-csv"), QStringLiteral("export-csv FILE.zv --out FILE.csv [--bom]"),
          ExportCsv},
-        {QStringLiteral("import-csv"), QStringLiteral("import-csv FILE.csv --into PROJECT.zv"),
-         ImportCsv},
+        {QStringLiteral("import-csv"),
+         QStringLiteral("import-csv FILE.csv --into PROJECT.zv [--shorten-names]"), ImportCsv},
         {QStringLiteral("export-pdf"), QStringLiteral("export-pdf FILE.zv --out FILE.pdf"),
          ExportPdf},
         {QStringLiteral("diff"), QStringLiteral("diff BEFORE.zv AFTER.zv [--json]"), Diff},
