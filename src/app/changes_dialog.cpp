@@ -24,6 +24,7 @@ constexpr int AddedCount = 64897;
 constexpr int RemovedCount = 64898;
 constexpr int ChangedCount = 64899;
 constexpr int ConfigCount = 64900;
+constexpr int ListNotRead = 64931;
 constexpr int AddedMark = 64910;
 constexpr int RemovedMark = 64911;
 constexpr int ChangedMark = 64912;
@@ -178,4 +179,8 @@ void TFormChanges::Fill(const Comparison& comparison) {
         item->setFont(0, bold);
         item->setToolTip(2, row.detail);
     }
+}
+
+void TFormChanges::ShowListNotRead(int cleared) {
+    Label_counts->setText(Numbered(Text::ListNotRead, cleared));
 }
