@@ -556,8 +556,15 @@ TEST_P(WindowWriteCancel, WritesNothingAndMakesNoBackup) {
     ModalAnswers answers{PressMessageButton(point.cancelOnPage ? 1 : 2)};
     if (point.cancelOnPage)
         answers.Add(cancelPage);
+    const int asked = point.cancelOnPage ? 2 : 1;
+    // Whatever still asks after the cancel is told to go on, so that it would show.
+    for (int i = 0; i < 2; ++i)
+        answers.Add([](QWidget* modal) {
+            SaveChanges()(modal);
+            PressMessageButton(1)(modal);
+        });
     form->MBB_WRITEClick();
-    ASSERT_TRUE(WaitFor([&] { return answers.Given() == (point.cancelOnPage ? 2 : 1); }, 30s));
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() >= asked; }, 30s));
     EXPECT_EQ(answers.texts, QStringList{ResourceText(point.answeredQuestion)});
     EXPECT_EQ(pageShown, point.cancelOnPage);
     WaitForQueueAndTwoPolls();
@@ -565,6 +572,11 @@ TEST_P(WindowWriteCancel, WritesNothingAndMakesNoBackup) {
     EXPECT_EQ(Count(Cmd::WriteRemote), 0);
     EXPECT_EQ(ControllerRemotes(), (QMap<int, uint32_t>{{5, 555}}));
     EXPECT_TRUE(MadeBackups().isEmpty());
+    EXPECT_EQ(answers.Given(), asked) << "nothing asked after the cancel";
+}
+
+void PrintTo(const CancelPoint& point, std::ostream* out) {
+    *out << point.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryQuestion, WindowWriteCancel,
