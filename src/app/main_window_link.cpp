@@ -217,7 +217,11 @@ void TForm1::TimerWRTimer() {
         ShowProgress(false);
     }
 
-    if (idleTicks_ >= IdleTicksBeforePoll && worker->_done_ == _m_none) {
+    // Idle only with nothing asked, running or unhandled (read in the order the worker moves
+    // through them) and no queued work the next tick takes: a poll beside either repeats it.
+    const bool queueWaits = !nextmodeList.isEmpty() && ZVcfg.Readed();
+    if (idleTicks_ >= IdleTicksBeforePoll && !queueWaits && worker->_mode_ == _m_none &&
+        worker->GetMode() == _m_none && worker->_done_ == _m_none) {
         worker->SetMode(passChecked ? _m_stat : _m_chkpass);
         idleTicks_ = 0;
     }
