@@ -29,6 +29,7 @@ constexpr int AddedCount = 64897;
 constexpr int RemovedCount = 64898;
 constexpr int ChangedCount = 64899;
 constexpr int ConfigCount = 64900;
+constexpr int ListNotRead = 64931;
 constexpr int AddedMark = 64910;
 constexpr int RemovedMark = 64911;
 constexpr int ChangedMark = 64912;
@@ -219,4 +220,8 @@ void TFormChanges::Fill(const Comparison& comparison) {
         // A tool tip that might be markup is drawn as markup: escape the names in it.
         item->setToolTip(2, Qt::convertFromPlainText(row.detail));
     }
+}
+
+void TFormChanges::ShowListNotRead(int cleared) {
+    Label_counts->setText(Numbered(Text::ListNotRead, cleared));
 }

@@ -31,6 +31,9 @@ class TFormChanges : public QDialog {
 public:
     explicit TFormChanges(QWidget* parent = nullptr);
     void Fill(const ProjectDiff::Comparison& comparison);
+    // The controller's list was not read: the counts line says so and how many remotes the
+    // write clears (from the controller's slot bits) instead of claiming nothing is removed.
+    void ShowListNotRead(int cleared);
 
     TDialogPage* Panel_Changes = nullptr;
     QLabel* Label_counts = nullptr;

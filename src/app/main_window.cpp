@@ -257,6 +257,12 @@ void TForm1::BuildPages() {
     TS_PLT = page("TS_PLT");
     auto* pltLayout = new QVBoxLayout(TS_PLT);
     pltLayout->setContentsMargins(0, 0, 0, 0);
+    Label_partial = new QLabel(TS_PLT);
+    Label_partial->setObjectName(QStringLiteral("Label_partial"));
+    Label_partial->setStyleSheet(QStringLiteral("color: #C62828; padding: 8px 12px 0 12px;"));
+    Label_partial->setWordWrap(true);
+    Label_partial->hide();
+    pltLayout->addWidget(Label_partial);
     remotePage = new RemoteListPage(PltList, ZvStatus, PltBitList, Plt_LV_List,
                                     options_.serviceMode, TS_PLT);
     pltLayout->addWidget(remotePage);
@@ -290,6 +296,8 @@ void TForm1::SetTexts() {
     MP_Backups->SetCaption(UpperCase(ResourceText(64895)));
     MP_CsvOut->SetCaption(UpperCase(ResourceText(64904)));
     MP_CsvIn->SetCaption(UpperCase(ResourceText(64905)));
+    Label_partial->setText(ResourceText(64927));
+    MarkListPartial(listPartial_);
 }
 
 void TForm1::MyPanel1Click(TMyPanel* entry) {
@@ -327,7 +335,15 @@ void TForm1::RefreshPages() {
     configPage->RefreshOutputTypes();
     RefreshControllerLabel();
     configPage->Reload();
+    MarkListPartial(false);
     emit ProjectReplaced();
+}
+
+void TForm1::MarkListPartial(bool partial) {
+    listPartial_ = partial;
+    Label_partial->setVisible(partial);
+    setWindowTitle(partial ? MainWindowTitle() + QStringLiteral(" \u2013 ") + ResourceText(64928)
+                           : MainWindowTitle());
 }
 
 void TForm1::RefreshVersionLabels() {

@@ -83,7 +83,7 @@ public:
     void Queue(TMode mode);
     // Takes over the list entries the worker has appended to the answer slot so far.
     void GetPltDt();
-    // Composes the list write (questions included) and starts it.
+    // Composes the list write its questions decided (asked before the first byte) and starts it.
     void StartListWrite();
     // The communication password check of a configuration answer, asking the user.
     bool CheckCommPassword(const QByteArray& answer);
@@ -261,20 +261,44 @@ private:
     bool listReadRunning_ = false; // a list read was started and has not finished
 
     // What the controllers hold, for the backup made before a write: the configuration of the
-    // last answer (a password check precedes every write) and, by identification text, the
-    // remote list last read from or written to each controller since the start.
+    // last answer (a password check precedes every write) and, by controller (type and
+    // identification), the slot bits and remote list last read from or written to it. A list
+    // is trusted only while the controller's slot bits still match its own.
+    struct HeldList {
+        QByteArray bits;
+        QList<QByteArray> records;
+    };
     QByteArray heldConfig_;
-    QHash<QString, QList<QByteArray>> heldLists_;
-    // A list read that fills the backup, never the list the user is about to write.
-    bool backupReadRunning_ = false;
+    QHash<QString, HeldList> heldLists_;
+    // The controller's slot bit list read for the write under way; empty until then.
+    QByteArray writeBits_;
+    // The read running for the write under way (_m_RD_bits: its slot bits, _m_pltRD: its list
+    // for the backup), never into the list the user is about to write.
+    TMode backupRead_ = _m_none;
     QList<QByteArray> backupRecords_;
-    // The configuration write of "Wyślij dane" is about to start: reads the list for the
-    // backup when needed (false: come back after that read), saves the backup and shows the
-    // changes. False with the queue emptied when the write must not go on.
+    // What the questions of the write under way decided for its list write.
+    bool writeAllRemotes_ = false;
+    bool listWriteRunning_ = false; // a list write was started and has not finished
+    // The list in memory came from a list read that was cut short.
+    bool listPartial_ = false;
+    QLabel* Label_partial = nullptr;
+    // The configuration write of "Wyślij dane" is about to start: reads what the controller
+    // holds when needed (false: come back after that read), asks every question of the write,
+    // shows the changes and only then saves the backup. False with the queue emptied when the
+    // write must not go on.
     bool GuardWrite();
+    // The list write's questions, answered before anything is written; false to write nothing.
+    bool AskListWrite(const ::PltList& planned);
+    // The list as the write will send it: no empty remotes, renumbered.
+    ::PltList PlannedList() const;
     void RememberConfig(const QByteArray& config);
-    void RememberList(const QList<QByteArray>& records);
+    void RememberList(const QByteArray& bits, const QList<QByteArray>& records);
+    // The remembered list of the connected controller, when its slot bits still match.
+    const HeldList* CurrentHeldList() const;
     QList<QByteArray> ListRecords() const;
     void TakeBackupRead(bool succeeded);
+    void StartBackupRead(TMode mode);
+    void ReportListWriteFailure();
+    void MarkListPartial(bool partial);
     QString ControllerKey() const;
 };

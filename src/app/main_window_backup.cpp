@@ -4,6 +4,7 @@
 #include "backup_store.h"
 #include "changes_dialog.h"
 #include "comm64.h"
+#include "link_rules.h"
 #include "link_session.h"
 #include "main_window.h"
 #include "message_box.h"
@@ -12,6 +13,7 @@
 #include "project_diff.h"
 #include "settings_keys.h"
 #include "settings_store.h"
+#include "slot_bits.h"
 #include "text_table.h"
 
 #include <QDateTime>
@@ -36,16 +38,21 @@ void Say(int title, int text) {
 } // namespace
 
 QString TForm1::ControllerKey() const {
-    return ZvStatus.ZVsn();
+    return QString::number(ZvStatus.Typ()) + QLatin1Char(' ') + ZvStatus.ZVsn();
 }
 
 void TForm1::RememberConfig(const QByteArray& config) {
     heldConfig_ = config;
 }
 
-void TForm1::RememberList(const QList<QByteArray>& records) {
+void TForm1::RememberList(const QByteArray& bits, const QList<QByteArray>& records) {
     if (ZvStatus.ValidData())
-        heldLists_[ControllerKey()] = records;
+        heldLists_[ControllerKey()] = {bits, records};
+}
+
+const TForm1::HeldList* TForm1::CurrentHeldList() const {
+    const auto held = heldLists_.constFind(ControllerKey());
+    return held != heldLists_.constEnd() && held->bits == writeBits_ ? &*held : nullptr;
 }
 
 QList<QByteArray> TForm1::ListRecords() const {
@@ -55,10 +62,26 @@ QList<QByteArray> TForm1::ListRecords() const {
     return records;
 }
 
+::PltList TForm1::PlannedList() const {
+    ::PltList planned = PltList;
+    planned.RemoveEmpty();
+    planned.Renumber();
+    return planned;
+}
+
+void TForm1::StartBackupRead(TMode mode) {
+    nextmodeList.prepend(_m_cfgWR);
+    backupRecords_.clear();
+    backupRead_ = mode;
+    Link->Worker()->SetMode(mode);
+}
+
 void TForm1::TakeBackupRead(bool succeeded) {
-    backupReadRunning_ = false;
+    const TMode read = backupRead_;
+    backupRead_ = _m_none;
     if (succeeded) {
-        RememberList(backupRecords_);
+        if (read == _m_pltRD)
+            RememberList(writeBits_, backupRecords_);
         return;
     }
     // The write waiting for this read never starts; said once the link has settled.
@@ -67,52 +90,63 @@ void TForm1::TakeBackupRead(bool succeeded) {
 }
 
 bool TForm1::GuardWrite() {
-    // The write waits at the front of the queue for what the backup needs: the controller's
-    // status (its identification), then its list.
+    // The write waits at the front of the queue for what it is checked against: the
+    // controller's status (its identification), its slot bits, then its list unless the one
+    // remembered still matches those bits.
     if (!ZvStatus.ValidData()) {
         nextmodeList.prepend(_m_cfgWR);
         Link->Worker()->SetMode(_m_stat);
         return false;
     }
-    if (!heldLists_.contains(ControllerKey()) && SettingOn(SettingsKeys::BackupListRead)) {
-        nextmodeList.prepend(_m_cfgWR);
-        backupRecords_.clear();
-        backupReadRunning_ = true;
-        Link->Worker()->SetMode(_m_pltRD);
+    if (writeBits_.isEmpty()) {
+        StartBackupRead(_m_RD_bits);
         return false;
     }
+    const HeldList* held = CurrentHeldList();
+    if (!held && SettingOn(SettingsKeys::BackupListRead)) {
+        StartBackupRead(_m_pltRD);
+        return false;
+    }
+    const auto stop = [this](int text) {
+        nextmodeList.clear();
+        if (text)
+            Say(WriteTitle, text);
+        return false;
+    };
     TCfgClass heldConfig;
     heldConfig.SetData(heldConfig_);
     ::PltList heldList([this] { return ZvStatus.Typ(); });
-    for (const QByteArray& record : heldLists_.value(ControllerKey()))
-        heldList.Append(record);
-    if (Backups::Save(Backups::FolderIn(GetDataFilePath()), windows_->keys.Fpss, heldConfig,
-                      ZvStatus, heldList, QDateTime::currentDateTime())
-            .isEmpty()) {
-        nextmodeList.clear();
-        Say(WriteTitle, BackupFailedText);
-        return false;
-    }
-    if (!SettingOn(SettingsKeys::ShowChanges))
-        return true;
-    ::PltList planned = PltList;
-    planned.RemoveEmpty();
-    planned.Renumber();
+    const ::PltList planned = PlannedList();
     ProjectDiff::Comparison comparison;
     ProjectDiff::CompareConfigs(heldConfig, ZVcfg, comparison);
-    ProjectDiff::CompareRemotes(heldList, planned, comparison);
-    if (comparison.Empty()) {
-        nextmodeList.clear();
-        Say(WriteTitle, NoChangesText);
-        return false;
+    if (held) {
+        for (const QByteArray& record : held->records)
+            heldList.Append(record);
+        ProjectDiff::CompareRemotes(heldList, planned, comparison);
     }
-    TFormChanges page(this);
-    page.Fill(comparison);
-    if (ShowPanelDialog(page.Panel_Changes) != 1) {
-        nextmodeList.clear();
-        return false;
+    const bool showChanges = SettingOn(SettingsKeys::ShowChanges);
+    // Only a list known to be the controller's can show that nothing would change.
+    if (showChanges && held && comparison.Empty())
+        return stop(NoChangesText);
+    if (!AskListWrite(planned))
+        return stop(0);
+    if (showChanges) {
+        TFormChanges page(this);
+        page.Fill(comparison);
+        if (!held)
+            page.ShowListNotRead(
+                SlotBits::Count(SlotBits::Minus(writeBits_, LinkRules::ListBits(planned.Items()))));
+        if (ShowPanelDialog(page.Panel_Changes) != 1)
+            return stop(0);
     }
-    return Link->Worker() != nullptr;
+    // The link may have ended while the user was asked: nothing is written, so no backup.
+    if (!Link->Worker())
+        return stop(0);
+    if (Backups::Save(Backups::FolderIn(GetDataFilePath()), windows_->keys.Fpss, heldConfig,
+                      ZvStatus, heldList, QDateTime::currentDateTime())
+            .isEmpty())
+        return stop(BackupFailedText);
+    return true;
 }
 
 void TForm1::MP_BackupsClick() {

@@ -30,9 +30,19 @@ constexpr auto WriteTimerInterval = 80ms;
 constexpr auto AnswerHighlight = 100ms;
 constexpr int IdleTicksBeforePoll = 3;
 constexpr int StatusAnswersPerLvRead = 5;
+constexpr int WriteTitle = 64807;
+constexpr int CancelText = 64838;
+constexpr int PartialListQuestion = 64929;
+constexpr int ListWriteCutText = 64930;
 
 bool LinkFailed(TState state) {
     return state == _s_err || state == _s_noData || state == _s_end;
+}
+
+// A question of "Wyślij dane": true when the user chose `yes`.
+bool Confirmed(int question, int yes) {
+    return ShowSuperMessage2(ResourceText(WriteTitle), ResourceText(question), ResourceText(yes),
+                             ResourceText(CancelText), 2) == _mrBtn1;
 }
 
 } // namespace
@@ -65,7 +75,9 @@ bool TForm1::StartLink() {
 void TForm1::StopLink() {
     if (listReadRunning_)
         ReportListReadFailure();
-    if (backupReadRunning_)
+    if (listWriteRunning_)
+        ReportListWriteFailure();
+    if (backupRead_ != _m_none)
         TakeBackupRead(false);
     Link->StopLink();
     ShowProgress(false);
@@ -138,6 +150,8 @@ void TForm1::MBB_WRITEClick() {
     if (!Link->Worker())
         return;
     Queue(_m_chkpass);
+    // What the controller holds is read again for every write.
+    writeBits_.clear();
     Queue(_m_cfgWR);
     Queue(_m_PltWREx);
 }
@@ -150,9 +164,22 @@ void TForm1::ReportListReadFailure() {
     listReadRunning_ = false;
     // The list in memory is incomplete: the next write must not trust it as the controller's.
     PltListSync = false;
+    MarkListPartial(true);
     // Said once the link has settled, never from inside the stop itself.
     QTimer::singleShot(0, this, [] {
         ShowSuperMessage2(ResourceText(64827), ResourceText(Teksty::ListReadIncomplete),
+                          QStringLiteral(" "), ResourceText(64853), 2);
+    });
+}
+
+void TForm1::ReportListWriteFailure() {
+    listWriteRunning_ = false;
+    // The controller holds part of each list now: neither the remembered one nor the one in
+    // memory is its list, so the next write reads it again for the backup and writes all.
+    heldLists_.remove(ControllerKey());
+    PltListSync = false;
+    QTimer::singleShot(0, this, [] {
+        ShowSuperMessage2(ResourceText(WriteTitle), ResourceText(ListWriteCutText),
                           QStringLiteral(" "), ResourceText(64853), 2);
     });
 }
@@ -190,7 +217,11 @@ void TForm1::TimerWRTimer() {
         ShowProgress(false);
     }
 
-    if (idleTicks_ >= IdleTicksBeforePoll && worker->_done_ == _m_none) {
+    // Idle only with nothing asked, running or unhandled (read in the order the worker moves
+    // through them) and no queued work the next tick takes: a poll beside either repeats it.
+    const bool queueWaits = !nextmodeList.isEmpty() && ZVcfg.Readed();
+    if (idleTicks_ >= IdleTicksBeforePoll && !queueWaits && worker->_mode_ == _m_none &&
+        worker->GetMode() == _m_none && worker->_done_ == _m_none) {
         worker->SetMode(passChecked ? _m_stat : _m_chkpass);
         idleTicks_ = 0;
     }
@@ -277,12 +308,13 @@ void TForm1::HandleDone() {
         break;
     case _m_pltRD:
         GetPltDt();
-        if (backupReadRunning_) {
+        if (backupRead_ != _m_none) {
             TakeBackupRead(true);
             break;
         }
-        RememberList(ListRecords());
+        RememberList(PltBitList, ListRecords());
         listReadRunning_ = false;
+        MarkListPartial(false);
         emit PltListRepaint();
         PltListSync = true;
         needsave = true;
@@ -291,7 +323,8 @@ void TForm1::HandleDone() {
     case _m_PltWREx:
         for (int i = 0; i < PltList.size(); ++i)
             PltList[i].CopyDt2bck();
-        RememberList(ListRecords());
+        listWriteRunning_ = false;
+        RememberList(LinkRules::ListBits(PltList.Items()), ListRecords());
         emit PltListRepaint();
         PltListSync = true;
         needsave = true;
@@ -299,6 +332,10 @@ void TForm1::HandleDone() {
     case _m_RD_LV:
         Plt_LV_List = ReadAnswer().mid(1);
         emit PltListRepaint();
+        break;
+    case _m_RD_bits:
+        writeBits_ = ReadAnswer().mid(1);
+        TakeBackupRead(true);
         break;
     default:
         break;
@@ -358,9 +395,11 @@ void TForm1::GetPltDt() {
     QList<QByteArray> records;
     Link->tl.WithSlot(ExchangeSlots::Result,
                       [&](QByteArray& slot) { LinkRules::TakeListEntries(slot, bits, records); });
-    if (backupReadRunning_) {
-        if (!bits.isEmpty())
+    if (backupRead_ != _m_none) {
+        if (!bits.isEmpty()) {
+            writeBits_ = bits;
             backupRecords_.clear();
+        }
         backupRecords_ += records;
         return;
     }
@@ -372,30 +411,25 @@ void TForm1::GetPltDt() {
         PltList.Append(record);
 }
 
+bool TForm1::AskListWrite(const ::PltList& planned) {
+    if (listPartial_ && !Confirmed(PartialListQuestion, 64878))
+        return false;
+    if (planned.isEmpty()) {
+        writeAllRemotes_ = false;
+        return Confirmed(64811, 64808);
+    }
+    // Only edits go to a controller whose list this is; anything else is written whole.
+    writeAllRemotes_ = !PltListSync || !(PltList.AnyEdited() || planned.AnyEdited());
+    return !writeAllRemotes_ || Confirmed(64812, 64878);
+}
+
 void TForm1::StartListWrite() {
     if (!Link->Worker())
         return;
-    bool writeAll = !PltListSync || !PltList.AnyEdited();
-    PltList.RemoveEmpty();
+    PltList = PlannedList();
     emit PltListRepaint();
-    PltList.Renumber();
-    emit PltListRepaint();
-    if (PltList.isEmpty()) {
-        if (ShowSuperMessage2(ResourceText(64807), ResourceText(64811), ResourceText(64808),
-                              ResourceText(64838), 2) != _mrBtn1)
-            return;
-    } else {
-        if (PltListSync && PltList.AnyEdited())
-            writeAll = false;
-        if (writeAll)
-            writeAll = ShowSuperMessage2(ResourceText(64807), ResourceText(64812),
-                                         ResourceText(64878), ResourceText(64838), 2) == _mrBtn1;
-        if (!PltListSync && !writeAll)
-            return;
-    }
-    if (!Link->Worker())
-        return;
-    PutCommand(LinkRules::ComposeListWrite(PltList.Items(), writeAll));
+    PutCommand(LinkRules::ComposeListWrite(PltList.Items(), writeAllRemotes_));
+    listWriteRunning_ = true;
     Link->Worker()->SetMode(_m_PltWREx);
 }
 

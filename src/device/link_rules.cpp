@@ -28,12 +28,16 @@ bool FirmwareRefused(const QByteArray& statusAnswer) {
     return status.ValidData() && !status.FirmwareSupported();
 }
 
-QByteArray ComposeListWrite(const QList<TpilotClass>& list, bool writeAll) {
+QByteArray ListBits(const QList<TpilotClass>& list) {
     QByteArray bits = SlotBits::Empty();
     for (int i = 0; i < list.size() && i < SlotBits::Positions; ++i)
         if (list[i].sn() != 0)
             SlotBits::Set(bits, i);
-    QByteArray out = LinkConst::BitListTag + bits;
+    return bits;
+}
+
+QByteArray ComposeListWrite(const QList<TpilotClass>& list, bool writeAll) {
+    QByteArray out = LinkConst::BitListTag + ListBits(list);
     for (const TpilotClass& remote : list)
         if (writeAll || remote.Edited())
             out += LinkConst::RecordTag + remote.GetData().left(TpilotClass::RecordSize);

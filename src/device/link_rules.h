@@ -29,6 +29,9 @@ bool FirmwareRefused(const QByteArray& statusAnswer);
 // only the edited ones). The window and zvctl first leave out remotes with serial number 0 and
 // renumber.
 QByteArray ComposeListWrite(const QList<TpilotClass>& list, bool writeAll);
+// The slot bit list a controller holds once `list` was written: position i is used when the
+// i-th remote has a serial number.
+QByteArray ListBits(const QList<TpilotClass>& list);
 
 // Takes the complete entries of a list read's result slot from its front: a bit list entry
 // replaces `bits` and empties `records`, each record entry is appended; any other byte is

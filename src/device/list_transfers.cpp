@@ -124,13 +124,13 @@ void TRW_thread::RdPlt() {
     EndOperation(ok, "RdPlt");
 }
 
-void TRW_thread::Rd_LV() {
+void TRW_thread::RdBitList(int first, const char* name) {
     tl.Set(ExchangeSlots::Result, {});
-    if (!ResultBits(RdBits(LinkConst::LvFirstBlock)))
+    if (!ResultBits(RdBits(first)))
         return;
     _done_.store(fmode.load());
     SetState(_s_ok);
-    LinkLog::Stamped(QStringLiteral("Rd_LV OK"));
+    LinkLog::Stamped(QLatin1String(name) + QStringLiteral(" OK"));
     fmode.store(_m_none);
     LinkLog::Plain(QLatin1String(LinkConst::Separator()));
 }
@@ -211,8 +211,7 @@ void TRW_thread::WrPltEx() {
         fmode.store(_m_none);
         return;
     }
-    for (int i = 0; i < SlotBits::ListBytes; ++i)
-        devBits[i] = char(devBits[i] & ~newBits[i]);
+    devBits = SlotBits::Minus(devBits, newBits);
     const int del = SlotBits::Count(devBits);
     const int tag = data.isEmpty() ? 0 : uint8_t(data[0]);
     const int rec = tag >= 2 ? data.size() / (tag + 1) : 0;

@@ -91,7 +91,10 @@ void TRW_thread::run() {
             NewPlt();
             break;
         case _m_RD_LV:
-            Rd_LV();
+            RdBitList(LinkConst::LvFirstBlock, "Rd_LV");
+            break;
+        case _m_RD_bits:
+            RdBitList(0, "Rd_bits");
             break;
         case _m_wrdef:
             WrDefPlt();

@@ -27,6 +27,7 @@ enum TMode : uint8_t {
     _m_newplt = 10,
     _m_RD_LV = 11,
     _m_wrdef = 12,
+    _m_RD_bits = 13, // the slot bit list alone (blocks 0..3), no records
 };
 
 enum TState : uint8_t { _s_nil = 0, _s_ok = 1, _s_err = 2, _s_noData = 3, _s_busy = 4, _s_end = 5 };
@@ -77,7 +78,8 @@ private:
     // Puts a bit list entry into slot 1; false (state set to _s_err) when none was read.
     bool ResultBits(const QByteArray& bits);
     void RdPlt();
-    void Rd_LV();
+    // Puts the bit list of blocks first.. into the answer slot, tagged as a list read does.
+    void RdBitList(int first, const char* name);
     void WrPlt();
     void WrPltEx();
     void WrDefPlt();

@@ -41,4 +41,11 @@ int Lowest(const QByteArray& list, int count) {
     return count;
 }
 
+QByteArray Minus(const QByteArray& list, const QByteArray& other) {
+    QByteArray out = list;
+    for (int i = 0; i < out.size() && i < other.size(); ++i)
+        out[i] = char(out[i] & ~other[i]);
+    return out;
+}
+
 } // namespace SlotBits

@@ -17,5 +17,7 @@ bool Test(const QByteArray& list, int n);
 int Count(const QByteArray& list, int count = Positions);
 // Lowest set bit among 0..count-1; count when none is set.
 int Lowest(const QByteArray& list, int count = Positions);
+// The bits set in `list` and not in `other` (lists of equal length).
+QByteArray Minus(const QByteArray& list, const QByteArray& other);
 
 } // namespace SlotBits

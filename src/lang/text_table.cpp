@@ -161,6 +161,26 @@ const Entry entries[] = {
     {64920, QT_TRANSLATE_NOOP3("Teksty", "Obiekt", "64920")},
     {64921, QT_TRANSLATE_NOOP3("Teksty", "Piloty", "64921")},
     {64922, QT_TRANSLATE_NOOP3("Teksty", "(nie można odczytać)", "64922")},
+    {64927, QT_TRANSLATE_NOOP3(
+                "Teksty",
+                "Lista pilotów jest niepełna: jej odczyt z modułu został przerwany. Odczytaj ją "
+                "ponownie.",
+                "64927")},
+    {64928, QT_TRANSLATE_NOOP3("Teksty", "lista pilotów niepełna", "64928")},
+    {64929, QT_TRANSLATE_NOOP3("Teksty",
+                               "Lista pilotów jest niepełna, bo jej odczyt z modułu został "
+                               "przerwany. Piloty, których na niej brak, zostaną skasowane w "
+                               "module. Wysłać ją mimo to?",
+                               "64929")},
+    {64930, QT_TRANSLATE_NOOP3("Teksty",
+                               "Zapis listy pilotów został przerwany. Moduł może teraz "
+                               "przechowywać część nowej i część poprzedniej listy. Odczytaj "
+                               "listę z modułu albo wyślij dane ponownie.",
+                               "64930")},
+    {64931, QT_TRANSLATE_NOOP3("Teksty",
+                               "Lista pilotów modułu nie została odczytana. Zapis skasuje w nim "
+                               "piloty: %d",
+                               "64931")},
     {64940, QT_TRANSLATE_NOOP3("Teksty", "Plik jest uszkodzony albo zapisany innym kluczem pliku.",
                                "64940")},
     {64941, QT_TRANSLATE_NOOP3(

@@ -41,8 +41,9 @@ public:
     }
     void Add(Answer answer) { answers_.push_back(std::move(answer)); }
     int Given() const { return given_; }
-    // Titles of the message boxes answered, in order.
+    // Titles and texts of the message boxes answered, in order.
     QStringList titles;
+    QStringList texts;
 
 private:
     void Poll() {
@@ -50,8 +51,10 @@ private:
         if (!modal || modal == last_ || given_ >= int(answers_.size()))
             return;
         last_ = modal;
-        if (auto* box = qobject_cast<TFormMySuperMessageBox*>(modal))
+        if (auto* box = qobject_cast<TFormMySuperMessageBox*>(modal)) {
             titles.append(box->TitleLabel()->text());
+            texts.append(box->MessageLabel()->text());
+        }
         // Answered from a fresh event, so that a question the answer raises can be
         // answered too (a timer does not fire again while its own handler runs).
         Answer answer = answers_[given_++];

@@ -25,9 +25,11 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QProgressBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -132,6 +134,27 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return Count(Cmd::ReadStatus) >= polls + 2; }, 30s));
     }
 
+    QList<Backups::Entry> MadeBackups() const {
+        return Backups::List(Backups::FolderIn(GetDataFilePath()));
+    }
+    // The remotes a backup holds, as serial numbers by position.
+    QMap<int, uint32_t> BackupRemotes(const QString& fileName) const {
+        TCfgClass cfg;
+        TStatClass status;
+        PltList held;
+        EXPECT_TRUE(LoadProject(fileName, windows->keys.Fpss, cfg, status, held));
+        QMap<int, uint32_t> out;
+        for (const TpilotClass& remote : held.Items())
+            out.insert(remote.idx(), remote.sn());
+        return out;
+    }
+    QMap<int, uint32_t> ControllerRemotes() const {
+        QMap<int, uint32_t> out;
+        for (const QJsonValue& v : sim->Dump()["remotes"].toArray())
+            out.insert(v.toObject()["index"].toInt(), uint32_t(v.toObject()["serial"].toInt()));
+        return out;
+    }
+
     TestStore store;
     std::unique_ptr<SimServer> sim;
     std::unique_ptr<AppWindows> windows;
@@ -234,10 +257,11 @@ TEST_F(WindowLink, EmptyListWriteAsksToEraseAndCancelSendsNothing) {
     Connect();
     form->MBB_WRITEClick();
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 20s));
-    EXPECT_EQ(answers.titles, QStringList{ResourceText(64807)});
+    EXPECT_EQ(answers.texts, QStringList{ResourceText(64811)});
     WaitForQueueAndTwoPolls();
+    EXPECT_EQ(Count(Cmd::WriteConfig), 0);
     EXPECT_EQ(Count(Cmd::WriteRemote), 0);
-    EXPECT_EQ(ListBitReads(), 0) << "a list write reads the controller's bits first";
+    EXPECT_EQ(ListBitReads(), 1) << "the controller's bits were read before the question only";
 }
 
 // The three decisions of a list write over a list read from the controller.
@@ -249,13 +273,12 @@ TEST_F(WindowLink, ListWriteSendsWhatTheSyncAndTheEditsCallFor) {
     ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 30s));
     ASSERT_EQ(form->PltList.size(), 2);
 
-    // Synced without edits: asked; "Zrezygnuj" sends the bit list and no record.
+    // Synced without edits: asked to write everything; "Zrezygnuj" writes nothing at all.
     ModalAnswers answers{PressMessageButton(2)};
-    const int bitsBefore = ListBitReads();
     form->MBB_WRITEClick();
     WaitForQueueAndTwoPolls();
-    EXPECT_EQ(answers.titles, QStringList{ResourceText(64807)});
-    EXPECT_EQ(ListBitReads(), bitsBefore + 1) << "the write ran";
+    EXPECT_EQ(answers.texts, QStringList{ResourceText(64812)});
+    EXPECT_EQ(Count(Cmd::WriteConfig), 0);
     EXPECT_EQ(Count(Cmd::WriteRemote), 0);
 
     // Synced with an edit: no question, only the edited record.
@@ -263,6 +286,7 @@ TEST_F(WindowLink, ListWriteSendsWhatTheSyncAndTheEditsCallFor) {
     form->MBB_WRITEClick();
     WaitForQueueAndTwoPolls();
     EXPECT_EQ(answers.Given(), 1);
+    EXPECT_EQ(Count(Cmd::WriteConfig), 1);
     ASSERT_EQ(Count(Cmd::WriteRemote), 1);
     const QByteArray written = sim->Requests()[Codes().indexOf(Cmd::WriteRemote)];
     EXPECT_EQ(uint8_t(written[2]), 1);
@@ -294,18 +318,28 @@ TEST_F(WindowLink, ListReadCutShortReenablesButtonsAndDistrustsTheList) {
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 10s));
     EXPECT_EQ(answers.titles, QStringList{ResourceText(64827)});
     EXPECT_FALSE(form->PltListSync);
+    const auto label = form->findChild<QLabel*>(QStringLiteral("Label_partial"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisibleTo(form)) << "the grid page says the list is partial";
+    EXPECT_TRUE(form->windowTitle().endsWith(ResourceText(64928)));
 
-    // Not synced: asked to write everything; "Zrezygnuj" sends nothing.
+    // A write of the partial list asks first; "Zrezygnuj" sends nothing.
     sim->SetMuted(false);
     answers.Add(PressMessageButton(2));
     Connect();
     form->MBB_WRITEClick();
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 2; }, 20s));
-    EXPECT_EQ(answers.titles.last(), ResourceText(64807));
-    const int bits = ListBitReads();
+    EXPECT_EQ(answers.texts.last(), ResourceText(64929));
     WaitForQueueAndTwoPolls();
-    EXPECT_EQ(ListBitReads(), bits);
+    EXPECT_EQ(Count(Cmd::WriteConfig), 0);
     EXPECT_EQ(Count(Cmd::WriteRemote), 0);
+
+    // Only a full read takes the mark away.
+    form->MBB_READClick();
+    ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 60s));
+    EXPECT_EQ(form->PltList.size(), 400);
+    EXPECT_FALSE(label->isVisibleTo(form));
+    EXPECT_FALSE(form->windowTitle().endsWith(ResourceText(64928)));
 }
 
 // A project not saved to disk stays so whatever the controller holds.
@@ -387,9 +421,10 @@ TEST_F(WindowLink, WriteOfAnOpenedProjectBacksUpWhatTheControllerHeldFirst) {
     form->PltList.GenerateNewPlt(4242, "Nowy");
     SetWriteGuards(QStringLiteral("1"));
     QStringList rows;
-    ModalAnswers answers{SaveChanges(&rows), PressMessageButton(1)};
+    ModalAnswers answers{PressMessageButton(1), SaveChanges(&rows)};
     form->MBB_WRITEClick();
     ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 40s));
+    EXPECT_EQ(answers.texts, QStringList{ResourceText(64812)}) << "asked before the page";
 
     const QByteArray codes = Codes();
     EXPECT_LT(codes.indexOf(Cmd::ReadRemote), codes.indexOf(Cmd::WriteConfig))
@@ -421,10 +456,11 @@ TEST_F(WindowLink, FailedBackupStopsTheWriteWithTheControllerUnchanged) {
     SetWriteGuards(QStringLiteral("1"));
     Connect();
     form->PltList.GenerateNewPlt(4242);
-    ModalAnswers answers{PressMessageButton(2)};
+    ModalAnswers answers{PressMessageButton(1), SaveChanges(), PressMessageButton(2)};
     form->MBB_WRITEClick();
-    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 30s));
-    EXPECT_EQ(answers.titles, QStringList{ResourceText(64807)});
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 3; }, 30s));
+    EXPECT_EQ(answers.texts, (QStringList{ResourceText(64812), ResourceText(64894)}))
+        << "the backup is saved once every question was answered";
     WaitForQueueAndTwoPolls();
     EXPECT_EQ(Count(Cmd::WriteConfig), 0);
     EXPECT_EQ(Count(Cmd::WriteRemote), 0);
@@ -439,12 +475,11 @@ TEST_F(WindowLink, NothingChangedWritesNothing) {
     ModalAnswers answers{PressMessageButton(2)};
     form->MBB_WRITEClick();
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 20s));
-    EXPECT_EQ(answers.titles, QStringList{ResourceText(64807)});
+    EXPECT_EQ(answers.texts, QStringList{ResourceText(64901)});
     WaitForQueueAndTwoPolls();
     EXPECT_EQ(Count(Cmd::WriteConfig), 0);
     EXPECT_EQ(Count(Cmd::WriteRemote), 0);
-    EXPECT_EQ(Backups::List(Backups::FolderIn(GetDataFilePath())).size(), 1)
-        << "the backup is made before the comparison";
+    EXPECT_TRUE(MadeBackups().isEmpty()) << "nothing written, nothing backed up";
 }
 
 TEST_F(WindowLink, MutedControllerRestartsWorkerAndResumes) {
@@ -491,6 +526,207 @@ TEST_F(WindowLink, PortHeldByAnotherProgramIsSaidToBeBusy) {
     form->MBB_connClick();
     EXPECT_TRUE(form->Comm->Enabled());
     EXPECT_EQ(form->MBB_conn->toolTip(), ResourceText(64824));
+}
+
+// Each point where the user can still say no: the controller keeps what it held and no
+// backup is made.
+struct CancelPoint {
+    const char* name;
+    bool addRemote;       // the project gains a remote (else its list is empty: erase question)
+    int answeredQuestion; // the last question shown
+    bool cancelOnPage;    // "Zapisz" to the question, then "Zrezygnuj" on the changes page
+};
+
+class WindowWriteCancel : public WindowLink, public ::testing::WithParamInterface<CancelPoint> {};
+
+TEST_P(WindowWriteCancel, WritesNothingAndMakesNoBackup) {
+    const CancelPoint& point = GetParam();
+    Start(State(R"({"config": {"name": "Brama"}, "remotes": [{"index": 5, "serial": 555}]})"));
+    SetWriteGuards(QStringLiteral("1"));
+    Connect();
+    if (point.addRemote)
+        form->PltList.GenerateNewPlt(4242);
+    bool pageShown = false;
+    const auto cancelPage = [&pageShown](QWidget* modal) {
+        if (auto* page = qobject_cast<TFormChanges*>(modal)) {
+            pageShown = true;
+            page->MBB_cancel->click();
+        }
+    };
+    ModalAnswers answers{PressMessageButton(point.cancelOnPage ? 1 : 2)};
+    if (point.cancelOnPage)
+        answers.Add(cancelPage);
+    const int asked = point.cancelOnPage ? 2 : 1;
+    // Whatever still asks after the cancel is told to go on, so that it would show.
+    for (int i = 0; i < 2; ++i)
+        answers.Add([](QWidget* modal) {
+            SaveChanges()(modal);
+            PressMessageButton(1)(modal);
+        });
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() >= asked; }, 30s));
+    EXPECT_EQ(answers.texts, QStringList{ResourceText(point.answeredQuestion)});
+    EXPECT_EQ(pageShown, point.cancelOnPage);
+    WaitForQueueAndTwoPolls();
+    EXPECT_EQ(Count(Cmd::WriteConfig), 0);
+    EXPECT_EQ(Count(Cmd::WriteRemote), 0);
+    EXPECT_EQ(ControllerRemotes(), (QMap<int, uint32_t>{{5, 555}}));
+    EXPECT_TRUE(MadeBackups().isEmpty());
+    EXPECT_EQ(answers.Given(), asked) << "nothing asked after the cancel";
+}
+
+void PrintTo(const CancelPoint& point, std::ostream* out) {
+    *out << point.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryQuestion, WindowWriteCancel,
+                         ::testing::Values(CancelPoint{"EraseQuestion", false, 64811, false},
+                                           CancelPoint{"WriteAllQuestion", true, 64812, false},
+                                           CancelPoint{"ChangesPage", true, 64812, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Another writer added a remote after the list was read: the write sees the controller's
+// bits differ, reads its list again, shows that remote as removed and backs it up.
+TEST_F(WindowLink, ListChangedSinceItWasReadIsReadAgainForTheBackup) {
+    Start(State(R"({"remotes": [{"index": 0, "serial": 1000, "name": "Stary"}]})"));
+    TieTimeToTheLine();
+    SetWriteGuards(QStringLiteral("1"));
+    form->MBB_READClick();
+    ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 30s));
+    TpilotClass learned;
+    learned.SetIndex(7);
+    learned.setSn(7777);
+    learned.setNazwa(QStringLiteral("Obcy"));
+    // Written past the window's list, as another program on this line would.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            TRW_thread* worker = form->Link->Worker();
+            if (ControllerRemotes().contains(7))
+                return true;
+            if (worker->GetMode() == _m_none && worker->_mode_ == _m_none) {
+                form->PutCommand(QByteArray(1, Cmd::WriteRemote) + learned.GetData());
+                worker->SetMode(_m_send);
+            }
+            return false;
+        },
+        20s));
+
+    const int readsBefore = Count(Cmd::ReadRemote);
+    form->PltList[0].setNazwa(QStringLiteral("Nowy")); // synced with an edit: no question
+    QStringList rows;
+    ModalAnswers answers{SaveChanges(&rows)};
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 30s));
+    EXPECT_EQ(Count(Cmd::ReadRemote), readsBefore + 2) << "the list was read again";
+    EXPECT_TRUE(rows.contains(ResourceText(64911) + "|" + ResourceText(64835) + " 7  7777  Obcy"))
+        << rows.join('\n').toStdString();
+    WaitForQueueAndTwoPolls();
+    const QList<Backups::Entry> backups = MadeBackups();
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(BackupRemotes(backups[0].fileName), (QMap<int, uint32_t>{{0, 1000}, {7, 7777}}));
+    EXPECT_EQ(ControllerRemotes(), (QMap<int, uint32_t>{{0, 1000}}));
+}
+
+// Without the read before a write the page cannot know what is removed: it says so and how
+// many remotes the controller's bits show the write will clear.
+TEST_F(WindowLink, ChangesPageWithoutTheListReadCountsTheRemotesCleared) {
+    Start(State(R"({"remotes": [{"index": 5, "serial": 555}, {"index": 6, "serial": 556}]})"));
+    RegWriteStr(InstallKey(), SettingsKeys::ShowChanges, QStringLiteral("1"));
+    Connect();
+    form->PltList.GenerateNewPlt(4242);
+    QString counts;
+    ModalAnswers answers{PressMessageButton(1), [&counts](QWidget* modal) {
+                             if (auto* page = qobject_cast<TFormChanges*>(modal)) {
+                                 counts = page->Label_counts->text();
+                                 page->MBB_cancel->click();
+                             }
+                         }};
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 2; }, 30s));
+    EXPECT_EQ(counts, ResourceText(64931).replace("%d", "2"));
+    EXPECT_EQ(Count(Cmd::ReadRemote), 0);
+}
+
+// The list read for the backup fails: the write stops, said with the backup's message.
+TEST_F(WindowLink, FailedListReadBeforeTheBackupStopsTheWrite) {
+    SimState state;
+    state.AddRemotes(0, 300, 500000);
+    Start(std::move(state));
+    TieTimeToTheLine();
+    SetWriteGuards(QStringLiteral("1"));
+    Connect();
+    form->PltList.GenerateNewPlt(4242);
+    ModalAnswers answers{PressMessageButton(2)};
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return Count(Cmd::ReadRemote) > 10; }, 30s));
+    sim->SetMuted(true);
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 30s));
+    EXPECT_EQ(answers.texts, QStringList{ResourceText(64894)});
+    sim->SetMuted(false);
+    ASSERT_TRUE(WaitFor([&] { return form->passChecked; }, 30s));
+    WaitForQueueAndTwoPolls();
+    EXPECT_EQ(Count(Cmd::WriteConfig), 0);
+    EXPECT_EQ(Count(Cmd::WriteRemote), 0);
+    EXPECT_TRUE(MadeBackups().isEmpty());
+    EXPECT_EQ(form->PltList.size(), 1) << "the read never went into the list being written";
+}
+
+// A list write cut short: the user is told, and the next write backs up what the controller
+// now holds (part old, part new), not the list remembered from before the cut write.
+TEST_F(WindowLink, CutListWriteIsSaidAndTheNextBackupHoldsTheMix) {
+    SimState state;
+    state.AddRemotes(0, 300, 500000);
+    Start(std::move(state));
+    TieTimeToTheLine();
+    SetWriteGuards(QStringLiteral("1"));
+    form->MBB_READClick();
+    ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 60s));
+    for (int i = 0; i < form->PltList.size(); ++i)
+        form->PltList[i].setSn(600000 + i); // the same positions: the bits stay the same
+    ModalAnswers answers{SaveChanges(), PressMessageButton(2)};
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return Count(Cmd::WriteRemote) > 20; }, 60s));
+    sim->SetMuted(true);
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 2; }, 30s));
+    EXPECT_EQ(answers.texts, QStringList{ResourceText(64930)});
+    sim->SetMuted(false);
+    ASSERT_TRUE(WaitFor([&] { return form->passChecked; }, 30s));
+    const QMap<int, uint32_t> held = ControllerRemotes();
+    ASSERT_EQ(held.size(), 300);
+    ASSERT_EQ(held[0], 600000u);
+    ASSERT_EQ(held[299], 500299u);
+
+    const int readsBefore = Count(Cmd::ReadRemote);
+    answers.Add(PressMessageButton(1)); // not synced now: everything is written
+    answers.Add(SaveChanges());
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 60s));
+    EXPECT_EQ(Count(Cmd::ReadRemote), readsBefore + 300) << "read again for the backup";
+    const QList<Backups::Entry> backups = MadeBackups();
+    ASSERT_EQ(backups.size(), 2);
+    const auto newest = std::max_element(
+        backups.begin(), backups.end(),
+        [](const Backups::Entry& a, const Backups::Entry& b) { return a.fileName < b.fileName; });
+    EXPECT_EQ(BackupRemotes(newest->fileName), held);
+    EXPECT_EQ(ControllerRemotes()[299], 600299u);
+}
+
+// The two check boxes of the settings page are what the write reads.
+TEST_F(WindowLink, SettingsPageStoresTheWriteGuards) {
+    Start(SimState{});
+    TFormKONF* konf = windows->FormKONF;
+    for (const bool on : {true, false}) {
+        ModalAnswers page{[konf, on](QWidget*) {
+            konf->CB_backupRead->setChecked(on);
+            konf->CB_showChanges->setChecked(!on);
+            konf->MyBitBtn2->click();
+        }};
+        form->MBB_menuClick();
+        form->MP_konfClick();
+        ASSERT_EQ(page.Given(), 1);
+        EXPECT_EQ(RegReadStr(InstallKey(), SettingsKeys::BackupListRead), on ? "1" : "0");
+        EXPECT_EQ(RegReadStr(InstallKey(), SettingsKeys::ShowChanges), on ? "0" : "1");
+    }
 }
 
 TEST(WindowListRead, SlotBitListSplitOverTwoTicks) {

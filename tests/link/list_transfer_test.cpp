@@ -96,6 +96,23 @@ TEST_F(ListTransferTest, LvListReadsBlocksFourToSeven) {
     EXPECT_EQ(rig.sim.Requests().last().toHex(), "0107");
 }
 
+// What a write checks its backup against: the used positions only, no record is read.
+TEST_F(ListTransferTest, SlotBitListAloneReadsBlocksZeroToThreeAndNoRecord) {
+    SimState state = StateWith(5, 2);
+    SlotBits::Set(state.lvBits, 300);
+    LinkRig rig(state);
+    ASSERT_TRUE(rig.Start());
+    EXPECT_EQ(rig.Run(_m_RD_bits), _s_ok);
+    QByteArray bits = SlotBits::Empty();
+    SlotBits::Set(bits, 5);
+    SlotBits::Set(bits, 6);
+    EXPECT_EQ(rig.link.tl.Get(ExchangeSlots::Result), LinkConst::BitListTag + bits);
+    EXPECT_EQ(rig.Worker()._done_.load(), _m_RD_bits);
+    EXPECT_EQ(rig.sim.Requests().first().toHex(), "0100");
+    EXPECT_EQ(rig.sim.Requests().last().toHex(), "0103");
+    EXPECT_EQ(rig.CountRequests(Cmd::ReadRemote), 0);
+}
+
 TEST_F(ListTransferTest, ListWriteClearsTheSlotsTheProgramNoLongerHolds) {
     LinkRig rig(StateWith(0, 10));
     ASSERT_TRUE(rig.Start());
