@@ -315,6 +315,9 @@ void TForm1::HandleDone() {
         RememberList(PltBitList, ListRecords());
         listReadRunning_ = false;
         MarkListPartial(false);
+        // The controller's whole list replaces whatever a damaged file held.
+        PltListDamaged = false;
+        PltListCounted = -1;
         emit PltListRepaint();
         PltListSync = true;
         needsave = true;
@@ -412,6 +415,8 @@ void TForm1::GetPltDt() {
 }
 
 bool TForm1::AskListWrite(const ::PltList& planned) {
+    if (!AskDamagedListWrite())
+        return false;
     if (listPartial_ && !Confirmed(PartialListQuestion, 64878))
         return false;
     if (planned.isEmpty()) {

@@ -585,6 +585,33 @@ INSTANTIATE_TEST_SUITE_P(EveryQuestion, WindowWriteCancel,
                                            CancelPoint{"ChangesPage", true, 64812, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A project whose file was damaged holds fewer remotes than the controller may: its write
+// asks first, with the other questions, and "Zrezygnuj" writes nothing.
+TEST_F(WindowLink, DamagedProjectAsksBeforeTheWriteAndCancelWritesNothing) {
+    Start(State(R"({"remotes": [{"index": 5, "serial": 555}]})"));
+    SetWriteGuards(QStringLiteral("1"));
+    Connect();
+    form->PltList.GenerateNewPlt(4242);
+    form->PltListDamaged = true;
+    form->PltListCounted = 3;
+    ModalAnswers answers{PressMessageButton(2)};
+    for (int i = 0; i < 2; ++i)
+        answers.Add([](QWidget* modal) {
+            SaveChanges()(modal);
+            PressMessageButton(1)(modal);
+        });
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() >= 1; }, 30s));
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts[0].endsWith(ResourceText(64943))) << answers.texts[0].toStdString();
+    WaitForQueueAndTwoPolls();
+    EXPECT_EQ(Count(Cmd::WriteConfig), 0);
+    EXPECT_EQ(Count(Cmd::WriteRemote), 0);
+    EXPECT_EQ(ControllerRemotes(), (QMap<int, uint32_t>{{5, 555}}));
+    EXPECT_TRUE(MadeBackups().isEmpty());
+    EXPECT_EQ(answers.Given(), 1) << "nothing asked after the cancel";
+}
+
 // Another writer added a remote after the list was read: the write sees the controller's
 // bits differ, reads its list again, shows that remote as removed and backs it up.
 TEST_F(WindowLink, ListChangedSinceItWasReadIsReadAgainForTheBackup) {
