@@ -33,3 +33,8 @@ QString TextFrom(const QTranslator& translator, int number);
 // The text under a number from the current language, the built-in text when the language
 // lacks it or its printf conversions do not match the built-in ones.
 QString ResourceText(int number);
+
+// A count text for the count n in the form the current language gives n, %n replaced by n;
+// the built-in Polish form when the language lacks the text or the form's printf conversions
+// do not match the built-in ones. Count texts are read only this way: %n is no printf.
+QString CountText(int number, int n);
