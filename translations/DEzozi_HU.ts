@@ -169,16 +169,6 @@
         <translation>Távirányítók importálása</translation>
     </message>
     <message>
-        <source>Odczytano z pliku %d pilotow.</source>
-        <comment>64772</comment>
-        <translation>%d távirányító beolvasva a fájlból.</translation>
-    </message>
-    <message>
-        <source>Dodano %d nowych pilotów.</source>
-        <comment>64773</comment>
-        <translation>%d új távirányító hozzáadva.</translation>
-    </message>
-    <message>
         <source>Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.</source>
         <comment>64784</comment>
         <translation>Program a ZV-1, ZV-2, ZV-4 rádiós vezérlők konfigurálásához.</translation>
@@ -561,7 +551,7 @@
     <message>
         <source>Pilot już wczytany</source>
         <comment>64860</comment>
-        <translation>A távirányító már be van olvasva</translation>
+        <translation>A távirányító már be van tanítva</translation>
     </message>
     <message>
         <source>Naciśnij dowolny przycisk lub wpisz nr seryjny pilota</source>
@@ -679,29 +669,9 @@
         <translation>Változások a vezérlőben</translation>
     </message>
     <message>
-        <source>Dodane piloty: %d</source>
-        <comment>64897</comment>
-        <translation>Hozzáadott távirányítók: %d</translation>
-    </message>
-    <message>
-        <source>Usunięte piloty: %d</source>
-        <comment>64898</comment>
-        <translation>Eltávolított távirányítók: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione piloty: %d</source>
-        <comment>64899</comment>
-        <translation>Módosított távirányítók: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione ustawienia: %d</source>
-        <comment>64900</comment>
-        <translation>Módosított beállítások: %d</translation>
-    </message>
-    <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
-        <translation>Nincs változás. Semmi sem lett elküldve.</translation>
+        <translation>Nincs változás. A program nem küldött semmit.</translation>
     </message>
     <message>
         <source>Drukuj</source>
@@ -726,7 +696,7 @@
     <message>
         <source>Port %s jest niedostępny, użyto tego samego adaptera na %s.</source>
         <comment>64906</comment>
-        <translation>A(z) %s port nem érhető el, ugyanaz az adapter itt: %s.</translation>
+        <translation>A(z) %s port nem érhető el, a program ugyanazt az adaptert használja a(z) %s porton.</translation>
     </message>
     <message>
         <source>Odczyt listy przed zapisem</source>
@@ -757,6 +727,141 @@
         <source>zmieniony</source>
         <comment>64912</comment>
         <translation>módosítva</translation>
+    </message>
+    <message>
+        <source>Nie udało się zaszyfrować tych plików nowym kluczem; otwierają się tylko starym kluczem:</source>
+        <comment>64913</comment>
+        <translation>Ezeket a fájlokat nem sikerült az új kulccsal titkosítani; csak a régi kulccsal nyílnak meg:</translation>
+    </message>
+    <message>
+        <source>Zmiana klucza plików</source>
+        <comment>64914</comment>
+        <translation>Fájlkulcs módosítása</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <comment>64920</comment>
+        <translation>Objektum</translation>
+    </message>
+    <message>
+        <source>Piloty</source>
+        <comment>64921</comment>
+        <translation>Távirányítók</translation>
+    </message>
+    <message>
+        <source>(nie można odczytać)</source>
+        <comment>64922</comment>
+        <translation>(nem olvasható)</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony albo zapisany innym kluczem pliku.</source>
+        <comment>64940</comment>
+        <translation>A fájl sérült, vagy más fájlkulccsal mentették.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.</source>
+        <comment>64941</comment>
+        <translation>A projektfájl sérült. Beolvasott távirányítók: %d / %d.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony i nie podaje liczby pilotów. Odczytano pilotów: %d.</source>
+        <comment>64942</comment>
+        <translation>A projektfájl sérült, és nem tartalmazza a távirányítók számát. Beolvasott távirányítók: %d.</translation>
+    </message>
+    <message>
+        <source>Zapis zastąpi całą listę w module: piloty, których brak na tej liście, zostaną z modułu usunięte. Wysłać mimo to?</source>
+        <comment>64943</comment>
+        <translation>Az írás a vezérlő teljes listáját lecseréli: a listából hiányzó távirányítók törlődnek a vezérlőből. Mégis elküldi?</translation>
+    </message>
+    <message>
+        <source>przesunięte</source>
+        <comment>64944</comment>
+        <translation>áthelyezve</translation>
+    </message>
+    <message>
+        <source>Plik językowy %s jest uszkodzony. Program używa tekstów polskich; wybierz inny język lub zainstaluj program ponownie.</source>
+        <comment>64950</comment>
+        <translation>A(z) %s nyelvi fájl sérült. A program lengyel szövegeket használ; válasszon másik nyelvet, vagy telepítse újra a programot.</translation>
+    </message>
+    <message>
+        <source>Plik językowy jest uszkodzony.</source>
+        <comment>64951</comment>
+        <translation>A nyelvi fájl sérült.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano z pliku %n pilotów.</source>
+        <comment>64772</comment>
+        <translation>
+            <numerusform>%n távirányító beolvasva a fájlból.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dodano %n nowych pilotów.</source>
+        <comment>64773</comment>
+        <translation>
+            <numerusform>%n új távirányító hozzáadva.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dodanych pilotów</source>
+        <comment>64897</comment>
+        <translation>
+            <numerusform>%n távirányító hozzáadva</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n usuniętych pilotów</source>
+        <comment>64898</comment>
+        <translation>
+            <numerusform>%n távirányító törölve</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych pilotów</source>
+        <comment>64899</comment>
+        <translation>
+            <numerusform>%n távirányító módosítva</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych ustawień</source>
+        <comment>64900</comment>
+        <translation>
+            <numerusform>%n beállítás módosítva</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…oraz %n innych plików</source>
+        <comment>64915</comment>
+        <translation>
+            <numerusform>…és további %n fájl</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n przesuniętych pilotów</source>
+        <comment>64945</comment>
+        <translation>
+            <numerusform>%n távirányító áthelyezve</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w górę listy</source>
+        <comment>64946</comment>
+        <translation>
+            <numerusform>%n távirányító %d pozícióval feljebb került a listán</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w dół listy</source>
+        <comment>64947</comment>
+        <translation>
+            <numerusform>%n távirányító %d pozícióval lejjebb került a listán</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Czas działania wyjścia %d</source>
+        <comment>64968</comment>
+        <translation>%d. kimenet működési ideje</translation>
     </message>
 </context>
 </TS>
