@@ -209,10 +209,17 @@ const Entry* Find(int number) {
     return nullptr;
 }
 
+// What printf sees of a text: Qt fills in a count text's %n first, wherever it stands.
+QString PrintfPart(const Entry& entry, QString text) {
+    return entry.polishOne ? text.remove(QLatin1String("%n")) : text;
+}
+
 // A translation whose printf conversions differ from the built-in text's is refused (empty).
 QString Checked(const Entry& entry, const QString& translated) {
-    return SameFormatConversions(QString::fromUtf8(entry.text.source), translated) ? translated
-                                                                                   : QString();
+    return SameFormatConversions(PrintfPart(entry, QString::fromUtf8(entry.text.source)),
+                                 PrintfPart(entry, translated))
+               ? translated
+               : QString();
 }
 
 // Polish takes one form for 1, another for 2-4 (not 12-14) after any tens, "many" otherwise.
