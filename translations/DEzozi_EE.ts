@@ -176,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Selle seerianumbriga pult on juba registreeritud kohal </translation>
+        <translation>Selle seerianumbriga pult on juba õpetatud kohal </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -311,7 +311,7 @@
     <message>
         <source>Zapisać dane wszystkich pilotów?</source>
         <comment>64812</comment>
-        <translation>Kas salvestada kõigi pultide andmed?</translation>
+        <translation>Kas kirjutada kõigi pultide andmed?</translation>
     </message>
     <message>
         <source>Wprowadzono błędne hasło.</source>

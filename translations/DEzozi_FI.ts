@@ -176,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Tämän sarjanumeron kauko-ohjain on jo rekisteröity paikkaan </translation>
+        <translation>Tämän sarjanumeron kauko-ohjain on jo opetettu paikkaan </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -356,7 +356,7 @@
     <message>
         <source>Rozł. bateria</source>
         <comment>64821</comment>
-        <translation>Paristo tyhjä</translation>
+        <translation>Paristo lopussa</translation>
     </message>
     <message>
         <source>Pobierz dane</source>
@@ -701,7 +701,7 @@
     <message>
         <source>Odczyt listy przed zapisem</source>
         <comment>64907</comment>
-        <translation>Luettelon luku ennen kirjoitusta</translation>
+        <translation>Lue luettelo ennen kirjoitusta</translation>
     </message>
     <message>
         <source>Pokazuj zmiany przed zapisem</source>

@@ -311,7 +311,7 @@
     <message>
         <source>Zapisać dane wszystkich pilotów?</source>
         <comment>64812</comment>
-        <translation>Αποθήκευση δεδομένων όλων των τηλεχειριστηρίων;</translation>
+        <translation>Εγγραφή δεδομένων όλων των τηλεχειριστηρίων;</translation>
     </message>
     <message>
         <source>Wprowadzono błędne hasło.</source>

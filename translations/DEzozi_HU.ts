@@ -176,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Ez a sorozatszámú távirányító már regisztrálva van, pozíció: </translation>
+        <translation>Ez a sorozatszámú távirányító már be van tanítva, pozíció: </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -246,7 +246,7 @@
     <message>
         <source>Nie zapisano zmian w danych do modułu.</source>
         <comment>64799</comment>
-        <translation>Az adatok módosításai nincsenek a vezérlőbe írva.</translation>
+        <translation>A módosítások még nincsenek beírva a vezérlőbe.</translation>
     </message>
     <message>
         <source>Blokada programowania z przycisków sterownika</source>
@@ -311,7 +311,7 @@
     <message>
         <source>Zapisać dane wszystkich pilotów?</source>
         <comment>64812</comment>
-        <translation>Menti az összes távirányító adatait?</translation>
+        <translation>Beírja az összes távirányító adatait?</translation>
     </message>
     <message>
         <source>Wprowadzono błędne hasło.</source>
@@ -471,7 +471,7 @@
     <message>
         <source>Powtórz</source>
         <comment>64844</comment>
-        <translation>Ismétlés</translation>
+        <translation>Újra</translation>
     </message>
     <message>
         <source>Zaktualizuj program DE zozi.</source>
@@ -656,7 +656,7 @@
     <message>
         <source>Nie udało się zapisać kopii zapasowej. Dane nie zostały wysłane.</source>
         <comment>64894</comment>
-        <translation>Nem sikerült biztonsági mentést készíteni. Az adatok nincsenek elküldve.</translation>
+        <translation>Nem sikerült biztonsági mentést készíteni. A program nem küldött adatot.</translation>
     </message>
     <message>
         <source>Kopie zapasowe</source>
@@ -813,7 +813,7 @@
         <source>%n usuniętych pilotów</source>
         <comment>64898</comment>
         <translation>
-            <numerusform>%n távirányító törölve</numerusform>
+            <numerusform>%n távirányító eltávolítva</numerusform>
         </translation>
     </message>
     <message numerus="yes">

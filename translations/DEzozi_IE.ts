@@ -176,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Tá cianrialtán leis an tsraithuimhir seo cláraithe cheana ag suíomh </translation>
+        <translation>Tá cianrialtán leis an tsraithuimhir seo foghlamtha cheana ag suíomh </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -311,7 +311,7 @@
     <message>
         <source>Zapisać dane wszystkich pilotów?</source>
         <comment>64812</comment>
-        <translation>Sonraí gach cianrialtáin a shábháil?</translation>
+        <translation>Sonraí gach cianrialtáin a scríobh?</translation>
     </message>
     <message>
         <source>Wprowadzono błędne hasło.</source>

@@ -176,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Fjarstýring með þessu raðnúmeri er þegar skráð í sæti </translation>
+        <translation>Fjarstýring með þessu raðnúmeri er þegar pöruð í sæti </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -311,7 +311,7 @@
     <message>
         <source>Zapisać dane wszystkich pilotów?</source>
         <comment>64812</comment>
-        <translation>Vista gögn allra fjarstýringa?</translation>
+        <translation>Skrifa gögn allra fjarstýringa?</translation>
     </message>
     <message>
         <source>Wprowadzono błędne hasło.</source>
@@ -356,7 +356,7 @@
     <message>
         <source>Rozł. bateria</source>
         <comment>64821</comment>
-        <translation>Rafhl. lítil</translation>
+        <translation>Lítil rafhlaða</translation>
     </message>
     <message>
         <source>Pobierz dane</source>
@@ -471,7 +471,7 @@
     <message>
         <source>Powtórz</source>
         <comment>64844</comment>
-        <translation>Endurtaka</translation>
+        <translation>Reyna aftur</translation>
     </message>
     <message>
         <source>Zaktualizuj program DE zozi.</source>

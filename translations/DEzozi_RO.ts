@@ -176,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>O telecomandă cu acest număr de serie este deja înregistrată la poziția </translation>
+        <translation>O telecomandă cu acest număr de serie este deja învățată la poziția </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -311,7 +311,7 @@
     <message>
         <source>Zapisać dane wszystkich pilotów?</source>
         <comment>64812</comment>
-        <translation>Salvați datele tuturor telecomenzilor?</translation>
+        <translation>Scrieți datele tuturor telecomenzilor?</translation>
     </message>
     <message>
         <source>Wprowadzono błędne hasło.</source>
@@ -471,7 +471,7 @@
     <message>
         <source>Powtórz</source>
         <comment>64844</comment>
-        <translation>Repetă</translation>
+        <translation>Reîncearcă</translation>
     </message>
     <message>
         <source>Zaktualizuj program DE zozi.</source>
@@ -701,7 +701,7 @@
     <message>
         <source>Odczyt listy przed zapisem</source>
         <comment>64907</comment>
-        <translation>Citirea listei înainte de scriere</translation>
+        <translation>Citește lista înainte de scriere</translation>
     </message>
     <message>
         <source>Pokazuj zmiany przed zapisem</source>

@@ -176,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Bu seri numaralı kumanda zaten şu konumda kayıtlı: </translation>
+        <translation>Bu seri numaralı kumanda zaten şu konumda tanıtılmış: </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -311,7 +311,7 @@
     <message>
         <source>Zapisać dane wszystkich pilotów?</source>
         <comment>64812</comment>
-        <translation>Tüm kumandaların verileri kaydedilsin mi?</translation>
+        <translation>Tüm kumandaların verileri yazılsın mı?</translation>
     </message>
     <message>
         <source>Wprowadzono błędne hasło.</source>
