@@ -214,11 +214,17 @@ QString PrintfPart(const Entry& entry, QString text) {
     return entry.polishOne ? text.remove(QLatin1String("%n")) : text;
 }
 
+// A count text read as a whole is no safe printf format: %n would make printf write to
+// memory. Escaped, it prints as "%n"; CountText is the way to read it.
+QString Escaped(const Entry& entry, QString text) {
+    return entry.polishOne ? text.replace(QLatin1String("%n"), QLatin1String("%%n")) : text;
+}
+
 // A translation whose printf conversions differ from the built-in text's is refused (empty).
 QString Checked(const Entry& entry, const QString& translated) {
     return SameFormatConversions(PrintfPart(entry, QString::fromUtf8(entry.text.source)),
                                  PrintfPart(entry, translated))
-               ? translated
+               ? Escaped(entry, translated)
                : QString();
 }
 
@@ -269,7 +275,7 @@ QString ResourceText(int number) {
         return QString();
     const QString text = Checked(*entry, QCoreApplication::translate("Teksty", entry->text.source,
                                                                      entry->text.disambiguation));
-    return text.isEmpty() ? QString::fromUtf8(entry->text.source) : text;
+    return text.isEmpty() ? Escaped(*entry, QString::fromUtf8(entry->text.source)) : text;
 }
 
 QString CountText(int number, int n) {

@@ -59,6 +59,10 @@ TEST(TextTable, BuiltinCountsTakeThePolishPluralForms) {
     EXPECT_EQ(CountText(64900, 1), QStringLiteral("1 zmienione ustawienie"));
     EXPECT_EQ(CountText(64915, 3), QStringLiteral("…oraz 3 inne pliki"));
     EXPECT_TRUE(CountText(64774, 1).isEmpty());
+
+    // Read whole, a count text is a harmless format: printf shows its %n instead of writing.
+    EXPECT_EQ(QString::asprintf(qUtf8Printable(ResourceText(64773)), 3),
+              QStringLiteral("Dodano %n nowych pilotów."));
 }
 
 // A translator that answers by number, the way a loaded language file would.
