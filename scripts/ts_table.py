@@ -2,7 +2,8 @@
 """Moves translations between translations/DEzozi_XX.ts and a tab-separated table.
 
   ts_table.py export XX [--all] > XX.tsv   context, comment, Polish text, translation
-                                            (only unfinished texts unless --all)
+                                            (only unfinished texts unless --all); a count
+                                            text has one column per plural form
   ts_table.py import XX XX.tsv              sets each listed translation as finished
 
 Line breaks inside a text are written as \\n in the table. After an import run
@@ -14,8 +15,10 @@ import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-MESSAGE = re.compile(r"(<message>\s*<source>(.*?)</source>\s*<comment>(.*?)</comment>\s*)"
+MESSAGE = re.compile(r"(<message(?: numerus=\"yes\")?>\s*<source>(.*?)</source>\s*"
+                     r"<comment>(.*?)</comment>\s*)"
                      r"<translation(?: type=\"(\w+)\")?>(.*?)</translation>", re.S)
+FORM = re.compile(r"<numerusform>(.*?)</numerusform>", re.S)
 CONTEXT = re.compile(r"<context>\s*<name>(.*?)</name>(.*?)</context>", re.S)
 
 
@@ -33,12 +36,20 @@ def xml(text):
             .replace("'", "&apos;").replace('"', "&quot;"))
 
 
+def forms(translation):
+    """The plural forms of a count text's translation; None for any other text."""
+    found = FORM.findall(translation)
+    return found if found else None
+
+
 def export(code, everything):
     for context in CONTEXT.finditer(ts_path(code).read_text(encoding="utf-8")):
         for m in MESSAGE.finditer(context.group(2)):
-            if everything or m.group(4) == "unfinished" or not m.group(5):
-                print("\t".join([context.group(1), plain(m.group(3)), plain(m.group(2)),
-                                 plain(m.group(5))]))
+            plural = forms(m.group(5))
+            done = all(plural) if plural else bool(m.group(5))
+            if everything or m.group(4) == "unfinished" or not done:
+                print("\t".join([context.group(1), plain(m.group(3)), plain(m.group(2))] +
+                                 [plain(t) for t in (plural or [m.group(5)])]))
 
 
 def import_table(code, table):
@@ -47,9 +58,9 @@ def import_table(code, table):
         if not line.strip():
             continue
         fields = line.split("\t")
-        if len(fields) < 3 or not fields[-1]:
+        if len(fields) < 4 or not all(fields[3:]):
             sys.exit(f"no translation in line: {line!r}")
-        wanted[(fields[0], fields[1])] = fields[-1]
+        wanted[(fields[0], fields[1])] = fields[3:]
     path = ts_path(code)
     text = path.read_text(encoding="utf-8")
     done = set()
@@ -61,8 +72,14 @@ def import_table(code, table):
             key = (name, html.unescape(m.group(3)))
             if key not in wanted:
                 return m.group(0)
+            plural = forms(m.group(5))
+            if len(wanted[key]) != (len(plural) if plural else 1):
+                sys.exit(f"{code} {key[1]}: {len(plural or [1])} forms wanted")
             done.add(key)
-            return f"{m.group(1)}<translation>{xml(wanted[key])}</translation>"
+            if not plural:
+                return f"{m.group(1)}<translation>{xml(wanted[key][0])}</translation>"
+            body = "".join(f"<numerusform>{xml(t)}</numerusform>" for t in wanted[key])
+            return f"{m.group(1)}<translation>{body}</translation>"
 
         return context.group(0).replace(context.group(2), MESSAGE.sub(fill, context.group(2)))
 

@@ -169,16 +169,6 @@
         <translation>Import ovladačů</translation>
     </message>
     <message>
-        <source>Odczytano z pliku %d pilotow.</source>
-        <comment>64772</comment>
-        <translation>Načteno ovladačů ze souboru: %d.</translation>
-    </message>
-    <message>
-        <source>Dodano %d nowych pilotów.</source>
-        <comment>64773</comment>
-        <translation>Přidáno nových ovladačů: %d.</translation>
-    </message>
-    <message>
         <source>Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.</source>
         <comment>64784</comment>
         <translation>Program pro konfiguraci rádiových řídicích jednotek ZV-1, ZV-2, ZV-4.</translation>
@@ -586,7 +576,7 @@
     <message>
         <source>Czas działania</source>
         <comment>64875</comment>
-        <translation>Doba činnosti</translation>
+        <translation>Doba sepnutí</translation>
     </message>
     <message>
         <source>nowy</source>
@@ -679,26 +669,6 @@
         <translation>Změny v řídicí jednotce</translation>
     </message>
     <message>
-        <source>Dodane piloty: %d</source>
-        <comment>64897</comment>
-        <translation>Přidané ovladače: %d</translation>
-    </message>
-    <message>
-        <source>Usunięte piloty: %d</source>
-        <comment>64898</comment>
-        <translation>Odstraněné ovladače: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione piloty: %d</source>
-        <comment>64899</comment>
-        <translation>Změněné ovladače: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione ustawienia: %d</source>
-        <comment>64900</comment>
-        <translation>Změněná nastavení: %d</translation>
-    </message>
-    <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
         <translation>Žádné změny. Nic nebylo odesláno.</translation>
@@ -757,6 +727,161 @@
         <source>zmieniony</source>
         <comment>64912</comment>
         <translation>změněn</translation>
+    </message>
+    <message>
+        <source>Nie udało się zaszyfrować tych plików nowym kluczem; otwierają się tylko starym kluczem:</source>
+        <comment>64913</comment>
+        <translation>Tyto soubory se nepodařilo zašifrovat novým klíčem; otevírají se jen starým klíčem:</translation>
+    </message>
+    <message>
+        <source>Zmiana klucza plików</source>
+        <comment>64914</comment>
+        <translation>Změna klíče souborů</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <comment>64920</comment>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Piloty</source>
+        <comment>64921</comment>
+        <translation>Ovladače</translation>
+    </message>
+    <message>
+        <source>(nie można odczytać)</source>
+        <comment>64922</comment>
+        <translation>(nelze načíst)</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony albo zapisany innym kluczem pliku.</source>
+        <comment>64940</comment>
+        <translation>Soubor je poškozený nebo byl uložen jiným klíčem souborů.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.</source>
+        <comment>64941</comment>
+        <translation>Soubor projektu je poškozený. Načtené ovladače: %d z %d.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony i nie podaje liczby pilotów. Odczytano pilotów: %d.</source>
+        <comment>64942</comment>
+        <translation>Soubor projektu je poškozený a neuvádí počet ovladačů. Načtené ovladače: %d.</translation>
+    </message>
+    <message>
+        <source>Zapis zastąpi całą listę w module: piloty, których brak na tej liście, zostaną z modułu usunięte. Wysłać mimo to?</source>
+        <comment>64943</comment>
+        <translation>Zápis nahradí celý seznam v řídicí jednotce: ovladače, které v tomto seznamu chybí, budou z řídicí jednotky odstraněny. Přesto odeslat?</translation>
+    </message>
+    <message>
+        <source>przesunięte</source>
+        <comment>64944</comment>
+        <translation>přesunuto</translation>
+    </message>
+    <message>
+        <source>Plik językowy %s jest uszkodzony. Program używa tekstów polskich; wybierz inny język lub zainstaluj program ponownie.</source>
+        <comment>64950</comment>
+        <translation>Jazykový soubor %s je poškozený. Program používá polské texty; vyberte jiný jazyk nebo program nainstalujte znovu.</translation>
+    </message>
+    <message>
+        <source>Plik językowy jest uszkodzony.</source>
+        <comment>64951</comment>
+        <translation>Jazykový soubor je poškozený.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano z pliku %n pilotów.</source>
+        <comment>64772</comment>
+        <translation>
+            <numerusform>Ze souboru načten %n ovladač.</numerusform>
+            <numerusform>Ze souboru načteny %n ovladače.</numerusform>
+            <numerusform>Ze souboru načteno %n ovladačů.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dodano %n nowych pilotów.</source>
+        <comment>64773</comment>
+        <translation>
+            <numerusform>Přidán %n nový ovladač.</numerusform>
+            <numerusform>Přidány %n nové ovladače.</numerusform>
+            <numerusform>Přidáno %n nových ovladačů.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dodanych pilotów</source>
+        <comment>64897</comment>
+        <translation>
+            <numerusform>%n přidaný ovladač</numerusform>
+            <numerusform>%n přidané ovladače</numerusform>
+            <numerusform>%n přidaných ovladačů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n usuniętych pilotów</source>
+        <comment>64898</comment>
+        <translation>
+            <numerusform>%n odstraněný ovladač</numerusform>
+            <numerusform>%n odstraněné ovladače</numerusform>
+            <numerusform>%n odstraněných ovladačů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych pilotów</source>
+        <comment>64899</comment>
+        <translation>
+            <numerusform>%n změněný ovladač</numerusform>
+            <numerusform>%n změněné ovladače</numerusform>
+            <numerusform>%n změněných ovladačů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych ustawień</source>
+        <comment>64900</comment>
+        <translation>
+            <numerusform>%n změněné nastavení</numerusform>
+            <numerusform>%n změněná nastavení</numerusform>
+            <numerusform>%n změněných nastavení</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…oraz %n innych plików</source>
+        <comment>64915</comment>
+        <translation>
+            <numerusform>…a %n další soubor</numerusform>
+            <numerusform>…a %n další soubory</numerusform>
+            <numerusform>…a %n dalších souborů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n przesuniętych pilotów</source>
+        <comment>64945</comment>
+        <translation>
+            <numerusform>%n přesunutý ovladač</numerusform>
+            <numerusform>%n přesunuté ovladače</numerusform>
+            <numerusform>%n přesunutých ovladačů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w górę listy</source>
+        <comment>64946</comment>
+        <translation>
+            <numerusform>%n ovladač posunut o %d poz. výše v seznamu</numerusform>
+            <numerusform>%n ovladače posunuty o %d poz. výše v seznamu</numerusform>
+            <numerusform>%n ovladačů posunuto o %d poz. výše v seznamu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w dół listy</source>
+        <comment>64947</comment>
+        <translation>
+            <numerusform>%n ovladač posunut o %d poz. níže v seznamu</numerusform>
+            <numerusform>%n ovladače posunuty o %d poz. níže v seznamu</numerusform>
+            <numerusform>%n ovladačů posunuto o %d poz. níže v seznamu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Czas działania wyjścia %d</source>
+        <comment>64968</comment>
+        <translation>Doba sepnutí výstupu %d</translation>
     </message>
 </context>
 </TS>

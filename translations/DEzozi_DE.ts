@@ -169,16 +169,6 @@
         <translation>Handsender-Import</translation>
     </message>
     <message>
-        <source>Odczytano z pliku %d pilotow.</source>
-        <comment>64772</comment>
-        <translation>%d Handsender aus der Datei gelesen.</translation>
-    </message>
-    <message>
-        <source>Dodano %d nowych pilotów.</source>
-        <comment>64773</comment>
-        <translation>%d neue Handsender hinzugefügt.</translation>
-    </message>
-    <message>
         <source>Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.</source>
         <comment>64784</comment>
         <translation>Programm zur Konfiguration der Funksteuerungen ZV-1, ZV-2, ZV-4.</translation>
@@ -311,7 +301,7 @@
     <message>
         <source>Usuń pilot</source>
         <comment>64810</comment>
-        <translation>Handsender entfernen</translation>
+        <translation>Handsender löschen</translation>
     </message>
     <message>
         <source>Skasować wszystkie piloty w module?</source>
@@ -421,7 +411,7 @@
     <message>
         <source>Usuń</source>
         <comment>64832</comment>
-        <translation>Entfernen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Nieobsługiwana wersja.</source>
@@ -679,26 +669,6 @@
         <translation>Änderungen in der Steuerung</translation>
     </message>
     <message>
-        <source>Dodane piloty: %d</source>
-        <comment>64897</comment>
-        <translation>Hinzugefügte Handsender: %d</translation>
-    </message>
-    <message>
-        <source>Usunięte piloty: %d</source>
-        <comment>64898</comment>
-        <translation>Gelöschte Handsender: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione piloty: %d</source>
-        <comment>64899</comment>
-        <translation>Geänderte Handsender: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione ustawienia: %d</source>
-        <comment>64900</comment>
-        <translation>Geänderte Einstellungen: %d</translation>
-    </message>
-    <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
         <translation>Keine Änderungen. Es wurde nichts gesendet.</translation>
@@ -757,6 +727,151 @@
         <source>zmieniony</source>
         <comment>64912</comment>
         <translation>geändert</translation>
+    </message>
+    <message>
+        <source>Nie udało się zaszyfrować tych plików nowym kluczem; otwierają się tylko starym kluczem:</source>
+        <comment>64913</comment>
+        <translation>Diese Dateien konnten nicht mit dem neuen Schlüssel verschlüsselt werden; sie öffnen sich nur mit dem alten Schlüssel:</translation>
+    </message>
+    <message>
+        <source>Zmiana klucza plików</source>
+        <comment>64914</comment>
+        <translation>Dateischlüssel ändern</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <comment>64920</comment>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Piloty</source>
+        <comment>64921</comment>
+        <translation>Handsender</translation>
+    </message>
+    <message>
+        <source>(nie można odczytać)</source>
+        <comment>64922</comment>
+        <translation>(nicht lesbar)</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony albo zapisany innym kluczem pliku.</source>
+        <comment>64940</comment>
+        <translation>Die Datei ist beschädigt oder wurde mit einem anderen Dateischlüssel gespeichert.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.</source>
+        <comment>64941</comment>
+        <translation>Die Projektdatei ist beschädigt. Gelesene Handsender: %d von %d.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony i nie podaje liczby pilotów. Odczytano pilotów: %d.</source>
+        <comment>64942</comment>
+        <translation>Die Projektdatei ist beschädigt und nennt die Anzahl der Handsender nicht. Gelesene Handsender: %d.</translation>
+    </message>
+    <message>
+        <source>Zapis zastąpi całą listę w module: piloty, których brak na tej liście, zostaną z modułu usunięte. Wysłać mimo to?</source>
+        <comment>64943</comment>
+        <translation>Das Schreiben ersetzt die ganze Liste in der Steuerung: Handsender, die in dieser Liste fehlen, werden aus der Steuerung gelöscht. Trotzdem senden?</translation>
+    </message>
+    <message>
+        <source>przesunięte</source>
+        <comment>64944</comment>
+        <translation>verschoben</translation>
+    </message>
+    <message>
+        <source>Plik językowy %s jest uszkodzony. Program używa tekstów polskich; wybierz inny język lub zainstaluj program ponownie.</source>
+        <comment>64950</comment>
+        <translation>Die Sprachdatei %s ist beschädigt. Das Programm verwendet polnische Texte; wählen Sie eine andere Sprache oder installieren Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>Plik językowy jest uszkodzony.</source>
+        <comment>64951</comment>
+        <translation>Die Sprachdatei ist beschädigt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano z pliku %n pilotów.</source>
+        <comment>64772</comment>
+        <translation>
+            <numerusform>%n Handsender aus der Datei gelesen.</numerusform>
+            <numerusform>%n Handsender aus der Datei gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dodano %n nowych pilotów.</source>
+        <comment>64773</comment>
+        <translation>
+            <numerusform>%n neuer Handsender hinzugefügt.</numerusform>
+            <numerusform>%n neue Handsender hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dodanych pilotów</source>
+        <comment>64897</comment>
+        <translation>
+            <numerusform>%n Handsender hinzugefügt</numerusform>
+            <numerusform>%n Handsender hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n usuniętych pilotów</source>
+        <comment>64898</comment>
+        <translation>
+            <numerusform>%n Handsender gelöscht</numerusform>
+            <numerusform>%n Handsender gelöscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych pilotów</source>
+        <comment>64899</comment>
+        <translation>
+            <numerusform>%n Handsender geändert</numerusform>
+            <numerusform>%n Handsender geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych ustawień</source>
+        <comment>64900</comment>
+        <translation>
+            <numerusform>%n Einstellung geändert</numerusform>
+            <numerusform>%n Einstellungen geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…oraz %n innych plików</source>
+        <comment>64915</comment>
+        <translation>
+            <numerusform>…und %n weitere Datei</numerusform>
+            <numerusform>…und %n weitere Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n przesuniętych pilotów</source>
+        <comment>64945</comment>
+        <translation>
+            <numerusform>%n Handsender verschoben</numerusform>
+            <numerusform>%n Handsender verschoben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w górę listy</source>
+        <comment>64946</comment>
+        <translation>
+            <numerusform>%n Handsender um %d Pos. nach oben verschoben</numerusform>
+            <numerusform>%n Handsender um %d Pos. nach oben verschoben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w dół listy</source>
+        <comment>64947</comment>
+        <translation>
+            <numerusform>%n Handsender um %d Pos. nach unten verschoben</numerusform>
+            <numerusform>%n Handsender um %d Pos. nach unten verschoben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Czas działania wyjścia %d</source>
+        <comment>64968</comment>
+        <translation>Schaltzeit Ausgang %d</translation>
     </message>
 </context>
 </TS>

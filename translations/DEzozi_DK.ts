@@ -169,16 +169,6 @@
         <translation>Import af fjernbetjeninger</translation>
     </message>
     <message>
-        <source>Odczytano z pliku %d pilotow.</source>
-        <comment>64772</comment>
-        <translation>%d fjernbetjeninger læst fra filen.</translation>
-    </message>
-    <message>
-        <source>Dodano %d nowych pilotów.</source>
-        <comment>64773</comment>
-        <translation>%d nye fjernbetjeninger tilføjet.</translation>
-    </message>
-    <message>
         <source>Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.</source>
         <comment>64784</comment>
         <translation>Program til konfiguration af radiostyreenheder ZV-1, ZV-2, ZV-4.</translation>
@@ -586,7 +576,7 @@
     <message>
         <source>Czas działania</source>
         <comment>64875</comment>
-        <translation>Driftstid</translation>
+        <translation>Aktiveringstid</translation>
     </message>
     <message>
         <source>nowy</source>
@@ -679,26 +669,6 @@
         <translation>Ændringer i styreenheden</translation>
     </message>
     <message>
-        <source>Dodane piloty: %d</source>
-        <comment>64897</comment>
-        <translation>Tilføjede fjernbetjeninger: %d</translation>
-    </message>
-    <message>
-        <source>Usunięte piloty: %d</source>
-        <comment>64898</comment>
-        <translation>Fjernede fjernbetjeninger: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione piloty: %d</source>
-        <comment>64899</comment>
-        <translation>Ændrede fjernbetjeninger: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione ustawienia: %d</source>
-        <comment>64900</comment>
-        <translation>Ændrede indstillinger: %d</translation>
-    </message>
-    <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
         <translation>Ingen ændringer. Intet er sendt.</translation>
@@ -757,6 +727,151 @@
         <source>zmieniony</source>
         <comment>64912</comment>
         <translation>ændret</translation>
+    </message>
+    <message>
+        <source>Nie udało się zaszyfrować tych plików nowym kluczem; otwierają się tylko starym kluczem:</source>
+        <comment>64913</comment>
+        <translation>Disse filer kunne ikke krypteres med den nye nøgle; de kan kun åbnes med den gamle nøgle:</translation>
+    </message>
+    <message>
+        <source>Zmiana klucza plików</source>
+        <comment>64914</comment>
+        <translation>Skift filnøgle</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <comment>64920</comment>
+        <translation>Anlæg</translation>
+    </message>
+    <message>
+        <source>Piloty</source>
+        <comment>64921</comment>
+        <translation>Fjernbetjeninger</translation>
+    </message>
+    <message>
+        <source>(nie można odczytać)</source>
+        <comment>64922</comment>
+        <translation>(kan ikke læses)</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony albo zapisany innym kluczem pliku.</source>
+        <comment>64940</comment>
+        <translation>Filen er beskadiget eller gemt med en anden filnøgle.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.</source>
+        <comment>64941</comment>
+        <translation>Projektfilen er beskadiget. Læste fjernbetjeninger: %d af %d.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony i nie podaje liczby pilotów. Odczytano pilotów: %d.</source>
+        <comment>64942</comment>
+        <translation>Projektfilen er beskadiget og angiver ikke antallet af fjernbetjeninger. Læste fjernbetjeninger: %d.</translation>
+    </message>
+    <message>
+        <source>Zapis zastąpi całą listę w module: piloty, których brak na tej liście, zostaną z modułu usunięte. Wysłać mimo to?</source>
+        <comment>64943</comment>
+        <translation>Skrivningen erstatter hele listen i styreenheden: fjernbetjeninger, der mangler på denne liste, fjernes fra styreenheden. Send alligevel?</translation>
+    </message>
+    <message>
+        <source>przesunięte</source>
+        <comment>64944</comment>
+        <translation>flyttet</translation>
+    </message>
+    <message>
+        <source>Plik językowy %s jest uszkodzony. Program używa tekstów polskich; wybierz inny język lub zainstaluj program ponownie.</source>
+        <comment>64950</comment>
+        <translation>Sprogfilen %s er beskadiget. Programmet bruger polske tekster; vælg et andet sprog, eller geninstaller programmet.</translation>
+    </message>
+    <message>
+        <source>Plik językowy jest uszkodzony.</source>
+        <comment>64951</comment>
+        <translation>Sprogfilen er beskadiget.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano z pliku %n pilotów.</source>
+        <comment>64772</comment>
+        <translation>
+            <numerusform>%n fjernbetjening læst fra filen.</numerusform>
+            <numerusform>%n fjernbetjeninger læst fra filen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dodano %n nowych pilotów.</source>
+        <comment>64773</comment>
+        <translation>
+            <numerusform>%n ny fjernbetjening tilføjet.</numerusform>
+            <numerusform>%n nye fjernbetjeninger tilføjet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dodanych pilotów</source>
+        <comment>64897</comment>
+        <translation>
+            <numerusform>%n fjernbetjening tilføjet</numerusform>
+            <numerusform>%n fjernbetjeninger tilføjet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n usuniętych pilotów</source>
+        <comment>64898</comment>
+        <translation>
+            <numerusform>%n fjernbetjening fjernet</numerusform>
+            <numerusform>%n fjernbetjeninger fjernet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych pilotów</source>
+        <comment>64899</comment>
+        <translation>
+            <numerusform>%n fjernbetjening ændret</numerusform>
+            <numerusform>%n fjernbetjeninger ændret</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych ustawień</source>
+        <comment>64900</comment>
+        <translation>
+            <numerusform>%n indstilling ændret</numerusform>
+            <numerusform>%n indstillinger ændret</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…oraz %n innych plików</source>
+        <comment>64915</comment>
+        <translation>
+            <numerusform>…og %n anden fil</numerusform>
+            <numerusform>…og %n andre filer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n przesuniętych pilotów</source>
+        <comment>64945</comment>
+        <translation>
+            <numerusform>%n fjernbetjening flyttet</numerusform>
+            <numerusform>%n fjernbetjeninger flyttet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w górę listy</source>
+        <comment>64946</comment>
+        <translation>
+            <numerusform>%n fjernbetjening flyttet %d pos. op i listen</numerusform>
+            <numerusform>%n fjernbetjeninger flyttet %d pos. op i listen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w dół listy</source>
+        <comment>64947</comment>
+        <translation>
+            <numerusform>%n fjernbetjening flyttet %d pos. ned i listen</numerusform>
+            <numerusform>%n fjernbetjeninger flyttet %d pos. ned i listen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Czas działania wyjścia %d</source>
+        <comment>64968</comment>
+        <translation>Aktiveringstid udgang %d</translation>
     </message>
 </context>
 </TS>

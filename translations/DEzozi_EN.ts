@@ -169,16 +169,6 @@
         <translation>Import remotes</translation>
     </message>
     <message>
-        <source>Odczytano z pliku %d pilotow.</source>
-        <comment>64772</comment>
-        <translation>Read %d remotes from the file.</translation>
-    </message>
-    <message>
-        <source>Dodano %d nowych pilotów.</source>
-        <comment>64773</comment>
-        <translation>Added %d new remotes.</translation>
-    </message>
-    <message>
         <source>Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.</source>
         <comment>64784</comment>
         <translation>Configuration program for ZV-1, ZV-2 and ZV-4 radio controllers.</translation>
@@ -561,7 +551,7 @@
     <message>
         <source>Pilot już wczytany</source>
         <comment>64860</comment>
-        <translation>Remote already read</translation>
+        <translation>Remote already learned</translation>
     </message>
     <message>
         <source>Naciśnij dowolny przycisk lub wpisz nr seryjny pilota</source>
@@ -679,26 +669,6 @@
         <translation>Changes in controller</translation>
     </message>
     <message>
-        <source>Dodane piloty: %d</source>
-        <comment>64897</comment>
-        <translation>Remotes added: %d</translation>
-    </message>
-    <message>
-        <source>Usunięte piloty: %d</source>
-        <comment>64898</comment>
-        <translation>Remotes removed: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione piloty: %d</source>
-        <comment>64899</comment>
-        <translation>Remotes changed: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione ustawienia: %d</source>
-        <comment>64900</comment>
-        <translation>Settings changed: %d</translation>
-    </message>
-    <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
         <translation>No changes. Nothing was sent.</translation>
@@ -751,12 +721,157 @@
     <message>
         <source>usunięty</source>
         <comment>64911</comment>
-        <translation>removed</translation>
+        <translation>deleted</translation>
     </message>
     <message>
         <source>zmieniony</source>
         <comment>64912</comment>
         <translation>changed</translation>
+    </message>
+    <message>
+        <source>Nie udało się zaszyfrować tych plików nowym kluczem; otwierają się tylko starym kluczem:</source>
+        <comment>64913</comment>
+        <translation>These files could not be encrypted with the new key; they open only with the old key:</translation>
+    </message>
+    <message>
+        <source>Zmiana klucza plików</source>
+        <comment>64914</comment>
+        <translation>File key change</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <comment>64920</comment>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Piloty</source>
+        <comment>64921</comment>
+        <translation>Remotes</translation>
+    </message>
+    <message>
+        <source>(nie można odczytać)</source>
+        <comment>64922</comment>
+        <translation>(cannot be read)</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony albo zapisany innym kluczem pliku.</source>
+        <comment>64940</comment>
+        <translation>The file is damaged or was saved with another file key.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.</source>
+        <comment>64941</comment>
+        <translation>The project file is damaged. Remotes read: %d of %d.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony i nie podaje liczby pilotów. Odczytano pilotów: %d.</source>
+        <comment>64942</comment>
+        <translation>The project file is damaged and does not state the number of remotes. Remotes read: %d.</translation>
+    </message>
+    <message>
+        <source>Zapis zastąpi całą listę w module: piloty, których brak na tej liście, zostaną z modułu usunięte. Wysłać mimo to?</source>
+        <comment>64943</comment>
+        <translation>Writing replaces the whole list in the controller: remotes missing from this list will be deleted from the controller. Send anyway?</translation>
+    </message>
+    <message>
+        <source>przesunięte</source>
+        <comment>64944</comment>
+        <translation>moved</translation>
+    </message>
+    <message>
+        <source>Plik językowy %s jest uszkodzony. Program używa tekstów polskich; wybierz inny język lub zainstaluj program ponownie.</source>
+        <comment>64950</comment>
+        <translation>Language file %s is damaged. The program uses Polish texts; choose another language or reinstall the program.</translation>
+    </message>
+    <message>
+        <source>Plik językowy jest uszkodzony.</source>
+        <comment>64951</comment>
+        <translation>The language file is damaged.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano z pliku %n pilotów.</source>
+        <comment>64772</comment>
+        <translation>
+            <numerusform>%n remote read from the file.</numerusform>
+            <numerusform>%n remotes read from the file.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dodano %n nowych pilotów.</source>
+        <comment>64773</comment>
+        <translation>
+            <numerusform>%n new remote added.</numerusform>
+            <numerusform>%n new remotes added.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dodanych pilotów</source>
+        <comment>64897</comment>
+        <translation>
+            <numerusform>%n remote added</numerusform>
+            <numerusform>%n remotes added</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n usuniętych pilotów</source>
+        <comment>64898</comment>
+        <translation>
+            <numerusform>%n remote deleted</numerusform>
+            <numerusform>%n remotes deleted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych pilotów</source>
+        <comment>64899</comment>
+        <translation>
+            <numerusform>%n remote changed</numerusform>
+            <numerusform>%n remotes changed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych ustawień</source>
+        <comment>64900</comment>
+        <translation>
+            <numerusform>%n setting changed</numerusform>
+            <numerusform>%n settings changed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…oraz %n innych plików</source>
+        <comment>64915</comment>
+        <translation>
+            <numerusform>…and %n other file</numerusform>
+            <numerusform>…and %n other files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n przesuniętych pilotów</source>
+        <comment>64945</comment>
+        <translation>
+            <numerusform>%n remote moved</numerusform>
+            <numerusform>%n remotes moved</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w górę listy</source>
+        <comment>64946</comment>
+        <translation>
+            <numerusform>%n remote moved up the list by %d pos.</numerusform>
+            <numerusform>%n remotes moved up the list by %d pos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w dół listy</source>
+        <comment>64947</comment>
+        <translation>
+            <numerusform>%n remote moved down the list by %d pos.</numerusform>
+            <numerusform>%n remotes moved down the list by %d pos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Czas działania wyjścia %d</source>
+        <comment>64968</comment>
+        <translation>Output %d operating time</translation>
     </message>
 </context>
 </TS>

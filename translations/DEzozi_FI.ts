@@ -169,16 +169,6 @@
         <translation>Kauko-ohjainten tuonti</translation>
     </message>
     <message>
-        <source>Odczytano z pliku %d pilotow.</source>
-        <comment>64772</comment>
-        <translation>Tiedostosta luettiin %d kauko-ohjainta.</translation>
-    </message>
-    <message>
-        <source>Dodano %d nowych pilotów.</source>
-        <comment>64773</comment>
-        <translation>Lisättiin %d uutta kauko-ohjainta.</translation>
-    </message>
-    <message>
         <source>Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.</source>
         <comment>64784</comment>
         <translation>Ohjelma ZV-1-, ZV-2- ja ZV-4-radio-ohjainten määrittämiseen.</translation>
@@ -186,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Tämän sarjanumeron kauko-ohjain on jo rekisteröity paikkaan </translation>
+        <translation>Tämän sarjanumeron kauko-ohjain on jo opetettu paikkaan </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -301,7 +291,7 @@
     <message>
         <source>Skasuj</source>
         <comment>64808</comment>
-        <translation>Tyhjennä</translation>
+        <translation>Poista</translation>
     </message>
     <message>
         <source>Pilot</source>
@@ -366,7 +356,7 @@
     <message>
         <source>Rozł. bateria</source>
         <comment>64821</comment>
-        <translation>Paristo tyhjä</translation>
+        <translation>Paristo lopussa</translation>
     </message>
     <message>
         <source>Pobierz dane</source>
@@ -481,7 +471,7 @@
     <message>
         <source>Powtórz</source>
         <comment>64844</comment>
-        <translation>Toista</translation>
+        <translation>Yritä uudelleen</translation>
     </message>
     <message>
         <source>Zaktualizuj program DE zozi.</source>
@@ -561,7 +551,7 @@
     <message>
         <source>Pilot już wczytany</source>
         <comment>64860</comment>
-        <translation>Kauko-ohjain on jo luettu</translation>
+        <translation>Kauko-ohjain on jo opetettu</translation>
     </message>
     <message>
         <source>Naciśnij dowolny przycisk lub wpisz nr seryjny pilota</source>
@@ -679,26 +669,6 @@
         <translation>Muutokset ohjaimessa</translation>
     </message>
     <message>
-        <source>Dodane piloty: %d</source>
-        <comment>64897</comment>
-        <translation>Lisätyt kauko-ohjaimet: %d</translation>
-    </message>
-    <message>
-        <source>Usunięte piloty: %d</source>
-        <comment>64898</comment>
-        <translation>Poistetut kauko-ohjaimet: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione piloty: %d</source>
-        <comment>64899</comment>
-        <translation>Muutetut kauko-ohjaimet: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione ustawienia: %d</source>
-        <comment>64900</comment>
-        <translation>Muutetut asetukset: %d</translation>
-    </message>
-    <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
         <translation>Ei muutoksia. Mitään ei lähetetty.</translation>
@@ -731,7 +701,7 @@
     <message>
         <source>Odczyt listy przed zapisem</source>
         <comment>64907</comment>
-        <translation>Luettelon luku ennen kirjoitusta</translation>
+        <translation>Lue luettelo ennen kirjoitusta</translation>
     </message>
     <message>
         <source>Pokazuj zmiany przed zapisem</source>
@@ -757,6 +727,151 @@
         <source>zmieniony</source>
         <comment>64912</comment>
         <translation>muutettu</translation>
+    </message>
+    <message>
+        <source>Nie udało się zaszyfrować tych plików nowym kluczem; otwierają się tylko starym kluczem:</source>
+        <comment>64913</comment>
+        <translation>Näitä tiedostoja ei voitu salata uudella avaimella; ne avautuvat vain vanhalla avaimella:</translation>
+    </message>
+    <message>
+        <source>Zmiana klucza plików</source>
+        <comment>64914</comment>
+        <translation>Tiedostoavaimen vaihto</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <comment>64920</comment>
+        <translation>Kohde</translation>
+    </message>
+    <message>
+        <source>Piloty</source>
+        <comment>64921</comment>
+        <translation>Kauko-ohjaimet</translation>
+    </message>
+    <message>
+        <source>(nie można odczytać)</source>
+        <comment>64922</comment>
+        <translation>(ei voi lukea)</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony albo zapisany innym kluczem pliku.</source>
+        <comment>64940</comment>
+        <translation>Tiedosto on vioittunut tai tallennettu toisella tiedostoavaimella.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.</source>
+        <comment>64941</comment>
+        <translation>Projektitiedosto on vioittunut. Luettuja kauko-ohjaimia: %d/%d.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony i nie podaje liczby pilotów. Odczytano pilotów: %d.</source>
+        <comment>64942</comment>
+        <translation>Projektitiedosto on vioittunut eikä kerro kauko-ohjainten määrää. Luettuja kauko-ohjaimia: %d.</translation>
+    </message>
+    <message>
+        <source>Zapis zastąpi całą listę w module: piloty, których brak na tej liście, zostaną z modułu usunięte. Wysłać mimo to?</source>
+        <comment>64943</comment>
+        <translation>Kirjoitus korvaa ohjaimen koko luettelon: kauko-ohjaimet, jotka puuttuvat tästä luettelosta, poistetaan ohjaimesta. Lähetetäänkö silti?</translation>
+    </message>
+    <message>
+        <source>przesunięte</source>
+        <comment>64944</comment>
+        <translation>siirretty</translation>
+    </message>
+    <message>
+        <source>Plik językowy %s jest uszkodzony. Program używa tekstów polskich; wybierz inny język lub zainstaluj program ponownie.</source>
+        <comment>64950</comment>
+        <translation>Kielitiedosto %s on vioittunut. Ohjelma käyttää puolankielisiä tekstejä; valitse toinen kieli tai asenna ohjelma uudelleen.</translation>
+    </message>
+    <message>
+        <source>Plik językowy jest uszkodzony.</source>
+        <comment>64951</comment>
+        <translation>Kielitiedosto on vioittunut.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano z pliku %n pilotów.</source>
+        <comment>64772</comment>
+        <translation>
+            <numerusform>Tiedostosta luettiin %n kauko-ohjain.</numerusform>
+            <numerusform>Tiedostosta luettiin %n kauko-ohjainta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dodano %n nowych pilotów.</source>
+        <comment>64773</comment>
+        <translation>
+            <numerusform>Lisättiin %n uusi kauko-ohjain.</numerusform>
+            <numerusform>Lisättiin %n uutta kauko-ohjainta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dodanych pilotów</source>
+        <comment>64897</comment>
+        <translation>
+            <numerusform>%n kauko-ohjain lisätty</numerusform>
+            <numerusform>%n kauko-ohjainta lisätty</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n usuniętych pilotów</source>
+        <comment>64898</comment>
+        <translation>
+            <numerusform>%n kauko-ohjain poistettu</numerusform>
+            <numerusform>%n kauko-ohjainta poistettu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych pilotów</source>
+        <comment>64899</comment>
+        <translation>
+            <numerusform>%n kauko-ohjain muutettu</numerusform>
+            <numerusform>%n kauko-ohjainta muutettu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych ustawień</source>
+        <comment>64900</comment>
+        <translation>
+            <numerusform>%n asetus muutettu</numerusform>
+            <numerusform>%n asetusta muutettu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…oraz %n innych plików</source>
+        <comment>64915</comment>
+        <translation>
+            <numerusform>…ja %n muu tiedosto</numerusform>
+            <numerusform>…ja %n muuta tiedostoa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n przesuniętych pilotów</source>
+        <comment>64945</comment>
+        <translation>
+            <numerusform>%n kauko-ohjain siirretty</numerusform>
+            <numerusform>%n kauko-ohjainta siirretty</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w górę listy</source>
+        <comment>64946</comment>
+        <translation>
+            <numerusform>%n kauko-ohjain siirretty %d paikan verran ylemmäs</numerusform>
+            <numerusform>%n kauko-ohjainta siirretty %d paikan verran ylemmäs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w dół listy</source>
+        <comment>64947</comment>
+        <translation>
+            <numerusform>%n kauko-ohjain siirretty %d paikan verran alemmas</numerusform>
+            <numerusform>%n kauko-ohjainta siirretty %d paikan verran alemmas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Czas działania wyjścia %d</source>
+        <comment>64968</comment>
+        <translation>Lähdön %d toiminta-aika</translation>
     </message>
 </context>
 </TS>

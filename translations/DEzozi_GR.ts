@@ -169,16 +169,6 @@
         <translation>Εισαγωγή τηλεχειριστηρίων</translation>
     </message>
     <message>
-        <source>Odczytano z pliku %d pilotow.</source>
-        <comment>64772</comment>
-        <translation>Διαβάστηκαν %d τηλεχειριστήρια από το αρχείο.</translation>
-    </message>
-    <message>
-        <source>Dodano %d nowych pilotów.</source>
-        <comment>64773</comment>
-        <translation>Προστέθηκαν %d νέα τηλεχειριστήρια.</translation>
-    </message>
-    <message>
         <source>Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.</source>
         <comment>64784</comment>
         <translation>Πρόγραμμα διαμόρφωσης των ασύρματων ελεγκτών ZV-1, ZV-2, ZV-4.</translation>
@@ -321,7 +311,7 @@
     <message>
         <source>Zapisać dane wszystkich pilotów?</source>
         <comment>64812</comment>
-        <translation>Αποθήκευση δεδομένων όλων των τηλεχειριστηρίων;</translation>
+        <translation>Εγγραφή δεδομένων όλων των τηλεχειριστηρίων;</translation>
     </message>
     <message>
         <source>Wprowadzono błędne hasło.</source>
@@ -561,7 +551,7 @@
     <message>
         <source>Pilot już wczytany</source>
         <comment>64860</comment>
-        <translation>Το τηλεχειριστήριο έχει ήδη διαβαστεί</translation>
+        <translation>Το τηλεχειριστήριο είναι ήδη καταχωρισμένο</translation>
     </message>
     <message>
         <source>Naciśnij dowolny przycisk lub wpisz nr seryjny pilota</source>
@@ -679,26 +669,6 @@
         <translation>Αλλαγές στον ελεγκτή</translation>
     </message>
     <message>
-        <source>Dodane piloty: %d</source>
-        <comment>64897</comment>
-        <translation>Προστέθηκαν τηλεχειριστήρια: %d</translation>
-    </message>
-    <message>
-        <source>Usunięte piloty: %d</source>
-        <comment>64898</comment>
-        <translation>Αφαιρέθηκαν τηλεχειριστήρια: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione piloty: %d</source>
-        <comment>64899</comment>
-        <translation>Άλλαξαν τηλεχειριστήρια: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione ustawienia: %d</source>
-        <comment>64900</comment>
-        <translation>Άλλαξαν ρυθμίσεις: %d</translation>
-    </message>
-    <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
         <translation>Καμία αλλαγή. Δεν στάλθηκε τίποτα.</translation>
@@ -757,6 +727,151 @@
         <source>zmieniony</source>
         <comment>64912</comment>
         <translation>άλλαξε</translation>
+    </message>
+    <message>
+        <source>Nie udało się zaszyfrować tych plików nowym kluczem; otwierają się tylko starym kluczem:</source>
+        <comment>64913</comment>
+        <translation>Δεν ήταν δυνατή η κρυπτογράφηση αυτών των αρχείων με το νέο κλειδί· ανοίγουν μόνο με το παλιό κλειδί:</translation>
+    </message>
+    <message>
+        <source>Zmiana klucza plików</source>
+        <comment>64914</comment>
+        <translation>Αλλαγή κλειδιού αρχείων</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <comment>64920</comment>
+        <translation>Εγκατάσταση</translation>
+    </message>
+    <message>
+        <source>Piloty</source>
+        <comment>64921</comment>
+        <translation>Τηλεχειριστήρια</translation>
+    </message>
+    <message>
+        <source>(nie można odczytać)</source>
+        <comment>64922</comment>
+        <translation>(δεν είναι δυνατή η ανάγνωση)</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony albo zapisany innym kluczem pliku.</source>
+        <comment>64940</comment>
+        <translation>Το αρχείο είναι κατεστραμμένο ή αποθηκεύτηκε με άλλο κλειδί αρχείων.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.</source>
+        <comment>64941</comment>
+        <translation>Το αρχείο έργου είναι κατεστραμμένο. Τηλεχειριστήρια που διαβάστηκαν: %d από %d.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony i nie podaje liczby pilotów. Odczytano pilotów: %d.</source>
+        <comment>64942</comment>
+        <translation>Το αρχείο έργου είναι κατεστραμμένο και δεν αναφέρει τον αριθμό των τηλεχειριστηρίων. Τηλεχειριστήρια που διαβάστηκαν: %d.</translation>
+    </message>
+    <message>
+        <source>Zapis zastąpi całą listę w module: piloty, których brak na tej liście, zostaną z modułu usunięte. Wysłać mimo to?</source>
+        <comment>64943</comment>
+        <translation>Η εγγραφή αντικαθιστά ολόκληρη τη λίστα στον ελεγκτή: τα τηλεχειριστήρια που λείπουν από αυτή τη λίστα θα διαγραφούν από τον ελεγκτή. Αποστολή παρ&apos; όλα αυτά;</translation>
+    </message>
+    <message>
+        <source>przesunięte</source>
+        <comment>64944</comment>
+        <translation>μετακινήθηκαν</translation>
+    </message>
+    <message>
+        <source>Plik językowy %s jest uszkodzony. Program używa tekstów polskich; wybierz inny język lub zainstaluj program ponownie.</source>
+        <comment>64950</comment>
+        <translation>Το αρχείο γλώσσας %s είναι κατεστραμμένο. Το πρόγραμμα χρησιμοποιεί πολωνικά κείμενα· επιλέξτε άλλη γλώσσα ή εγκαταστήστε ξανά το πρόγραμμα.</translation>
+    </message>
+    <message>
+        <source>Plik językowy jest uszkodzony.</source>
+        <comment>64951</comment>
+        <translation>Το αρχείο γλώσσας είναι κατεστραμμένο.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano z pliku %n pilotów.</source>
+        <comment>64772</comment>
+        <translation>
+            <numerusform>Διαβάστηκε %n τηλεχειριστήριο από το αρχείο.</numerusform>
+            <numerusform>Διαβάστηκαν %n τηλεχειριστήρια από το αρχείο.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dodano %n nowych pilotów.</source>
+        <comment>64773</comment>
+        <translation>
+            <numerusform>Προστέθηκε %n νέο τηλεχειριστήριο.</numerusform>
+            <numerusform>Προστέθηκαν %n νέα τηλεχειριστήρια.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dodanych pilotów</source>
+        <comment>64897</comment>
+        <translation>
+            <numerusform>%n τηλεχειριστήριο προστέθηκε</numerusform>
+            <numerusform>%n τηλεχειριστήρια προστέθηκαν</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n usuniętych pilotów</source>
+        <comment>64898</comment>
+        <translation>
+            <numerusform>%n τηλεχειριστήριο αφαιρέθηκε</numerusform>
+            <numerusform>%n τηλεχειριστήρια αφαιρέθηκαν</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych pilotów</source>
+        <comment>64899</comment>
+        <translation>
+            <numerusform>%n τηλεχειριστήριο άλλαξε</numerusform>
+            <numerusform>%n τηλεχειριστήρια άλλαξαν</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych ustawień</source>
+        <comment>64900</comment>
+        <translation>
+            <numerusform>%n ρύθμιση άλλαξε</numerusform>
+            <numerusform>%n ρυθμίσεις άλλαξαν</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…oraz %n innych plików</source>
+        <comment>64915</comment>
+        <translation>
+            <numerusform>…και %n ακόμη αρχείο</numerusform>
+            <numerusform>…και %n ακόμη αρχεία</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n przesuniętych pilotów</source>
+        <comment>64945</comment>
+        <translation>
+            <numerusform>%n τηλεχειριστήριο μετακινήθηκε</numerusform>
+            <numerusform>%n τηλεχειριστήρια μετακινήθηκαν</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w górę listy</source>
+        <comment>64946</comment>
+        <translation>
+            <numerusform>%n τηλεχειριστήριο μετακινήθηκε %d θέσ. πιο πάνω στη λίστα</numerusform>
+            <numerusform>%n τηλεχειριστήρια μετακινήθηκαν %d θέσ. πιο πάνω στη λίστα</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w dół listy</source>
+        <comment>64947</comment>
+        <translation>
+            <numerusform>%n τηλεχειριστήριο μετακινήθηκε %d θέσ. πιο κάτω στη λίστα</numerusform>
+            <numerusform>%n τηλεχειριστήρια μετακινήθηκαν %d θέσ. πιο κάτω στη λίστα</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Czas działania wyjścia %d</source>
+        <comment>64968</comment>
+        <translation>Χρόνος λειτουργίας εξόδου %d</translation>
     </message>
 </context>
 </TS>

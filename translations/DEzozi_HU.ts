@@ -169,16 +169,6 @@
         <translation>Távirányítók importálása</translation>
     </message>
     <message>
-        <source>Odczytano z pliku %d pilotow.</source>
-        <comment>64772</comment>
-        <translation>%d távirányító beolvasva a fájlból.</translation>
-    </message>
-    <message>
-        <source>Dodano %d nowych pilotów.</source>
-        <comment>64773</comment>
-        <translation>%d új távirányító hozzáadva.</translation>
-    </message>
-    <message>
         <source>Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.</source>
         <comment>64784</comment>
         <translation>Program a ZV-1, ZV-2, ZV-4 rádiós vezérlők konfigurálásához.</translation>
@@ -186,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Ez a sorozatszámú távirányító már regisztrálva van, pozíció: </translation>
+        <translation>Ez a sorozatszámú távirányító már be van tanítva, pozíció: </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -256,7 +246,7 @@
     <message>
         <source>Nie zapisano zmian w danych do modułu.</source>
         <comment>64799</comment>
-        <translation>Az adatok módosításai nincsenek a vezérlőbe írva.</translation>
+        <translation>A módosítások még nincsenek beírva a vezérlőbe.</translation>
     </message>
     <message>
         <source>Blokada programowania z przycisków sterownika</source>
@@ -321,7 +311,7 @@
     <message>
         <source>Zapisać dane wszystkich pilotów?</source>
         <comment>64812</comment>
-        <translation>Menti az összes távirányító adatait?</translation>
+        <translation>Beírja az összes távirányító adatait?</translation>
     </message>
     <message>
         <source>Wprowadzono błędne hasło.</source>
@@ -481,7 +471,7 @@
     <message>
         <source>Powtórz</source>
         <comment>64844</comment>
-        <translation>Ismétlés</translation>
+        <translation>Újra</translation>
     </message>
     <message>
         <source>Zaktualizuj program DE zozi.</source>
@@ -561,7 +551,7 @@
     <message>
         <source>Pilot już wczytany</source>
         <comment>64860</comment>
-        <translation>A távirányító már be van olvasva</translation>
+        <translation>A távirányító már be van tanítva</translation>
     </message>
     <message>
         <source>Naciśnij dowolny przycisk lub wpisz nr seryjny pilota</source>
@@ -666,7 +656,7 @@
     <message>
         <source>Nie udało się zapisać kopii zapasowej. Dane nie zostały wysłane.</source>
         <comment>64894</comment>
-        <translation>Nem sikerült biztonsági mentést készíteni. Az adatok nincsenek elküldve.</translation>
+        <translation>Nem sikerült biztonsági mentést készíteni. A program nem küldött adatot.</translation>
     </message>
     <message>
         <source>Kopie zapasowe</source>
@@ -679,29 +669,9 @@
         <translation>Változások a vezérlőben</translation>
     </message>
     <message>
-        <source>Dodane piloty: %d</source>
-        <comment>64897</comment>
-        <translation>Hozzáadott távirányítók: %d</translation>
-    </message>
-    <message>
-        <source>Usunięte piloty: %d</source>
-        <comment>64898</comment>
-        <translation>Eltávolított távirányítók: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione piloty: %d</source>
-        <comment>64899</comment>
-        <translation>Módosított távirányítók: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione ustawienia: %d</source>
-        <comment>64900</comment>
-        <translation>Módosított beállítások: %d</translation>
-    </message>
-    <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
-        <translation>Nincs változás. Semmi sem lett elküldve.</translation>
+        <translation>Nincs változás. A program nem küldött semmit.</translation>
     </message>
     <message>
         <source>Drukuj</source>
@@ -726,7 +696,7 @@
     <message>
         <source>Port %s jest niedostępny, użyto tego samego adaptera na %s.</source>
         <comment>64906</comment>
-        <translation>A(z) %s port nem érhető el, ugyanaz az adapter itt: %s.</translation>
+        <translation>A(z) %s port nem érhető el, a program ugyanazt az adaptert használja a(z) %s porton.</translation>
     </message>
     <message>
         <source>Odczyt listy przed zapisem</source>
@@ -757,6 +727,141 @@
         <source>zmieniony</source>
         <comment>64912</comment>
         <translation>módosítva</translation>
+    </message>
+    <message>
+        <source>Nie udało się zaszyfrować tych plików nowym kluczem; otwierają się tylko starym kluczem:</source>
+        <comment>64913</comment>
+        <translation>Ezeket a fájlokat nem sikerült az új kulccsal titkosítani; csak a régi kulccsal nyílnak meg:</translation>
+    </message>
+    <message>
+        <source>Zmiana klucza plików</source>
+        <comment>64914</comment>
+        <translation>Fájlkulcs módosítása</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <comment>64920</comment>
+        <translation>Objektum</translation>
+    </message>
+    <message>
+        <source>Piloty</source>
+        <comment>64921</comment>
+        <translation>Távirányítók</translation>
+    </message>
+    <message>
+        <source>(nie można odczytać)</source>
+        <comment>64922</comment>
+        <translation>(nem olvasható)</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony albo zapisany innym kluczem pliku.</source>
+        <comment>64940</comment>
+        <translation>A fájl sérült, vagy más fájlkulccsal mentették.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.</source>
+        <comment>64941</comment>
+        <translation>A projektfájl sérült. Beolvasott távirányítók: %d / %d.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony i nie podaje liczby pilotów. Odczytano pilotów: %d.</source>
+        <comment>64942</comment>
+        <translation>A projektfájl sérült, és nem tartalmazza a távirányítók számát. Beolvasott távirányítók: %d.</translation>
+    </message>
+    <message>
+        <source>Zapis zastąpi całą listę w module: piloty, których brak na tej liście, zostaną z modułu usunięte. Wysłać mimo to?</source>
+        <comment>64943</comment>
+        <translation>Az írás a vezérlő teljes listáját lecseréli: a listából hiányzó távirányítók törlődnek a vezérlőből. Mégis elküldi?</translation>
+    </message>
+    <message>
+        <source>przesunięte</source>
+        <comment>64944</comment>
+        <translation>áthelyezve</translation>
+    </message>
+    <message>
+        <source>Plik językowy %s jest uszkodzony. Program używa tekstów polskich; wybierz inny język lub zainstaluj program ponownie.</source>
+        <comment>64950</comment>
+        <translation>A(z) %s nyelvi fájl sérült. A program lengyel szövegeket használ; válasszon másik nyelvet, vagy telepítse újra a programot.</translation>
+    </message>
+    <message>
+        <source>Plik językowy jest uszkodzony.</source>
+        <comment>64951</comment>
+        <translation>A nyelvi fájl sérült.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano z pliku %n pilotów.</source>
+        <comment>64772</comment>
+        <translation>
+            <numerusform>%n távirányító beolvasva a fájlból.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dodano %n nowych pilotów.</source>
+        <comment>64773</comment>
+        <translation>
+            <numerusform>%n új távirányító hozzáadva.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dodanych pilotów</source>
+        <comment>64897</comment>
+        <translation>
+            <numerusform>%n távirányító hozzáadva</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n usuniętych pilotów</source>
+        <comment>64898</comment>
+        <translation>
+            <numerusform>%n távirányító eltávolítva</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych pilotów</source>
+        <comment>64899</comment>
+        <translation>
+            <numerusform>%n távirányító módosítva</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych ustawień</source>
+        <comment>64900</comment>
+        <translation>
+            <numerusform>%n beállítás módosítva</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…oraz %n innych plików</source>
+        <comment>64915</comment>
+        <translation>
+            <numerusform>…és további %n fájl</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n przesuniętych pilotów</source>
+        <comment>64945</comment>
+        <translation>
+            <numerusform>%n távirányító áthelyezve</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w górę listy</source>
+        <comment>64946</comment>
+        <translation>
+            <numerusform>%n távirányító %d pozícióval feljebb került a listán</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w dół listy</source>
+        <comment>64947</comment>
+        <translation>
+            <numerusform>%n távirányító %d pozícióval lejjebb került a listán</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Czas działania wyjścia %d</source>
+        <comment>64968</comment>
+        <translation>%d. kimenet működési ideje</translation>
     </message>
 </context>
 </TS>

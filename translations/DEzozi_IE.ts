@@ -133,7 +133,7 @@
     <message>
         <source>log</source>
         <comment>CB_log.Caption</comment>
-        <translation>log</translation>
+        <translation>logáil</translation>
     </message>
     <message>
         <source>ExtractDFMcaptions</source>
@@ -143,7 +143,7 @@
     <message>
         <source>log</source>
         <comment>CB_log1.Caption</comment>
-        <translation>log</translation>
+        <translation>logáil</translation>
     </message>
 </context>
 <context>
@@ -169,16 +169,6 @@
         <translation>Iompórtáil cianrialtán</translation>
     </message>
     <message>
-        <source>Odczytano z pliku %d pilotow.</source>
-        <comment>64772</comment>
-        <translation>Léadh %d cianrialtán ón gcomhad.</translation>
-    </message>
-    <message>
-        <source>Dodano %d nowych pilotów.</source>
-        <comment>64773</comment>
-        <translation>Cuireadh %d cianrialtán nua leis.</translation>
-    </message>
-    <message>
         <source>Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.</source>
         <comment>64784</comment>
         <translation>Ríomhchlár chun rialaitheoirí raidió ZV-1, ZV-2, ZV-4 a chumrú.</translation>
@@ -186,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Tá cianrialtán leis an tsraithuimhir seo cláraithe cheana ag suíomh </translation>
+        <translation>Tá cianrialtán leis an tsraithuimhir seo foghlamtha cheana ag suíomh </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -301,7 +291,7 @@
     <message>
         <source>Skasuj</source>
         <comment>64808</comment>
-        <translation>Glan</translation>
+        <translation>Scrios</translation>
     </message>
     <message>
         <source>Pilot</source>
@@ -321,7 +311,7 @@
     <message>
         <source>Zapisać dane wszystkich pilotów?</source>
         <comment>64812</comment>
-        <translation>Sonraí gach cianrialtáin a shábháil?</translation>
+        <translation>Sonraí gach cianrialtáin a scríobh?</translation>
     </message>
     <message>
         <source>Wprowadzono błędne hasło.</source>
@@ -481,7 +471,7 @@
     <message>
         <source>Powtórz</source>
         <comment>64844</comment>
-        <translation>Arís</translation>
+        <translation>Atriail</translation>
     </message>
     <message>
         <source>Zaktualizuj program DE zozi.</source>
@@ -561,7 +551,7 @@
     <message>
         <source>Pilot już wczytany</source>
         <comment>64860</comment>
-        <translation>Cianrialtán léite cheana</translation>
+        <translation>Cianrialtán foghlamtha cheana</translation>
     </message>
     <message>
         <source>Naciśnij dowolny przycisk lub wpisz nr seryjny pilota</source>
@@ -679,26 +669,6 @@
         <translation>Athruithe sa rialaitheoir</translation>
     </message>
     <message>
-        <source>Dodane piloty: %d</source>
-        <comment>64897</comment>
-        <translation>Cianrialtáin curtha leis: %d</translation>
-    </message>
-    <message>
-        <source>Usunięte piloty: %d</source>
-        <comment>64898</comment>
-        <translation>Cianrialtáin scriosta: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione piloty: %d</source>
-        <comment>64899</comment>
-        <translation>Cianrialtáin athraithe: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione ustawienia: %d</source>
-        <comment>64900</comment>
-        <translation>Socruithe athraithe: %d</translation>
-    </message>
-    <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
         <translation>Gan athruithe. Níor seoladh aon rud.</translation>
@@ -757,6 +727,161 @@
         <source>zmieniony</source>
         <comment>64912</comment>
         <translation>athraithe</translation>
+    </message>
+    <message>
+        <source>Nie udało się zaszyfrować tych plików nowym kluczem; otwierają się tylko starym kluczem:</source>
+        <comment>64913</comment>
+        <translation>Níorbh fhéidir na comhaid seo a chriptiú leis an eochair nua; ní osclaíonn siad ach leis an seaneochair:</translation>
+    </message>
+    <message>
+        <source>Zmiana klucza plików</source>
+        <comment>64914</comment>
+        <translation>Athrú eochair na gcomhad</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <comment>64920</comment>
+        <translation>Láithreán</translation>
+    </message>
+    <message>
+        <source>Piloty</source>
+        <comment>64921</comment>
+        <translation>Cianrialtáin</translation>
+    </message>
+    <message>
+        <source>(nie można odczytać)</source>
+        <comment>64922</comment>
+        <translation>(ní féidir é a léamh)</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony albo zapisany innym kluczem pliku.</source>
+        <comment>64940</comment>
+        <translation>Tá an comhad truaillithe nó sábháladh é le heochair chomhaid eile.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.</source>
+        <comment>64941</comment>
+        <translation>Tá comhad an tionscadail truaillithe. Cianrialtáin léite: %d as %d.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony i nie podaje liczby pilotów. Odczytano pilotów: %d.</source>
+        <comment>64942</comment>
+        <translation>Tá comhad an tionscadail truaillithe agus ní luann sé líon na gcianrialtán. Cianrialtáin léite: %d.</translation>
+    </message>
+    <message>
+        <source>Zapis zastąpi całą listę w module: piloty, których brak na tej liście, zostaną z modułu usunięte. Wysłać mimo to?</source>
+        <comment>64943</comment>
+        <translation>Cuirfidh an scríobh an liosta iomlán sa rialaitheoir in ionad an tseanliosta: scriosfar ón rialaitheoir na cianrialtáin nach bhfuil ar an liosta seo. Seol mar sin féin?</translation>
+    </message>
+    <message>
+        <source>przesunięte</source>
+        <comment>64944</comment>
+        <translation>bogtha</translation>
+    </message>
+    <message>
+        <source>Plik językowy %s jest uszkodzony. Program używa tekstów polskich; wybierz inny język lub zainstaluj program ponownie.</source>
+        <comment>64950</comment>
+        <translation>Tá an comhad teanga %s truaillithe. Úsáideann an ríomhchlár téacsanna Polainnise; roghnaigh teanga eile nó suiteáil an ríomhchlár arís.</translation>
+    </message>
+    <message>
+        <source>Plik językowy jest uszkodzony.</source>
+        <comment>64951</comment>
+        <translation>Tá an comhad teanga truaillithe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano z pliku %n pilotów.</source>
+        <comment>64772</comment>
+        <translation>
+            <numerusform>Cianrialtáin léite ón gcomhad: %n.</numerusform>
+            <numerusform>Cianrialtáin léite ón gcomhad: %n.</numerusform>
+            <numerusform>Cianrialtáin léite ón gcomhad: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dodano %n nowych pilotów.</source>
+        <comment>64773</comment>
+        <translation>
+            <numerusform>Cianrialtáin nua curtha leis: %n.</numerusform>
+            <numerusform>Cianrialtáin nua curtha leis: %n.</numerusform>
+            <numerusform>Cianrialtáin nua curtha leis: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dodanych pilotów</source>
+        <comment>64897</comment>
+        <translation>
+            <numerusform>Curtha leis: %n</numerusform>
+            <numerusform>Curtha leis: %n</numerusform>
+            <numerusform>Curtha leis: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n usuniętych pilotów</source>
+        <comment>64898</comment>
+        <translation>
+            <numerusform>Scriosta: %n</numerusform>
+            <numerusform>Scriosta: %n</numerusform>
+            <numerusform>Scriosta: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych pilotów</source>
+        <comment>64899</comment>
+        <translation>
+            <numerusform>Athraithe: %n</numerusform>
+            <numerusform>Athraithe: %n</numerusform>
+            <numerusform>Athraithe: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych ustawień</source>
+        <comment>64900</comment>
+        <translation>
+            <numerusform>Socruithe athraithe: %n</numerusform>
+            <numerusform>Socruithe athraithe: %n</numerusform>
+            <numerusform>Socruithe athraithe: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…oraz %n innych plików</source>
+        <comment>64915</comment>
+        <translation>
+            <numerusform>…agus comhaid eile: %n</numerusform>
+            <numerusform>…agus comhaid eile: %n</numerusform>
+            <numerusform>…agus comhaid eile: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n przesuniętych pilotów</source>
+        <comment>64945</comment>
+        <translation>
+            <numerusform>Cianrialtáin bogtha: %n</numerusform>
+            <numerusform>Cianrialtáin bogtha: %n</numerusform>
+            <numerusform>Cianrialtáin bogtha: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w górę listy</source>
+        <comment>64946</comment>
+        <translation>
+            <numerusform>Cianrialtáin bogtha %d suíomh suas an liosta: %n</numerusform>
+            <numerusform>Cianrialtáin bogtha %d suíomh suas an liosta: %n</numerusform>
+            <numerusform>Cianrialtáin bogtha %d suíomh suas an liosta: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w dół listy</source>
+        <comment>64947</comment>
+        <translation>
+            <numerusform>Cianrialtáin bogtha %d suíomh síos an liosta: %n</numerusform>
+            <numerusform>Cianrialtáin bogtha %d suíomh síos an liosta: %n</numerusform>
+            <numerusform>Cianrialtáin bogtha %d suíomh síos an liosta: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Czas działania wyjścia %d</source>
+        <comment>64968</comment>
+        <translation>Am oibre aschur %d</translation>
     </message>
 </context>
 </TS>

@@ -169,16 +169,6 @@
         <translation>Innflutningur fjarstýringa</translation>
     </message>
     <message>
-        <source>Odczytano z pliku %d pilotow.</source>
-        <comment>64772</comment>
-        <translation>%d fjarstýringar lesnar úr skrá.</translation>
-    </message>
-    <message>
-        <source>Dodano %d nowych pilotów.</source>
-        <comment>64773</comment>
-        <translation>%d nýjum fjarstýringum bætt við.</translation>
-    </message>
-    <message>
         <source>Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.</source>
         <comment>64784</comment>
         <translation>Forrit til að stilla þráðlausar stýrieiningar ZV-1, ZV-2, ZV-4.</translation>
@@ -186,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Fjarstýring með þessu raðnúmeri er þegar skráð í sæti </translation>
+        <translation>Fjarstýring með þessu raðnúmeri er þegar pöruð í sæti </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -301,7 +291,7 @@
     <message>
         <source>Skasuj</source>
         <comment>64808</comment>
-        <translation>Hreinsa</translation>
+        <translation>Eyða</translation>
     </message>
     <message>
         <source>Pilot</source>
@@ -321,7 +311,7 @@
     <message>
         <source>Zapisać dane wszystkich pilotów?</source>
         <comment>64812</comment>
-        <translation>Vista gögn allra fjarstýringa?</translation>
+        <translation>Skrifa gögn allra fjarstýringa?</translation>
     </message>
     <message>
         <source>Wprowadzono błędne hasło.</source>
@@ -366,7 +356,7 @@
     <message>
         <source>Rozł. bateria</source>
         <comment>64821</comment>
-        <translation>Rafhl. lítil</translation>
+        <translation>Lítil rafhlaða</translation>
     </message>
     <message>
         <source>Pobierz dane</source>
@@ -481,7 +471,7 @@
     <message>
         <source>Powtórz</source>
         <comment>64844</comment>
-        <translation>Endurtaka</translation>
+        <translation>Reyna aftur</translation>
     </message>
     <message>
         <source>Zaktualizuj program DE zozi.</source>
@@ -561,7 +551,7 @@
     <message>
         <source>Pilot już wczytany</source>
         <comment>64860</comment>
-        <translation>Fjarstýring þegar lesin</translation>
+        <translation>Fjarstýring þegar pöruð</translation>
     </message>
     <message>
         <source>Naciśnij dowolny przycisk lub wpisz nr seryjny pilota</source>
@@ -679,26 +669,6 @@
         <translation>Breytingar í stýrieiningu</translation>
     </message>
     <message>
-        <source>Dodane piloty: %d</source>
-        <comment>64897</comment>
-        <translation>Fjarstýringum bætt við: %d</translation>
-    </message>
-    <message>
-        <source>Usunięte piloty: %d</source>
-        <comment>64898</comment>
-        <translation>Fjarstýringum eytt: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione piloty: %d</source>
-        <comment>64899</comment>
-        <translation>Fjarstýringum breytt: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione ustawienia: %d</source>
-        <comment>64900</comment>
-        <translation>Stillingum breytt: %d</translation>
-    </message>
-    <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
         <translation>Engar breytingar. Ekkert var sent.</translation>
@@ -731,12 +701,12 @@
     <message>
         <source>Odczyt listy przed zapisem</source>
         <comment>64907</comment>
-        <translation>Lesa lista fyrir skrift</translation>
+        <translation>Lesa lista áður en skrifað er</translation>
     </message>
     <message>
         <source>Pokazuj zmiany przed zapisem</source>
         <comment>64908</comment>
-        <translation>Sýna breytingar fyrir skrift</translation>
+        <translation>Sýna breytingar áður en skrifað er</translation>
     </message>
     <message>
         <source>Wszystkie moduły</source>
@@ -757,6 +727,151 @@
         <source>zmieniony</source>
         <comment>64912</comment>
         <translation>breytt</translation>
+    </message>
+    <message>
+        <source>Nie udało się zaszyfrować tych plików nowym kluczem; otwierają się tylko starym kluczem:</source>
+        <comment>64913</comment>
+        <translation>Ekki tókst að dulkóða þessar skrár með nýja lyklinum; þær opnast aðeins með gamla lyklinum:</translation>
+    </message>
+    <message>
+        <source>Zmiana klucza plików</source>
+        <comment>64914</comment>
+        <translation>Skipt um skráarlykil</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <comment>64920</comment>
+        <translation>Staður</translation>
+    </message>
+    <message>
+        <source>Piloty</source>
+        <comment>64921</comment>
+        <translation>Fjarstýringar</translation>
+    </message>
+    <message>
+        <source>(nie można odczytać)</source>
+        <comment>64922</comment>
+        <translation>(ekki hægt að lesa)</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony albo zapisany innym kluczem pliku.</source>
+        <comment>64940</comment>
+        <translation>Skráin er skemmd eða vistuð með öðrum skráarlykli.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.</source>
+        <comment>64941</comment>
+        <translation>Verkefnisskráin er skemmd. Fjarstýringar lesnar: %d af %d.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony i nie podaje liczby pilotów. Odczytano pilotów: %d.</source>
+        <comment>64942</comment>
+        <translation>Verkefnisskráin er skemmd og tilgreinir ekki fjölda fjarstýringa. Fjarstýringar lesnar: %d.</translation>
+    </message>
+    <message>
+        <source>Zapis zastąpi całą listę w module: piloty, których brak na tej liście, zostaną z modułu usunięte. Wysłać mimo to?</source>
+        <comment>64943</comment>
+        <translation>Skrifin koma í stað alls listans í stýrieiningunni: fjarstýringum sem vantar á þennan lista verður eytt úr stýrieiningunni. Senda samt?</translation>
+    </message>
+    <message>
+        <source>przesunięte</source>
+        <comment>64944</comment>
+        <translation>færðar</translation>
+    </message>
+    <message>
+        <source>Plik językowy %s jest uszkodzony. Program używa tekstów polskich; wybierz inny język lub zainstaluj program ponownie.</source>
+        <comment>64950</comment>
+        <translation>Tungumálaskráin %s er skemmd. Forritið notar pólska texta; veldu annað tungumál eða settu forritið upp aftur.</translation>
+    </message>
+    <message>
+        <source>Plik językowy jest uszkodzony.</source>
+        <comment>64951</comment>
+        <translation>Tungumálaskráin er skemmd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano z pliku %n pilotów.</source>
+        <comment>64772</comment>
+        <translation>
+            <numerusform>%n fjarstýring lesin úr skránni.</numerusform>
+            <numerusform>%n fjarstýringar lesnar úr skránni.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dodano %n nowych pilotów.</source>
+        <comment>64773</comment>
+        <translation>
+            <numerusform>%n nýrri fjarstýringu bætt við.</numerusform>
+            <numerusform>%n nýjum fjarstýringum bætt við.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dodanych pilotów</source>
+        <comment>64897</comment>
+        <translation>
+            <numerusform>%n fjarstýringu bætt við</numerusform>
+            <numerusform>%n fjarstýringum bætt við</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n usuniętych pilotów</source>
+        <comment>64898</comment>
+        <translation>
+            <numerusform>%n fjarstýringu eytt</numerusform>
+            <numerusform>%n fjarstýringum eytt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych pilotów</source>
+        <comment>64899</comment>
+        <translation>
+            <numerusform>%n fjarstýringu breytt</numerusform>
+            <numerusform>%n fjarstýringum breytt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych ustawień</source>
+        <comment>64900</comment>
+        <translation>
+            <numerusform>%n stillingu breytt</numerusform>
+            <numerusform>%n stillingum breytt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…oraz %n innych plików</source>
+        <comment>64915</comment>
+        <translation>
+            <numerusform>…og %n önnur skrá</numerusform>
+            <numerusform>…og %n aðrar skrár</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n przesuniętych pilotów</source>
+        <comment>64945</comment>
+        <translation>
+            <numerusform>%n fjarstýring færð</numerusform>
+            <numerusform>%n fjarstýringar færðar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w górę listy</source>
+        <comment>64946</comment>
+        <translation>
+            <numerusform>%n fjarstýring færð upp um %d sæti á listanum</numerusform>
+            <numerusform>%n fjarstýringar færðar upp um %d sæti á listanum</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w dół listy</source>
+        <comment>64947</comment>
+        <translation>
+            <numerusform>%n fjarstýring færð niður um %d sæti á listanum</numerusform>
+            <numerusform>%n fjarstýringar færðar niður um %d sæti á listanum</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Czas działania wyjścia %d</source>
+        <comment>64968</comment>
+        <translation>Virknitími útgangs %d</translation>
     </message>
 </context>
 </TS>

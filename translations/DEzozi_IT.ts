@@ -169,16 +169,6 @@
         <translation>Importazione telecomandi</translation>
     </message>
     <message>
-        <source>Odczytano z pliku %d pilotow.</source>
-        <comment>64772</comment>
-        <translation>Letti %d telecomandi dal file.</translation>
-    </message>
-    <message>
-        <source>Dodano %d nowych pilotów.</source>
-        <comment>64773</comment>
-        <translation>Aggiunti %d nuovi telecomandi.</translation>
-    </message>
-    <message>
         <source>Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.</source>
         <comment>64784</comment>
         <translation>Programma di configurazione delle centraline radio ZV-1, ZV-2, ZV-4.</translation>
@@ -679,26 +669,6 @@
         <translation>Modifiche nella centralina</translation>
     </message>
     <message>
-        <source>Dodane piloty: %d</source>
-        <comment>64897</comment>
-        <translation>Telecomandi aggiunti: %d</translation>
-    </message>
-    <message>
-        <source>Usunięte piloty: %d</source>
-        <comment>64898</comment>
-        <translation>Telecomandi rimossi: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione piloty: %d</source>
-        <comment>64899</comment>
-        <translation>Telecomandi modificati: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione ustawienia: %d</source>
-        <comment>64900</comment>
-        <translation>Impostazioni modificate: %d</translation>
-    </message>
-    <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
         <translation>Nessuna modifica. Non è stato inviato nulla.</translation>
@@ -751,12 +721,157 @@
     <message>
         <source>usunięty</source>
         <comment>64911</comment>
-        <translation>rimosso</translation>
+        <translation>eliminato</translation>
     </message>
     <message>
         <source>zmieniony</source>
         <comment>64912</comment>
         <translation>modificato</translation>
+    </message>
+    <message>
+        <source>Nie udało się zaszyfrować tych plików nowym kluczem; otwierają się tylko starym kluczem:</source>
+        <comment>64913</comment>
+        <translation>Non è stato possibile cifrare questi file con la nuova chiave; si aprono solo con la vecchia chiave:</translation>
+    </message>
+    <message>
+        <source>Zmiana klucza plików</source>
+        <comment>64914</comment>
+        <translation>Cambio chiave dei file</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <comment>64920</comment>
+        <translation>Impianto</translation>
+    </message>
+    <message>
+        <source>Piloty</source>
+        <comment>64921</comment>
+        <translation>Telecomandi</translation>
+    </message>
+    <message>
+        <source>(nie można odczytać)</source>
+        <comment>64922</comment>
+        <translation>(illeggibile)</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony albo zapisany innym kluczem pliku.</source>
+        <comment>64940</comment>
+        <translation>Il file è danneggiato o è stato salvato con un&apos;altra chiave dei file.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.</source>
+        <comment>64941</comment>
+        <translation>Il file di progetto è danneggiato. Telecomandi letti: %d su %d.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony i nie podaje liczby pilotów. Odczytano pilotów: %d.</source>
+        <comment>64942</comment>
+        <translation>Il file di progetto è danneggiato e non indica il numero di telecomandi. Telecomandi letti: %d.</translation>
+    </message>
+    <message>
+        <source>Zapis zastąpi całą listę w module: piloty, których brak na tej liście, zostaną z modułu usunięte. Wysłać mimo to?</source>
+        <comment>64943</comment>
+        <translation>La scrittura sostituisce l&apos;intero elenco nella centralina: i telecomandi assenti da questo elenco verranno eliminati dalla centralina. Inviare comunque?</translation>
+    </message>
+    <message>
+        <source>przesunięte</source>
+        <comment>64944</comment>
+        <translation>spostati</translation>
+    </message>
+    <message>
+        <source>Plik językowy %s jest uszkodzony. Program używa tekstów polskich; wybierz inny język lub zainstaluj program ponownie.</source>
+        <comment>64950</comment>
+        <translation>Il file di lingua %s è danneggiato. Il programma usa i testi polacchi; scegliere un&apos;altra lingua o reinstallare il programma.</translation>
+    </message>
+    <message>
+        <source>Plik językowy jest uszkodzony.</source>
+        <comment>64951</comment>
+        <translation>Il file di lingua è danneggiato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano z pliku %n pilotów.</source>
+        <comment>64772</comment>
+        <translation>
+            <numerusform>%n telecomando letto dal file.</numerusform>
+            <numerusform>%n telecomandi letti dal file.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dodano %n nowych pilotów.</source>
+        <comment>64773</comment>
+        <translation>
+            <numerusform>%n nuovo telecomando aggiunto.</numerusform>
+            <numerusform>%n nuovi telecomandi aggiunti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dodanych pilotów</source>
+        <comment>64897</comment>
+        <translation>
+            <numerusform>%n telecomando aggiunto</numerusform>
+            <numerusform>%n telecomandi aggiunti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n usuniętych pilotów</source>
+        <comment>64898</comment>
+        <translation>
+            <numerusform>%n telecomando eliminato</numerusform>
+            <numerusform>%n telecomandi eliminati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych pilotów</source>
+        <comment>64899</comment>
+        <translation>
+            <numerusform>%n telecomando modificato</numerusform>
+            <numerusform>%n telecomandi modificati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych ustawień</source>
+        <comment>64900</comment>
+        <translation>
+            <numerusform>%n impostazione modificata</numerusform>
+            <numerusform>%n impostazioni modificate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…oraz %n innych plików</source>
+        <comment>64915</comment>
+        <translation>
+            <numerusform>…e %n altro file</numerusform>
+            <numerusform>…e altri %n file</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n przesuniętych pilotów</source>
+        <comment>64945</comment>
+        <translation>
+            <numerusform>%n telecomando spostato</numerusform>
+            <numerusform>%n telecomandi spostati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w górę listy</source>
+        <comment>64946</comment>
+        <translation>
+            <numerusform>%n telecomando spostato in su di %d pos.</numerusform>
+            <numerusform>%n telecomandi spostati in su di %d pos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w dół listy</source>
+        <comment>64947</comment>
+        <translation>
+            <numerusform>%n telecomando spostato in giù di %d pos.</numerusform>
+            <numerusform>%n telecomandi spostati in giù di %d pos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Czas działania wyjścia %d</source>
+        <comment>64968</comment>
+        <translation>Tempo di attivazione uscita %d</translation>
     </message>
 </context>
 </TS>

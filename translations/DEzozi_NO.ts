@@ -169,16 +169,6 @@
         <translation>Import av fjernkontroller</translation>
     </message>
     <message>
-        <source>Odczytano z pliku %d pilotow.</source>
-        <comment>64772</comment>
-        <translation>%d fjernkontroller lest fra filen.</translation>
-    </message>
-    <message>
-        <source>Dodano %d nowych pilotów.</source>
-        <comment>64773</comment>
-        <translation>%d nye fjernkontroller lagt til.</translation>
-    </message>
-    <message>
         <source>Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.</source>
         <comment>64784</comment>
         <translation>Program for konfigurering av radiostyreenheter ZV-1, ZV-2, ZV-4.</translation>
@@ -311,7 +301,7 @@
     <message>
         <source>Usuń pilot</source>
         <comment>64810</comment>
-        <translation>Fjern fjernkontroll</translation>
+        <translation>Slett fjernkontroll</translation>
     </message>
     <message>
         <source>Skasować wszystkie piloty w module?</source>
@@ -421,7 +411,7 @@
     <message>
         <source>Usuń</source>
         <comment>64832</comment>
-        <translation>Fjern</translation>
+        <translation>Slett</translation>
     </message>
     <message>
         <source>Nieobsługiwana wersja.</source>
@@ -586,7 +576,7 @@
     <message>
         <source>Czas działania</source>
         <comment>64875</comment>
-        <translation>Driftstid</translation>
+        <translation>Aktiveringstid</translation>
     </message>
     <message>
         <source>nowy</source>
@@ -679,26 +669,6 @@
         <translation>Endringer i styreenheten</translation>
     </message>
     <message>
-        <source>Dodane piloty: %d</source>
-        <comment>64897</comment>
-        <translation>Nye fjernkontroller: %d</translation>
-    </message>
-    <message>
-        <source>Usunięte piloty: %d</source>
-        <comment>64898</comment>
-        <translation>Slettede fjernkontroller: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione piloty: %d</source>
-        <comment>64899</comment>
-        <translation>Endrede fjernkontroller: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione ustawienia: %d</source>
-        <comment>64900</comment>
-        <translation>Endrede innstillinger: %d</translation>
-    </message>
-    <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
         <translation>Ingen endringer. Ingenting er sendt.</translation>
@@ -751,12 +721,157 @@
     <message>
         <source>usunięty</source>
         <comment>64911</comment>
-        <translation>fjernet</translation>
+        <translation>slettet</translation>
     </message>
     <message>
         <source>zmieniony</source>
         <comment>64912</comment>
         <translation>endret</translation>
+    </message>
+    <message>
+        <source>Nie udało się zaszyfrować tych plików nowym kluczem; otwierają się tylko starym kluczem:</source>
+        <comment>64913</comment>
+        <translation>Disse filene kunne ikke krypteres med den nye nøkkelen; de åpnes bare med den gamle nøkkelen:</translation>
+    </message>
+    <message>
+        <source>Zmiana klucza plików</source>
+        <comment>64914</comment>
+        <translation>Endre filnøkkel</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <comment>64920</comment>
+        <translation>Anlegg</translation>
+    </message>
+    <message>
+        <source>Piloty</source>
+        <comment>64921</comment>
+        <translation>Fjernkontroller</translation>
+    </message>
+    <message>
+        <source>(nie można odczytać)</source>
+        <comment>64922</comment>
+        <translation>(kan ikke leses)</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony albo zapisany innym kluczem pliku.</source>
+        <comment>64940</comment>
+        <translation>Filen er skadet eller lagret med en annen filnøkkel.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.</source>
+        <comment>64941</comment>
+        <translation>Prosjektfilen er skadet. Leste fjernkontroller: %d av %d.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony i nie podaje liczby pilotów. Odczytano pilotów: %d.</source>
+        <comment>64942</comment>
+        <translation>Prosjektfilen er skadet og oppgir ikke antall fjernkontroller. Leste fjernkontroller: %d.</translation>
+    </message>
+    <message>
+        <source>Zapis zastąpi całą listę w module: piloty, których brak na tej liście, zostaną z modułu usunięte. Wysłać mimo to?</source>
+        <comment>64943</comment>
+        <translation>Skrivingen erstatter hele listen i styreenheten: fjernkontroller som mangler i denne listen, slettes fra styreenheten. Sende likevel?</translation>
+    </message>
+    <message>
+        <source>przesunięte</source>
+        <comment>64944</comment>
+        <translation>flyttet</translation>
+    </message>
+    <message>
+        <source>Plik językowy %s jest uszkodzony. Program używa tekstów polskich; wybierz inny język lub zainstaluj program ponownie.</source>
+        <comment>64950</comment>
+        <translation>Språkfilen %s er skadet. Programmet bruker polske tekster; velg et annet språk eller installer programmet på nytt.</translation>
+    </message>
+    <message>
+        <source>Plik językowy jest uszkodzony.</source>
+        <comment>64951</comment>
+        <translation>Språkfilen er skadet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano z pliku %n pilotów.</source>
+        <comment>64772</comment>
+        <translation>
+            <numerusform>%n fjernkontroll lest fra filen.</numerusform>
+            <numerusform>%n fjernkontroller lest fra filen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dodano %n nowych pilotów.</source>
+        <comment>64773</comment>
+        <translation>
+            <numerusform>%n ny fjernkontroll lagt til.</numerusform>
+            <numerusform>%n nye fjernkontroller lagt til.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dodanych pilotów</source>
+        <comment>64897</comment>
+        <translation>
+            <numerusform>%n fjernkontroll lagt til</numerusform>
+            <numerusform>%n fjernkontroller lagt til</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n usuniętych pilotów</source>
+        <comment>64898</comment>
+        <translation>
+            <numerusform>%n fjernkontroll slettet</numerusform>
+            <numerusform>%n fjernkontroller slettet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych pilotów</source>
+        <comment>64899</comment>
+        <translation>
+            <numerusform>%n fjernkontroll endret</numerusform>
+            <numerusform>%n fjernkontroller endret</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych ustawień</source>
+        <comment>64900</comment>
+        <translation>
+            <numerusform>%n innstilling endret</numerusform>
+            <numerusform>%n innstillinger endret</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…oraz %n innych plików</source>
+        <comment>64915</comment>
+        <translation>
+            <numerusform>…og %n annen fil</numerusform>
+            <numerusform>…og %n andre filer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n przesuniętych pilotów</source>
+        <comment>64945</comment>
+        <translation>
+            <numerusform>%n fjernkontroll flyttet</numerusform>
+            <numerusform>%n fjernkontroller flyttet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w górę listy</source>
+        <comment>64946</comment>
+        <translation>
+            <numerusform>%n fjernkontroll flyttet %d pos. opp i listen</numerusform>
+            <numerusform>%n fjernkontroller flyttet %d pos. opp i listen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w dół listy</source>
+        <comment>64947</comment>
+        <translation>
+            <numerusform>%n fjernkontroll flyttet %d pos. ned i listen</numerusform>
+            <numerusform>%n fjernkontroller flyttet %d pos. ned i listen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Czas działania wyjścia %d</source>
+        <comment>64968</comment>
+        <translation>Aktiveringstid utgang %d</translation>
     </message>
 </context>
 </TS>

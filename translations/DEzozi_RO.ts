@@ -169,16 +169,6 @@
         <translation>Import telecomenzi</translation>
     </message>
     <message>
-        <source>Odczytano z pliku %d pilotow.</source>
-        <comment>64772</comment>
-        <translation>S-au citit din fișier %d telecomenzi.</translation>
-    </message>
-    <message>
-        <source>Dodano %d nowych pilotów.</source>
-        <comment>64773</comment>
-        <translation>S-au adăugat %d telecomenzi noi.</translation>
-    </message>
-    <message>
         <source>Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.</source>
         <comment>64784</comment>
         <translation>Program de configurare a controlerelor radio ZV-1, ZV-2, ZV-4.</translation>
@@ -186,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>O telecomandă cu acest număr de serie este deja înregistrată la poziția </translation>
+        <translation>O telecomandă cu acest număr de serie este deja învățată la poziția </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -321,7 +311,7 @@
     <message>
         <source>Zapisać dane wszystkich pilotów?</source>
         <comment>64812</comment>
-        <translation>Salvați datele tuturor telecomenzilor?</translation>
+        <translation>Scrieți datele tuturor telecomenzilor?</translation>
     </message>
     <message>
         <source>Wprowadzono błędne hasło.</source>
@@ -366,7 +356,7 @@
     <message>
         <source>Rozł. bateria</source>
         <comment>64821</comment>
-        <translation>Baterie desc.</translation>
+        <translation>Baterie descărcată</translation>
     </message>
     <message>
         <source>Pobierz dane</source>
@@ -481,7 +471,7 @@
     <message>
         <source>Powtórz</source>
         <comment>64844</comment>
-        <translation>Repetă</translation>
+        <translation>Reîncearcă</translation>
     </message>
     <message>
         <source>Zaktualizuj program DE zozi.</source>
@@ -561,7 +551,7 @@
     <message>
         <source>Pilot już wczytany</source>
         <comment>64860</comment>
-        <translation>Telecomandă deja citită</translation>
+        <translation>Telecomandă deja învățată</translation>
     </message>
     <message>
         <source>Naciśnij dowolny przycisk lub wpisz nr seryjny pilota</source>
@@ -679,26 +669,6 @@
         <translation>Modificări în controler</translation>
     </message>
     <message>
-        <source>Dodane piloty: %d</source>
-        <comment>64897</comment>
-        <translation>Telecomenzi adăugate: %d</translation>
-    </message>
-    <message>
-        <source>Usunięte piloty: %d</source>
-        <comment>64898</comment>
-        <translation>Telecomenzi eliminate: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione piloty: %d</source>
-        <comment>64899</comment>
-        <translation>Telecomenzi modificate: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione ustawienia: %d</source>
-        <comment>64900</comment>
-        <translation>Setări modificate: %d</translation>
-    </message>
-    <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
         <translation>Nicio modificare. Nu s-a trimis nimic.</translation>
@@ -731,7 +701,7 @@
     <message>
         <source>Odczyt listy przed zapisem</source>
         <comment>64907</comment>
-        <translation>Citirea listei înainte de scriere</translation>
+        <translation>Citește lista înainte de scriere</translation>
     </message>
     <message>
         <source>Pokazuj zmiany przed zapisem</source>
@@ -757,6 +727,161 @@
         <source>zmieniony</source>
         <comment>64912</comment>
         <translation>modificată</translation>
+    </message>
+    <message>
+        <source>Nie udało się zaszyfrować tych plików nowym kluczem; otwierają się tylko starym kluczem:</source>
+        <comment>64913</comment>
+        <translation>Aceste fișiere nu au putut fi criptate cu noua cheie; se deschid doar cu cheia veche:</translation>
+    </message>
+    <message>
+        <source>Zmiana klucza plików</source>
+        <comment>64914</comment>
+        <translation>Schimbarea cheii fișierelor</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <comment>64920</comment>
+        <translation>Obiectiv</translation>
+    </message>
+    <message>
+        <source>Piloty</source>
+        <comment>64921</comment>
+        <translation>Telecomenzi</translation>
+    </message>
+    <message>
+        <source>(nie można odczytać)</source>
+        <comment>64922</comment>
+        <translation>(nu poate fi citit)</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony albo zapisany innym kluczem pliku.</source>
+        <comment>64940</comment>
+        <translation>Fișierul este deteriorat sau a fost salvat cu o altă cheie de fișiere.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.</source>
+        <comment>64941</comment>
+        <translation>Fișierul proiectului este deteriorat. Telecomenzi citite: %d din %d.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony i nie podaje liczby pilotów. Odczytano pilotów: %d.</source>
+        <comment>64942</comment>
+        <translation>Fișierul proiectului este deteriorat și nu indică numărul de telecomenzi. Telecomenzi citite: %d.</translation>
+    </message>
+    <message>
+        <source>Zapis zastąpi całą listę w module: piloty, których brak na tej liście, zostaną z modułu usunięte. Wysłać mimo to?</source>
+        <comment>64943</comment>
+        <translation>Scrierea înlocuiește toată lista din controler: telecomenzile care lipsesc din această listă vor fi șterse din controler. Trimiteți totuși?</translation>
+    </message>
+    <message>
+        <source>przesunięte</source>
+        <comment>64944</comment>
+        <translation>mutate</translation>
+    </message>
+    <message>
+        <source>Plik językowy %s jest uszkodzony. Program używa tekstów polskich; wybierz inny język lub zainstaluj program ponownie.</source>
+        <comment>64950</comment>
+        <translation>Fișierul de limbă %s este deteriorat. Programul folosește textele poloneze; alegeți altă limbă sau reinstalați programul.</translation>
+    </message>
+    <message>
+        <source>Plik językowy jest uszkodzony.</source>
+        <comment>64951</comment>
+        <translation>Fișierul de limbă este deteriorat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano z pliku %n pilotów.</source>
+        <comment>64772</comment>
+        <translation>
+            <numerusform>%n telecomandă citită din fișier.</numerusform>
+            <numerusform>%n telecomenzi citite din fișier.</numerusform>
+            <numerusform>%n de telecomenzi citite din fișier.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dodano %n nowych pilotów.</source>
+        <comment>64773</comment>
+        <translation>
+            <numerusform>%n telecomandă nouă adăugată.</numerusform>
+            <numerusform>%n telecomenzi noi adăugate.</numerusform>
+            <numerusform>%n de telecomenzi noi adăugate.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dodanych pilotów</source>
+        <comment>64897</comment>
+        <translation>
+            <numerusform>%n telecomandă adăugată</numerusform>
+            <numerusform>%n telecomenzi adăugate</numerusform>
+            <numerusform>%n de telecomenzi adăugate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n usuniętych pilotów</source>
+        <comment>64898</comment>
+        <translation>
+            <numerusform>%n telecomandă eliminată</numerusform>
+            <numerusform>%n telecomenzi eliminate</numerusform>
+            <numerusform>%n de telecomenzi eliminate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych pilotów</source>
+        <comment>64899</comment>
+        <translation>
+            <numerusform>%n telecomandă modificată</numerusform>
+            <numerusform>%n telecomenzi modificate</numerusform>
+            <numerusform>%n de telecomenzi modificate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych ustawień</source>
+        <comment>64900</comment>
+        <translation>
+            <numerusform>%n setare modificată</numerusform>
+            <numerusform>%n setări modificate</numerusform>
+            <numerusform>%n de setări modificate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…oraz %n innych plików</source>
+        <comment>64915</comment>
+        <translation>
+            <numerusform>…și încă %n fișier</numerusform>
+            <numerusform>…și încă %n fișiere</numerusform>
+            <numerusform>…și încă %n de fișiere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n przesuniętych pilotów</source>
+        <comment>64945</comment>
+        <translation>
+            <numerusform>%n telecomandă mutată</numerusform>
+            <numerusform>%n telecomenzi mutate</numerusform>
+            <numerusform>%n de telecomenzi mutate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w górę listy</source>
+        <comment>64946</comment>
+        <translation>
+            <numerusform>%n telecomandă mutată cu %d poz. mai sus în listă</numerusform>
+            <numerusform>%n telecomenzi mutate cu %d poz. mai sus în listă</numerusform>
+            <numerusform>%n de telecomenzi mutate cu %d poz. mai sus în listă</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w dół listy</source>
+        <comment>64947</comment>
+        <translation>
+            <numerusform>%n telecomandă mutată cu %d poz. mai jos în listă</numerusform>
+            <numerusform>%n telecomenzi mutate cu %d poz. mai jos în listă</numerusform>
+            <numerusform>%n de telecomenzi mutate cu %d poz. mai jos în listă</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Czas działania wyjścia %d</source>
+        <comment>64968</comment>
+        <translation>Timp de funcționare ieșire %d</translation>
     </message>
 </context>
 </TS>

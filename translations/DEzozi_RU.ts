@@ -169,16 +169,6 @@
         <translation>Импорт пультов</translation>
     </message>
     <message>
-        <source>Odczytano z pliku %d pilotow.</source>
-        <comment>64772</comment>
-        <translation>Прочитано пультов из файла: %d.</translation>
-    </message>
-    <message>
-        <source>Dodano %d nowych pilotów.</source>
-        <comment>64773</comment>
-        <translation>Добавлено новых пультов: %d.</translation>
-    </message>
-    <message>
         <source>Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.</source>
         <comment>64784</comment>
         <translation>Программа настройки радиоконтроллеров ZV-1, ZV-2, ZV-4.</translation>
@@ -679,26 +669,6 @@
         <translation>Изменения в контроллере</translation>
     </message>
     <message>
-        <source>Dodane piloty: %d</source>
-        <comment>64897</comment>
-        <translation>Добавлено пультов: %d</translation>
-    </message>
-    <message>
-        <source>Usunięte piloty: %d</source>
-        <comment>64898</comment>
-        <translation>Удалено пультов: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione piloty: %d</source>
-        <comment>64899</comment>
-        <translation>Изменено пультов: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione ustawienia: %d</source>
-        <comment>64900</comment>
-        <translation>Изменено настроек: %d</translation>
-    </message>
-    <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
         <translation>Изменений нет. Ничего не отправлено.</translation>
@@ -757,6 +727,161 @@
         <source>zmieniony</source>
         <comment>64912</comment>
         <translation>изменён</translation>
+    </message>
+    <message>
+        <source>Nie udało się zaszyfrować tych plików nowym kluczem; otwierają się tylko starym kluczem:</source>
+        <comment>64913</comment>
+        <translation>Не удалось зашифровать эти файлы новым ключом; они открываются только старым ключом:</translation>
+    </message>
+    <message>
+        <source>Zmiana klucza plików</source>
+        <comment>64914</comment>
+        <translation>Смена ключа файлов</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <comment>64920</comment>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>Piloty</source>
+        <comment>64921</comment>
+        <translation>Пульты</translation>
+    </message>
+    <message>
+        <source>(nie można odczytać)</source>
+        <comment>64922</comment>
+        <translation>(не удаётся прочитать)</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony albo zapisany innym kluczem pliku.</source>
+        <comment>64940</comment>
+        <translation>Файл повреждён или сохранён с другим ключом файлов.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.</source>
+        <comment>64941</comment>
+        <translation>Файл проекта повреждён. Считано пультов: %d из %d.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony i nie podaje liczby pilotów. Odczytano pilotów: %d.</source>
+        <comment>64942</comment>
+        <translation>Файл проекта повреждён и не содержит числа пультов. Считано пультов: %d.</translation>
+    </message>
+    <message>
+        <source>Zapis zastąpi całą listę w module: piloty, których brak na tej liście, zostaną z modułu usunięte. Wysłać mimo to?</source>
+        <comment>64943</comment>
+        <translation>Запись заменит весь список в контроллере: пульты, которых нет в этом списке, будут удалены из контроллера. Всё равно отправить?</translation>
+    </message>
+    <message>
+        <source>przesunięte</source>
+        <comment>64944</comment>
+        <translation>перемещены</translation>
+    </message>
+    <message>
+        <source>Plik językowy %s jest uszkodzony. Program używa tekstów polskich; wybierz inny język lub zainstaluj program ponownie.</source>
+        <comment>64950</comment>
+        <translation>Языковой файл %s повреждён. Программа использует польские тексты; выберите другой язык или переустановите программу.</translation>
+    </message>
+    <message>
+        <source>Plik językowy jest uszkodzony.</source>
+        <comment>64951</comment>
+        <translation>Языковой файл повреждён.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano z pliku %n pilotów.</source>
+        <comment>64772</comment>
+        <translation>
+            <numerusform>Из файла считан %n пульт.</numerusform>
+            <numerusform>Из файла считано %n пульта.</numerusform>
+            <numerusform>Из файла считано %n пультов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dodano %n nowych pilotów.</source>
+        <comment>64773</comment>
+        <translation>
+            <numerusform>Добавлен %n новый пульт.</numerusform>
+            <numerusform>Добавлено %n новых пульта.</numerusform>
+            <numerusform>Добавлено %n новых пультов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dodanych pilotów</source>
+        <comment>64897</comment>
+        <translation>
+            <numerusform>%n пульт добавлен</numerusform>
+            <numerusform>%n пульта добавлено</numerusform>
+            <numerusform>%n пультов добавлено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n usuniętych pilotów</source>
+        <comment>64898</comment>
+        <translation>
+            <numerusform>%n пульт удалён</numerusform>
+            <numerusform>%n пульта удалено</numerusform>
+            <numerusform>%n пультов удалено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych pilotów</source>
+        <comment>64899</comment>
+        <translation>
+            <numerusform>%n пульт изменён</numerusform>
+            <numerusform>%n пульта изменено</numerusform>
+            <numerusform>%n пультов изменено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych ustawień</source>
+        <comment>64900</comment>
+        <translation>
+            <numerusform>%n настройка изменена</numerusform>
+            <numerusform>%n настройки изменено</numerusform>
+            <numerusform>%n настроек изменено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…oraz %n innych plików</source>
+        <comment>64915</comment>
+        <translation>
+            <numerusform>…и ещё %n файл</numerusform>
+            <numerusform>…и ещё %n файла</numerusform>
+            <numerusform>…и ещё %n файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n przesuniętych pilotów</source>
+        <comment>64945</comment>
+        <translation>
+            <numerusform>%n пульт перемещён</numerusform>
+            <numerusform>%n пульта перемещено</numerusform>
+            <numerusform>%n пультов перемещено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w górę listy</source>
+        <comment>64946</comment>
+        <translation>
+            <numerusform>%n пульт перемещён на %d поз. вверх по списку</numerusform>
+            <numerusform>%n пульта перемещено на %d поз. вверх по списку</numerusform>
+            <numerusform>%n пультов перемещено на %d поз. вверх по списку</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w dół listy</source>
+        <comment>64947</comment>
+        <translation>
+            <numerusform>%n пульт перемещён на %d поз. вниз по списку</numerusform>
+            <numerusform>%n пульта перемещено на %d поз. вниз по списку</numerusform>
+            <numerusform>%n пультов перемещено на %d поз. вниз по списку</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Czas działania wyjścia %d</source>
+        <comment>64968</comment>
+        <translation>Время работы выхода %d</translation>
     </message>
 </context>
 </TS>

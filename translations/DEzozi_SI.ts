@@ -169,16 +169,6 @@
         <translation>Uvoz daljincev</translation>
     </message>
     <message>
-        <source>Odczytano z pliku %d pilotow.</source>
-        <comment>64772</comment>
-        <translation>Iz datoteke prebranih daljincev: %d.</translation>
-    </message>
-    <message>
-        <source>Dodano %d nowych pilotów.</source>
-        <comment>64773</comment>
-        <translation>Dodanih novih daljincev: %d.</translation>
-    </message>
-    <message>
         <source>Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.</source>
         <comment>64784</comment>
         <translation>Program za nastavitev radijskih krmilnikov ZV-1, ZV-2, ZV-4.</translation>
@@ -679,26 +669,6 @@
         <translation>Spremembe v krmilniku</translation>
     </message>
     <message>
-        <source>Dodane piloty: %d</source>
-        <comment>64897</comment>
-        <translation>Dodani daljinci: %d</translation>
-    </message>
-    <message>
-        <source>Usunięte piloty: %d</source>
-        <comment>64898</comment>
-        <translation>Odstranjeni daljinci: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione piloty: %d</source>
-        <comment>64899</comment>
-        <translation>Spremenjeni daljinci: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione ustawienia: %d</source>
-        <comment>64900</comment>
-        <translation>Spremenjene nastavitve: %d</translation>
-    </message>
-    <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
         <translation>Ni sprememb. Nič ni bilo poslano.</translation>
@@ -757,6 +727,171 @@
         <source>zmieniony</source>
         <comment>64912</comment>
         <translation>spremenjen</translation>
+    </message>
+    <message>
+        <source>Nie udało się zaszyfrować tych plików nowym kluczem; otwierają się tylko starym kluczem:</source>
+        <comment>64913</comment>
+        <translation>Teh datotek ni bilo mogoče šifrirati z novim ključem; odprejo se samo s starim ključem:</translation>
+    </message>
+    <message>
+        <source>Zmiana klucza plików</source>
+        <comment>64914</comment>
+        <translation>Sprememba ključa datotek</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <comment>64920</comment>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Piloty</source>
+        <comment>64921</comment>
+        <translation>Daljinci</translation>
+    </message>
+    <message>
+        <source>(nie można odczytać)</source>
+        <comment>64922</comment>
+        <translation>(ni mogoče prebrati)</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony albo zapisany innym kluczem pliku.</source>
+        <comment>64940</comment>
+        <translation>Datoteka je poškodovana ali shranjena z drugim ključem datotek.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.</source>
+        <comment>64941</comment>
+        <translation>Projektna datoteka je poškodovana. Prebrani daljinci: %d od %d.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony i nie podaje liczby pilotów. Odczytano pilotów: %d.</source>
+        <comment>64942</comment>
+        <translation>Projektna datoteka je poškodovana in ne navaja števila daljincev. Prebrani daljinci: %d.</translation>
+    </message>
+    <message>
+        <source>Zapis zastąpi całą listę w module: piloty, których brak na tej liście, zostaną z modułu usunięte. Wysłać mimo to?</source>
+        <comment>64943</comment>
+        <translation>Zapis bo zamenjal celoten seznam v krmilniku: daljinci, ki jih na tem seznamu ni, bodo iz krmilnika odstranjeni. Vseeno poslati?</translation>
+    </message>
+    <message>
+        <source>przesunięte</source>
+        <comment>64944</comment>
+        <translation>premaknjeni</translation>
+    </message>
+    <message>
+        <source>Plik językowy %s jest uszkodzony. Program używa tekstów polskich; wybierz inny język lub zainstaluj program ponownie.</source>
+        <comment>64950</comment>
+        <translation>Jezikovna datoteka %s je poškodovana. Program uporablja poljska besedila; izberite drug jezik ali program znova namestite.</translation>
+    </message>
+    <message>
+        <source>Plik językowy jest uszkodzony.</source>
+        <comment>64951</comment>
+        <translation>Jezikovna datoteka je poškodovana.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano z pliku %n pilotów.</source>
+        <comment>64772</comment>
+        <translation>
+            <numerusform>Iz datoteke prebran %n daljinec.</numerusform>
+            <numerusform>Iz datoteke prebrana %n daljinca.</numerusform>
+            <numerusform>Iz datoteke prebrani %n daljinci.</numerusform>
+            <numerusform>Iz datoteke prebranih %n daljincev.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dodano %n nowych pilotów.</source>
+        <comment>64773</comment>
+        <translation>
+            <numerusform>Dodan %n nov daljinec.</numerusform>
+            <numerusform>Dodana %n nova daljinca.</numerusform>
+            <numerusform>Dodani %n novi daljinci.</numerusform>
+            <numerusform>Dodanih %n novih daljincev.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dodanych pilotów</source>
+        <comment>64897</comment>
+        <translation>
+            <numerusform>%n dodan daljinec</numerusform>
+            <numerusform>%n dodana daljinca</numerusform>
+            <numerusform>%n dodani daljinci</numerusform>
+            <numerusform>%n dodanih daljincev</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n usuniętych pilotów</source>
+        <comment>64898</comment>
+        <translation>
+            <numerusform>%n odstranjen daljinec</numerusform>
+            <numerusform>%n odstranjena daljinca</numerusform>
+            <numerusform>%n odstranjeni daljinci</numerusform>
+            <numerusform>%n odstranjenih daljincev</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych pilotów</source>
+        <comment>64899</comment>
+        <translation>
+            <numerusform>%n spremenjen daljinec</numerusform>
+            <numerusform>%n spremenjena daljinca</numerusform>
+            <numerusform>%n spremenjeni daljinci</numerusform>
+            <numerusform>%n spremenjenih daljincev</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych ustawień</source>
+        <comment>64900</comment>
+        <translation>
+            <numerusform>%n spremenjena nastavitev</numerusform>
+            <numerusform>%n spremenjeni nastavitvi</numerusform>
+            <numerusform>%n spremenjene nastavitve</numerusform>
+            <numerusform>%n spremenjenih nastavitev</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…oraz %n innych plików</source>
+        <comment>64915</comment>
+        <translation>
+            <numerusform>…in še %n datoteka</numerusform>
+            <numerusform>…in še %n datoteki</numerusform>
+            <numerusform>…in še %n datoteke</numerusform>
+            <numerusform>…in še %n datotek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n przesuniętych pilotów</source>
+        <comment>64945</comment>
+        <translation>
+            <numerusform>%n premaknjen daljinec</numerusform>
+            <numerusform>%n premaknjena daljinca</numerusform>
+            <numerusform>%n premaknjeni daljinci</numerusform>
+            <numerusform>%n premaknjenih daljincev</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w górę listy</source>
+        <comment>64946</comment>
+        <translation>
+            <numerusform>%n daljinec premaknjen za %d poz. višje</numerusform>
+            <numerusform>%n daljinca premaknjena za %d poz. višje</numerusform>
+            <numerusform>%n daljinci premaknjeni za %d poz. višje</numerusform>
+            <numerusform>%n daljincev premaknjenih za %d poz. višje</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w dół listy</source>
+        <comment>64947</comment>
+        <translation>
+            <numerusform>%n daljinec premaknjen za %d poz. nižje</numerusform>
+            <numerusform>%n daljinca premaknjena za %d poz. nižje</numerusform>
+            <numerusform>%n daljinci premaknjeni za %d poz. nižje</numerusform>
+            <numerusform>%n daljincev premaknjenih za %d poz. nižje</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Czas działania wyjścia %d</source>
+        <comment>64968</comment>
+        <translation>Čas delovanja izhoda %d</translation>
     </message>
 </context>
 </TS>

@@ -169,16 +169,6 @@
         <translation>Import ovládačov</translation>
     </message>
     <message>
-        <source>Odczytano z pliku %d pilotow.</source>
-        <comment>64772</comment>
-        <translation>Načítaných ovládačov zo súboru: %d.</translation>
-    </message>
-    <message>
-        <source>Dodano %d nowych pilotów.</source>
-        <comment>64773</comment>
-        <translation>Pridaných nových ovládačov: %d.</translation>
-    </message>
-    <message>
         <source>Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.</source>
         <comment>64784</comment>
         <translation>Program na konfiguráciu rádiových riadiacich jednotiek ZV-1, ZV-2, ZV-4.</translation>
@@ -586,7 +576,7 @@
     <message>
         <source>Czas działania</source>
         <comment>64875</comment>
-        <translation>Doba činnosti</translation>
+        <translation>Doba zopnutia</translation>
     </message>
     <message>
         <source>nowy</source>
@@ -679,26 +669,6 @@
         <translation>Zmeny v riadiacej jednotke</translation>
     </message>
     <message>
-        <source>Dodane piloty: %d</source>
-        <comment>64897</comment>
-        <translation>Pridané ovládače: %d</translation>
-    </message>
-    <message>
-        <source>Usunięte piloty: %d</source>
-        <comment>64898</comment>
-        <translation>Odstránené ovládače: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione piloty: %d</source>
-        <comment>64899</comment>
-        <translation>Zmenené ovládače: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione ustawienia: %d</source>
-        <comment>64900</comment>
-        <translation>Zmenené nastavenia: %d</translation>
-    </message>
-    <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
         <translation>Žiadne zmeny. Nič nebolo odoslané.</translation>
@@ -757,6 +727,161 @@
         <source>zmieniony</source>
         <comment>64912</comment>
         <translation>zmenený</translation>
+    </message>
+    <message>
+        <source>Nie udało się zaszyfrować tych plików nowym kluczem; otwierają się tylko starym kluczem:</source>
+        <comment>64913</comment>
+        <translation>Tieto súbory sa nepodarilo zašifrovať novým kľúčom; otvárajú sa len starým kľúčom:</translation>
+    </message>
+    <message>
+        <source>Zmiana klucza plików</source>
+        <comment>64914</comment>
+        <translation>Zmena kľúča súborov</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <comment>64920</comment>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Piloty</source>
+        <comment>64921</comment>
+        <translation>Ovládače</translation>
+    </message>
+    <message>
+        <source>(nie można odczytać)</source>
+        <comment>64922</comment>
+        <translation>(nedá sa načítať)</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony albo zapisany innym kluczem pliku.</source>
+        <comment>64940</comment>
+        <translation>Súbor je poškodený alebo bol uložený iným kľúčom súborov.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.</source>
+        <comment>64941</comment>
+        <translation>Súbor projektu je poškodený. Načítané ovládače: %d z %d.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony i nie podaje liczby pilotów. Odczytano pilotów: %d.</source>
+        <comment>64942</comment>
+        <translation>Súbor projektu je poškodený a neuvádza počet ovládačov. Načítané ovládače: %d.</translation>
+    </message>
+    <message>
+        <source>Zapis zastąpi całą listę w module: piloty, których brak na tej liście, zostaną z modułu usunięte. Wysłać mimo to?</source>
+        <comment>64943</comment>
+        <translation>Zápis nahradí celý zoznam v riadiacej jednotke: ovládače, ktoré v tomto zozname chýbajú, budú z riadiacej jednotky odstránené. Napriek tomu odoslať?</translation>
+    </message>
+    <message>
+        <source>przesunięte</source>
+        <comment>64944</comment>
+        <translation>presunuté</translation>
+    </message>
+    <message>
+        <source>Plik językowy %s jest uszkodzony. Program używa tekstów polskich; wybierz inny język lub zainstaluj program ponownie.</source>
+        <comment>64950</comment>
+        <translation>Jazykový súbor %s je poškodený. Program používa poľské texty; vyberte iný jazyk alebo program nainštalujte znova.</translation>
+    </message>
+    <message>
+        <source>Plik językowy jest uszkodzony.</source>
+        <comment>64951</comment>
+        <translation>Jazykový súbor je poškodený.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano z pliku %n pilotów.</source>
+        <comment>64772</comment>
+        <translation>
+            <numerusform>Zo súboru načítaný %n ovládač.</numerusform>
+            <numerusform>Zo súboru načítané %n ovládače.</numerusform>
+            <numerusform>Zo súboru načítaných %n ovládačov.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dodano %n nowych pilotów.</source>
+        <comment>64773</comment>
+        <translation>
+            <numerusform>Pridaný %n nový ovládač.</numerusform>
+            <numerusform>Pridané %n nové ovládače.</numerusform>
+            <numerusform>Pridaných %n nových ovládačov.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dodanych pilotów</source>
+        <comment>64897</comment>
+        <translation>
+            <numerusform>%n pridaný ovládač</numerusform>
+            <numerusform>%n pridané ovládače</numerusform>
+            <numerusform>%n pridaných ovládačov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n usuniętych pilotów</source>
+        <comment>64898</comment>
+        <translation>
+            <numerusform>%n odstránený ovládač</numerusform>
+            <numerusform>%n odstránené ovládače</numerusform>
+            <numerusform>%n odstránených ovládačov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych pilotów</source>
+        <comment>64899</comment>
+        <translation>
+            <numerusform>%n zmenený ovládač</numerusform>
+            <numerusform>%n zmenené ovládače</numerusform>
+            <numerusform>%n zmenených ovládačov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych ustawień</source>
+        <comment>64900</comment>
+        <translation>
+            <numerusform>%n zmenené nastavenie</numerusform>
+            <numerusform>%n zmenené nastavenia</numerusform>
+            <numerusform>%n zmenených nastavení</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…oraz %n innych plików</source>
+        <comment>64915</comment>
+        <translation>
+            <numerusform>…a %n ďalší súbor</numerusform>
+            <numerusform>…a %n ďalšie súbory</numerusform>
+            <numerusform>…a %n ďalších súborov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n przesuniętych pilotów</source>
+        <comment>64945</comment>
+        <translation>
+            <numerusform>%n presunutý ovládač</numerusform>
+            <numerusform>%n presunuté ovládače</numerusform>
+            <numerusform>%n presunutých ovládačov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w górę listy</source>
+        <comment>64946</comment>
+        <translation>
+            <numerusform>%n ovládač presunutý o %d poz. vyššie v zozname</numerusform>
+            <numerusform>%n ovládače presunuté o %d poz. vyššie v zozname</numerusform>
+            <numerusform>%n ovládačov presunutých o %d poz. vyššie v zozname</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w dół listy</source>
+        <comment>64947</comment>
+        <translation>
+            <numerusform>%n ovládač presunutý o %d poz. nižšie v zozname</numerusform>
+            <numerusform>%n ovládače presunuté o %d poz. nižšie v zozname</numerusform>
+            <numerusform>%n ovládačov presunutých o %d poz. nižšie v zozname</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Czas działania wyjścia %d</source>
+        <comment>64968</comment>
+        <translation>Doba zopnutia výstupu %d</translation>
     </message>
 </context>
 </TS>

@@ -169,16 +169,6 @@
         <translation>Імпорт пультів</translation>
     </message>
     <message>
-        <source>Odczytano z pliku %d pilotow.</source>
-        <comment>64772</comment>
-        <translation>Прочитано пультів з файлу: %d.</translation>
-    </message>
-    <message>
-        <source>Dodano %d nowych pilotów.</source>
-        <comment>64773</comment>
-        <translation>Додано нових пультів: %d.</translation>
-    </message>
-    <message>
         <source>Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.</source>
         <comment>64784</comment>
         <translation>Програма налаштування радіоконтролерів ZV-1, ZV-2, ZV-4.</translation>
@@ -679,26 +669,6 @@
         <translation>Зміни в контролері</translation>
     </message>
     <message>
-        <source>Dodane piloty: %d</source>
-        <comment>64897</comment>
-        <translation>Додано пультів: %d</translation>
-    </message>
-    <message>
-        <source>Usunięte piloty: %d</source>
-        <comment>64898</comment>
-        <translation>Видалено пультів: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione piloty: %d</source>
-        <comment>64899</comment>
-        <translation>Змінено пультів: %d</translation>
-    </message>
-    <message>
-        <source>Zmienione ustawienia: %d</source>
-        <comment>64900</comment>
-        <translation>Змінено налаштувань: %d</translation>
-    </message>
-    <message>
         <source>Brak zmian. Nic nie zostało wysłane.</source>
         <comment>64901</comment>
         <translation>Змін немає. Нічого не надіслано.</translation>
@@ -757,6 +727,161 @@
         <source>zmieniony</source>
         <comment>64912</comment>
         <translation>змінено</translation>
+    </message>
+    <message>
+        <source>Nie udało się zaszyfrować tych plików nowym kluczem; otwierają się tylko starym kluczem:</source>
+        <comment>64913</comment>
+        <translation>Не вдалося зашифрувати ці файли новим ключем; вони відкриваються лише старим ключем:</translation>
+    </message>
+    <message>
+        <source>Zmiana klucza plików</source>
+        <comment>64914</comment>
+        <translation>Зміна ключа файлів</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <comment>64920</comment>
+        <translation>Об&apos;єкт</translation>
+    </message>
+    <message>
+        <source>Piloty</source>
+        <comment>64921</comment>
+        <translation>Пульти</translation>
+    </message>
+    <message>
+        <source>(nie można odczytać)</source>
+        <comment>64922</comment>
+        <translation>(не вдається прочитати)</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony albo zapisany innym kluczem pliku.</source>
+        <comment>64940</comment>
+        <translation>Файл пошкоджено або збережено іншим ключем файлів.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.</source>
+        <comment>64941</comment>
+        <translation>Файл проєкту пошкоджено. Зчитано пультів: %d з %d.</translation>
+    </message>
+    <message>
+        <source>Plik projektu jest uszkodzony i nie podaje liczby pilotów. Odczytano pilotów: %d.</source>
+        <comment>64942</comment>
+        <translation>Файл проєкту пошкоджено, і він не містить кількості пультів. Зчитано пультів: %d.</translation>
+    </message>
+    <message>
+        <source>Zapis zastąpi całą listę w module: piloty, których brak na tej liście, zostaną z modułu usunięte. Wysłać mimo to?</source>
+        <comment>64943</comment>
+        <translation>Запис замінить увесь список у контролері: пульти, яких немає в цьому списку, буде видалено з контролера. Усе одно надіслати?</translation>
+    </message>
+    <message>
+        <source>przesunięte</source>
+        <comment>64944</comment>
+        <translation>переміщено</translation>
+    </message>
+    <message>
+        <source>Plik językowy %s jest uszkodzony. Program używa tekstów polskich; wybierz inny język lub zainstaluj program ponownie.</source>
+        <comment>64950</comment>
+        <translation>Мовний файл %s пошкоджено. Програма використовує польські тексти; виберіть іншу мову або перевстановіть програму.</translation>
+    </message>
+    <message>
+        <source>Plik językowy jest uszkodzony.</source>
+        <comment>64951</comment>
+        <translation>Мовний файл пошкоджено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano z pliku %n pilotów.</source>
+        <comment>64772</comment>
+        <translation>
+            <numerusform>З файлу зчитано %n пульт.</numerusform>
+            <numerusform>З файлу зчитано %n пульти.</numerusform>
+            <numerusform>З файлу зчитано %n пультів.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dodano %n nowych pilotów.</source>
+        <comment>64773</comment>
+        <translation>
+            <numerusform>Додано %n новий пульт.</numerusform>
+            <numerusform>Додано %n нові пульти.</numerusform>
+            <numerusform>Додано %n нових пультів.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dodanych pilotów</source>
+        <comment>64897</comment>
+        <translation>
+            <numerusform>%n пульт додано</numerusform>
+            <numerusform>%n пульти додано</numerusform>
+            <numerusform>%n пультів додано</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n usuniętych pilotów</source>
+        <comment>64898</comment>
+        <translation>
+            <numerusform>%n пульт видалено</numerusform>
+            <numerusform>%n пульти видалено</numerusform>
+            <numerusform>%n пультів видалено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych pilotów</source>
+        <comment>64899</comment>
+        <translation>
+            <numerusform>%n пульт змінено</numerusform>
+            <numerusform>%n пульти змінено</numerusform>
+            <numerusform>%n пультів змінено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zmienionych ustawień</source>
+        <comment>64900</comment>
+        <translation>
+            <numerusform>%n налаштування змінено</numerusform>
+            <numerusform>%n налаштування змінено</numerusform>
+            <numerusform>%n налаштувань змінено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>…oraz %n innych plików</source>
+        <comment>64915</comment>
+        <translation>
+            <numerusform>…та ще %n файл</numerusform>
+            <numerusform>…та ще %n файли</numerusform>
+            <numerusform>…та ще %n файлів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n przesuniętych pilotów</source>
+        <comment>64945</comment>
+        <translation>
+            <numerusform>%n пульт переміщено</numerusform>
+            <numerusform>%n пульти переміщено</numerusform>
+            <numerusform>%n пультів переміщено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w górę listy</source>
+        <comment>64946</comment>
+        <translation>
+            <numerusform>%n пульт переміщено на %d поз. вгору списку</numerusform>
+            <numerusform>%n пульти переміщено на %d поз. вгору списку</numerusform>
+            <numerusform>%n пультів переміщено на %d поз. вгору списку</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pilotów przesuniętych o %d poz. w dół listy</source>
+        <comment>64947</comment>
+        <translation>
+            <numerusform>%n пульт переміщено на %d поз. вниз списку</numerusform>
+            <numerusform>%n пульти переміщено на %d поз. вниз списку</numerusform>
+            <numerusform>%n пультів переміщено на %d поз. вниз списку</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Czas działania wyjścia %d</source>
+        <comment>64968</comment>
+        <translation>Час роботи виходу %d</translation>
     </message>
 </context>
 </TS>

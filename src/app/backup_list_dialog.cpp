@@ -62,7 +62,7 @@ TFormBackups::TFormBackups(QWidget* parent)
                   ResourceText(Text::Site), ResourceText(Text::Remotes)});
     TV_backups->setColumnWidth(DateColumn, 160);
     TV_backups->setColumnWidth(ControllerColumn, 230);
-    TV_backups->setColumnWidth(SiteColumn, 200);
+    TV_backups->setColumnWidth(SiteColumn, 180); // leaves the count column room for its caption
     CB_all->setFont(TV_backups->font());
     connect(TV_backups, &QTreeWidget::itemDoubleClicked, this, [this] { MBB_open->click(); });
 

@@ -41,12 +41,8 @@ constexpr int Save = 64878;
 constexpr int Cancel = 64838;
 constexpr int Password = 64828;
 constexpr int Lock = 64800;
-constexpr int Time = 64875;
+constexpr int OutputTime = 64968;
 } // namespace Text
-
-QString Numbered(int text, int value) {
-    return QString::asprintf(qUtf8Printable(ResourceText(text)), value);
-}
 
 QString Arrow(const QString& before, const QString& after) {
     return before + QStringLiteral(" \u2192 ") + after;
@@ -77,9 +73,10 @@ QString ChangeDetail(const RemoteChange& c) {
 }
 
 QString MoveSubject(const MoveGroup& group) {
+    // The count of remotes takes the plural form; the distance is an abbreviated "positions".
     return QString::asprintf(
-        qUtf8Printable(ResourceText(group.by < 0 ? Text::MovedUp : Text::MovedDown)),
-        std::abs(group.by), group.count);
+        qUtf8Printable(CountText(group.by < 0 ? Text::MovedUp : Text::MovedDown, group.count)),
+        std::abs(group.by));
 }
 
 // The positions the moved remotes held.
@@ -104,9 +101,9 @@ QString FieldTitle(ConfigField field) {
     case ConfigField::Lock:
         return ResourceText(Text::Lock);
     default: {
+        // One text with the number, so each language orders the words and keeps its capitals.
         const int nr = int(field) - int(ConfigField::Time1);
-        return ListTexts::OutputTitle(nr + 1) + QStringLiteral(", ") +
-               ResourceText(Text::Time).toLower();
+        return QString::asprintf(qUtf8Printable(ResourceText(Text::OutputTime)), nr + 1);
     }
     }
 }
@@ -172,11 +169,11 @@ QList<ChangeRow> ChangeRows(const Comparison& comparison) {
 
 QString ChangeCounts(const Comparison& comparison) {
     const int edited = EditedCount(comparison);
-    return QStringList{Numbered(Text::ConfigCount, comparison.config.size()),
-                       Numbered(Text::AddedCount, comparison.added.size()),
-                       Numbered(Text::RemovedCount, comparison.removed.size()),
-                       Numbered(Text::ChangedCount, edited),
-                       Numbered(Text::MovedCount, comparison.changed.size() - edited)}
+    return QStringList{CountText(Text::ConfigCount, comparison.config.size()),
+                       CountText(Text::AddedCount, comparison.added.size()),
+                       CountText(Text::RemovedCount, comparison.removed.size()),
+                       CountText(Text::ChangedCount, edited),
+                       CountText(Text::MovedCount, comparison.changed.size() - edited)}
         .join(QStringLiteral("   "));
 }
 

@@ -4,10 +4,24 @@
 
 #include <QListView>
 #include <QPainter>
+#include <algorithm>
 
 LanguageItemPlaces LanguageItemLayout(const QRect& item, QSize picture) {
     const int d = (item.height() - picture.height()) * 2 / 3;
     return {item.topLeft() + QPoint(d, d), item.left() + 2 * d + picture.width()};
+}
+
+int LanguageNameLeft(const QFontMetrics& metrics, int textLeft) {
+    return textLeft + metrics.horizontalAdvance(QStringLiteral("MM "));
+}
+
+int LanguageItemWidth(const QFontMetrics& metrics, int itemHeight) {
+    const QRect item(0, 0, 0, itemHeight);
+    const LanguageItemPlaces places = LanguageItemLayout(item, FlagSize);
+    int widest = 0;
+    for (int i = 0; i < LanguageCodes::Count; ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(LanguageCodes::LanguageName(i)));
+    return LanguageNameLeft(metrics, places.textLeft) + widest + places.flag.x();
 }
 
 const QList<QImage>& FlagPngs() {
@@ -30,8 +44,11 @@ void DrawLanguageItem(QPainter& p, const QRect& item, int languageIndex, const Q
     if (languageIndex >= 0 && languageIndex < flags.size())
         p.drawImage(places.flag, flags[languageIndex]);
     p.setPen(ink);
-    p.drawText(QRect(places.textLeft, item.top(), item.right() - places.textLeft, item.height()),
+    const int nameLeft = LanguageNameLeft(p.fontMetrics(), places.textLeft);
+    p.drawText(QRect(places.textLeft, item.top(), nameLeft - places.textLeft, item.height()),
                Qt::AlignLeft | Qt::AlignVCenter, LanguageCodes::LanguageCode(languageIndex));
+    p.drawText(QRect(nameLeft, item.top(), item.right() + 1 - nameLeft, item.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, LanguageCodes::LanguageName(languageIndex));
 }
 
 void LanguageItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -62,6 +79,11 @@ TLanguageComboBox::TLanguageComboBox(QWidget* parent)
     setFont(font);
     setView(new QListView(this)); // a plain list, so the delegate draws every item
     setItemDelegate(new LanguageItemDelegate(this));
+}
+
+int TLanguageComboBox::NamesWidth() const {
+    // The box paints its item beside a square arrow box as high as itself.
+    return LanguageItemWidth(fontMetrics(), height()) + height();
 }
 
 void TLanguageComboBox::PaintCurrent(QPainter& p, const QRect& area) {

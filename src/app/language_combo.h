@@ -12,12 +12,17 @@ struct LanguageItemPlaces {
 };
 LanguageItemPlaces LanguageItemLayout(const QRect& item, QSize picture);
 
+// Where the language's own name starts: after a column for the code as wide as "MM ".
+int LanguageNameLeft(const QFontMetrics& metrics, int textLeft);
+// The width an item needs to show the longest language name whole, its right margin d.
+int LanguageItemWidth(const QFontMetrics& metrics, int itemHeight);
+
 // The flags of the language code table, 20 x 12, in its order.
 constexpr QSize FlagSize(20, 12);
 const QList<QImage>& FlagPngs();
 
-// Draws one language: the item's rectangle filled, its flag (when the index has one) and
-// its code; the full path the item holds is never shown.
+// Draws one language: the item's rectangle filled, its flag (when the index has one), its
+// code and its own name; the full path the item holds is never shown.
 void DrawLanguageItem(QPainter& p, const QRect& item, int languageIndex, const QColor& fill,
                       const QColor& ink);
 
@@ -32,12 +37,14 @@ public:
 };
 
 // The language combo box: item text the file's path, item data its language index; the box
-// and the list show flag and code.
+// and the list show flag, code and the language's own name.
 class TLanguageComboBox : public TMyComboBox {
     Q_OBJECT
 public:
     static constexpr int ItemHeight = 29;
     explicit TLanguageComboBox(QWidget* parent = nullptr);
+    // The width at the current height that shows every language name whole beside the arrow.
+    int NamesWidth() const;
 
 protected:
     void PaintCurrent(QPainter& p, const QRect& area) override;

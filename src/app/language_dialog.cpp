@@ -38,8 +38,11 @@ TFormLANG::TFormLANG(QWidget* parent)
     CmB_LNG = new TLanguageComboBox(Panel_Lang);
     CmB_LNG->setObjectName(QStringLiteral("CmB_LNG"));
     CmB_LNG->setGeometry(20, 58, 126, TLanguageComboBox::ItemHeight + 6);
+    CmB_LNG->resize(CmB_LNG->NamesWidth(), CmB_LNG->height());
     Label_none = Caption(Panel_Lang, "Label_none", 15);
-    Label_none->setGeometry(160, 58, PageWidth - 180, TLanguageComboBox::ItemHeight + 6);
+    const int noneLeft = CmB_LNG->geometry().right() + 15;
+    Label_none->setGeometry(noneLeft, 58, PageWidth - 20 - noneLeft,
+                            TLanguageComboBox::ItemHeight + 6);
     Label_none->setText(QCoreApplication::translate(
         "TFORMLANG", "Nie znaleziono plików językowych.", "Label_none.Caption"));
     GrowToText(Label_none);
@@ -66,7 +69,7 @@ void TFormLANG::Lang_init() {
     CmB_LNG->clear();
     const QList<LanguageFile> files = FindLanguageFiles(ProgramFile);
     for (const LanguageFile& file : files) {
-        CmB_LNG->addItem(file.path, file.index);
+        AddLanguage(file.path, file.index);
         // A damaged file stays listed, so the user sees why that language is missing.
         const bool builtin = file.index == LanguageCodes::Polish && !QFileInfo::exists(file.path);
         if (!builtin && !LanguageFileUsable(file.path))
@@ -76,7 +79,7 @@ void TFormLANG::Lang_init() {
     onlyBuiltin_ = files.isEmpty();
     Label_none->setVisible(onlyBuiltin_);
     if (onlyBuiltin_)
-        CmB_LNG->addItem(BuiltinPolish, LanguageCodes::Polish);
+        AddLanguage(BuiltinPolish, LanguageCodes::Polish);
 
     // Found ignoring case, as the list was sorted.
     int selected = CmB_LNG->findText(RestartControl::CurrentLanguageFile(), Qt::MatchFixedString);
@@ -86,6 +89,13 @@ void TFormLANG::Lang_init() {
     }
     CmB_LNG->setCurrentIndex(std::max(selected, 0));
     CmB_LNGChange();
+}
+
+void TFormLANG::AddLanguage(const QString& path, int index) {
+    CmB_LNG->addItem(path, index);
+    // Read aloud as the painted item shows it: the language's own name, not the file's path.
+    CmB_LNG->setItemData(CmB_LNG->count() - 1, LanguageCodes::LanguageName(index),
+                         Qt::AccessibleTextRole);
 }
 
 void TFormLANG::MarkUnusable(int item) {

@@ -36,6 +36,8 @@ public:
 
 private:
     void SetTexts(const QString& file);
+    // Lists a file (its path the item text, its index the data) under the language's name.
+    void AddLanguage(const QString& path, int index);
     // Greys out a language file that does not load, with the reason as its tooltip.
     void MarkUnusable(int item);
     bool onlyBuiltin_ = false; // no language file found: Polish, in force, is all there is

@@ -91,10 +91,8 @@ void TForm1::MP_CsvInClick() {
         needsave = true;
         emit PltListRepaint();
     }
-    ShowSuperMessage2(
-        ResourceText(ImportTitle),
-        QString::asprintf(qUtf8Printable(ResourceText(ReadCountText)), int(read.remotes.size())) +
-            QLatin1Char('\n') +
-            QString::asprintf(qUtf8Printable(ResourceText(AddedCountText)), added),
-        QStringLiteral(" "), ResourceText(OkText), 2);
+    ShowSuperMessage2(ResourceText(ImportTitle),
+                      CountText(ReadCountText, int(read.remotes.size())) + QLatin1Char('\n') +
+                          CountText(AddedCountText, added),
+                      QStringLiteral(" "), ResourceText(OkText), 2);
 }

@@ -32,16 +32,6 @@ namespace {
 constexpr int GridFontPixels = 14;
 constexpr int ButtonHeight = 36;
 
-QString OrBuiltin(int number, const char* replacement) {
-    const QString text = ResourceText(number);
-    return text.isEmpty() ? QLatin1String(replacement) : text;
-}
-
-// A numbered text with one %d; the table guarantees the conversions of a translation.
-QString WithNumber(const QString& format, int n) {
-    return QString::asprintf(format.toUtf8().constData(), n);
-}
-
 } // namespace
 
 RemoteListPage::RemoteListPage(PltList& list, const TStatClass& status, const QByteArray& slotBits,
@@ -269,9 +259,7 @@ void RemoteListPage::MBB_searchClick() {
 }
 
 void RemoteListPage::MBB_importClick() {
-    const QString title = OrBuiltin(64771, "Keyfob import");
-    const QString readLine = OrBuiltin(64772, "%d keyfob read from file.");
-    const QString addedLine = OrBuiltin(64773, "%d new keyfobs added.");
+    const QString title = ResourceText(64771);
     const QString kind = ResourceText(64786);
     const QString filter = kind + QStringLiteral(" KQ2/KQ4 (*.KQ? *.kq?);;") + kind +
                            QStringLiteral(" ZV (*.ZV *.zv)");
@@ -290,10 +278,9 @@ void RemoteListPage::MBB_importClick() {
         return;
     const ImportCounts counts = ImportRemotesFrom(file, fileKey_ ? fileKey_() : QString(), list_);
     // The two lines are joined by one line break.
-    ShowSuperMessage2(title,
-                      WithNumber(readLine, counts.read) + QLatin1Char('\n') +
-                          WithNumber(addedLine, counts.added),
-                      QStringLiteral(" "), ResourceText(64853), 2);
+    ShowSuperMessage2(
+        title, CountText(64772, counts.read) + QLatin1Char('\n') + CountText(64773, counts.added),
+        QStringLiteral(" "), ResourceText(64853), 2);
     Repaint();
 }
 

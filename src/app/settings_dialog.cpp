@@ -75,8 +75,7 @@ void SayFilesUnderOldKey(const QStringList& files) {
     for (const QString& file : files.mid(0, NamedFilesMax))
         text += QLatin1Char('\n') + QDir::toNativeSeparators(file);
     if (files.size() > NamedFilesMax)
-        text += QLatin1Char('\n') + QString::asprintf(qUtf8Printable(ResourceText(MoreFilesText)),
-                                                      int(files.size() - NamedFilesMax));
+        text += QLatin1Char('\n') + CountText(MoreFilesText, int(files.size() - NamedFilesMax));
     ShowSuperMessage2(ResourceText(KeyChangeTitle), text, QStringLiteral(" "), ResourceText(OkText),
                       2);
 }

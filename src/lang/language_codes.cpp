@@ -7,23 +7,24 @@ struct Language {
     const char* code;
     const char* flag;
     const char* locale;
+    const char* name; // the language's own name, UTF-8
 };
 
 // IE has a picture of its own although its flag name repeats Iceland's.
 const Language table[Count] = {
-    {"PL", "Poland", "pl"},   {"EN", "United_Kingdom", "en"},
-    {"UA", "Ukraine", "uk"},  {"RU", "Russian_Federation", "ru"},
-    {"DE", "Germany", "de"},  {"SK", "Slovakia", "sk"},
-    {"IT", "Italy", "it"},    {"CZ", "Czech_Republic", "cs"},
-    {"HU", "Hungary", "hu"},  {"NL", "Netherlands", "nl"},
-    {"IE", "Iceland", "ga"},  {"NO", "Norway", "nb"},
-    {"DK", "Denmark", "da"},  {"IS", "Iceland", "is"},
-    {"GR", "Greece", "el"},   {"FR", "France", "fr"},
-    {"ES", "Spain", "es"},    {"PT", "Portugal", "pt"},
-    {"FI", "Finland", "fi"},  {"SI", "Slovenia", "sl"},
-    {"SE", "Sweden", "sv"},   {"TR", "Turkey", "tr"},
-    {"RO", "Romania", "ro"},  {"EE", "Estonia", "et"},
-    {"BG", "Bulgaria", "bg"},
+    {"PL", "Poland", "pl", "Polski"},      {"EN", "United_Kingdom", "en", "English"},
+    {"UA", "Ukraine", "uk", "Українська"}, {"RU", "Russian_Federation", "ru", "Русский"},
+    {"DE", "Germany", "de", "Deutsch"},    {"SK", "Slovakia", "sk", "Slovenčina"},
+    {"IT", "Italy", "it", "Italiano"},     {"CZ", "Czech_Republic", "cs", "Čeština"},
+    {"HU", "Hungary", "hu", "Magyar"},     {"NL", "Netherlands", "nl", "Nederlands"},
+    {"IE", "Iceland", "ga", "Gaeilge"},    {"NO", "Norway", "nb", "Norsk bokmål"},
+    {"DK", "Denmark", "da", "Dansk"},      {"IS", "Iceland", "is", "Íslenska"},
+    {"GR", "Greece", "el", "Ελληνικά"},    {"FR", "France", "fr", "Français"},
+    {"ES", "Spain", "es", "Español"},      {"PT", "Portugal", "pt", "Português"},
+    {"FI", "Finland", "fi", "Suomi"},      {"SI", "Slovenia", "sl", "Slovenščina"},
+    {"SE", "Sweden", "sv", "Svenska"},     {"TR", "Turkey", "tr", "Türkçe"},
+    {"RO", "Romania", "ro", "Română"},     {"EE", "Estonia", "et", "Eesti"},
+    {"BG", "Bulgaria", "bg", "Български"},
 };
 
 bool InTable(int index) {
@@ -50,6 +51,10 @@ QString FlagName(int index) {
 
 QString LocaleName(int index) {
     return InTable(index) ? QString::fromLatin1(table[index].locale) : QString();
+}
+
+QString LanguageName(int index) {
+    return InTable(index) ? QString::fromUtf8(table[index].name) : QString();
 }
 
 } // namespace LanguageCodes

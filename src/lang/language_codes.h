@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The language code table: index, two-letter code, flag picture and Qt locale name. The
+// The language code table: index, two-letter code, flag picture, Qt locale name and the
+// language's own name. The
 // index orders the flag pictures of the language dialog; index 0 is the built-in Polish.
 namespace LanguageCodes {
 
@@ -18,5 +19,8 @@ QString LanguageCode(int index);
 QString FlagName(int index);
 // Qt's locale name for the language ("uk" for UA, "el" for GR ...); empty outside the table.
 QString LocaleName(int index);
+// The language's name in that language ("Deutsch", "Українська" ...), the same whatever
+// language the program speaks; empty outside the table.
+QString LanguageName(int index);
 
 } // namespace LanguageCodes

@@ -8,13 +8,18 @@
 
 namespace {
 
-// QT_TRANSLATE_NOOP3 yields {source, disambiguation} and marks the text for lupdate.
+// QT_TRANSLATE_NOOP3 yields {source, disambiguation} and marks the text for lupdate;
+// QT_TRANSLATE_N_NOOP3 marks a count text, whose source is the Polish "many" form and whose
+// translations have one form per plural form of their language.
 struct Entry {
     int number;
     struct {
         const char* source;
         const char* disambiguation;
     } text;
+    // The built-in Polish forms for one and for 2-4 of a count text (none for other texts).
+    const char* polishOne = nullptr;
+    const char* polishFew = nullptr;
 };
 
 const Entry entries[] = {
@@ -22,8 +27,10 @@ const Entry entries[] = {
     {64769, QT_TRANSLATE_NOOP3("Teksty", "Zamknij program", "64769")},
     {64770, QT_TRANSLATE_NOOP3("Teksty", "Zapisz na dysk", "64770")},
     {64771, QT_TRANSLATE_NOOP3("Teksty", "Import pilotów", "64771")},
-    {64772, QT_TRANSLATE_NOOP3("Teksty", "Odczytano z pliku %d pilotow.", "64772")},
-    {64773, QT_TRANSLATE_NOOP3("Teksty", "Dodano %d nowych pilotów.", "64773")},
+    {64772, QT_TRANSLATE_N_NOOP3("Teksty", "Odczytano z pliku %n pilotów.", "64772"),
+     "Odczytano z pliku %n pilot.", "Odczytano z pliku %n piloty."},
+    {64773, QT_TRANSLATE_N_NOOP3("Teksty", "Dodano %n nowych pilotów.", "64773"),
+     "Dodano %n nowy pilot.", "Dodano %n nowe piloty."},
     {64784,
      QT_TRANSLATE_NOOP3("Teksty", "Program do konfiguracji sterowników radiowych ZV-1, ZV-2, ZV-4.",
                         "64784")},
@@ -134,10 +141,14 @@ const Entry entries[] = {
                                "64894")},
     {64895, QT_TRANSLATE_NOOP3("Teksty", "Kopie zapasowe", "64895")},
     {64896, QT_TRANSLATE_NOOP3("Teksty", "Zmiany w module", "64896")},
-    {64897, QT_TRANSLATE_NOOP3("Teksty", "Dodane piloty: %d", "64897")},
-    {64898, QT_TRANSLATE_NOOP3("Teksty", "Usunięte piloty: %d", "64898")},
-    {64899, QT_TRANSLATE_NOOP3("Teksty", "Zmienione piloty: %d", "64899")},
-    {64900, QT_TRANSLATE_NOOP3("Teksty", "Zmienione ustawienia: %d", "64900")},
+    {64897, QT_TRANSLATE_N_NOOP3("Teksty", "%n dodanych pilotów", "64897"), "%n dodany pilot",
+     "%n dodane piloty"},
+    {64898, QT_TRANSLATE_N_NOOP3("Teksty", "%n usuniętych pilotów", "64898"), "%n usunięty pilot",
+     "%n usunięte piloty"},
+    {64899, QT_TRANSLATE_N_NOOP3("Teksty", "%n zmienionych pilotów", "64899"), "%n zmieniony pilot",
+     "%n zmienione piloty"},
+    {64900, QT_TRANSLATE_N_NOOP3("Teksty", "%n zmienionych ustawień", "64900"),
+     "%n zmienione ustawienie", "%n zmienione ustawienia"},
     {64901, QT_TRANSLATE_NOOP3("Teksty", "Brak zmian. Nic nie zostało wysłane.", "64901")},
     {64902, QT_TRANSLATE_NOOP3("Teksty", "Drukuj", "64902")},
     {64903, QT_TRANSLATE_NOOP3("Teksty", "Zapisz jako PDF", "64903")},
@@ -157,7 +168,8 @@ const Entry entries[] = {
                 "kluczem:",
                 "64913")},
     {64914, QT_TRANSLATE_NOOP3("Teksty", "Zmiana klucza plików", "64914")},
-    {64915, QT_TRANSLATE_NOOP3("Teksty", "…oraz %d innych", "64915")},
+    {64915, QT_TRANSLATE_N_NOOP3("Teksty", "…oraz %n innych plików", "64915"), "…oraz %n inny plik",
+     "…oraz %n inne pliki"},
     {64920, QT_TRANSLATE_NOOP3("Teksty", "Obiekt", "64920")},
     {64921, QT_TRANSLATE_NOOP3("Teksty", "Piloty", "64921")},
     {64922, QT_TRANSLATE_NOOP3("Teksty", "(nie można odczytać)", "64922")},
@@ -194,9 +206,14 @@ const Entry entries[] = {
                                "liście, zostaną z modułu usunięte. Wysłać mimo to?",
                                "64943")},
     {64944, QT_TRANSLATE_NOOP3("Teksty", "przesunięte", "64944")},
-    {64945, QT_TRANSLATE_NOOP3("Teksty", "Przesunięte piloty: %d", "64945")},
-    {64946, QT_TRANSLATE_NOOP3("Teksty", "Piloty przesunięte o %d poz. w górę listy: %d", "64946")},
-    {64947, QT_TRANSLATE_NOOP3("Teksty", "Piloty przesunięte o %d poz. w dół listy: %d", "64947")},
+    {64945, QT_TRANSLATE_N_NOOP3("Teksty", "%n przesuniętych pilotów", "64945"),
+     "%n przesunięty pilot", "%n przesunięte piloty"},
+    {64946,
+     QT_TRANSLATE_N_NOOP3("Teksty", "%n pilotów przesuniętych o %d poz. w górę listy", "64946"),
+     "%n pilot przesunięty o %d poz. w górę listy", "%n piloty przesunięte o %d poz. w górę listy"},
+    {64947,
+     QT_TRANSLATE_N_NOOP3("Teksty", "%n pilotów przesuniętych o %d poz. w dół listy", "64947"),
+     "%n pilot przesunięty o %d poz. w dół listy", "%n piloty przesunięte o %d poz. w dół listy"},
     {64950, QT_TRANSLATE_NOOP3("Teksty",
                                "Plik językowy %s jest uszkodzony. Program używa tekstów polskich; "
                                "wybierz inny język lub zainstaluj program ponownie.",
@@ -227,6 +244,7 @@ const Entry entries[] = {
                                "Na porcie %s jest teraz inny adapter, użyto zapamiętanego "
                                "adaptera na %s.",
                                "64960")},
+    {64968, QT_TRANSLATE_NOOP3("Teksty", "Czas działania wyjścia %d", "64968")},
 };
 
 const Entry* Find(int number) {
@@ -236,10 +254,38 @@ const Entry* Find(int number) {
     return nullptr;
 }
 
+// What printf sees of a text: Qt fills in a count text's %n first, wherever it stands.
+QString PrintfPart(const Entry& entry, QString text) {
+    return entry.polishOne ? text.remove(QLatin1String("%n")) : text;
+}
+
+// A count text read as a whole is no safe printf format: %n would make printf write to
+// memory. Escaped, it prints as "%n"; CountText is the way to read it.
+QString Escaped(const Entry& entry, QString text) {
+    return entry.polishOne ? text.replace(QLatin1String("%n"), QLatin1String("%%n")) : text;
+}
+
 // A translation whose printf conversions differ from the built-in text's is refused (empty).
 QString Checked(const Entry& entry, const QString& translated) {
-    return SameFormatConversions(QString::fromUtf8(entry.text.source), translated) ? translated
-                                                                                   : QString();
+    return SameFormatConversions(PrintfPart(entry, QString::fromUtf8(entry.text.source)),
+                                 PrintfPart(entry, translated))
+               ? Escaped(entry, translated)
+               : QString();
+}
+
+// Polish takes one form for 1, another for 2-4 (not 12-14) after any tens, "many" otherwise.
+const char* PolishForm(const Entry& entry, int n) {
+    const int last = n % 10;
+    const int lastTwo = n % 100;
+    if (n == 1 && entry.polishOne)
+        return entry.polishOne;
+    if (last >= 2 && last <= 4 && !(lastTwo >= 12 && lastTwo <= 14) && entry.polishFew)
+        return entry.polishFew;
+    return entry.text.source;
+}
+
+QString WithCount(const char* text, int n) {
+    return QString::fromUtf8(text).replace(QLatin1String("%n"), QString::number(n));
 }
 
 } // namespace
@@ -274,5 +320,19 @@ QString ResourceText(int number) {
         return QString();
     const QString text = Checked(*entry, QCoreApplication::translate("Teksty", entry->text.source,
                                                                      entry->text.disambiguation));
-    return text.isEmpty() ? QString::fromUtf8(entry->text.source) : text;
+    return text.isEmpty() ? Escaped(*entry, QString::fromUtf8(entry->text.source)) : text;
+}
+
+QString CountText(int number, int n) {
+    const Entry* entry = Find(number);
+    if (!entry)
+        return QString();
+    const QString builtin = WithCount(PolishForm(*entry, n), n);
+    const QString translated =
+        QCoreApplication::translate("Teksty", entry->text.source, entry->text.disambiguation, n);
+    // Without a translation Qt hands back the source, the Polish "many" form, filled in.
+    if (translated == WithCount(entry->text.source, n))
+        return builtin;
+    // What is left after the count goes to printf: its conversions must be the built-in ones.
+    return SameFormatConversions(builtin, translated) ? translated : builtin;
 }

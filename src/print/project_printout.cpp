@@ -3,6 +3,7 @@
 #include "list_texts.h"
 #include "safe_save.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -94,12 +95,8 @@ void InsertRemotes(QTextCursor& cursor, const PltList& remotes) {
     QTextTableFormat format = TableFormat(0.5);
     format.setHeaderRowCount(1);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    QList<QTextLength> widths{QTextLength(QTextLength::PercentageLength, 7),
-                              QTextLength(QTextLength::PercentageLength, 13),
-                              QTextLength(QTextLength::PercentageLength, 24)};
-    for (int k = 0; k < KeyCount; ++k)
-        widths.append(QTextLength(QTextLength::PercentageLength, 7));
-    format.setColumnWidthConstraints(widths);
+    // Columns sized by their contents, so a caption's longest word always fits its column: a
+    // fixed share of the page broke longer words ("Seriennum / mer").
     QTextTable* table = cursor.insertTable(shown.size() + 1, FixedColumns + KeyCount, format);
 
     QTextCharFormat head;
@@ -141,12 +138,21 @@ std::unique_ptr<QTextDocument> BuildPrintoutDocument(const ProjectPrintout& prin
     return document;
 }
 
-void PaintPrintout(const ProjectPrintout& printout, QPagedPaintDevice& device) {
+std::unique_ptr<QTextDocument> LayOutPrintout(const ProjectPrintout& printout,
+                                              QPagedPaintDevice& device) {
     device.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                     QMarginsF(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm),
                     QPageLayout::Millimeter));
-    BuildPrintoutDocument(printout)->print(&device);
+    auto document = BuildPrintoutDocument(printout);
+    // Laid out on the device's page, not a guessed screen page: what fits here fits on paper.
+    document->documentLayout()->setPaintDevice(&device);
+    document->setPageSize(QSizeF(device.width(), device.height()));
+    return document;
+}
+
+void PaintPrintout(const ProjectPrintout& printout, QPagedPaintDevice& device) {
+    LayOutPrintout(printout, device)->print(&device);
 }
 
 bool WritePrintoutPdf(const ProjectPrintout& printout, const QString& fileName, QString* error) {

@@ -24,7 +24,11 @@ struct ProjectPrintout {
 // The printed list as a document: a header, then one table row per remote (remotes without
 // a serial number are left out), the table's header row repeated on every page.
 std::unique_ptr<QTextDocument> BuildPrintoutDocument(const ProjectPrintout& printout);
-// Lays the document out on A4 pages of the device (a printer or a PDF writer) and paints it.
+// Sets A4 pages on the device (a printer or a PDF writer) and lays the document out for them,
+// measured with the device's own fonts.
+std::unique_ptr<QTextDocument> LayOutPrintout(const ProjectPrintout& printout,
+                                              QPagedPaintDevice& device);
+// Lays the document out on A4 pages of the device and paints it.
 void PaintPrintout(const ProjectPrintout& printout, QPagedPaintDevice& device);
 // Writes the printed list as a PDF file with SaveFileSafely; false, with the reason in error
 // when given, when the file cannot be written (a previous file then stays as it was).

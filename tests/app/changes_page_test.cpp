@@ -9,14 +9,6 @@
 
 namespace {
 
-QString Numbered(int text, int a) {
-    return QString::asprintf(qUtf8Printable(ResourceText(text)), a);
-}
-
-QString Numbered(int text, int a, int b) {
-    return QString::asprintf(qUtf8Printable(ResourceText(text)), a, b);
-}
-
 // What the controller holds: remotes 1 to 272 at positions 0 to 271.
 PltList Held() {
     PltList list;
@@ -33,6 +25,7 @@ TEST(ChangesPage, UserChangesFirstAndRenumberedRemotesAsOneLine) {
     TCfgClass config;
     config.SetData(heldConfig.GetData());
     config.setNazwa(QStringLiteral("Brama 2"));
+    config.SetTmn(2, uint16_t(heldConfig.Tmn(2) + 5));
     // Seven names edited, the remote at position 7 deleted: what "Wyślij dane" writes.
     PltList planned = held;
     for (int i = 0; i < 7; ++i)
@@ -50,17 +43,20 @@ TEST(ChangesPage, UserChangesFirstAndRenumberedRemotesAsOneLine) {
     for (int i = 0; i < page.TV_changes->topLevelItemCount(); ++i)
         kinds.append(page.TV_changes->topLevelItem(i)->text(0));
     const QString changed = ResourceText(64912);
-    EXPECT_EQ(kinds, (QStringList{changed, ResourceText(64911), changed, changed, changed, changed,
-                                  changed, changed, changed, ResourceText(64944)}));
-    EXPECT_TRUE(page.TV_changes->topLevelItem(1)->text(1).contains("  1008  "))
+    EXPECT_EQ(kinds, (QStringList{changed, changed, ResourceText(64911), changed, changed, changed,
+                                  changed, changed, changed, changed, ResourceText(64944)}));
+    EXPECT_EQ(page.TV_changes->topLevelItem(1)->text(1), "Czas działania wyjścia 2");
+    EXPECT_TRUE(page.TV_changes->topLevelItem(2)->text(1).contains("  1008  "))
         << "the deleted remote";
-    const QTreeWidgetItem* moved = page.TV_changes->topLevelItem(9);
-    EXPECT_EQ(moved->text(1), Numbered(64946, 1, 264));
+    const QTreeWidgetItem* moved = page.TV_changes->topLevelItem(10);
+    EXPECT_EQ(moved->text(1), "264 piloty przesunięte o 1 poz. w górę listy");
     EXPECT_EQ(moved->text(2), ResourceText(64835) + " 8\u2013271");
 
     const QString counts = page.Label_counts->text();
-    const QStringList expected = {Numbered(64900, 1), Numbered(64897, 0), Numbered(64898, 1),
-                                  Numbered(64899, 7), Numbered(64945, 264)};
+    // Each count in the Polish form its number takes.
+    const QStringList expected = {"2 zmienione ustawienia", "0 dodanych pilotów",
+                                  "1 usunięty pilot", "7 zmienionych pilotów",
+                                  "264 przesunięte piloty"};
     int from = 0;
     for (const QString& count : expected) {
         const int at = counts.indexOf(count, from);

@@ -1,6 +1,8 @@
 #include "gui_test_support.h"
+#include "language_codes.h"
 #include "language_combo.h"
 #include "language_dialog.h"
+#include "panel_dialog.h"
 #include "restart_control.h"
 #include "settings_keys.h"
 
@@ -149,6 +151,42 @@ TEST_F(LanguageDialog, WithoutLanguageFilesOnlyPolishIsOffered) {
     QCoreApplication::processEvents();
     EXPECT_EQ(answers.Given(), 0);
     EXPECT_TRUE(Stored(SettingsKeys::LangResFile).isEmpty());
+}
+
+bool InkBetween(const QImage& image, int left, int right) {
+    for (int x = left; x < right; ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != QColor(Qt::white).rgb())
+                return true;
+    return false;
+}
+
+// Codes alone (SE, DK, GR, IE) left users guessing: each item shows the language's own name,
+// whole, in the box beside the arrow, and is read aloud by that name.
+TEST_F(LanguageDialog, ItemsShowEachLanguagesOwnNameWhole) {
+    RestartControl::SetCurrentLanguageFile(QStringLiteral("PL"));
+    form.Lang_init();
+    QStringList spoken;
+    for (int i = 0; i < form.CmB_LNG->count(); ++i)
+        spoken.append(form.CmB_LNG->itemData(i, Qt::AccessibleTextRole).toString());
+    EXPECT_EQ(spoken, (QStringList{"Deutsch", "English", "Polski"}));
+
+    const int height = form.CmB_LNG->height();
+    const QFontMetrics metrics(form.CmB_LNG->font());
+    const int nameLeft =
+        LanguageNameLeft(metrics, LanguageItemLayout(QRect(0, 0, 0, height), FlagSize).textLeft);
+    for (int language = 0; language < LanguageCodes::Count; ++language) {
+        const QString name = LanguageCodes::LanguageName(language);
+        QImage item(form.CmB_LNG->width() - height, height, QImage::Format_RGB32);
+        QPainter p(&item);
+        p.setFont(form.CmB_LNG->font());
+        DrawLanguageItem(p, item.rect(), language, Qt::white, Qt::black);
+        p.end();
+        const int nameRight = nameLeft + metrics.horizontalAdvance(name);
+        EXPECT_LE(nameRight, item.width()) << name.toStdString();
+        EXPECT_TRUE(InkBetween(item, nameLeft, nameRight)) << name.toStdString();
+    }
+    EXPECT_LE(form.CmB_LNG->geometry().right(), form.Panel_Lang->width() - 20);
 }
 
 TEST(LanguageItem, FlagAndCodePlaces) {

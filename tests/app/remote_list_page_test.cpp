@@ -339,9 +339,9 @@ TEST_F(PageTest, ImportCountsInTheMessageAndTheListFillsToTheLimit) {
         int size;
     };
     const Case cases[] = {
-        {lower, "Odczytano z pliku 4 pilotow.\nDodano 3 nowych pilotów.", 3},
-        {lower, "Odczytano z pliku 4 pilotow.\nDodano 0 nowych pilotów.", 3},
-        {other, "Odczytano z pliku 0 pilotow.\nDodano 0 nowych pilotów.", 3},
+        {lower, "Odczytano z pliku 4 piloty.\nDodano 3 nowe piloty.", 3},
+        {lower, "Odczytano z pliku 4 piloty.\nDodano 0 nowych pilotów.", 3},
+        {other, "Odczytano z pliku 0 pilotów.\nDodano 0 nowych pilotów.", 3},
     };
     for (const Case& c : cases) {
         chosen = c.file;

@@ -100,8 +100,8 @@ TEST_F(WindowFiles, CsvExportThenImportUsesZvctlsFormatAndShowsTheCounts) {
     ModalAnswers answers{ReadMessage(said)};
     form->MP_CsvInClick();
     EXPECT_EQ(answers.titles, QStringList{ResourceText(64771)});
-    EXPECT_TRUE(said.contains(QString::asprintf(qUtf8Printable(ResourceText(64772)), 2)));
-    EXPECT_TRUE(said.contains(QString::asprintf(qUtf8Printable(ResourceText(64773)), 1)));
+    EXPECT_TRUE(said.contains("Odczytano z pliku 2 piloty.\nDodano 1 nowy pilot."))
+        << said.toStdString();
     ASSERT_EQ(form->PltList.size(), 2);
     EXPECT_EQ(form->PltList[1].sn(), 5002u);
     EXPECT_EQ(form->PltList[1].GetKeyStr(2), "1,2");

@@ -98,10 +98,10 @@ TEST(LanguageModule, DamagedFileIsRefusedBeforeTheTranslatorReadsIt) {
     const QString path = QDir(dir.path()).filePath(QStringLiteral("DEzozi.DE"));
     const auto lookUp = [&](const QByteArray& content) {
         Touch(path, content);
-        const QString text = ResourceTextFromFile(path, 64773);
+        const QString text = ResourceTextFromFile(path, 64885);
         const bool usable = LanguageFileUsable(path);
         if (!usable) {
-            EXPECT_EQ(text, QStringLiteral("Dodano %d nowych pilotów."));
+            EXPECT_EQ(text, QStringLiteral("Brak uprawnień do portu (potrzebna grupa %s)."));
         }
         return usable;
     };
@@ -139,7 +139,7 @@ TEST(LanguageModule, SwitchTextFromFileAndCase) {
     // Texts of another file while Polish is in force.
     EXPECT_EQ(ResourceTextFromFile(german, 64817), QStringLiteral("Programmsprache"));
     EXPECT_EQ(ResourceTextFromFile(german, 64838), QStringLiteral("Zrezygnuj")) << "not in file";
-    EXPECT_EQ(ResourceTextFromFile(german, 64772), QStringLiteral("Odczytano z pliku %d pilotow."))
+    EXPECT_EQ(ResourceTextFromFile(german, 64893), QStringLiteral("Prz. %d"))
         << "a changed conversion is refused";
     EXPECT_EQ(ResourceTextFromFile(broken, 64817), QStringLiteral("Język programu"));
     EXPECT_EQ(ResourceTextFromFile(folder.filePath(QStringLiteral("DEzozi.PL")), 64817),
@@ -156,7 +156,13 @@ TEST(LanguageModule, SwitchTextFromFileAndCase) {
     ASSERT_TRUE(SwitchResources(german));
     EXPECT_EQ(CurrentLanguageIndex(), 4);
     EXPECT_EQ(ResourceText(64817), QStringLiteral("Programmsprache"));
-    EXPECT_EQ(ResourceText(64773), QStringLiteral("%d neue Handsender hinzugefügt."));
+    EXPECT_EQ(ResourceText(64885),
+              QStringLiteral("Keine Berechtigung für den Port (Gruppe %s nötig)."));
+    // A count takes the language's form; a form whose conversions differ gives the Polish one.
+    EXPECT_EQ(CountText(64773, 1), QStringLiteral("1 neuer Handsender hinzugefügt."));
+    EXPECT_EQ(CountText(64773, 5), QStringLiteral("Dodano 5 nowych pilotów."));
+    EXPECT_EQ(CountText(64772, 3), QStringLiteral("Odczytano z pliku 3 piloty."))
+        << "not in the file";
     EXPECT_EQ(
         QCoreApplication::translate("TFORMLANG", "Brak plików językowych.", "Label_none.Caption"),
         QStringLiteral("Keine Sprachdateien."));

@@ -12,14 +12,22 @@
 <context>
     <name>Teksty</name>
     <message>
-        <source>Odczytano z pliku %d pilotow.</source>
-        <comment>64772</comment>
-        <translation>%s Handsender gelesen.</translation>
+        <source>Prz. %d</source>
+        <comment>64893</comment>
+        <translation>Taste %s</translation>
     </message>
     <message>
-        <source>Dodano %d nowych pilotów.</source>
+        <source>Brak uprawnień do portu (potrzebna grupa %s).</source>
+        <comment>64885</comment>
+        <translation>Keine Berechtigung für den Port (Gruppe %s nötig).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Dodano %n nowych pilotów.</source>
         <comment>64773</comment>
-        <translation>%d neue Handsender hinzugefügt.</translation>
+        <translation>
+            <numerusform>%n neuer Handsender hinzugefügt.</numerusform>
+            <numerusform>%n neue Handsender hinzugefügt (%s).</numerusform>
+        </translation>
     </message>
     <message>
         <source>Język programu</source>

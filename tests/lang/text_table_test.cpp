@@ -8,7 +8,7 @@
 namespace {
 
 TEST(TextTable, NumbersAndBuiltinTexts) {
-    EXPECT_EQ(Teksty::Numbers().size(), 152);
+    EXPECT_EQ(Teksty::Numbers().size(), 153);
     EXPECT_EQ(ResourceText(64768), QStringLiteral("Nie zapisano danych na dysk."));
     EXPECT_EQ(ResourceText(64785),
               QStringLiteral("Pilot o tym numerze seryjnym już zarejestrowany na pozycji "));
@@ -38,17 +38,48 @@ TEST(TextTable, FormatConversionsMustMatch) {
             << c.builtin << " / " << c.translated;
 }
 
+// The built-in Polish: one form for 1, another where the last digit is 2-4 but the last two
+// are not 12-14, the "many" form for the rest, 0 included.
+TEST(TextTable, BuiltinCountsTakeThePolishPluralForms) {
+    struct Case {
+        int n;
+        const char* added;
+    };
+    const Case cases[] = {
+        {0, "Dodano 0 nowych pilotów."},    {1, "Dodano 1 nowy pilot."},
+        {2, "Dodano 2 nowe piloty."},       {3, "Dodano 3 nowe piloty."},
+        {4, "Dodano 4 nowe piloty."},       {5, "Dodano 5 nowych pilotów."},
+        {11, "Dodano 11 nowych pilotów."},  {12, "Dodano 12 nowych pilotów."},
+        {14, "Dodano 14 nowych pilotów."},  {21, "Dodano 21 nowych pilotów."},
+        {22, "Dodano 22 nowe piloty."},     {112, "Dodano 112 nowych pilotów."},
+        {1024, "Dodano 1024 nowe piloty."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CountText(64773, c.n), QString::fromUtf8(c.added)) << c.n;
+    EXPECT_EQ(CountText(64900, 1), QStringLiteral("1 zmienione ustawienie"));
+    EXPECT_EQ(CountText(64915, 3), QStringLiteral("…oraz 3 inne pliki"));
+    EXPECT_TRUE(CountText(64774, 1).isEmpty());
+
+    // Read whole, a count text is a harmless format: printf shows its %n instead of writing.
+    EXPECT_EQ(QString::asprintf(qUtf8Printable(ResourceText(64773)), 3),
+              QStringLiteral("Dodano %n nowych pilotów."));
+}
+
 // A translator that answers by number, the way a loaded language file would.
 class NumberTranslator : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char* disambiguation,
-                      int) const override {
+                      int n) const override {
         if (QByteArray(context) != "Teksty")
             return QString();
-        if (QByteArray(disambiguation) == "64772")
-            return QStringLiteral("Read %s remotes."); // wrong conversion: refused
-        if (QByteArray(disambiguation) == "64773")
-            return QStringLiteral("Added %d new remotes.");
+        if (QByteArray(disambiguation) == "64893")
+            return QStringLiteral("Button %s"); // wrong conversion: refused
+        if (QByteArray(disambiguation) == "64885")
+            return QStringLiteral("No permission (group %s).");
+        // Count texts: a form for one, and for more one with a wrong conversion.
+        if (QByteArray(disambiguation) == "64946")
+            return n == 1 ? QStringLiteral("%n remote moved up by %d")
+                          : QStringLiteral("%n remotes moved up by %s");
         return QString::fromUtf8(source).isEmpty() ? QString() : QString();
     }
     bool isEmpty() const override { return false; }
@@ -59,9 +90,13 @@ TEST(TextTable, TranslationByNumberWithFormatGuard) {
     QCoreApplication app(argc, nullptr);
     NumberTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    EXPECT_EQ(ResourceText(64773), QStringLiteral("Added %d new remotes."));
-    EXPECT_EQ(ResourceText(64772), QStringLiteral("Odczytano z pliku %d pilotow."));
+    EXPECT_EQ(ResourceText(64885), QStringLiteral("No permission (group %s)."));
+    EXPECT_EQ(ResourceText(64893), QStringLiteral("Prz. %d"));
     EXPECT_EQ(ResourceText(64769), QStringLiteral("Zamknij program"));
+    EXPECT_EQ(CountText(64946, 1), QStringLiteral("1 remote moved up by %d"));
+    EXPECT_EQ(CountText(64946, 2), QStringLiteral("2 piloty przesunięte o %d poz. w górę listy"));
+    EXPECT_EQ(CountText(64947, 1), QStringLiteral("1 pilot przesunięty o %d poz. w dół listy"))
+        << "not translated";
     QCoreApplication::removeTranslator(&translator);
 }
 
