@@ -220,5 +220,6 @@ void TFormChanges::Fill(const Comparison& comparison) {
 }
 
 void TFormChanges::ShowListNotRead(int cleared) {
-    Label_counts->setText(Numbered(Text::ListNotRead, cleared));
+    Label_counts->setText(
+        QString::asprintf(qUtf8Printable(ResourceText(Text::ListNotRead)), cleared));
 }
