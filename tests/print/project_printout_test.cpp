@@ -119,7 +119,8 @@ TEST_F(Printout, RemotesInPositionOrderOverPagesThatEachOpenWithTheHeaderRow) {
         painter.end();
         const QPoint grey = FindColour(image, HeaderGrey);
         EXPECT_TRUE(grey.y() >= 0 && grey.y() < 10)
-            << "page " << n + 1 << " opens with the header row";
+            << "page " << n + 1 << " opens with the header row, grey at " << grey.x() << ","
+            << grey.y();
     }
 }
 
