@@ -174,10 +174,12 @@ TEST_F(NewRemoteLink, CancelledDialogEndsLearningAndItsLastNoticeIsNotHeardLater
             heard = dialog->Steps().view().serial;
             dialog->BB_end->click();
         } else if (tag == NewRemoteSteps::WaitForRemote) {
+            if (pressedAt < 0)
+                pressedAt = looks; // a first look with nothing pressed: nothing from before
             PressUntilHeard("press 7099999");
         }
     });
-    EXPECT_EQ(heard, "7099999");
+    EXPECT_EQ(heard.toStdString(), "7099999");
     EXPECT_EQ(form->PltList.size(), 1);
 }
 
