@@ -18,7 +18,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,7 +56,7 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return form->PltListSync && form->PltList.size() == 1; }, 30s));
 
         // The learn request is re-sent after each silence, as often as the line allows.
-        lineClock.lineQuiet = [this] { return LineQuiet(*sim, *form->Link); };
+        lineClock.lineQuiet = [this] { return LineIsQuiet(); };
         SetCurrentClock(&lineClock);
         QObject::connect(dialog->T1, &QTimer::timeout, dialog, [this] { ++looks; });
     }

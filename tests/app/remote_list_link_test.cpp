@@ -131,7 +131,7 @@ TEST_F(RemoteListLink, ListReadFillsTheGridWithItsMarks) {
     };
     const int heard = rowOf([](const TpilotClass& r) { return r.idx() == 6; });
     const int deleted = rowOf([](const TpilotClass& r) { return r.sn() == 0; });
-    EXPECT_NE(heard, 6);
+    EXPECT_NE(heard, 6) << "the sort moved remote 7";
     EXPECT_EQ(fill(heard, ColKey1 + 1), LastKey);
     EXPECT_EQ(ink(deleted), DeletedInk);
     Shot("remote-list-by-name");
