@@ -1,10 +1,14 @@
 // Registering a remote by hearing it, end to end: the window and its add-remotes dialog
 // against the emulator on a pseudo-terminal, the remote pressed through the emulator's
-// control socket, real timers running.
+// control socket, the dialog's timers running and the link's time tied to the line.
+#include "clock.h"
 #include "comm64.h"
+#include "exchange_slots.h"
 #include "gui_test_support.h"
+#include "line_quiet.h"
 #include "link_session.h"
 #include "new_remote_dialog.h"
+#include "new_remote_notice.h"
 #include "remote_list_page.h"
 #include "settings_keys.h"
 #include "settings_store.h"
@@ -14,7 +18,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,10 +54,16 @@ protected:
 
         form->MBB_READClick();
         ASSERT_TRUE(WaitFor([&] { return form->PltListSync && form->PltList.size() == 1; }, 30s));
+
+        // The learn request is re-sent after each silence, as often as the line allows.
+        lineClock.lineQuiet = [this] { return LineIsQuiet(); };
+        SetCurrentClock(&lineClock);
+        QObject::connect(dialog->T1, &QTimer::timeout, dialog, [this] { ++looks; });
     }
 
     void TearDown() override {
-        windows.reset();
+        windows.reset(); // the worker stops before the clock it reads goes
+        SetCurrentClock(nullptr);
         sim->Stop();
     }
 
@@ -63,6 +72,23 @@ protected:
     }
     QJsonObject Dump() const { return QJsonDocument::fromJson(Control("dump").toUtf8()).object(); }
     bool Learning() const { return Dump()["learning"].toBool(); }
+    bool LineIsQuiet() const { return LineQuiet(*sim, *form->Link); }
+    // The notice the link holds for the dialog's next look.
+    uint32_t WaitingNotice() const {
+        const NewRemoteNotice notice =
+            ParseNewRemoteNotice(form->Link->tl.Get(ExchangeSlots::NewRemote));
+        return notice.valid ? notice.serial : 0;
+    }
+
+    // Presses at most once per look of the dialog, with nothing in flight, until a look
+    // hears it: a press that lands just after a re-sent learn request is taken as that
+    // request's reply and lost.
+    void PressUntilHeard(const QString& press) {
+        if (looks > pressedAt && LineIsQuiet()) {
+            EXPECT_EQ(Control(press), "ok");
+            pressedAt = looks;
+        }
+    }
 
     // Presses "Dodaj" and, while the dialog shows, acts on each tick of `script` (every
     // 50 ms) until the dialog closes; the script gets the dialog's current step.
@@ -84,6 +110,9 @@ protected:
 
     QTemporaryDir dir;
     TestStore store;
+    WaitClock lineClock{1ms};
+    int looks = 0; // steps the dialog took
+    int pressedAt = -1;
     std::unique_ptr<SimServer> sim;
     std::unique_ptr<AppWindows> windows;
     TForm1* form = nullptr;
@@ -91,19 +120,14 @@ protected:
 };
 
 TEST_F(NewRemoteLink, HeardTwiceConfirmedAndWrittenWithThePatternKeys) {
-    int presses = 0;
     AddWith([&](int tag) {
-        if (tag == NewRemoteSteps::WaitForRemote && presses == 0 && Learning()) {
-            EXPECT_EQ(Control("press 7012345"), "ok");
-            ++presses;
-        } else if (tag == NewRemoteSteps::WaitForSecondPress && presses == 1) {
-            EXPECT_EQ(Control("press 7012345 2"), "ok");
-            ++presses;
-        } else if (tag == NewRemoteSteps::Confirmed) {
+        if (tag == NewRemoteSteps::WaitForRemote)
+            PressUntilHeard("press 7012345");
+        else if (tag == NewRemoteSteps::WaitForSecondPress)
+            PressUntilHeard("press 7012345 2");
+        else if (tag == NewRemoteSteps::Confirmed)
             dialog->BB_OK->click();
-        }
     });
-    ASSERT_EQ(presses, 2);
     ASSERT_EQ(form->PltList.size(), 2);
     EXPECT_EQ(form->PltList[1].sn(), 7012345u);
     EXPECT_EQ(form->PltList[1].nazwa(), QStringLiteral("Pilot sn:7012345"));
@@ -124,21 +148,38 @@ TEST_F(NewRemoteLink, HeardTwiceConfirmedAndWrittenWithThePatternKeys) {
     EXPECT_EQ(added["keys"].toArray(), remotes[0].toObject()["keys"].toArray());
 }
 
-TEST_F(NewRemoteLink, CancelledDialogLeavesLearningModeAndAddsNothing) {
-    bool learned = false;
+// Cancel comes between a press reaching the link and the dialog's next look: the notice
+// left unread belongs to the closed dialog, never to the next one.
+TEST_F(NewRemoteLink, CancelledDialogEndsLearningAndItsLastNoticeIsNotHeardLater) {
     AddWith([&](int tag) {
-        if (tag == NewRemoteSteps::WaitForRemote && Learning()) {
-            learned = true;
+        if (tag != NewRemoteSteps::WaitForRemote)
+            return;
+        dialog->T1->stop(); // the dialog looks no more
+        if (WaitingNotice() == 7012345) {
             dialog->BB_end->click();
+        } else if (LineIsQuiet()) {
+            EXPECT_EQ(Control("press 7012345"), "ok");
         }
     });
-    EXPECT_TRUE(learned);
-    ASSERT_TRUE(WaitFor([&] { return !Learning(); }, 10s));
-    EXPECT_EQ(Control("press 7012345"), "ok");
-    QTest::qWait(500);
+    EXPECT_EQ(WaitingNotice(), 7012345u);
     EXPECT_EQ(form->PltList.size(), 1);
+    ASSERT_TRUE(WaitFor([&] { return !Learning(); }, 10s));
     EXPECT_FALSE(dialog->T1->isActive()) << "nothing is left running";
     EXPECT_TRUE(form->Link->Worker()) << "the link carries on";
+
+    QString heard;
+    AddWith([&](int tag) {
+        if (!dialog->Steps().view().serial.isEmpty()) {
+            heard = dialog->Steps().view().serial;
+            dialog->BB_end->click();
+        } else if (tag == NewRemoteSteps::WaitForRemote) {
+            if (pressedAt < 0)
+                pressedAt = looks; // a first look with nothing pressed: nothing from before
+            PressUntilHeard("press 7099999");
+        }
+    });
+    EXPECT_EQ(heard.toStdString(), "7099999");
+    EXPECT_EQ(form->PltList.size(), 1);
 }
 
 } // namespace

@@ -10,12 +10,14 @@
 #include "sim_server.h"
 #include "slot_bits.h"
 
+#include <QBrush>
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -97,8 +99,41 @@ TEST_F(RemoteListLink, ListReadFillsTheGridWithItsMarks) {
     ASSERT_TRUE(WaitFor([&] { return form->ZvStatus.LastIDX() == 6; }, 20s));
     page->Repaint();
     Shot("remote-list");
+    const auto role = [&](int row, int column, int r) {
+        return page->Model->data(page->Model->index(row, column), r);
+    };
+    const auto fill = [&](int row, int column) {
+        return role(row, column, Qt::BackgroundRole).value<QBrush>().color();
+    };
+    const auto ink = [&](int row) {
+        return role(row, ColSn, Qt::ForegroundRole).value<QBrush>().color();
+    };
+    EXPECT_EQ(text(1, ColName), "Brama garażowa");
+    EXPECT_EQ(fill(1, ColName), Edited);
+    EXPECT_EQ(fill(1, ColSn), QColor(Qt::white));
+    EXPECT_EQ(text(2, ColKey1 + 1), "2,4");
+    EXPECT_EQ(fill(2, ColKey1 + 1), Edited);
+    EXPECT_EQ(fill(2, ColKey1), QColor(Qt::white));
+    EXPECT_EQ(ink(4), DeletedInk);
+    EXPECT_FALSE(role(3, ColSn, Qt::ForegroundRole).isValid()) << "the grid's own ink";
+    EXPECT_TRUE(role(3, ColPattern, PltTableModel::PatternRole).toBool());
+    EXPECT_FALSE(role(1, ColPattern, PltTableModel::PatternRole).toBool());
+    EXPECT_EQ(fill(6, ColKey1 + 1), LastKey) << "remote 7 was just heard with key 2";
+    EXPECT_EQ(fill(6, ColKey1), QColor(Qt::white));
+
+    // Sorted by name, the marks go with their remotes.
     emit page->SG_plt->horizontalHeader()->sectionClicked(ColName);
-    EXPECT_EQ(form->PltList[0].nazwa(), "Brama garażowa");
+    EXPECT_EQ(text(0, ColName), "Brama garażowa");
+    EXPECT_EQ(fill(0, ColName), Edited);
+    const auto rowOf = [&](auto match) {
+        const auto& items = form->PltList.Items();
+        return int(std::find_if(items.begin(), items.end(), match) - items.begin());
+    };
+    const int heard = rowOf([](const TpilotClass& r) { return r.idx() == 6; });
+    const int deleted = rowOf([](const TpilotClass& r) { return r.sn() == 0; });
+    EXPECT_NE(heard, 6) << "the sort moved remote 7";
+    EXPECT_EQ(fill(heard, ColKey1 + 1), LastKey);
+    EXPECT_EQ(ink(deleted), DeletedInk);
     Shot("remote-list-by-name");
     page->SG_plt->verticalScrollBar()->setValue(page->SG_plt->verticalScrollBar()->maximum());
     Shot("remote-list-end");

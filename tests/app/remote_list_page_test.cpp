@@ -11,6 +11,7 @@
 #include "status_record.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -229,18 +230,32 @@ TEST_F(PageTest, DeleteAsksThenSelectsBelowOrAbove) {
     EXPECT_EQ(answers.Given(), asked);
 }
 
+// Counts the Enter presses that reach a widget.
+struct EnterCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)
+            ++count;
+        return false;
+    }
+};
+
 TEST_F(PageTest, SearchFromTheBoxSelectsTheCells) {
     list.GenerateNewPlt(1234, "x");
     list.GenerateNewPlt(5, "Remote 1234");
     Make();
+    EnterCounter window;
+    page->installEventFilter(&window);
+    page->SelectCell(2, ColKey1); // the search wraps round to the first remote
     page->EditSR->setText("1234");
     QTest::keyClick(page->EditSR, Qt::Key_Return);
-    EXPECT_EQ(page->SelectedRow(), 0);
+    EXPECT_EQ(page->SelectedRow(), 0) << "Enter searches";
     EXPECT_EQ(page->SelectedColumn(), ColSn);
+    EXPECT_EQ(window.count, 0) << "Enter is swallowed: the window never sees it";
     page->MBB_searchClick();
     EXPECT_EQ(page->SelectedRow(), 1);
     EXPECT_EQ(page->SelectedColumn(), ColName);
-    EXPECT_EQ(page->EditSR->text(), "1234") << "Enter is swallowed";
 }
 
 TEST_F(PageTest, HeaderClicksSortAndThePatternFollowsSpaceAndClicks) {
