@@ -876,72 +876,72 @@
     <message>
         <source>Lista pilotów jest niepełna: jej odczyt z modułu został przerwany. Odczytaj ją ponownie.</source>
         <comment>64927</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Handsenderliste ist unvollständig: Das Lesen aus der Steuerung wurde abgebrochen. Lesen Sie die Liste erneut.</translation>
     </message>
     <message>
         <source>lista pilotów niepełna</source>
         <comment>64928</comment>
-        <translation type="unfinished"></translation>
+        <translation>Handsenderliste unvollständig</translation>
     </message>
     <message>
         <source>Lista pilotów jest niepełna, bo jej odczyt z modułu został przerwany. Piloty, których na niej brak, zostaną skasowane w module. Wysłać ją mimo to?</source>
         <comment>64929</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Handsenderliste ist unvollständig, weil das Lesen aus der Steuerung abgebrochen wurde. Handsender, die darin fehlen, werden aus der Steuerung gelöscht. Trotzdem senden?</translation>
     </message>
     <message>
         <source>Zapis listy pilotów został przerwany. Moduł może teraz przechowywać część nowej i część poprzedniej listy. Odczytaj listę z modułu albo wyślij dane ponownie.</source>
         <comment>64930</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben der Handsenderliste wurde abgebrochen. Die Steuerung kann jetzt einen Teil der neuen und einen Teil der vorherigen Liste enthalten. Lesen Sie die Liste aus der Steuerung oder senden Sie die Daten erneut.</translation>
     </message>
     <message>
         <source>Lista pilotów modułu nie została odczytana. Zapis skasuje w nim piloty: %d</source>
         <comment>64931</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Handsenderliste der Steuerung wurde nicht gelesen. Das Schreiben löscht darin Handsender: %d</translation>
     </message>
     <message>
         <source>Wiersz %d: niedomknięty lub zbędny cudzysłów.</source>
         <comment>64952</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %d: nicht geschlossenes oder überzähliges Anführungszeichen.</translation>
     </message>
     <message>
         <source>Wiersz %d: oczekiwane pola to %s.</source>
         <comment>64953</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %d: erwartet werden die Felder %s.</translation>
     </message>
     <message>
         <source>Wiersz %d, kolumna %s: niedozwolona wartość „%s” (dozwolone: %s).</source>
         <comment>64954</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %d, Spalte %s: unzulässiger Wert „%s“ (zulässig: %s).</translation>
     </message>
     <message>
         <source>Wiersz %d: nazwa „%s” ma więcej niż %d znaków.</source>
         <comment>64955</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %d: Der Name „%s“ ist länger als %d Zeichen.</translation>
     </message>
     <message>
         <source>Wiersz %d: nazwa zawiera znak, którego sterownik nie zapisze: %s.</source>
         <comment>64956</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %d: Der Name enthält ein Zeichen, das die Steuerung nicht speichern kann: %s.</translation>
     </message>
     <message>
         <source>Plik nie jest zapisany ani w kodowaniu UTF-8, ani w windows-1250.</source>
         <comment>64957</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist weder in UTF-8 noch in windows-1250 codiert.</translation>
     </message>
     <message>
         <source>Plik jest za duży jak na listę pilotów (ponad %d MB lub ponad %d wierszy).</source>
         <comment>64958</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß für eine Handsenderliste (über %d MB oder über %d Zeilen).</translation>
     </message>
     <message>
         <source>Nazwy w wierszach %s są dłuższe niż %d znaków. Dodać piloty z nazwami skróconymi do %d znaków?</source>
         <comment>64959</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen in den Zeilen %s sind länger als %d Zeichen. Handsender mit auf %d Zeichen gekürzten Namen hinzufügen?</translation>
     </message>
     <message>
         <source>Na porcie %s jest teraz inny adapter, użyto zapamiętanego adaptera na %s.</source>
         <comment>64960</comment>
-        <translation type="unfinished"></translation>
+        <translation>An Port %s ist jetzt ein anderer Adapter, der gespeicherte Adapter wurde an %s verwendet.</translation>
     </message>
 </context>
 </TS>

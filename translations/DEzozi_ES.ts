@@ -876,72 +876,72 @@
     <message>
         <source>Lista pilotów jest niepełna: jej odczyt z modułu został przerwany. Odczytaj ją ponownie.</source>
         <comment>64927</comment>
-        <translation type="unfinished"></translation>
+        <translation>La lista de mandos está incompleta: su lectura desde el controlador se interrumpió. Vuelva a leerla.</translation>
     </message>
     <message>
         <source>lista pilotów niepełna</source>
         <comment>64928</comment>
-        <translation type="unfinished"></translation>
+        <translation>lista de mandos incompleta</translation>
     </message>
     <message>
         <source>Lista pilotów jest niepełna, bo jej odczyt z modułu został przerwany. Piloty, których na niej brak, zostaną skasowane w module. Wysłać ją mimo to?</source>
         <comment>64929</comment>
-        <translation type="unfinished"></translation>
+        <translation>La lista de mandos está incompleta porque su lectura desde el controlador se interrumpió. Los mandos que falten en ella se eliminarán del controlador. ¿Enviarla de todos modos?</translation>
     </message>
     <message>
         <source>Zapis listy pilotów został przerwany. Moduł może teraz przechowywać część nowej i część poprzedniej listy. Odczytaj listę z modułu albo wyślij dane ponownie.</source>
         <comment>64930</comment>
-        <translation type="unfinished"></translation>
+        <translation>La escritura de la lista de mandos se interrumpió. El controlador puede contener ahora una parte de la lista nueva y otra de la anterior. Lea la lista desde el controlador o vuelva a enviar los datos.</translation>
     </message>
     <message>
         <source>Lista pilotów modułu nie została odczytana. Zapis skasuje w nim piloty: %d</source>
         <comment>64931</comment>
-        <translation type="unfinished"></translation>
+        <translation>La lista de mandos del controlador no se ha leído. Mandos que la escritura eliminará del controlador: %d</translation>
     </message>
     <message>
         <source>Wiersz %d: niedomknięty lub zbędny cudzysłów.</source>
         <comment>64952</comment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %d: comillas sin cerrar o sobrantes.</translation>
     </message>
     <message>
         <source>Wiersz %d: oczekiwane pola to %s.</source>
         <comment>64953</comment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %d: los campos esperados son %s.</translation>
     </message>
     <message>
         <source>Wiersz %d, kolumna %s: niedozwolona wartość „%s” (dozwolone: %s).</source>
         <comment>64954</comment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %d, columna %s: valor «%s» no permitido (permitido: %s).</translation>
     </message>
     <message>
         <source>Wiersz %d: nazwa „%s” ma więcej niż %d znaków.</source>
         <comment>64955</comment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %d: el nombre «%s» tiene más de %d caracteres.</translation>
     </message>
     <message>
         <source>Wiersz %d: nazwa zawiera znak, którego sterownik nie zapisze: %s.</source>
         <comment>64956</comment>
-        <translation type="unfinished"></translation>
+        <translation>Línea %d: el nombre contiene un carácter que el controlador no puede guardar: %s.</translation>
     </message>
     <message>
         <source>Plik nie jest zapisany ani w kodowaniu UTF-8, ani w windows-1250.</source>
         <comment>64957</comment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no está codificado ni en UTF-8 ni en windows-1250.</translation>
     </message>
     <message>
         <source>Plik jest za duży jak na listę pilotów (ponad %d MB lub ponad %d wierszy).</source>
         <comment>64958</comment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es demasiado grande para una lista de mandos (más de %d MB o más de %d líneas).</translation>
     </message>
     <message>
         <source>Nazwy w wierszach %s są dłuższe niż %d znaków. Dodać piloty z nazwami skróconymi do %d znaków?</source>
         <comment>64959</comment>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres de las líneas %s tienen más de %d caracteres. ¿Añadir los mandos con los nombres acortados a %d caracteres?</translation>
     </message>
     <message>
         <source>Na porcie %s jest teraz inny adapter, użyto zapamiętanego adaptera na %s.</source>
         <comment>64960</comment>
-        <translation type="unfinished"></translation>
+        <translation>En el puerto %s hay ahora otro adaptador, se usó en %s el adaptador memorizado.</translation>
     </message>
 </context>
 </TS>

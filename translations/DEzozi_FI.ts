@@ -876,72 +876,72 @@
     <message>
         <source>Lista pilotów jest niepełna: jej odczyt z modułu został przerwany. Odczytaj ją ponownie.</source>
         <comment>64927</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kauko-ohjainluettelo on vajaa: sen lukeminen ohjaimesta keskeytyi. Lue se uudelleen.</translation>
     </message>
     <message>
         <source>lista pilotów niepełna</source>
         <comment>64928</comment>
-        <translation type="unfinished"></translation>
+        <translation>kauko-ohjainluettelo vajaa</translation>
     </message>
     <message>
         <source>Lista pilotów jest niepełna, bo jej odczyt z modułu został przerwany. Piloty, których na niej brak, zostaną skasowane w module. Wysłać ją mimo to?</source>
         <comment>64929</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kauko-ohjainluettelo on vajaa, koska sen lukeminen ohjaimesta keskeytyi. Luettelosta puuttuvat kauko-ohjaimet poistetaan ohjaimesta. Lähetetäänkö silti?</translation>
     </message>
     <message>
         <source>Zapis listy pilotów został przerwany. Moduł może teraz przechowywać część nowej i część poprzedniej listy. Odczytaj listę z modułu albo wyślij dane ponownie.</source>
         <comment>64930</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kauko-ohjainluettelon kirjoitus keskeytyi. Ohjaimessa voi nyt olla osa uudesta ja osa edellisestä luettelosta. Lue luettelo ohjaimesta tai lähetä tiedot uudelleen.</translation>
     </message>
     <message>
         <source>Lista pilotów modułu nie została odczytana. Zapis skasuje w nim piloty: %d</source>
         <comment>64931</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ohjaimen kauko-ohjainluetteloa ei ole luettu. Kirjoitus poistaa siitä kauko-ohjaimia: %d</translation>
     </message>
     <message>
         <source>Wiersz %d: niedomknięty lub zbędny cudzysłów.</source>
         <comment>64952</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rivi %d: sulkematon tai ylimääräinen lainausmerkki.</translation>
     </message>
     <message>
         <source>Wiersz %d: oczekiwane pola to %s.</source>
         <comment>64953</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rivi %d: odotetut kentät ovat %s.</translation>
     </message>
     <message>
         <source>Wiersz %d, kolumna %s: niedozwolona wartość „%s” (dozwolone: %s).</source>
         <comment>64954</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rivi %d, sarake %s: arvo ”%s” ei ole sallittu (sallittu: %s).</translation>
     </message>
     <message>
         <source>Wiersz %d: nazwa „%s” ma więcej niż %d znaków.</source>
         <comment>64955</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rivi %d: nimi ”%s” on yli %d merkkiä pitkä.</translation>
     </message>
     <message>
         <source>Wiersz %d: nazwa zawiera znak, którego sterownik nie zapisze: %s.</source>
         <comment>64956</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rivi %d: nimessä on merkki, jota ohjain ei voi tallentaa: %s.</translation>
     </message>
     <message>
         <source>Plik nie jest zapisany ani w kodowaniu UTF-8, ani w windows-1250.</source>
         <comment>64957</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiedoston merkistökoodaus ei ole UTF-8 eikä windows-1250.</translation>
     </message>
     <message>
         <source>Plik jest za duży jak na listę pilotów (ponad %d MB lub ponad %d wierszy).</source>
         <comment>64958</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto on liian suuri kauko-ohjainluetteloksi (yli %d Mt tai yli %d riviä).</translation>
     </message>
     <message>
         <source>Nazwy w wierszach %s są dłuższe niż %d znaków. Dodać piloty z nazwami skróconymi do %d znaków?</source>
         <comment>64959</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rivien %s nimet ovat yli %d merkkiä pitkiä. Lisätäänkö kauko-ohjaimet nimillä, jotka on lyhennetty %d merkkiin?</translation>
     </message>
     <message>
         <source>Na porcie %s jest teraz inny adapter, użyto zapamiętanego adaptera na %s.</source>
         <comment>64960</comment>
-        <translation type="unfinished"></translation>
+        <translation>Portissa %s on nyt eri sovitin, tallennettu sovitin käytössä portissa %s.</translation>
     </message>
 </context>
 </TS>

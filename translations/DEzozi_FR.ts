@@ -876,72 +876,72 @@
     <message>
         <source>Lista pilotów jest niepełna: jej odczyt z modułu został przerwany. Odczytaj ją ponownie.</source>
         <comment>64927</comment>
-        <translation type="unfinished"></translation>
+        <translation>La liste des télécommandes est incomplète&#xa0;: sa lecture depuis le récepteur a été interrompue. Relisez-la.</translation>
     </message>
     <message>
         <source>lista pilotów niepełna</source>
         <comment>64928</comment>
-        <translation type="unfinished"></translation>
+        <translation>liste des télécommandes incomplète</translation>
     </message>
     <message>
         <source>Lista pilotów jest niepełna, bo jej odczyt z modułu został przerwany. Piloty, których na niej brak, zostaną skasowane w module. Wysłać ją mimo to?</source>
         <comment>64929</comment>
-        <translation type="unfinished"></translation>
+        <translation>La liste des télécommandes est incomplète, car sa lecture depuis le récepteur a été interrompue. Les télécommandes absentes de la liste seront supprimées du récepteur. L&apos;envoyer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Zapis listy pilotów został przerwany. Moduł może teraz przechowywać część nowej i część poprzedniej listy. Odczytaj listę z modułu albo wyślij dane ponownie.</source>
         <comment>64930</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écriture de la liste des télécommandes a été interrompue. Le récepteur peut maintenant contenir une partie de la nouvelle liste et une partie de la précédente. Relisez la liste depuis le récepteur ou renvoyez les données.</translation>
     </message>
     <message>
         <source>Lista pilotów modułu nie została odczytana. Zapis skasuje w nim piloty: %d</source>
         <comment>64931</comment>
-        <translation type="unfinished"></translation>
+        <translation>La liste des télécommandes du récepteur n&apos;a pas été lue. Télécommandes que l&apos;écriture y supprimera&#xa0;: %d</translation>
     </message>
     <message>
         <source>Wiersz %d: niedomknięty lub zbędny cudzysłów.</source>
         <comment>64952</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %d&#xa0;: guillemet non fermé ou en trop.</translation>
     </message>
     <message>
         <source>Wiersz %d: oczekiwane pola to %s.</source>
         <comment>64953</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %d&#xa0;: les champs attendus sont %s.</translation>
     </message>
     <message>
         <source>Wiersz %d, kolumna %s: niedozwolona wartość „%s” (dozwolone: %s).</source>
         <comment>64954</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %d, colonne %s&#xa0;: valeur «&#xa0;%s&#xa0;» non autorisée (autorisé&#xa0;: %s).</translation>
     </message>
     <message>
         <source>Wiersz %d: nazwa „%s” ma więcej niż %d znaków.</source>
         <comment>64955</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %d&#xa0;: le nom «&#xa0;%s&#xa0;» dépasse %d caractères.</translation>
     </message>
     <message>
         <source>Wiersz %d: nazwa zawiera znak, którego sterownik nie zapisze: %s.</source>
         <comment>64956</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %d&#xa0;: le nom contient un caractère que le récepteur ne peut pas enregistrer&#xa0;: %s.</translation>
     </message>
     <message>
         <source>Plik nie jest zapisany ani w kodowaniu UTF-8, ani w windows-1250.</source>
         <comment>64957</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est encodé ni en UTF-8 ni en windows-1250.</translation>
     </message>
     <message>
         <source>Plik jest za duży jak na listę pilotów (ponad %d MB lub ponad %d wierszy).</source>
         <comment>64958</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop volumineux pour une liste de télécommandes (plus de %d Mo ou plus de %d lignes).</translation>
     </message>
     <message>
         <source>Nazwy w wierszach %s są dłuższe niż %d znaków. Dodać piloty z nazwami skróconymi do %d znaków?</source>
         <comment>64959</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les noms des lignes %s dépassent %d caractères. Ajouter les télécommandes avec des noms raccourcis à %d caractères&#xa0;?</translation>
     </message>
     <message>
         <source>Na porcie %s jest teraz inny adapter, użyto zapamiętanego adaptera na %s.</source>
         <comment>64960</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le port %s a maintenant un autre adaptateur, l&apos;adaptateur mémorisé a été utilisé sur %s.</translation>
     </message>
 </context>
 </TS>

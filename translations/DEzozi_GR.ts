@@ -876,72 +876,72 @@
     <message>
         <source>Lista pilotów jest niepełna: jej odczyt z modułu został przerwany. Odczytaj ją ponownie.</source>
         <comment>64927</comment>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα τηλεχειριστηρίων είναι ελλιπής: η ανάγνωσή της από τον ελεγκτή διακόπηκε. Διαβάστε την ξανά.</translation>
     </message>
     <message>
         <source>lista pilotów niepełna</source>
         <comment>64928</comment>
-        <translation type="unfinished"></translation>
+        <translation>ελλιπής λίστα τηλεχειριστηρίων</translation>
     </message>
     <message>
         <source>Lista pilotów jest niepełna, bo jej odczyt z modułu został przerwany. Piloty, których na niej brak, zostaną skasowane w module. Wysłać ją mimo to?</source>
         <comment>64929</comment>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα τηλεχειριστηρίων είναι ελλιπής, επειδή η ανάγνωσή της από τον ελεγκτή διακόπηκε. Τα τηλεχειριστήρια που λείπουν από αυτήν θα αφαιρεθούν από τον ελεγκτή. Αποστολή παρ&apos; όλα αυτά;</translation>
     </message>
     <message>
         <source>Zapis listy pilotów został przerwany. Moduł może teraz przechowywać część nowej i część poprzedniej listy. Odczytaj listę z modułu albo wyślij dane ponownie.</source>
         <comment>64930</comment>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή της λίστας τηλεχειριστηρίων διακόπηκε. Ο ελεγκτής μπορεί τώρα να περιέχει μέρος της νέας και μέρος της προηγούμενης λίστας. Διαβάστε τη λίστα από τον ελεγκτή ή στείλτε ξανά τα δεδομένα.</translation>
     </message>
     <message>
         <source>Lista pilotów modułu nie została odczytana. Zapis skasuje w nim piloty: %d</source>
         <comment>64931</comment>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα τηλεχειριστηρίων του ελεγκτή δεν διαβάστηκε. Τηλεχειριστήρια που θα αφαιρεθούν από αυτόν με την εγγραφή: %d</translation>
     </message>
     <message>
         <source>Wiersz %d: niedomknięty lub zbędny cudzysłów.</source>
         <comment>64952</comment>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή %d: εισαγωγικά που δεν κλείνουν ή περισσεύουν.</translation>
     </message>
     <message>
         <source>Wiersz %d: oczekiwane pola to %s.</source>
         <comment>64953</comment>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή %d: τα αναμενόμενα πεδία είναι %s.</translation>
     </message>
     <message>
         <source>Wiersz %d, kolumna %s: niedozwolona wartość „%s” (dozwolone: %s).</source>
         <comment>64954</comment>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή %d, στήλη %s: μη επιτρεπτή τιμή «%s» (επιτρέπεται: %s).</translation>
     </message>
     <message>
         <source>Wiersz %d: nazwa „%s” ma więcej niż %d znaków.</source>
         <comment>64955</comment>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή %d: το όνομα «%s» έχει περισσότερους από %d χαρακτήρες.</translation>
     </message>
     <message>
         <source>Wiersz %d: nazwa zawiera znak, którego sterownik nie zapisze: %s.</source>
         <comment>64956</comment>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή %d: το όνομα περιέχει χαρακτήρα που ο ελεγκτής δεν μπορεί να αποθηκεύσει: %s.</translation>
     </message>
     <message>
         <source>Plik nie jest zapisany ani w kodowaniu UTF-8, ani w windows-1250.</source>
         <comment>64957</comment>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν είναι κωδικοποιημένο ούτε σε UTF-8 ούτε σε windows-1250.</translation>
     </message>
     <message>
         <source>Plik jest za duży jak na listę pilotów (ponad %d MB lub ponad %d wierszy).</source>
         <comment>64958</comment>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο είναι πολύ μεγάλο για λίστα τηλεχειριστηρίων (πάνω από %d MB ή πάνω από %d γραμμές).</translation>
     </message>
     <message>
         <source>Nazwy w wierszach %s są dłuższe niż %d znaków. Dodać piloty z nazwami skróconymi do %d znaków?</source>
         <comment>64959</comment>
-        <translation type="unfinished"></translation>
+        <translation>Τα ονόματα στις γραμμές %s έχουν περισσότερους από %d χαρακτήρες. Προσθήκη των τηλεχειριστηρίων με ονόματα συντομευμένα στους %d χαρακτήρες;</translation>
     </message>
     <message>
         <source>Na porcie %s jest teraz inny adapter, użyto zapamiętanego adaptera na %s.</source>
         <comment>64960</comment>
-        <translation type="unfinished"></translation>
+        <translation>Στη θύρα %s υπάρχει τώρα άλλος προσαρμογέας, χρησιμοποιήθηκε ο αποθηκευμένος προσαρμογέας στη %s.</translation>
     </message>
 </context>
 </TS>

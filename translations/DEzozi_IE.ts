@@ -886,72 +886,72 @@
     <message>
         <source>Lista pilotów jest niepełna: jej odczyt z modułu został przerwany. Odczytaj ją ponownie.</source>
         <comment>64927</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tá liosta na gcianrialtán neamhiomlán: cuireadh isteach ar a léamh ón rialaitheoir. Léigh arís é.</translation>
     </message>
     <message>
         <source>lista pilotów niepełna</source>
         <comment>64928</comment>
-        <translation type="unfinished"></translation>
+        <translation>liosta na gcianrialtán neamhiomlán</translation>
     </message>
     <message>
         <source>Lista pilotów jest niepełna, bo jej odczyt z modułu został przerwany. Piloty, których na niej brak, zostaną skasowane w module. Wysłać ją mimo to?</source>
         <comment>64929</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tá liosta na gcianrialtán neamhiomlán, mar gur cuireadh isteach ar a léamh ón rialaitheoir. Scriosfar ón rialaitheoir na cianrialtáin nach bhfuil ar an liosta. Seol mar sin féin?</translation>
     </message>
     <message>
         <source>Zapis listy pilotów został przerwany. Moduł może teraz przechowywać część nowej i część poprzedniej listy. Odczytaj listę z modułu albo wyślij dane ponownie.</source>
         <comment>64930</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cuireadh isteach ar scríobh liosta na gcianrialtán. D&apos;fhéadfadh cuid den liosta nua agus cuid den seanliosta a bheith sa rialaitheoir anois. Léigh an liosta ón rialaitheoir nó seol na sonraí arís.</translation>
     </message>
     <message>
         <source>Lista pilotów modułu nie została odczytana. Zapis skasuje w nim piloty: %d</source>
         <comment>64931</comment>
-        <translation type="unfinished"></translation>
+        <translation>Níor léadh liosta cianrialtán an rialaitheora. Cianrialtáin a scriosfaidh an scríobh as: %d</translation>
     </message>
     <message>
         <source>Wiersz %d: niedomknięty lub zbędny cudzysłów.</source>
         <comment>64952</comment>
-        <translation type="unfinished"></translation>
+        <translation>Líne %d: comhartha athfhriotail gan dúnadh nó breise.</translation>
     </message>
     <message>
         <source>Wiersz %d: oczekiwane pola to %s.</source>
         <comment>64953</comment>
-        <translation type="unfinished"></translation>
+        <translation>Líne %d: na réimsí a bhfuiltear ag súil leo: %s.</translation>
     </message>
     <message>
         <source>Wiersz %d, kolumna %s: niedozwolona wartość „%s” (dozwolone: %s).</source>
         <comment>64954</comment>
-        <translation type="unfinished"></translation>
+        <translation>Líne %d, colún %s: luach nach gceadaítear “%s” (ceadaithe: %s).</translation>
     </message>
     <message>
         <source>Wiersz %d: nazwa „%s” ma więcej niż %d znaków.</source>
         <comment>64955</comment>
-        <translation type="unfinished"></translation>
+        <translation>Líne %d: tá an t-ainm “%s” rófhada (uasmhéid carachtar: %d).</translation>
     </message>
     <message>
         <source>Wiersz %d: nazwa zawiera znak, którego sterownik nie zapisze: %s.</source>
         <comment>64956</comment>
-        <translation type="unfinished"></translation>
+        <translation>Líne %d: tá carachtar san ainm nach féidir leis an rialaitheoir a stóráil: %s.</translation>
     </message>
     <message>
         <source>Plik nie jest zapisany ani w kodowaniu UTF-8, ani w windows-1250.</source>
         <comment>64957</comment>
-        <translation type="unfinished"></translation>
+        <translation>Níl an comhad ionchódaithe in UTF-8 ná in windows-1250.</translation>
     </message>
     <message>
         <source>Plik jest za duży jak na listę pilotów (ponad %d MB lub ponad %d wierszy).</source>
         <comment>64958</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tá an comhad rómhór do liosta cianrialtán (méid os cionn %d MB, nó líon na línte os cionn %d).</translation>
     </message>
     <message>
         <source>Nazwy w wierszach %s są dłuższe niż %d znaków. Dodać piloty z nazwami skróconymi do %d znaków?</source>
         <comment>64959</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tá na hainmneacha sna línte %s rófhada (uasmhéid carachtar: %d). Na cianrialtáin a chur leis agus a n-ainmneacha giorraithe go dtí an t-uasmhéid (%d)?</translation>
     </message>
     <message>
         <source>Na porcie %s jest teraz inny adapter, użyto zapamiętanego adaptera na %s.</source>
         <comment>64960</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tá oiriúnóir eile ar phort %s anois, úsáideadh an t-oiriúnóir stóráilte ar %s.</translation>
     </message>
 </context>
 </TS>

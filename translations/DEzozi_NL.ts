@@ -876,72 +876,72 @@
     <message>
         <source>Lista pilotów jest niepełna: jej odczyt z modułu został przerwany. Odczytaj ją ponownie.</source>
         <comment>64927</comment>
-        <translation type="unfinished"></translation>
+        <translation>De handzenderlijst is onvolledig: het lezen uit de besturing is afgebroken. Lees de lijst opnieuw.</translation>
     </message>
     <message>
         <source>lista pilotów niepełna</source>
         <comment>64928</comment>
-        <translation type="unfinished"></translation>
+        <translation>handzenderlijst onvolledig</translation>
     </message>
     <message>
         <source>Lista pilotów jest niepełna, bo jej odczyt z modułu został przerwany. Piloty, których na niej brak, zostaną skasowane w module. Wysłać ją mimo to?</source>
         <comment>64929</comment>
-        <translation type="unfinished"></translation>
+        <translation>De handzenderlijst is onvolledig, omdat het lezen uit de besturing is afgebroken. Handzenders die in de lijst ontbreken, worden uit de besturing verwijderd. Toch verzenden?</translation>
     </message>
     <message>
         <source>Zapis listy pilotów został przerwany. Moduł może teraz przechowywać część nowej i część poprzedniej listy. Odczytaj listę z modułu albo wyślij dane ponownie.</source>
         <comment>64930</comment>
-        <translation type="unfinished"></translation>
+        <translation>Het schrijven van de handzenderlijst is afgebroken. De besturing kan nu deels de nieuwe en deels de vorige lijst bevatten. Lees de lijst uit de besturing of verzend de gegevens opnieuw.</translation>
     </message>
     <message>
         <source>Lista pilotów modułu nie została odczytana. Zapis skasuje w nim piloty: %d</source>
         <comment>64931</comment>
-        <translation type="unfinished"></translation>
+        <translation>De handzenderlijst van de besturing is niet gelezen. Schrijven verwijdert er handzenders uit: %d</translation>
     </message>
     <message>
         <source>Wiersz %d: niedomknięty lub zbędny cudzysłów.</source>
         <comment>64952</comment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %d: niet-gesloten of overbodig aanhalingsteken.</translation>
     </message>
     <message>
         <source>Wiersz %d: oczekiwane pola to %s.</source>
         <comment>64953</comment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %d: de verwachte velden zijn %s.</translation>
     </message>
     <message>
         <source>Wiersz %d, kolumna %s: niedozwolona wartość „%s” (dozwolone: %s).</source>
         <comment>64954</comment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %d, kolom %s: ongeldige waarde ‘%s’ (toegestaan: %s).</translation>
     </message>
     <message>
         <source>Wiersz %d: nazwa „%s” ma więcej niż %d znaków.</source>
         <comment>64955</comment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %d: naam ‘%s’ is langer dan %d tekens.</translation>
     </message>
     <message>
         <source>Wiersz %d: nazwa zawiera znak, którego sterownik nie zapisze: %s.</source>
         <comment>64956</comment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %d: de naam bevat een teken dat de besturing niet kan opslaan: %s.</translation>
     </message>
     <message>
         <source>Plik nie jest zapisany ani w kodowaniu UTF-8, ani w windows-1250.</source>
         <comment>64957</comment>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is niet in UTF-8 en niet in windows-1250 gecodeerd.</translation>
     </message>
     <message>
         <source>Plik jest za duży jak na listę pilotów (ponad %d MB lub ponad %d wierszy).</source>
         <comment>64958</comment>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is te groot voor een handzenderlijst (meer dan %d MB of meer dan %d regels).</translation>
     </message>
     <message>
         <source>Nazwy w wierszach %s są dłuższe niż %d znaków. Dodać piloty z nazwami skróconymi do %d znaków?</source>
         <comment>64959</comment>
-        <translation type="unfinished"></translation>
+        <translation>De namen in regels %s zijn langer dan %d tekens. Handzenders toevoegen met namen ingekort tot %d tekens?</translation>
     </message>
     <message>
         <source>Na porcie %s jest teraz inny adapter, użyto zapamiętanego adaptera na %s.</source>
         <comment>64960</comment>
-        <translation type="unfinished"></translation>
+        <translation>Op poort %s zit nu een andere adapter, de opgeslagen adapter is gebruikt op %s.</translation>
     </message>
 </context>
 </TS>

@@ -876,72 +876,72 @@
     <message>
         <source>Lista pilotów jest niepełna: jej odczyt z modułu został przerwany. Odczytaj ją ponownie.</source>
         <comment>64927</comment>
-        <translation type="unfinished"></translation>
+        <translation>A lista de comandos está incompleta: a sua leitura do controlador foi interrompida. Leia-a novamente.</translation>
     </message>
     <message>
         <source>lista pilotów niepełna</source>
         <comment>64928</comment>
-        <translation type="unfinished"></translation>
+        <translation>lista de comandos incompleta</translation>
     </message>
     <message>
         <source>Lista pilotów jest niepełna, bo jej odczyt z modułu został przerwany. Piloty, których na niej brak, zostaną skasowane w module. Wysłać ją mimo to?</source>
         <comment>64929</comment>
-        <translation type="unfinished"></translation>
+        <translation>A lista de comandos está incompleta porque a sua leitura do controlador foi interrompida. Os comandos que faltam na lista serão eliminados do controlador. Enviá-la mesmo assim?</translation>
     </message>
     <message>
         <source>Zapis listy pilotów został przerwany. Moduł może teraz przechowywać część nowej i część poprzedniej listy. Odczytaj listę z modułu albo wyślij dane ponownie.</source>
         <comment>64930</comment>
-        <translation type="unfinished"></translation>
+        <translation>A escrita da lista de comandos foi interrompida. O controlador pode agora conter parte da lista nova e parte da anterior. Leia a lista do controlador ou envie novamente os dados.</translation>
     </message>
     <message>
         <source>Lista pilotów modułu nie została odczytana. Zapis skasuje w nim piloty: %d</source>
         <comment>64931</comment>
-        <translation type="unfinished"></translation>
+        <translation>A lista de comandos do controlador não foi lida. Comandos que a escrita eliminará do controlador: %d</translation>
     </message>
     <message>
         <source>Wiersz %d: niedomknięty lub zbędny cudzysłów.</source>
         <comment>64952</comment>
-        <translation type="unfinished"></translation>
+        <translation>Linha %d: aspas não fechadas ou a mais.</translation>
     </message>
     <message>
         <source>Wiersz %d: oczekiwane pola to %s.</source>
         <comment>64953</comment>
-        <translation type="unfinished"></translation>
+        <translation>Linha %d: os campos esperados são %s.</translation>
     </message>
     <message>
         <source>Wiersz %d, kolumna %s: niedozwolona wartość „%s” (dozwolone: %s).</source>
         <comment>64954</comment>
-        <translation type="unfinished"></translation>
+        <translation>Linha %d, coluna %s: valor «%s» não permitido (permitido: %s).</translation>
     </message>
     <message>
         <source>Wiersz %d: nazwa „%s” ma więcej niż %d znaków.</source>
         <comment>64955</comment>
-        <translation type="unfinished"></translation>
+        <translation>Linha %d: o nome «%s» tem mais de %d caracteres.</translation>
     </message>
     <message>
         <source>Wiersz %d: nazwa zawiera znak, którego sterownik nie zapisze: %s.</source>
         <comment>64956</comment>
-        <translation type="unfinished"></translation>
+        <translation>Linha %d: o nome contém um carácter que o controlador não consegue guardar: %s.</translation>
     </message>
     <message>
         <source>Plik nie jest zapisany ani w kodowaniu UTF-8, ani w windows-1250.</source>
         <comment>64957</comment>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro não está codificado em UTF-8 nem em windows-1250.</translation>
     </message>
     <message>
         <source>Plik jest za duży jak na listę pilotów (ponad %d MB lub ponad %d wierszy).</source>
         <comment>64958</comment>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro é demasiado grande para uma lista de comandos (mais de %d MB ou mais de %d linhas).</translation>
     </message>
     <message>
         <source>Nazwy w wierszach %s są dłuższe niż %d znaków. Dodać piloty z nazwami skróconymi do %d znaków?</source>
         <comment>64959</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os nomes nas linhas %s têm mais de %d caracteres. Adicionar os comandos com os nomes encurtados para %d caracteres?</translation>
     </message>
     <message>
         <source>Na porcie %s jest teraz inny adapter, użyto zapamiętanego adaptera na %s.</source>
         <comment>64960</comment>
-        <translation type="unfinished"></translation>
+        <translation>A porta %s tem agora outro adaptador, foi usado em %s o adaptador memorizado.</translation>
     </message>
 </context>
 </TS>

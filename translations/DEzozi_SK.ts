@@ -886,72 +886,72 @@
     <message>
         <source>Lista pilotów jest niepełna: jej odczyt z modułu został przerwany. Odczytaj ją ponownie.</source>
         <comment>64927</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam ovládačov je neúplný: jeho načítanie z riadiacej jednotky bolo prerušené. Načítajte ho znova.</translation>
     </message>
     <message>
         <source>lista pilotów niepełna</source>
         <comment>64928</comment>
-        <translation type="unfinished"></translation>
+        <translation>zoznam ovládačov neúplný</translation>
     </message>
     <message>
         <source>Lista pilotów jest niepełna, bo jej odczyt z modułu został przerwany. Piloty, których na niej brak, zostaną skasowane w module. Wysłać ją mimo to?</source>
         <comment>64929</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam ovládačov je neúplný, pretože jeho načítanie z riadiacej jednotky bolo prerušené. Ovládače, ktoré v ňom chýbajú, budú z riadiacej jednotky odstránené. Napriek tomu odoslať?</translation>
     </message>
     <message>
         <source>Zapis listy pilotów został przerwany. Moduł może teraz przechowywać część nowej i część poprzedniej listy. Odczytaj listę z modułu albo wyślij dane ponownie.</source>
         <comment>64930</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zápis zoznamu ovládačov bol prerušený. Riadiaca jednotka teraz môže obsahovať časť nového a časť predchádzajúceho zoznamu. Načítajte zoznam z riadiacej jednotky alebo odošlite údaje znova.</translation>
     </message>
     <message>
         <source>Lista pilotów modułu nie została odczytana. Zapis skasuje w nim piloty: %d</source>
         <comment>64931</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam ovládačov riadiacej jednotky nebol načítaný. Zápis z nej odstráni ovládače: %d</translation>
     </message>
     <message>
         <source>Wiersz %d: niedomknięty lub zbędny cudzysłów.</source>
         <comment>64952</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riadok %d: neuzavretá alebo nadbytočná úvodzovka.</translation>
     </message>
     <message>
         <source>Wiersz %d: oczekiwane pola to %s.</source>
         <comment>64953</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riadok %d: očakávané polia sú %s.</translation>
     </message>
     <message>
         <source>Wiersz %d, kolumna %s: niedozwolona wartość „%s” (dozwolone: %s).</source>
         <comment>64954</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riadok %d, stĺpec %s: nepovolená hodnota „%s“ (povolené: %s).</translation>
     </message>
     <message>
         <source>Wiersz %d: nazwa „%s” ma więcej niż %d znaków.</source>
         <comment>64955</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riadok %d: názov „%s“ má viac ako %d znakov.</translation>
     </message>
     <message>
         <source>Wiersz %d: nazwa zawiera znak, którego sterownik nie zapisze: %s.</source>
         <comment>64956</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riadok %d: názov obsahuje znak, ktorý riadiaca jednotka nedokáže uložiť: %s.</translation>
     </message>
     <message>
         <source>Plik nie jest zapisany ani w kodowaniu UTF-8, ani w windows-1250.</source>
         <comment>64957</comment>
-        <translation type="unfinished"></translation>
+        <translation>Súbor nie je uložený v kódovaní UTF-8 ani windows-1250.</translation>
     </message>
     <message>
         <source>Plik jest za duży jak na listę pilotów (ponad %d MB lub ponad %d wierszy).</source>
         <comment>64958</comment>
-        <translation type="unfinished"></translation>
+        <translation>Súbor je príliš veľký na zoznam ovládačov (viac ako %d MB alebo viac ako %d riadkov).</translation>
     </message>
     <message>
         <source>Nazwy w wierszach %s są dłuższe niż %d znaków. Dodać piloty z nazwami skróconymi do %d znaków?</source>
         <comment>64959</comment>
-        <translation type="unfinished"></translation>
+        <translation>Názvy v riadkoch %s sú dlhšie ako %d znakov. Pridať ovládače s názvami skrátenými na %d znakov?</translation>
     </message>
     <message>
         <source>Na porcie %s jest teraz inny adapter, użyto zapamiętanego adaptera na %s.</source>
         <comment>64960</comment>
-        <translation type="unfinished"></translation>
+        <translation>Na porte %s je teraz iný adaptér, použitý zapamätaný adaptér na %s.</translation>
     </message>
 </context>
 </TS>

@@ -866,72 +866,72 @@
     <message>
         <source>Lista pilotów jest niepełna: jej odczyt z modułu został przerwany. Odczytaj ją ponownie.</source>
         <comment>64927</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kumanda listesi eksik: kontrol ünitesinden okunması yarıda kesildi. Listeyi yeniden okuyun.</translation>
     </message>
     <message>
         <source>lista pilotów niepełna</source>
         <comment>64928</comment>
-        <translation type="unfinished"></translation>
+        <translation>kumanda listesi eksik</translation>
     </message>
     <message>
         <source>Lista pilotów jest niepełna, bo jej odczyt z modułu został przerwany. Piloty, których na niej brak, zostaną skasowane w module. Wysłać ją mimo to?</source>
         <comment>64929</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kumanda listesi eksik, çünkü kontrol ünitesinden okunması yarıda kesildi. Listede olmayan kumandalar kontrol ünitesinden kaldırılacak. Yine de gönderilsin mi?</translation>
     </message>
     <message>
         <source>Zapis listy pilotów został przerwany. Moduł może teraz przechowywać część nowej i część poprzedniej listy. Odczytaj listę z modułu albo wyślij dane ponownie.</source>
         <comment>64930</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kumanda listesinin yazılması yarıda kesildi. Kontrol ünitesinde şu anda yeni listenin bir kısmı ve önceki listenin bir kısmı olabilir. Listeyi kontrol ünitesinden okuyun veya verileri yeniden gönderin.</translation>
     </message>
     <message>
         <source>Lista pilotów modułu nie została odczytana. Zapis skasuje w nim piloty: %d</source>
         <comment>64931</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kontrol ünitesinin kumanda listesi okunmadı. Yazma ile kontrol ünitesinden kaldırılacak kumanda: %d</translation>
     </message>
     <message>
         <source>Wiersz %d: niedomknięty lub zbędny cudzysłów.</source>
         <comment>64952</comment>
-        <translation type="unfinished"></translation>
+        <translation>Satır %d: kapatılmamış veya fazla tırnak işareti.</translation>
     </message>
     <message>
         <source>Wiersz %d: oczekiwane pola to %s.</source>
         <comment>64953</comment>
-        <translation type="unfinished"></translation>
+        <translation>Satır %d: beklenen alanlar: %s.</translation>
     </message>
     <message>
         <source>Wiersz %d, kolumna %s: niedozwolona wartość „%s” (dozwolone: %s).</source>
         <comment>64954</comment>
-        <translation type="unfinished"></translation>
+        <translation>Satır %d, sütun %s: izin verilmeyen değer “%s” (izin verilen: %s).</translation>
     </message>
     <message>
         <source>Wiersz %d: nazwa „%s” ma więcej niż %d znaków.</source>
         <comment>64955</comment>
-        <translation type="unfinished"></translation>
+        <translation>Satır %d: “%s” adı %d karakterden uzun.</translation>
     </message>
     <message>
         <source>Wiersz %d: nazwa zawiera znak, którego sterownik nie zapisze: %s.</source>
         <comment>64956</comment>
-        <translation type="unfinished"></translation>
+        <translation>Satır %d: ad, kontrol ünitesinin kaydedemeyeceği bir karakter içeriyor: %s.</translation>
     </message>
     <message>
         <source>Plik nie jest zapisany ani w kodowaniu UTF-8, ani w windows-1250.</source>
         <comment>64957</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dosya ne UTF-8 ne de windows-1250 kodlamasında.</translation>
     </message>
     <message>
         <source>Plik jest za duży jak na listę pilotów (ponad %d MB lub ponad %d wierszy).</source>
         <comment>64958</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dosya bir kumanda listesi için çok büyük (sınır: %d MB veya %d satır).</translation>
     </message>
     <message>
         <source>Nazwy w wierszach %s są dłuższe niż %d znaków. Dodać piloty z nazwami skróconymi do %d znaków?</source>
         <comment>64959</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s numaralı satırlardaki adlar %d karakterden uzun. Kumandalar, adları %d karaktere kısaltılarak eklensin mi?</translation>
     </message>
     <message>
         <source>Na porcie %s jest teraz inny adapter, użyto zapamiętanego adaptera na %s.</source>
         <comment>64960</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s portunda artık başka bir adaptör var, kayıtlı adaptör %s üzerinde kullanıldı.</translation>
     </message>
 </context>
 </TS>
