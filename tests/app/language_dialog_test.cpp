@@ -2,6 +2,7 @@
 #include "language_codes.h"
 #include "language_combo.h"
 #include "language_dialog.h"
+#include "language_file_damage.h"
 #include "panel_dialog.h"
 #include "restart_control.h"
 #include "settings_keys.h"
@@ -74,13 +75,9 @@ TEST_F(LanguageDialog, InPolishThePolishEntryIsPreselectedAndBrowsingSpeaksTheFi
     EXPECT_EQ(form.MBB_SaveLang->text(), QStringLiteral("Zapisz"));
 }
 
-// The installer's damaged file: two bytes of the shipped English file overwritten.
+// Two bytes of the shipped English file overwritten, as in a damaged copy.
 TEST_F(LanguageDialog, DamagedFileIsListedGreyedAndCannotBeChosen) {
-    QFile english(English());
-    ASSERT_TRUE(english.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(english.seek(6210));
-    english.write("\xFF\xFF");
-    english.close();
+    ASSERT_TRUE(SpoilFirstMessageLength(English()));
     RestartControl::SetCurrentLanguageFile(QStringLiteral("PL"));
     form.Lang_init();
     EXPECT_EQ(Items(), (QStringList{"DEzozi.DE=4", "DEzozi.EN=1", "DEzozi.PL=0"}));

@@ -1,4 +1,5 @@
 #include "gui_test_support.h"
+#include "language_file_damage.h"
 #include "message_box.h"
 #include "program_run.h"
 #include "settings_keys.h"
@@ -39,17 +40,14 @@ TEST(ProgramRun, FailedWindowCreationStoresErrorAndRestartsOnce) {
     RestartControl::SetRestartFlag(false);
 }
 
-// A stored language whose file was damaged (two bytes of the English file overwritten) once
+// A stored language whose file was damaged (two bytes of a message length overwritten) once
 // crashed every start; now the window comes up in Polish and says why.
 TEST(ProgramRun, DamagedLanguageFileStartsInPolishWithAMessage) {
     QApplication& app = GuiApp();
     TestStore store;
     const QString english = store.dir.filePath(QStringLiteral("DEzozi.EN"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(LANGUAGE_FILES_DIR "/DEzozi.EN"), english));
-    QFile file(english);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(6210));
-    file.write("\xFF\xFF");
-    file.close();
+    ASSERT_TRUE(SpoilFirstMessageLength(english));
     RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::LangResFile), english);
     QString said;
     ModalAnswers answers{[&](QWidget* modal) {
