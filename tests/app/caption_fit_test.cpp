@@ -1,8 +1,8 @@
 #include "access_password_dialog.h"
 #include "backup_list_dialog.h"
+#include "backup_store.h"
 #include "caption_shortening.h"
 #include "changes_dialog.h"
-#include "dialog_parts.h"
 #include "gui_test_support.h"
 #include "language_dialog.h"
 #include "language_module.h"
@@ -25,8 +25,10 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolTip>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -179,6 +181,62 @@ struct Findings {
     }
 };
 
+// The changes page at its fullest: four-digit counts in the forms a language gives 1001, 1002
+// and 1005, with as many settings changed (1, 2, 5) in the same forms.
+ProjectDiff::Comparison Fullest(int n) {
+    using namespace ProjectDiff;
+    Comparison comparison;
+    comparison.added = QList<RemoteFacts>(n);
+    comparison.removed = QList<RemoteFacts>(n);
+    RemoteChange renamed;
+    renamed.fields = NameField;
+    RemoteChange moved;
+    moved.fields = PositionField;
+    moved.after.position = 1;
+    comparison.changed = QList<RemoteChange>(n, renamed) + QList<RemoteChange>(n, moved);
+    for (int field = 0; field < n % 10; ++field)
+        comparison.config.append({ConfigField(field), {}, {}});
+    return comparison;
+}
+
+// The add-remotes window's prompts, refusals and confirmation as its own steps show them,
+// with the longest number at the last position.
+void CheckAddRemotesTexts(TForm_NewCz* form, Findings& found) {
+    constexpr uint16_t None = PltList::MaxRemotes;
+    constexpr uint16_t Last = PltList::MaxRemotes - 1;
+    constexpr uint32_t Longest = 4294967295u;
+    uint16_t inList = None;
+    uint16_t heardAt = None;
+    uint32_t heard = 0;
+    form->Callbacks.IsUniqueSN = [&](uint32_t) { return inList; };
+    form->Callbacks.Get_IDX_SN = [&](uint16_t& index, uint32_t& sn, uint16_t& count) {
+        index = heardAt;
+        sn = heard;
+        count = 0;
+    };
+    const auto stepTo = [&](const QString& text) {
+        for (int tick = 0; tick < 20 && form->Label_info->text() != text; ++tick)
+            form->T1Timer();
+        ASSERT_EQ(form->Label_info->text(), text);
+        found.Check(form->Label_info);
+    };
+    const QString known = ResourceText(64860);
+    form->ResetState();
+    form->Steps().Start();
+    stepTo(ResourceText(64861));
+    inList = Last;
+    form->E_SNChange(QStringLiteral("4294967"));
+    stepTo(QStringLiteral("%1 (%2:1024)").arg(known, ResourceText(64835)));
+    inList = None;
+    heard = Longest;
+    stepTo(ResourceText(64862));
+    heardAt = Last;
+    stepTo(QStringLiteral("%1: %2 (1024)").arg(known).arg(Longest));
+    heardAt = None;
+    stepTo(ResourceText(64793));
+    form->Callbacks = {};
+}
+
 Findings CheckEveryWindow() {
     TestStore store;
     auto windows = CreateAppWindows(StartupOptions{}, {});
@@ -202,24 +260,29 @@ Findings CheckEveryWindow() {
     windows->FormLANG->Lang_init();
     found.CheckPage(windows->FormLANG->Panel_Lang);
     found.CheckPage(windows->Form_NewCz->Panel_New);
-    // The add-remotes window's prompts, refusals and its confirmation, at their longest.
-    auto* info = windows->Form_NewCz->findChild<QLabel*>(QStringLiteral("Label_info"));
-    for (const QString& text :
-         {ResourceText(64861), ResourceText(64862), ResourceText(64793),
-          QStringLiteral("%1: 4294967295 (1024)").arg(ResourceText(64860)),
-          QStringLiteral("%1 (%2:1024)").arg(ResourceText(64860), ResourceText(64835))}) {
-        info->setText(text);
-        DialogParts::FitFontToBox(info, 32);
-        found.Check(info);
-    }
+    CheckAddRemotesTexts(windows->Form_NewCz, found);
     found.CheckPage(windows->FormAbout->Panel_Splash());
     windows->FormLogi->show();
     QCoreApplication::processEvents();
     found.Check(windows->FormLogi);
     windows->FormLogi->hide();
     TFormChanges changes;
+    for (int n : {1001, 1002, 1005}) {
+        changes.Fill(Fullest(n));
+        found.CheckPage(changes.Panel_Changes);
+    }
+    changes.ShowListNotRead(PltList::MaxRemotes);
     found.CheckPage(changes.Panel_Changes);
     TFormBackups backups;
+    QTemporaryDir folder;
+    TCfgClass site;
+    site.setNazwa(QStringLiteral("Brama wjazdowa"));
+    PltList remotes;
+    remotes.GenerateNewPlt(4242, QStringLiteral("Jan"));
+    Backups::Save(folder.path(), QString(), site, TStatClass(), remotes,
+                  QDateTime(QDate(2026, 12, 13), QTime(12, 0)));
+    backups.Fill(folder.path(), QString(), QString());
+    EXPECT_EQ(backups.TV_backups->topLevelItemCount(), 1);
     found.CheckPage(backups.Panel_Backups);
     TFormMySuperMessageBox box;
     box.Prepare(ResourceText(64798), ResourceText(64768),

@@ -4,13 +4,14 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 // Every shipped language file translates every text of its .ts source, keeps each text's
-// printf conversions and answers every numbered text, its own code under 64820. A language
-// whose .ts still has unfinished texts is skipped until its translation is complete.
+// printf conversions and answers every numbered text, its own code under 64820. An unfinished
+// text fails by name, and every finished one is still checked, so one new text hides nothing.
 namespace {
 
 struct Message {
@@ -76,14 +77,18 @@ TEST_P(ShippedLanguage, CompleteAndKeepsFormats) {
     const auto messages =
         ReadMessages(QStringLiteral(TRANSLATIONS_DIR "/DEzozi_") + code + QStringLiteral(".ts"));
     ASSERT_FALSE(messages.isEmpty());
-    const auto unfinished = std::count_if(messages.cbegin(), messages.cend(),
-                                          [](const Message& m) { return !m.finished; });
-    if (unfinished > 0)
-        GTEST_SKIP() << code.toStdString() << ": " << unfinished << " texts not yet translated";
+    QStringList unfinished;
+    for (const Message& m : messages)
+        if (!m.finished)
+            unfinished.append(m.context + QLatin1Char(' ') + m.comment);
+    EXPECT_TRUE(unfinished.isEmpty()) << code.toStdString() << ": not yet translated:\n"
+                                      << unfinished.join(QLatin1Char('\n')).toStdString();
 
     QTranslator language;
     ASSERT_TRUE(language.load(QStringLiteral(LANGUAGE_FILES_DIR "/DEzozi.") + code));
     for (const Message& m : messages) {
+        if (!m.finished)
+            continue;
         const QString shown =
             language.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData(),
                                m.comment.toUtf8().constData());
@@ -100,8 +105,10 @@ TEST_P(ShippedLanguage, CompleteAndKeepsFormats) {
                 << m.source.toStdString() << " / " << form.toStdString();
         }
     }
+    // A numbered text left unfinished is already named above.
     for (int number : Teksty::Numbers())
-        EXPECT_FALSE(Teksty::TextFrom(language, number).isEmpty()) << number;
+        if (!unfinished.contains(QStringLiteral("Teksty %1").arg(number)))
+            EXPECT_FALSE(Teksty::TextFrom(language, number).isEmpty()) << number;
     EXPECT_EQ(Teksty::TextFrom(language, 64820), code);
 }
 
