@@ -106,9 +106,11 @@ TEST_P(ShippedLanguage, CompleteAndKeepsFormats) {
         }
     }
     // A numbered text left unfinished is already named above.
-    for (int number : Teksty::Numbers())
-        if (!unfinished.contains(QStringLiteral("Teksty %1").arg(number)))
+    for (int number : Teksty::Numbers()) {
+        if (!unfinished.contains(QStringLiteral("Teksty %1").arg(number))) {
             EXPECT_FALSE(Teksty::TextFrom(language, number).isEmpty()) << number;
+        }
+    }
     EXPECT_EQ(Teksty::TextFrom(language, 64820), code);
 }
 
