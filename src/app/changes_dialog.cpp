@@ -169,12 +169,15 @@ QList<ChangeRow> ChangeRows(const Comparison& comparison) {
 
 QString ChangeCounts(const Comparison& comparison) {
     const int edited = EditedCount(comparison);
-    return QStringList{CountText(Text::ConfigCount, comparison.config.size()),
+    QStringList counts{CountText(Text::ConfigCount, comparison.config.size()),
                        CountText(Text::AddedCount, comparison.added.size()),
                        CountText(Text::RemovedCount, comparison.removed.size()),
                        CountText(Text::ChangedCount, edited),
-                       CountText(Text::MovedCount, comparison.changed.size() - edited)}
-        .join(QStringLiteral("   "));
+                       CountText(Text::MovedCount, comparison.changed.size() - edited)};
+    // The line wraps between counts, never between a number and its words.
+    for (QString& count : counts)
+        count.replace(QLatin1Char(' '), QChar::Nbsp);
+    return counts.join(QStringLiteral("   "));
 }
 
 TFormChanges::TFormChanges(QWidget* parent)

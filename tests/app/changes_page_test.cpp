@@ -53,13 +53,13 @@ TEST(ChangesPage, UserChangesFirstAndRenumberedRemotesAsOneLine) {
     EXPECT_EQ(moved->text(2), ResourceText(64835) + " 8\u2013271");
 
     const QString counts = page.Label_counts->text();
-    // Each count in the Polish form its number takes.
+    // Each count in the Polish form its number takes, kept whole on one line.
     const QStringList expected = {"2 zmienione ustawienia", "0 dodanych pilotów",
                                   "1 usunięty pilot", "7 zmienionych pilotów",
                                   "264 przesunięte piloty"};
     int from = 0;
     for (const QString& count : expected) {
-        const int at = counts.indexOf(count, from);
+        const int at = counts.indexOf(QString(count).replace(' ', QChar::Nbsp), from);
         EXPECT_GE(at, from) << count.toStdString() << " in order in " << counts.toStdString();
         from = std::max(at, from);
     }
