@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # From a fresh clone: install what is missing, build, run every test; then the clang
-# build with ASan+UBSan and the fuzz targets, leaving out only the slow real-time tests.
+# build with ASan+UBSan and the fuzz targets, leaving out the slow real-time tests and
+# the scripts that do not depend on the compiler.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh

@@ -28,3 +28,11 @@ QString DefaultRemoteName(const QString& number) {
     word = word.trimmed();
     return word.size() < MinWordLetters ? number : word + tail;
 }
+
+TpilotClass DefaultListRemote(int position) {
+    TpilotClass remote;
+    remote.SetIndex(uint16_t(position));
+    remote.setSn(uint32_t(position + 10001));
+    remote.setNazwa(DefaultRemoteName(QString::asprintf("%4d ", position + 1)));
+    return remote;
+}

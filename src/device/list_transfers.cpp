@@ -255,11 +255,7 @@ void TRW_thread::WrDefPlt() {
     bool ok = false;
     QByteArray reply;
     while (i < LinkConst::DefaultListSize) {
-        TpilotClass remote;
-        remote.SetIndex(uint16_t(i));
-        remote.setSn(uint32_t(i + 10001));
-        remote.setNazwa(DefaultRemoteName(QString::asprintf("%4d ", i + 1)));
-        ok = SendRx(QByteArray(1, Cmd::WriteRemote) + remote.GetData(), reply, true,
+        ok = SendRx(QByteArray(1, Cmd::WriteRemote) + DefaultListRemote(i).GetData(), reply, true,
                     LinkConst::ListReadTimeout);
         if (Terminated())
             return;

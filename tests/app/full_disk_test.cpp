@@ -6,9 +6,11 @@
 #include "gui_test_support.h"
 #include "key_store.h"
 #include "project_file.h"
+#include "record_builders.h"
 #include "settings_dialog.h"
 #include "settings_store.h"
 #include "sim_server.h"
+#include "test_files.h"
 #include "text_table.h"
 #include "zvctl_run.h"
 
@@ -53,16 +55,6 @@ private:
     rlimit saved_{};
 };
 
-QByteArray StatusBytes() {
-    QByteArray s(TStatClass::RecordSize, '\0');
-    s[1] = 2;
-    s[2] = 1;
-    s[5] = 0x20;
-    s[6] = 0x17;
-    s.replace(9, 7, "7654321");
-    return s;
-}
-
 void FillRemotes(PltList& remotes, int count) {
     for (int i = 0; i < count; ++i)
         remotes.GenerateNewPlt(uint32_t(100001 + i), QStringLiteral("Pilot numer %1").arg(i));
@@ -73,20 +65,10 @@ bool MakeProject(const QString& path, int count, const QString& key = QString())
     TCfgClass cfg;
     cfg.setNazwa("Brama");
     TStatClass status;
-    status.SetData(StatusBytes(), true);
+    status.SetData(StatusBytes(2, "7654321"), true);
     PltList remotes([&status] { return status.Typ(); });
     FillRemotes(remotes, count);
     return SaveProject(path, key, cfg, status, remotes);
-}
-
-QByteArray Bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool Put(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 QStringList Entries(const QString& folder) {
@@ -118,19 +100,13 @@ ModalAnswers::Answer ReadBox(QString& said) {
 // One window, one data folder and one work folder for a row.
 struct Rig {
     Rig() {
-        GuiApp();
-        windows = CreateAppWindows(StartupOptions{});
+        windows = WindowsAnsweringFiles(target);
         form = windows->Form1;
-        form->TimerIdle->stop();
-        form->Tag = 0;
-        form->SetFileQuestions(
-            {[this](QWidget*, const QString&, const QString&, const QString&) { return target; },
-             [this](QWidget*, const QString&, const QString&) { return target; }});
     }
     QString Path(const char* name) const { return store.dir.filePath(QLatin1String(name)); }
     void FillWindow() {
         form->ZVcfg.setNazwa("Brama");
-        form->ZvStatus.SetData(StatusBytes(), true);
+        form->ZvStatus.SetData(StatusBytes(2, "7654321"), true);
         FillRemotes(form->PltList, ManyRemotes);
     }
     // Runs a window action that ends in one message box, and returns its text.
@@ -208,7 +184,7 @@ const Row Rows[] = {
      [](Rig& rig) {
          rig.FillWindow();
          rig.target = rig.Path("lista.csv");
-         EXPECT_TRUE(Put(rig.target, "position,serial\n"));
+         EXPECT_TRUE(WriteFile(rig.target, "position,serial\n"));
          return QStringList{rig.target};
      },
      [](Rig& rig) {
@@ -222,7 +198,7 @@ const Row Rows[] = {
      [](Rig& rig) {
          rig.FillWindow();
          rig.target = rig.Path("lista.pdf");
-         EXPECT_TRUE(Put(rig.target, "%PDF-old"));
+         EXPECT_TRUE(WriteFile(rig.target, "%PDF-old"));
          return QStringList{rig.target};
      },
      [](Rig& rig) {
@@ -288,7 +264,7 @@ const Row Rows[] = {
          for (int i = 0; i < ManyRemotes; ++i)
              csv += QByteArray::number(i) + "," + QByteArray::number(200001 + i) + ",Pilot numer " +
                     QByteArray::number(i) + ",1,,,,,,,\n";
-         EXPECT_TRUE(Put(rig.source, csv));
+         EXPECT_TRUE(WriteFile(rig.source, csv));
          rig.target = rig.Path("p.zv");
          EXPECT_TRUE(MakeProject(rig.target, 1));
          return QStringList{rig.target};
@@ -302,7 +278,7 @@ const Row Rows[] = {
          rig.source = rig.Path("p.zv");
          rig.target = rig.Path("out.csv");
          EXPECT_TRUE(MakeProject(rig.source, ManyRemotes));
-         EXPECT_TRUE(Put(rig.target, "old"));
+         EXPECT_TRUE(WriteFile(rig.target, "old"));
          return QStringList{rig.target};
      },
      [](Rig& rig) {
@@ -314,7 +290,7 @@ const Row Rows[] = {
          rig.source = rig.Path("p.zv");
          rig.target = rig.Path("out.pdf");
          EXPECT_TRUE(MakeProject(rig.source, ManyRemotes));
-         EXPECT_TRUE(Put(rig.target, "old"));
+         EXPECT_TRUE(WriteFile(rig.target, "old"));
          return QStringList{rig.target};
      },
      [](Rig& rig) {
@@ -324,7 +300,7 @@ const Row Rows[] = {
     {"zvctl rekey",
      [](Rig& rig) {
          rig.source = rig.Path("new.key");
-         EXPECT_TRUE(Put(rig.source, "nowy\n"));
+         EXPECT_TRUE(WriteFile(rig.source, "nowy\n"));
          QDir(rig.store.dir.path()).mkdir("projects");
          rig.target = rig.Path("projects/p.zv");
          EXPECT_TRUE(MakeProject(rig.target, ManyRemotes));
@@ -369,11 +345,12 @@ const Row Rows[] = {
     {"zvsim --save",
      [](Rig& rig) {
          rig.source = rig.Path("state.json");
-         EXPECT_TRUE(Put(rig.source, QStringLiteral(R"({"type": 2, "generate": {"count": %1}})")
-                                         .arg(ManyRemotes)
-                                         .toUtf8()));
+         EXPECT_TRUE(
+             WriteFile(rig.source, QStringLiteral(R"({"type": 2, "generate": {"count": %1}})")
+                                       .arg(ManyRemotes)
+                                       .toUtf8()));
          rig.target = rig.Path("final.json");
-         EXPECT_TRUE(Put(rig.target, "{}"));
+         EXPECT_TRUE(WriteFile(rig.target, "{}"));
          return QStringList{rig.target};
      },
      [](Rig& rig) {
@@ -390,9 +367,9 @@ const Row Rows[] = {
     {"caption extractor",
      [](Rig& rig) {
          rig.source = rig.Path("okno.dfm");
-         EXPECT_TRUE(Put(rig.source, LargeForm().toUtf8()));
+         EXPECT_TRUE(WriteFile(rig.source, LargeForm().toUtf8()));
          rig.target = rig.Path("okno.lnn");
-         EXPECT_TRUE(Put(rig.target, "old"));
+         EXPECT_TRUE(WriteFile(rig.target, "old"));
          return QStringList{rig.source, rig.target};
      },
      [](Rig& rig) {
@@ -437,7 +414,7 @@ TEST(FullDisk, EveryWriteKeepsThePreviousFileAndSaysItFailed) {
         QMap<QString, QByteArray> before;
         QMap<QString, QStringList> folders;
         for (const QString& file : kept) {
-            before[file] = Bytes(file);
+            before[file] = ReadFile(file);
             folders[QFileInfo(file).path()] = Entries(QFileInfo(file).path());
         }
         folders[rig.store.dir.path()] = Entries(rig.store.dir.path());
@@ -450,8 +427,8 @@ TEST(FullDisk, EveryWriteKeepsThePreviousFileAndSaysItFailed) {
         for (const QString& part : row.says(rig))
             EXPECT_TRUE(outcome.said.contains(part)) << qPrintable(outcome.said);
         for (const QString& file : kept)
-            EXPECT_TRUE(Bytes(file) == before[file])
-                << qPrintable(file) << " holds " << Bytes(file).size() << " bytes, not the "
+            EXPECT_TRUE(ReadFile(file) == before[file])
+                << qPrintable(file) << " holds " << ReadFile(file).size() << " bytes, not the "
                 << before[file].size() << " it held";
         for (auto folder = folders.cbegin(); folder != folders.cend(); ++folder)
             EXPECT_EQ(Entries(folder.key()), folder.value())

@@ -6,25 +6,35 @@
 #include "message_box.h"
 #include "my_bit_btn.h"
 #include "settings_store.h"
+#include "test_app.h"
+#include "test_store.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <chrono>
 #include <functional>
 #include <memory>
 
-// One QApplication for a widget test process, never destroyed: a static one would be torn
-// down after Qt's own statics at exit.
+// The application of a widget test process.
 inline QApplication& GuiApp() {
-    static int argc = 1;
-    static char name[] = "gui_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return TestApp<QApplication>();
+}
+
+// The program's windows without start-up questions; every file dialog of the main window
+// answers with what `file` holds at the time.
+inline std::unique_ptr<AppWindows> WindowsAnsweringFiles(const QString& file) {
+    GuiApp();
+    std::unique_ptr<AppWindows> windows = CreateAppWindows(StartupOptions{});
+    TForm1* form = windows->Form1;
+    form->TimerIdle->stop();
+    form->Tag = 0;
+    form->SetFileQuestions(
+        {[&file](QWidget*, const QString&, const QString&, const QString&) { return file; },
+         [&file](QWidget*, const QString&, const QString&) { return file; }});
+    return windows;
 }
 
 // Answers modal windows as they appear, in order: each answer gets the modal widget and
@@ -76,12 +86,3 @@ inline ModalAnswers::Answer PressMessageButton(int n) {
             box->Button(n)->click();
     };
 }
-
-// A store of its own for each test: settings and the data folder under a temporary dir.
-struct TestStore {
-    TestStore() {
-        SetStoreIdentity(
-            {QString(), QStringLiteral("DEzoziTest"), dir.path() + QStringLiteral("/prog")});
-    }
-    QTemporaryDir dir;
-};

@@ -14,6 +14,7 @@
 #include "settings_store.h"
 #include "sim_control_client.h"
 #include "sim_server.h"
+#include "window_sim_rig.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,24 +31,13 @@ constexpr const char* ControllerState =
     R"({"remotes": [{"index": 0, "serial": 1234567, "keys": [3, 4, 0, 0, 0, 0, 0, 0],
                      "name": "Jan"}]})";
 
-class NewRemoteLink : public ::testing::Test {
+class NewRemoteLink : public ::testing::Test, public WindowSimRig {
 protected:
     void SetUp() override {
-        GuiApp();
-        SimState state;
-        QString error;
-        ASSERT_TRUE(state.FromJson(QJsonDocument::fromJson(ControllerState).object(), &error));
         SimOptions options;
-        options.controlPath = dir.filePath(QStringLiteral("ctl"));
-        sim = std::make_unique<SimServer>(SimController(std::move(state)), options);
-        ASSERT_TRUE(sim->Start(&error)) << error.toStdString();
-        windows = CreateAppWindows(StartupOptions{});
-        form = windows->Form1;
+        options.controlPath = ControlPath();
+        Start(SimStateFrom(ControllerState), options);
         dialog = windows->Form_NewCz;
-        form->TimerIdle->stop();
-        form->Tag = 0; // no start-up questions
-        form->TimerIdle->start();
-        form->Comm->setDeviceName(sim->DevicePath());
         // The write itself is tested here: no list read and no changes page before it.
         RegWriteStr(InstallKey(), SettingsKeys::BackupListRead, QStringLiteral("0"));
         RegWriteStr(InstallKey(), SettingsKeys::ShowChanges, QStringLiteral("0"));
@@ -56,19 +46,13 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return form->PltListSync && form->PltList.size() == 1; }, 30s));
 
         // The learn request is re-sent after each silence, as often as the line allows.
-        lineClock.lineQuiet = [this] { return LineIsQuiet(); };
-        SetCurrentClock(&lineClock);
+        TieTimeToTheLine();
         QObject::connect(dialog->T1, &QTimer::timeout, dialog, [this] { ++looks; });
     }
 
-    void TearDown() override {
-        windows.reset(); // the worker stops before the clock it reads goes
-        SetCurrentClock(nullptr);
-        sim->Stop();
-    }
-
+    QString ControlPath() const { return store.dir.filePath(QStringLiteral("ctl")); }
     QString Control(const QString& command) const {
-        return SendControlLine(dir.filePath(QStringLiteral("ctl")), command);
+        return SendControlLine(ControlPath(), command);
     }
     QJsonObject Dump() const { return QJsonDocument::fromJson(Control("dump").toUtf8()).object(); }
     bool Learning() const { return Dump()["learning"].toBool(); }
@@ -108,14 +92,8 @@ protected:
         form->remotePage->MBB_add->click();
     }
 
-    QTemporaryDir dir;
-    TestStore store;
-    WaitClock lineClock{1ms};
     int looks = 0; // steps the dialog took
     int pressedAt = -1;
-    std::unique_ptr<SimServer> sim;
-    std::unique_ptr<AppWindows> windows;
-    TForm1* form = nullptr;
     TForm_NewCz* dialog = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "remote_list_page.h"
 #include "sim_server.h"
 #include "slot_bits.h"
+#include "window_sim_rig.h"
 
 #include <QBrush>
 #include <QHeaderView>
@@ -25,24 +26,13 @@ using namespace PltGrid;
 
 namespace {
 
-class RemoteListLink : public ::testing::Test {
+class RemoteListLink : public ::testing::Test, public WindowSimRig {
 protected:
-    void SetUp() override { GuiApp(); }
-
     void Start(const char* json, bool serviceMode = false) {
-        SimState state;
-        QString error;
-        ASSERT_TRUE(state.FromJson(QJsonDocument::fromJson(json).object(), &error))
-            << error.toStdString();
-        sim = std::make_unique<SimServer>(SimController(std::move(state)), SimOptions{});
-        ASSERT_TRUE(sim->Start(&error)) << error.toStdString();
         StartupOptions options;
         options.serviceMode = serviceMode;
-        windows = CreateAppWindows(options);
-        form = windows->Form1;
+        WindowSimRig::Start(SimStateFrom(json), {}, options);
         page = form->remotePage;
-        form->Tag = 0;
-        form->Comm->setDeviceName(sim->DevicePath());
         form->show();
         form->PageControl1->setCurrentWidget(form->TS_PLT);
         form->MBB_connClick();
@@ -60,16 +50,7 @@ protected:
         QCoreApplication::processEvents();
         form->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + ".png");
     }
-    void TearDown() override {
-        windows.reset();
-        if (sim)
-            sim->Stop();
-    }
 
-    TestStore store;
-    std::unique_ptr<SimServer> sim;
-    std::unique_ptr<AppWindows> windows;
-    TForm1* form = nullptr;
     RemoteListPage* page = nullptr;
 };
 

@@ -6,15 +6,16 @@
 #include "pixel_probe.h"
 #include "plt_table_model.h"
 #include "program_fonts.h"
+#include "record_builders.h"
 #include "remote_list_page.h"
 #include "slot_bits.h"
 #include "status_record.h"
+#include "test_files.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 #include <gtest/gtest.h>
 
 using namespace PltGrid;
@@ -58,25 +59,14 @@ struct PageTest : ::testing::Test {
     int edits = 0;
 };
 
-QByteArray KqRecord(uint32_t sn, const QByteArray& name) {
-    QByteArray r(52, '\0');
-    qToLittleEndian<quint32>(sn, r.data() + 8);
-    r[14] = char(name.size());
-    r.replace(15, name.size(), name);
-    return r;
-}
-
 // A keyfob list of 341 records: record 0 holds a serial number that is never taken.
 QString WriteKqList(const QTemporaryDir& dir, const QString& name, const QList<uint32_t>& serials) {
-    QByteArray bytes = KqRecord(999999, "zero");
+    QList<QByteArray> records;
     for (uint32_t sn : serials)
-        bytes += KqRecord(sn, "K" + QByteArray::number(sn));
-    while (bytes.size() < 341 * 52)
-        bytes += KqRecord(0, "");
-    QFile f(dir.filePath(name));
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return f.fileName();
+        records.append(KqRecord(sn, "K" + QByteArray::number(sn)));
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(WriteFile(path, KqFileBytes(records)));
+    return path;
 }
 
 } // namespace
@@ -370,7 +360,7 @@ TEST_F(PageTest, ImportCountsInTheMessageAndTheListFillsToTheLimit) {
         EXPECT_EQ(message, c.message) << qPrintable(c.file);
         EXPECT_EQ(list.size(), c.size);
     }
-    EXPECT_EQ(list.FindSerial(999999), PltList::NotFound) << "record 0 is never taken";
+    EXPECT_EQ(list.FindSerial(KqRecordZeroSerial), PltList::NotFound) << "record 0 is never taken";
 
     while (list.size() < 1020)
         list.GenerateNewPlt(uint32_t(list.size() + 100000));

@@ -4,6 +4,7 @@
 #include "settings_keys.h"
 #include "settings_store.h"
 #include "startup_options.h"
+#include "test_app.h"
 #include "version_info.h"
 
 #include <QCoreApplication>
@@ -16,18 +17,10 @@
 
 namespace {
 
-QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "startup_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
 class StartupStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        App();
+        TestApp();
         SetStoreIdentity({QString(), QStringLiteral("StartupTest"), dir.path()});
         RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::ResCnt), QString());
         RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::LangResFile), QString());
@@ -53,7 +46,7 @@ TEST(Version, TextRule) {
 }
 
 TEST(Version, BuildDateIsTheProgramFilesOwn) {
-    App();
+    TestApp();
     const QDateTime linked = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
     EXPECT_EQ(BuildDateText(), linked.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }
@@ -99,7 +92,7 @@ TEST(Startup, HelpAndVersionAnswerAndEnd) {
 }
 
 TEST(Startup, SecondInstanceRefusedUntilFirstEnds) {
-    App();
+    TestApp();
     InstanceGuard first(QStringLiteral("DEzoziGuardTest"));
     InstanceGuard second(QStringLiteral("DEzoziGuardTest"));
     ASSERT_TRUE(first.Acquire());

@@ -4,7 +4,9 @@
 #include "gui_test_support.h"
 #include "message_box.h"
 #include "project_file.h"
+#include "record_builders.h"
 #include "settings_store.h"
+#include "test_files.h"
 #include "text_table.h"
 
 #include <QCheckBox>
@@ -20,14 +22,8 @@ namespace {
 class WindowFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        GuiApp();
-        windows = CreateAppWindows(StartupOptions{});
+        windows = WindowsAnsweringFiles(file);
         form = windows->Form1;
-        form->TimerIdle->stop();
-        form->Tag = 0;
-        form->SetFileQuestions(
-            {[this](QWidget*, const QString&, const QString&, const QString&) { return file; },
-             [this](QWidget*, const QString&, const QString&) { return file; }});
     }
 
     TestStore store;
@@ -36,21 +32,10 @@ protected:
     QString file;
 };
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 // A ZV-2 status with the identification letter id.
 TStatClass StatusOf(char id) {
-    QByteArray bytes(TStatClass::RecordSize, '\0');
-    bytes[1] = 2;
-    bytes[2] = 1;
-    bytes[5] = 0x20;
-    bytes[6] = 0x17;
-    bytes[9] = id;
     TStatClass status;
-    status.SetData(bytes, true);
+    status.SetData(StatusBytes(2, QByteArray(1, id)), true);
     return status;
 }
 

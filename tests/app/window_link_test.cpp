@@ -7,7 +7,6 @@
 #include "exchange_slots.h"
 #include "frame.h"
 #include "gui_test_support.h"
-#include "line_quiet.h"
 #include "link_session.h"
 #include "my_bit_btn.h"
 #include "painted_controls.h"
@@ -18,6 +17,7 @@
 #include "settings_store.h"
 #include "sim_server.h"
 #include "text_table.h"
+#include "window_sim_rig.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -36,14 +36,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-SimState State(const char* json) {
-    SimState state;
-    QString error;
-    EXPECT_TRUE(state.FromJson(QJsonDocument::fromJson(json).object(), &error))
-        << error.toStdString();
-    return state;
-}
-
 // Presses "Zapisz" on the changes page, keeping its rows.
 ModalAnswers::Answer SaveChanges(QStringList* rows = nullptr) {
     return [rows](QWidget* modal) {
@@ -58,21 +50,14 @@ ModalAnswers::Answer SaveChanges(QStringList* rows = nullptr) {
     };
 }
 
-// The main window against the emulator on a real pseudo-terminal, real timers running.
-class WindowLink : public ::testing::Test {
+// The main window against the emulator on a real pseudo-terminal, real timers running. The
+// link's time is tied to the line: the tests count requests, and a reply made late by a
+// stalled event loop would otherwise be asked for again.
+class WindowLink : public ::testing::Test, public WindowSimRig {
 protected:
-    void SetUp() override { GuiApp(); }
-
     void Start(SimState state, SimOptions options = {}) {
-        sim = std::make_unique<SimServer>(SimController(std::move(state)), options);
-        QString error;
-        ASSERT_TRUE(sim->Start(&error)) << error.toStdString();
-        windows = CreateAppWindows(StartupOptions{});
-        form = windows->Form1;
-        form->TimerIdle->stop();
-        form->Tag = 0;
-        form->TimerIdle->start();
-        form->Comm->setDeviceName(sim->DevicePath());
+        WindowSimRig::Start(std::move(state), std::move(options));
+        TieTimeToTheLine();
         // The list read and the changes page before a write stay off where a test is about
         // the write itself; the tests of those two turn them on.
         SetWriteGuards(QStringLiteral("0"));
@@ -80,22 +65,6 @@ protected:
     void SetWriteGuards(const QString& on) {
         RegWriteStr(InstallKey(), SettingsKeys::BackupListRead, on);
         RegWriteStr(InstallKey(), SettingsKeys::ShowChanges, on);
-    }
-
-    // From here on the worker's time moves only while nothing is in flight on the line, as
-    // in the link tests.
-    void TieTimeToTheLine() {
-        lineClock = std::make_unique<WaitClock>(std::chrono::milliseconds(1));
-        lineClock->lineQuiet = [this] { return LineQuiet(*sim, *form->Link); };
-        SetCurrentClock(lineClock.get());
-    }
-
-    void TearDown() override {
-        windows.reset(); // the worker stops before the clock it reads goes
-        SetCurrentClock(nullptr);
-        lineClock.reset();
-        if (sim)
-            sim->Stop();
     }
 
     // Request codes in the order the emulator received them.
@@ -154,16 +123,10 @@ protected:
             out.insert(v.toObject()["index"].toInt(), uint32_t(v.toObject()["serial"].toInt()));
         return out;
     }
-
-    TestStore store;
-    std::unique_ptr<SimServer> sim;
-    std::unique_ptr<AppWindows> windows;
-    TForm1* form = nullptr;
-    std::unique_ptr<WaitClock> lineClock;
 };
 
 TEST_F(WindowLink, ConnectsPollsReadsConfigurationAndLvList) {
-    Start(State(R"({"config": {"name": ""}})"));
+    Start(SimStateFrom(R"({"config": {"name": ""}})"));
     form->MBB_connClick();
     ASSERT_TRUE(form->Comm->Enabled());
     ASSERT_TRUE(WaitFor([&] { return Count(Cmd::ReadBits) > 0; }, 20s));
@@ -179,7 +142,7 @@ TEST_F(WindowLink, ConnectsPollsReadsConfigurationAndLvList) {
 }
 
 TEST_F(WindowLink, WrongPasswordTwiceThenRight) {
-    Start(State(R"({"config": {"password": "tajne"}})"));
+    Start(SimStateFrom(R"({"config": {"password": "tajne"}})"));
     TFormKONF* konf = windows->FormKONF;
     const auto type = [konf](const char* text) {
         return [konf, text](QWidget*) {
@@ -196,7 +159,7 @@ TEST_F(WindowLink, WrongPasswordTwiceThenRight) {
 }
 
 TEST_F(WindowLink, CancelledPasswordDisconnects) {
-    Start(State(R"({"config": {"password": "tajne"}})"));
+    Start(SimStateFrom(R"({"config": {"password": "tajne"}})"));
     TFormKONF* konf = windows->FormKONF;
     ModalAnswers answers{[konf](QWidget*) { konf->MyBitBtn13->click(); }};
     form->MBB_connClick();
@@ -205,7 +168,7 @@ TEST_F(WindowLink, CancelledPasswordDisconnects) {
 }
 
 TEST_F(WindowLink, NewerFirmwareRefused) {
-    Start(State(R"({"firmware": "1.01 2018-02-01"})"));
+    Start(SimStateFrom(R"({"firmware": "1.01 2018-02-01"})"));
     ModalAnswers answers{PressMessageButton(2)};
     form->MBB_connClick();
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 20s));
@@ -214,7 +177,8 @@ TEST_F(WindowLink, NewerFirmwareRefused) {
 }
 
 TEST_F(WindowLink, ReadWhileDisconnectedWaitsForConfigurationThenRunsInOrder) {
-    Start(State(R"({"remotes": [{"index": 3, "serial": 1001}, {"index": 700, "serial": 1700}]})"));
+    Start(SimStateFrom(
+        R"({"remotes": [{"index": 3, "serial": 1001}, {"index": 700, "serial": 1700}]})"));
     form->MBB_READClick();
     ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 30s));
     ASSERT_EQ(form->PltList.size(), 2);
@@ -227,10 +191,7 @@ TEST_F(WindowLink, ReadWhileDisconnectedWaitsForConfigurationThenRunsInOrder) {
 }
 
 TEST_F(WindowLink, WriteAfterLoadingSkipsConfigurationRead) {
-    Start(State(R"({"remotes": [{"index": 5, "serial": 555}]})"));
-    // A slow reply to the password check is never taken for a silent one and asked again,
-    // which would look like a configuration read.
-    TieTimeToTheLine();
+    Start(SimStateFrom(R"({"remotes": [{"index": 5, "serial": 555}]})"));
     QByteArray config(42, '\0');
     config[0] = Cmd::ReadConfig;
     config[1] = 20;
@@ -252,7 +213,7 @@ TEST_F(WindowLink, WriteAfterLoadingSkipsConfigurationRead) {
 }
 
 TEST_F(WindowLink, EmptyListWriteAsksToEraseAndCancelSendsNothing) {
-    Start(State(R"({"remotes": [{"index": 5, "serial": 555}]})"));
+    Start(SimStateFrom(R"({"remotes": [{"index": 5, "serial": 555}]})"));
     ModalAnswers answers{PressMessageButton(2)};
     Connect();
     form->MBB_WRITEClick();
@@ -267,7 +228,8 @@ TEST_F(WindowLink, EmptyListWriteAsksToEraseAndCancelSendsNothing) {
 // The three decisions of a list write over a list read from the controller.
 TEST_F(WindowLink, ListWriteSendsWhatTheSyncAndTheEditsCallFor) {
     // Positions 0 and 1: a write renumbers the list, which would mark records at gaps.
-    Start(State(R"({"remotes": [{"index": 0, "serial": 1000}, {"index": 1, "serial": 1001}]})"));
+    Start(SimStateFrom(
+        R"({"remotes": [{"index": 0, "serial": 1000}, {"index": 1, "serial": 1001}]})"));
     Connect();
     form->MBB_READClick();
     ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 30s));
@@ -369,7 +331,7 @@ TEST_F(WindowLink, CloseAsksAboutUnwrittenChangesFirst) {
 
 // The password question waits for an open settings page instead of ending it.
 TEST_F(WindowLink, PasswordQuestionWaitsForTheOpenSettingsPage) {
-    Start(State(R"({"config": {"password": "tajne"}})"));
+    Start(SimStateFrom(R"({"config": {"password": "tajne"}})"));
     TFormKONF* konf = windows->FormKONF;
     ModalAnswers pass{};
     bool pageStayed = false;
@@ -394,7 +356,7 @@ TEST_F(WindowLink, PasswordQuestionWaitsForTheOpenSettingsPage) {
 }
 
 TEST_F(WindowLink, HangUpWhilePasswordIsAskedLeavesThePortClosed) {
-    Start(State(R"({"config": {"password": "tajne"}})"));
+    Start(SimStateFrom(R"({"config": {"password": "tajne"}})"));
     TFormKONF* konf = windows->FormKONF;
     ModalAnswers answers{[&](QWidget*) {
         sim->Unplug();
@@ -412,7 +374,7 @@ TEST_F(WindowLink, HangUpWhilePasswordIsAskedLeavesThePortClosed) {
 }
 
 TEST_F(WindowLink, WriteOfAnOpenedProjectBacksUpWhatTheControllerHeldFirst) {
-    Start(State(R"({"config": {"name": "Brama"},
+    Start(SimStateFrom(R"({"config": {"name": "Brama"},
                     "remotes": [{"index": 5, "serial": 555, "name": "Stary"}]})"));
     QByteArray config(42, '\0');
     config[0] = Cmd::ReadConfig;
@@ -450,7 +412,7 @@ TEST_F(WindowLink, WriteOfAnOpenedProjectBacksUpWhatTheControllerHeldFirst) {
 }
 
 TEST_F(WindowLink, FailedBackupStopsTheWriteWithTheControllerUnchanged) {
-    Start(State(R"({"remotes": [{"index": 5, "serial": 555}]})"));
+    Start(SimStateFrom(R"({"remotes": [{"index": 5, "serial": 555}]})"));
     ASSERT_TRUE(QFile(store.dir.filePath("plik")).open(QIODevice::WriteOnly));
     RegWriteStr(InstallKey(), SettingsKeys::DataFilePath, store.dir.filePath("plik/dane"));
     SetWriteGuards(QStringLiteral("1"));
@@ -468,7 +430,8 @@ TEST_F(WindowLink, FailedBackupStopsTheWriteWithTheControllerUnchanged) {
 }
 
 TEST_F(WindowLink, NothingChangedWritesNothing) {
-    Start(State(R"({"config": {"name": "Brama"}, "remotes": [{"index": 0, "serial": 222}]})"));
+    Start(
+        SimStateFrom(R"({"config": {"name": "Brama"}, "remotes": [{"index": 0, "serial": 222}]})"));
     SetWriteGuards(QStringLiteral("1"));
     form->MBB_READClick();
     ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 30s));
@@ -541,7 +504,8 @@ class WindowWriteCancel : public WindowLink, public ::testing::WithParamInterfac
 
 TEST_P(WindowWriteCancel, WritesNothingAndMakesNoBackup) {
     const CancelPoint& point = GetParam();
-    Start(State(R"({"config": {"name": "Brama"}, "remotes": [{"index": 5, "serial": 555}]})"));
+    Start(
+        SimStateFrom(R"({"config": {"name": "Brama"}, "remotes": [{"index": 5, "serial": 555}]})"));
     SetWriteGuards(QStringLiteral("1"));
     Connect();
     if (point.addRemote)
@@ -588,7 +552,7 @@ INSTANTIATE_TEST_SUITE_P(EveryQuestion, WindowWriteCancel,
 // A project whose file was damaged holds fewer remotes than the controller may: its write
 // asks first, with the other questions, and "Zrezygnuj" writes nothing.
 TEST_F(WindowLink, DamagedProjectAsksBeforeTheWriteAndCancelWritesNothing) {
-    Start(State(R"({"remotes": [{"index": 5, "serial": 555}]})"));
+    Start(SimStateFrom(R"({"remotes": [{"index": 5, "serial": 555}]})"));
     SetWriteGuards(QStringLiteral("1"));
     Connect();
     form->PltList.GenerateNewPlt(4242);
@@ -615,8 +579,7 @@ TEST_F(WindowLink, DamagedProjectAsksBeforeTheWriteAndCancelWritesNothing) {
 // Another writer added a remote after the list was read: the write sees the controller's
 // bits differ, reads its list again, shows that remote as removed and backs it up.
 TEST_F(WindowLink, ListChangedSinceItWasReadIsReadAgainForTheBackup) {
-    Start(State(R"({"remotes": [{"index": 0, "serial": 1000, "name": "Stary"}]})"));
-    TieTimeToTheLine();
+    Start(SimStateFrom(R"({"remotes": [{"index": 0, "serial": 1000, "name": "Stary"}]})"));
     SetWriteGuards(QStringLiteral("1"));
     form->MBB_READClick();
     ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 30s));
@@ -657,7 +620,8 @@ TEST_F(WindowLink, ListChangedSinceItWasReadIsReadAgainForTheBackup) {
 // Without the read before a write the page cannot know what is removed: it says so and how
 // many remotes the controller's bits show the write will clear.
 TEST_F(WindowLink, ChangesPageWithoutTheListReadCountsTheRemotesCleared) {
-    Start(State(R"({"remotes": [{"index": 5, "serial": 555}, {"index": 6, "serial": 556}]})"));
+    Start(
+        SimStateFrom(R"({"remotes": [{"index": 5, "serial": 555}, {"index": 6, "serial": 556}]})"));
     RegWriteStr(InstallKey(), SettingsKeys::ShowChanges, QStringLiteral("1"));
     Connect();
     form->PltList.GenerateNewPlt(4242);
@@ -679,7 +643,6 @@ TEST_F(WindowLink, FailedListReadBeforeTheBackupStopsTheWrite) {
     SimState state;
     state.AddRemotes(0, 300, 500000);
     Start(std::move(state));
-    TieTimeToTheLine();
     SetWriteGuards(QStringLiteral("1"));
     Connect();
     form->PltList.GenerateNewPlt(4242);
@@ -704,7 +667,6 @@ TEST_F(WindowLink, CutListWriteIsSaidAndTheNextBackupHoldsTheMix) {
     SimState state;
     state.AddRemotes(0, 300, 500000);
     Start(std::move(state));
-    TieTimeToTheLine();
     SetWriteGuards(QStringLiteral("1"));
     form->MBB_READClick();
     ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 60s));

@@ -3,19 +3,19 @@
 // through every match, and the import of a 340-remote keyfob list, each in milliseconds.
 #include "painted_controls.h"
 #include "program_fonts.h"
+#include "record_builders.h"
 #include "remote_list.h"
 #include "remote_list_page.h"
 #include "slot_bits.h"
 #include "status_record.h"
+#include "test_files.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,19 +41,11 @@ double Median(const std::function<void()>& run, int rounds = Rounds) {
 }
 
 QString WriteKeyfobList(const QTemporaryDir& dir) {
-    QByteArray bytes(52, '\0'); // record 0 is never read
-    for (int n = 1; n <= 340; ++n) {
-        QByteArray r(52, '\0');
-        qToLittleEndian<quint32>(quint32(5000000 + n), r.data() + 8);
-        const QByteArray name = "Brelok " + QByteArray::number(n);
-        r[14] = char(name.size());
-        r.replace(15, name.size(), name);
-        bytes += r;
-    }
-    QFile file(dir.filePath("bench.KQ2"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return file.fileName();
+    QList<QByteArray> records;
+    for (int n = 1; n <= 340; ++n)
+        records.append(KqRecord(quint32(5000000 + n), "Brelok " + QByteArray::number(n)));
+    const QString path = dir.filePath("bench.KQ2");
+    return WriteFile(path, KqFileBytes(records)) ? path : QString();
 }
 
 } // namespace

@@ -139,7 +139,7 @@ TEST(Backups, EntriesTellTheControllerTheSiteAndTheRemotes) {
     const QString oldName = "ZV-4-0.0.0.AB-CDEF_20261201-080000-000.zv";
     ASSERT_TRUE(QFile::copy(QDir(folder).filePath(underKey), QDir(folder).filePath(oldName)));
     const QString broken = "ZV-4-0.0.0.AB-CDEF+a8023b84_20261201-090000-000.zv";
-    ASSERT_TRUE(WriteBytes(QDir(folder).filePath(broken), QByteArray("\x1d\0\0\0x", 5)));
+    ASSERT_TRUE(WriteFile(QDir(folder).filePath(broken), QByteArray("\x1d\0\0\0x", 5)));
 
     struct Row {
         QString file;
@@ -173,7 +173,7 @@ TEST(Backups, EntriesTellTheControllerTheSiteAndTheRemotes) {
 
 TEST(Backups, UnwritableFolderGivesNoFile) {
     QTemporaryDir dir;
-    ASSERT_TRUE(WriteBytes(dir.filePath("file"), "x"));
+    ASSERT_TRUE(WriteFile(dir.filePath("file"), "x"));
     Controller c(SpaceIdent);
     EXPECT_TRUE(c.Save(dir.filePath("file/backups/"), Noon).isEmpty());
 }

@@ -126,13 +126,13 @@ TEST(ApplyUpssFpss, PasswordOnlyKeepsFilesKeyChangeConvertsTheDataFolder) {
     DtList project = ProjectList({RemoteBytes(0, 5, "a")});
     const DtList plain = project;
     ASSERT_TRUE(SaveDtList(project, QDir(folder).filePath("p.zv"), QString()));
-    const QByteArray before = FileBytes(QDir(folder).filePath("p.zv"));
+    const QByteArray before = ReadFile(QDir(folder).filePath("p.zv"));
 
     ApplyResult r = ApplyUpssFpssStore(Upss, Fpss, "nowe", QString());
     EXPECT_TRUE(r.applied);
     EXPECT_EQ(r.filesConverted, 0);
     EXPECT_TRUE(CheckUpss("nowe"));
-    EXPECT_EQ(FileBytes(QDir(folder).filePath("p.zv")), before);
+    EXPECT_EQ(ReadFile(QDir(folder).filePath("p.zv")), before);
 
     r = ApplyUpssFpssStore(Upss, Fpss, "nowe", "plikowy");
     EXPECT_TRUE(r.applied);
@@ -182,12 +182,12 @@ TEST(ApplyUpssFpss, NewPasswordAloneKeepsTheKeyAndTheFiles) {
     const QString path = QDir(GetDataFilePath()).filePath("p.zv");
     DtList project = ProjectList({RemoteBytes(0, 5, "a")});
     ASSERT_TRUE(SaveDtList(project, path, Fpss));
-    const QByteArray before = FileBytes(path);
+    const QByteArray before = ReadFile(path);
 
     const ApplyResult r = ApplyUpssFpssStore(Upss, Fpss, "nowe", "plikowy");
     EXPECT_TRUE(r.applied);
     EXPECT_EQ(r.filesConverted, 0);
-    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_EQ(ReadFile(path), before);
     EXPECT_TRUE(CheckUpss("nowe"));
     EXPECT_FALSE(CheckUpss("stare"));
     EXPECT_EQ(GetFpss("nowe"), "plikowy"); // now stored under the new password

@@ -166,7 +166,7 @@ TEST(ProjectFile, RefusesToSaveWhatCouldNotBeOpenedAgain) {
     };
     const Case cases[] = {
         {"supported", StatusBytes(2), true},
-        {"newer firmware", StatusBytes(2, 9, 9, 9), false},
+        {"newer firmware", StatusBytes(2, "A", 9, 9, 9), false},
         {"unknown type", StatusBytes(3), false},
     };
     for (const auto& c : cases) {
@@ -217,5 +217,5 @@ TEST(ProjectFile, StoredSampleOpensAndSavesBackByteIdentical) {
     Project q;
     ASSERT_TRUE(q.Load(dir.filePath("again.zv"), "klucz"));
     ASSERT_TRUE(q.Save(dir.filePath("third.zv"), "klucz"));
-    EXPECT_EQ(FileBytes(dir.filePath("third.zv")), FileBytes(dir.filePath("again.zv")));
+    EXPECT_EQ(ReadFile(dir.filePath("third.zv")), ReadFile(dir.filePath("again.zv")));
 }

@@ -61,12 +61,12 @@ TEST(RecordList, HostileFileOfTinyRecordsStopsAtTheRecordLimit) {
     const QString path = dir.filePath("tiny.zv");
     const QByteArray tiny = LengthPrefix(1) + "x";
     const int count = 10 * 1024 * 1024 / tiny.size(); // a 10 MB file
-    ASSERT_TRUE(WriteBytes(path, tiny.repeated(count)));
+    ASSERT_TRUE(WriteFile(path, tiny.repeated(count)));
     DtList list;
     EXPECT_FALSE(LoadDtList(list, path, QString()));
     EXPECT_EQ(list.size(), MaxDtRecords);
     // The most a project can hold still reads.
-    ASSERT_TRUE(WriteBytes(path, tiny.repeated(MaxDtRecords)));
+    ASSERT_TRUE(WriteFile(path, tiny.repeated(MaxDtRecords)));
     list.clear();
     EXPECT_TRUE(LoadDtList(list, path, QString()));
     EXPECT_EQ(list.size(), MaxDtRecords);
@@ -103,7 +103,7 @@ TEST(RecordList, SavesLengthPrefixedRecordsEncryptingOnlyLongOnes) {
     const DtList plain{QByteArray(42, 'x'), QByteArray(2, 'y'), QByteArray(16, 'z')};
     DtList list = plain;
     ASSERT_TRUE(SaveDtList(list, path, "key"));
-    const QByteArray bytes = FileBytes(path);
+    const QByteArray bytes = ReadFile(path);
     ASSERT_EQ(bytes.size(), 3 * 4 + 42 + 2 + 16);
     EXPECT_EQ(bytes.left(4), LengthPrefix(42));
     EXPECT_EQ(bytes.mid(46, 6), LengthPrefix(2) + "yy");
@@ -115,7 +115,7 @@ TEST(RecordList, SavesLengthPrefixedRecordsEncryptingOnlyLongOnes) {
 
     DtList unkeyed = plain;
     ASSERT_TRUE(SaveDtList(unkeyed, path, QString()));
-    EXPECT_EQ(FileBytes(path).mid(4, 42), plain[0]);
+    EXPECT_EQ(ReadFile(path).mid(4, 42), plain[0]);
 }
 
 TEST(RecordList, MissingFileIsTrueAndEmptyDamagedFileKeepsEarlierRecords) {
@@ -125,13 +125,13 @@ TEST(RecordList, MissingFileIsTrueAndEmptyDamagedFileKeepsEarlierRecords) {
     EXPECT_TRUE(list.isEmpty());
 
     const QString path = dir.filePath("cut.zv");
-    ASSERT_TRUE(WriteBytes(path, LengthPrefix(2) + "ab" + LengthPrefix(40) + "short"));
+    ASSERT_TRUE(WriteFile(path, LengthPrefix(2) + "ab" + LengthPrefix(40) + "short"));
     EXPECT_FALSE(LoadDtList(list, path, QString()));
     EXPECT_EQ(list, DtList{QByteArray("ab")});
 
     // A record above the helpers' limit fails only where it would be decrypted.
     const QString big = dir.filePath("big.zv");
-    ASSERT_TRUE(WriteBytes(big, LengthPrefix(70000) + QByteArray(70000, 'b')));
+    ASSERT_TRUE(WriteFile(big, LengthPrefix(70000) + QByteArray(70000, 'b')));
     DtList a;
     EXPECT_FALSE(LoadDtList(a, big, "key"));
     DtList b;
@@ -143,24 +143,24 @@ TEST(RecordList, FailedSaveLeavesTheOldFile) {
     const QString path = dir.filePath("keep.zv");
     DtList first{QByteArray(20, 'a')};
     ASSERT_TRUE(SaveDtList(first, path, "k"));
-    const QByteArray before = FileBytes(path);
+    const QByteArray before = ReadFile(path);
 
     DtList tooLong{QByteArray(20, 'b'), QByteArray(MaxDtRecord + 1, 'c')};
     EXPECT_FALSE(SaveDtList(tooLong, path, "k"));
-    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_EQ(ReadFile(path), before);
 
     // A folder that cannot be written.
     QDir(dir.path()).mkdir("ro");
     const QString roPath = dir.filePath("ro/p.zv");
     DtList ok{QByteArray(20, 'a')};
     ASSERT_TRUE(SaveDtList(ok, roPath, "k"));
-    const QByteArray roBefore = FileBytes(roPath);
+    const QByteArray roBefore = ReadFile(roPath);
     QFile::setPermissions(dir.filePath("ro"), QFile::ReadOwner | QFile::ExeOwner);
     DtList other{QByteArray(20, 'z')};
     if (QFile(dir.filePath("ro/probe")).open(QIODevice::WriteOnly))
         GTEST_SKIP() << "running with rights that ignore folder permissions";
     EXPECT_FALSE(SaveDtList(other, roPath, "k"));
-    EXPECT_EQ(FileBytes(roPath), roBefore);
+    EXPECT_EQ(ReadFile(roPath), roBefore);
     QFile::setPermissions(dir.filePath("ro"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -177,10 +177,10 @@ TEST(CheckDtList, AcceptsKnownTypesAndFirmwareUpToTheLimit) {
         {"zv-4", StatusBytes(4), true},
         {"type 3", StatusBytes(3), false},
         {"type 0", StatusBytes(0), false},
-        {"1.00 2099-01-31", StatusBytes(4, 1, 0, 0, 0x20, 0x99, 0x01, 0x31), true},
-        {"0.99 2030-12-31", StatusBytes(4, 0, 9, 9, 0x20, 0x30, 0x12, 0x31), true},
-        {"1.01 2018-02-01", StatusBytes(4, 1, 0, 1, 0x20, 0x18, 0x02, 0x01), false},
-        {"1.00 2099-02-01", StatusBytes(4, 1, 0, 0, 0x20, 0x99, 0x02, 0x01), false},
+        {"1.00 2099-01-31", StatusBytes(4, "A", 1, 0, 0, 0x20, 0x99, 0x01, 0x31), true},
+        {"0.99 2030-12-31", StatusBytes(4, "A", 0, 9, 9, 0x20, 0x30, 0x12, 0x31), true},
+        {"1.01 2018-02-01", StatusBytes(4, "A", 1, 0, 1, 0x20, 0x18, 0x02, 0x01), false},
+        {"1.00 2099-02-01", StatusBytes(4, "A", 1, 0, 0, 0x20, 0x99, 0x02, 0x01), false},
         {"28 bytes", StatusBytes(4).left(28), false},
     };
     for (const Case& c : cases)
@@ -201,14 +201,14 @@ TEST(ConvertDtFiles, RewritesOnlyFilesThatPassUnderTheOldKey) {
     ASSERT_TRUE(save("other.zv", "other"));
     ASSERT_TRUE(save("note.txt", "old"));
     ASSERT_TRUE(save("sub/deep.zv", "old"));
-    ASSERT_TRUE(WriteBytes(dir.filePath("junk.zv"), "junk"));
+    ASSERT_TRUE(WriteFile(dir.filePath("junk.zv"), "junk"));
 #ifndef Q_OS_WIN
     // A pipe among the projects would block a reader for ever: it is no project.
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.zv")).constData(), 0600), 0);
     DtList fromPipe;
     EXPECT_FALSE(LoadDtList(fromPipe, dir.filePath("pipe.zv"), "old"));
 #endif
-    const QByteArray otherBefore = FileBytes(dir.filePath("other.zv"));
+    const QByteArray otherBefore = ReadFile(dir.filePath("other.zv"));
 
     const ConvertResult result = ConvertDtFiles(dir.path(), "*.zv", "old", "new");
     EXPECT_EQ(result.converted, 1);
@@ -220,10 +220,10 @@ TEST(ConvertDtFiles, RewritesOnlyFilesThatPassUnderTheOldKey) {
     };
     EXPECT_TRUE(opens("old.zv", "new"));
     EXPECT_TRUE(opens("plain.zv", QString())); // fails the check under "old": untouched
-    EXPECT_EQ(FileBytes(dir.filePath("other.zv")), otherBefore);
+    EXPECT_EQ(ReadFile(dir.filePath("other.zv")), otherBefore);
     EXPECT_TRUE(opens("note.txt", "old"));
     EXPECT_TRUE(opens("sub/deep.zv", "old"));
-    EXPECT_EQ(FileBytes(dir.filePath("junk.zv")), "junk");
+    EXPECT_EQ(ReadFile(dir.filePath("junk.zv")), "junk");
 }
 
 // A project that opens under the old key but cannot be rewritten is named, not skipped.
@@ -233,9 +233,9 @@ TEST(ConvertDtFiles, NamesProjectsItCannotRewrite) {
     // The temporary file of an atomic save would need a name longer than the system allows.
     const QString longName = dir.filePath(QString(250, 'p') + ".zv");
     ASSERT_TRUE(SaveDtList(project, dir.filePath("fine.zv"), "old"));
-    ASSERT_TRUE(WriteBytes(longName, FileBytes(dir.filePath("fine.zv"))));
+    ASSERT_TRUE(WriteFile(longName, ReadFile(dir.filePath("fine.zv"))));
     const QString readOnly = dir.filePath("ro.zv");
-    ASSERT_TRUE(WriteBytes(readOnly, FileBytes(longName)));
+    ASSERT_TRUE(WriteFile(readOnly, ReadFile(longName)));
     QFile::setPermissions(readOnly, QFile::ReadOwner);
     const bool canStillWrite = QFileInfo(readOnly).isWritable(); // true for root
 

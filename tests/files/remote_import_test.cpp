@@ -4,35 +4,12 @@
 #include "remote_import.h"
 
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
 #endif
-
-namespace {
-
-QByteArray KqRecord(uint32_t sn, const QByteArray& name, int lengthByte = -1) {
-    QByteArray r(KqFile::RecordSize, '\0');
-    qToLittleEndian<quint32>(sn, r.data() + KqFile::SerialOffset);
-    r[KqFile::NameLengthOffset] = char(lengthByte < 0 ? name.size() : lengthByte);
-    r.replace(KqFile::NameOffset, name.size(), name);
-    return r.left(KqFile::RecordSize);
-}
-
-// Record 0 then the given records, padded to 341 records unless cut.
-QByteArray KqFileBytes(const QList<QByteArray>& records, bool pad = true) {
-    QByteArray out = KqRecord(424242, "record zero");
-    for (const QByteArray& r : records)
-        out += r;
-    while (pad && out.size() < (KqFile::LastRecord + 1) * KqFile::RecordSize)
-        out += KqRecord(0, "");
-    return out;
-}
-
-} // namespace
 
 TEST(ReadKqFile, TakesRecords1To340WithSerialNumbers) {
     QTemporaryDir dir;
@@ -43,7 +20,7 @@ TEST(ReadKqFile, TakesRecords1To340WithSerialNumbers) {
     records.append(QByteArray(KqFileBytes({}).size(), '\0').left(0));
     QByteArray bytes = KqFileBytes(records);
     bytes += KqRecord(99, "beyond 340"); // record 341
-    ASSERT_TRUE(WriteBytes(path, bytes));
+    ASSERT_TRUE(WriteFile(path, bytes));
     QFile::setPermissions(path, QFile::ReadOwner); // read-only files are read
 
     const QList<KqEntry> entries = ReadKqFile(path);
@@ -59,7 +36,7 @@ TEST(ReadKqFile, ShortFilesStopQuietlyAndOverlongNamesTakeTheFieldOnlyFilesAreRe
     const QByteArray full(37, 'n');
     QByteArray bytes = KqFileBytes({KqRecord(1, full, 200), KqRecord(2, "b")}, false);
     bytes += KqRecord(3, "c").left(30);
-    ASSERT_TRUE(WriteBytes(path, bytes));
+    ASSERT_TRUE(WriteFile(path, bytes));
     const QList<KqEntry> entries = ReadKqFile(path);
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries[0].name, QString(full));
@@ -74,8 +51,8 @@ TEST(ReadKqFile, ShortFilesStopQuietlyAndOverlongNamesTakeTheFieldOnlyFilesAreRe
 TEST(RemoteImport, KeyfobListAddsNewSerialsOnceWithinTheLimit) {
     QTemporaryDir dir;
     const QString path = dir.filePath("list.kq2");
-    ASSERT_TRUE(WriteBytes(path, KqFileBytes({KqRecord(5, "a"), KqRecord(6, "b"),
-                                              KqRecord(5, "dup"), KqRecord(7, "c")})));
+    ASSERT_TRUE(WriteFile(path, KqFileBytes({KqRecord(5, "a"), KqRecord(6, "b"), KqRecord(5, "dup"),
+                                             KqRecord(7, "c")})));
     PltList list;
     list.GenerateNewPlt(7, "exists");
     list[0].SetKeyStr(1, "3");
@@ -124,7 +101,7 @@ TEST(RemoteImport, CountBeyondRecordsWrongKeyAndOtherExtensionsAddNothing) {
     ASSERT_TRUE(SaveDtList(shortList, dir.filePath("short.zv"), "k"));
     DtList good = ProjectList({RemoteBytes(0, 1, "a")});
     ASSERT_TRUE(SaveDtList(good, dir.filePath("keyed.zv"), "k"));
-    ASSERT_TRUE(WriteBytes(dir.filePath("list.txt"), KqFileBytes({KqRecord(5, "a")})));
+    ASSERT_TRUE(WriteFile(dir.filePath("list.txt"), KqFileBytes({KqRecord(5, "a")})));
 
     struct Case {
         const char* file;

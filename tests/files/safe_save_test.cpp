@@ -59,14 +59,14 @@ TEST(SafeSave, PrivateFilesAre0600UnderAnyUmaskOthersFollowIt) {
         QTemporaryDir dir;
         const QString path = dir.filePath("p.zv");
         if (c.existing) {
-            ASSERT_TRUE(WriteBytes(path, "old"));
+            ASSERT_TRUE(WriteFile(path, "old"));
             ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.existing), 0);
         }
         Umask mask(c.umask);
         QString error;
         EXPECT_TRUE(SaveFileSafely(path, QByteArray("new"), c.access, &error)) << qPrintable(error);
         EXPECT_EQ(ModeOf(path) & 07777, c.expected);
-        EXPECT_EQ(FileBytes(path), "new");
+        EXPECT_EQ(ReadFile(path), "new");
     }
 }
 
@@ -88,7 +88,7 @@ TEST(SafeSave, DataFolderAndBackupsArePrivate) {
     const QString saved = Backups::Save(Backups::FolderIn(GetDataFilePath()), QString(), cfg,
                                         status, PltList(), QDateTime::currentDateTime());
     ASSERT_FALSE(saved.isEmpty());
-    EXPECT_TRUE(FileBytes(saved).contains("tajne12")) << "no key: the password is in plain";
+    EXPECT_TRUE(ReadFile(saved).contains("tajne12")) << "no key: the password is in plain";
     EXPECT_EQ(ModeOf(QFileInfo(saved).path()) & 07777, 0700u);
     EXPECT_EQ(ModeOf(saved) & 07777, 0600u);
 }
@@ -133,7 +133,7 @@ TEST(SafeSave, FifoAndDeviceAreWrittenInPlace) {
 TEST(SafeSave, FailedBodyLeavesThePreviousFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("p.csv");
-    ASSERT_TRUE(WriteBytes(path, "old"));
+    ASSERT_TRUE(WriteFile(path, "old"));
     QString error;
     EXPECT_FALSE(SaveFileSafely(
         path,
@@ -142,7 +142,7 @@ TEST(SafeSave, FailedBodyLeavesThePreviousFile) {
             return false;
         },
         FileAccess::UserUmask, &error));
-    EXPECT_EQ(FileBytes(path), "old");
+    EXPECT_EQ(ReadFile(path), "old");
     EXPECT_TRUE(error.contains("p.csv")) << qPrintable(error);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"p.csv"});
 }

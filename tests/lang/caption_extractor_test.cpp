@@ -1,4 +1,5 @@
 #include "caption_extractor.h"
+#include "test_files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,17 +39,12 @@ TEST(CaptionExtractor, NamesEachCaptionAndHint) {
 TEST(CaptionExtractor, WritesTheListBesideTheForm) {
     QTemporaryDir dir;
     const QString form = dir.filePath(QStringLiteral("dialogs.dfm"));
-    {
-        QFile file(form);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("object Label7: TLabel\n  Caption = 'J'#281'zyk'\nend\n");
-    }
+    ASSERT_TRUE(WriteFile(form, "object Label7: TLabel\n  Caption = 'J'#281'zyk'\nend\n"));
     const QStringList lines = ExtractCaptionsFromFile(form);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" = 'Język';")));
-    QFile saved(dir.filePath(QStringLiteral("dialogs.lnn")));
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(saved.readAll()), lines[0] + QLatin1Char('\n'));
+    EXPECT_EQ(QString::fromUtf8(ReadFile(dir.filePath(QStringLiteral("dialogs.lnn")))),
+              lines[0] + QLatin1Char('\n'));
     EXPECT_TRUE(ExtractCaptionsFromFile(dir.filePath(QStringLiteral("missing.dfm"))).isEmpty());
 }
 
@@ -57,32 +53,24 @@ TEST(CaptionExtractor, WritesTheListBesideTheForm) {
 TEST(CaptionExtractor, NeverFollowsALinkNorReplacesItsForm) {
     QTemporaryDir dir;
     const QByteArray formText = "object Label7: TLabel\n  Caption = 'Tak'\nend\n";
-    const auto put = [](const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    };
-    const auto bytes = [](const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
 
     const QString lnnForm = dir.filePath(QStringLiteral("okno.lnn"));
-    ASSERT_TRUE(put(lnnForm, formText));
+    ASSERT_TRUE(WriteFile(lnnForm, formText));
     QString error;
     EXPECT_EQ(ExtractCaptionsFromFile(lnnForm, &error).size(), 1);
     EXPECT_TRUE(error.contains(QStringLiteral("okno.lnn"))) << error.toStdString();
-    EXPECT_EQ(bytes(lnnForm), formText);
+    EXPECT_EQ(ReadFile(lnnForm), formText);
 
     const QString form = dir.filePath(QStringLiteral("dialog.dfm"));
     const QString other = dir.filePath(QStringLiteral("cudzy.txt"));
     const QString link = dir.filePath(QStringLiteral("dialog.lnn"));
-    ASSERT_TRUE(put(form, formText));
-    ASSERT_TRUE(put(other, "cudzy"));
+    ASSERT_TRUE(WriteFile(form, formText));
+    ASSERT_TRUE(WriteFile(other, "cudzy"));
     ASSERT_TRUE(QFile::link(other, link));
     error.clear();
     EXPECT_EQ(ExtractCaptionsFromFile(form, &error).size(), 1);
     EXPECT_TRUE(error.contains(QStringLiteral("dialog.lnn"))) << error.toStdString();
-    EXPECT_EQ(bytes(other), "cudzy");
+    EXPECT_EQ(ReadFile(other), "cudzy");
     EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 

@@ -1,6 +1,7 @@
 #include "language_codes.h"
 #include "language_files.h"
 #include "language_module.h"
+#include "test_files.h"
 #include "text_case.h"
 #include "text_table.h"
 
@@ -13,10 +14,8 @@
 namespace {
 
 void Touch(const QString& path, const QByteArray& content = "x") {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    ASSERT_TRUE(WriteFile(path, content));
 }
 
 TEST(LanguageCodes, TableAndUnknownCodes) {

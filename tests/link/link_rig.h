@@ -6,6 +6,7 @@
 #include "line_quiet.h"
 #include "link_session.h"
 #include "sim_server.h"
+#include "test_app.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,16 +16,6 @@
 #include <mutex>
 #include <optional>
 #include <vector>
-
-// One QCoreApplication for the test process (the serial port needs its event loop).
-inline QCoreApplication& TestApp() {
-    static int argc = 1;
-    static char name[] = "link_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app =
-        QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-    return app ? *app : *QCoreApplication::instance();
-}
 
 // A WaitClock installed for the life of a test.
 struct TestClock : WaitClock {

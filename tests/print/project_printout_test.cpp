@@ -2,6 +2,7 @@
 // remotes in position order over several pages, each page opening with the table's header.
 #include "pixel_probe.h"
 #include "project_printout.h"
+#include "test_app.h"
 
 #include <QGuiApplication>
 #include <QMap>
@@ -17,14 +18,6 @@ namespace {
 constexpr int Remotes = 90;
 constexpr uint32_t FirstSerial = 500000;
 const QRgb HeaderGrey = qRgb(0xE8, 0xE8, 0xE8);
-
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "printout_test";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    return *app;
-}
 
 QString CellText(QTextTable* table, int row, int column) {
     const QTextTableCell cell = table->cellAt(row, column);
@@ -45,7 +38,7 @@ QList<QTextTable*> Tables(QTextDocument& document) {
 class Printout : public ::testing::Test {
 protected:
     void SetUp() override {
-        App();
+        TestApp<QGuiApplication>();
         QByteArray bytes(TStatClass::RecordSize, '\0');
         bytes[1] = 2;  // a ZV-2
         bytes[22] = 2; // output 1 bistable

@@ -1,4 +1,6 @@
 #include "project_file.h"
+#include "record_builders.h"
+#include "test_files.h"
 #include "zvctl_run.h"
 
 #include <QDir>
@@ -7,21 +9,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Status(int type) {
-    QByteArray s(TStatClass::RecordSize, '\0');
-    s[1] = char(type);
-    s[2] = 1;
-    s[5] = 0x20;
-    s[6] = 0x17;
-    s.replace(9, 7, "7654321"); // identification characters, last first
-    return s;
-}
 
 // A ZV-2 project with two remotes, saved under key.
 void MakeProject(const QString& path, const QString& key) {
@@ -31,22 +22,12 @@ void MakeProject(const QString& path, const QString& key) {
     cfg.SetTmn(1, 5);
     cfg.setBlock(true);
     TStatClass status;
-    status.SetData(Status(2), true);
+    status.SetData(StatusBytes(2, "7654321"), true);
     PltList remotes([&status] { return status.Typ(); });
     remotes.GenerateNewPlt(5001, "Jan, drugi");
     remotes.GenerateNewPlt(5002, QString::fromUtf8("Łucja"));
     remotes[1].SetKeyStr(2, "1,2");
     ASSERT_TRUE(SaveProject(path, key, cfg, status, remotes));
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QJsonObject DumpJson(const QString& path, const QString& key) {
@@ -70,7 +51,7 @@ TEST(ZvctlDump, PrintsConfigStatusAndRemotesAsJson) {
     EXPECT_TRUE(cfg["lock"].toBool());
     const QJsonObject status = o["status"].toObject();
     EXPECT_EQ(status["type"].toInt(), 2);
-    EXPECT_EQ(status["verdate"].toString(), "1.00 2017-00-00");
+    EXPECT_EQ(status["verdate"].toString(), "1.00 2017-05-10");
     EXPECT_EQ(status["zvsn"].toString(), "0.0.0.1234567");
     EXPECT_TRUE(status["valid"].toBool());
     const QJsonArray remotes = o["remotes"].toArray();
@@ -216,15 +197,7 @@ TEST(ZvctlDump, TextOutputShowsNamesAsPlainText) {
 
 TEST(ZvctlImport, AddsNewSerialsAndCreatesTheProject) {
     QTemporaryDir dir;
-    QByteArray kq(52 * 341, '\0');
-    auto putKeyfob = [&kq](int record, quint32 sn, const QByteArray& name) {
-        qToLittleEndian<quint32>(sn, kq.data() + record * 52 + 8);
-        kq[record * 52 + 14] = char(name.size());
-        kq.replace(record * 52 + 15, name.size(), name);
-    };
-    putKeyfob(0, 1, "record zero");
-    putKeyfob(1, 5001, "dup");
-    putKeyfob(2, 7001, "Nowy");
+    const QByteArray kq = KqFileBytes({KqRecord(5001, "dup"), KqRecord(7001, "Nowy")});
     const QString kqPath = dir.filePath("list.kq4");
     ASSERT_TRUE(WriteFile(kqPath, kq));
 
@@ -318,7 +291,7 @@ TEST(ZvctlCsv, FormulaNamesAreNeutralisedAndComeBackUnchanged) {
     QTemporaryDir dir;
     const QStringList names{"=SUM(A1)", "+48 600", "-x", "@cmd", "'=y", "'plain"};
     TStatClass status;
-    status.SetData(Status(2), true);
+    status.SetData(StatusBytes(2, "7654321"), true);
     PltList remotes([&status] { return status.Typ(); });
     for (int i = 0; i < names.size(); ++i)
         remotes.GenerateNewPlt(uint32_t(7000 + i), names[i]);

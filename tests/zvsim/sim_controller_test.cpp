@@ -3,8 +3,8 @@
 #include "sim_state.h"
 #include "slot_bits.h"
 #include "status_record.h"
+#include "test_files.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -65,10 +65,7 @@ TEST(SimState, RefusesOutOfRangeFields) {
 TEST(SimState, StateFileOfAnotherShapeSaysWhy) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("state.json"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[1, 2]");
-    file.close();
+    ASSERT_TRUE(WriteFile(path, "[1, 2]"));
     SimState state;
     QString error;
     EXPECT_FALSE(LoadSimState(path, state, &error));
