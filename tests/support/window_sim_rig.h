@@ -56,7 +56,11 @@ public:
     }
 
     ~WindowSimRig() {
-        windows.reset(); // the worker stops before the clock it reads goes
+        // The worker stops while the window it asks about the line is whole, and before the
+        // clock it reads goes.
+        if (form)
+            form->StopLinkAndClosePort();
+        windows.reset();
         SetCurrentClock(nullptr);
         if (sim)
             sim->Stop();
