@@ -20,7 +20,10 @@ const QByteArray Utf8Bom("\xEF\xBB\xBF");
 
 // The texts take printf conversions, so that a translation is checked against them.
 template <typename... Args> CsvRefusal Refusal(int text, int line, Args... args) {
-    return {text, line, QString::asprintf(qUtf8Printable(ResourceText(text)), args...)};
+    if constexpr (sizeof...(Args) == 0)
+        return {text, line, ResourceText(text)};
+    else
+        return {text, line, QString::asprintf(qUtf8Printable(ResourceText(text)), args...)};
 }
 
 CsvRefusal ValueRefusal(int line, int column, const QString& value, const QString& allowed) {
