@@ -112,9 +112,7 @@ bool TForm1::SaveProjectTo(const QString& fileName) {
     if (!SaveProject(fileName, windows_->keys.Fpss, ZVcfg, ZvStatus, PltList, FileAccess::UserUmask,
                      &error)) {
         // A failed save keeps the old file and needsave, and says so and why.
-        ShowSuperMessage(QLatin1Char('"') + QFileInfo(fileName).fileName() + QLatin1Char('"'),
-                         ResourceText(64880) + QLatin1Char('\n') + error, QStringLiteral(" "),
-                         QStringLiteral(" "), ResourceText(64853), 2);
+        Say(Quoted(fileName), ResourceText(64880) + QLatin1Char('\n') + error);
         return false;
     }
     needsave = false;
