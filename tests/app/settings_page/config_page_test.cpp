@@ -8,7 +8,7 @@
 #include "status_indicator.h"
 #include "status_record.h"
 
-#include "../controls/widget_test_main.h"
+#include "../../controls/widget_test_main.h"
 
 #include <QLabel>
 #include <QSignalSpy>
