@@ -138,14 +138,14 @@ void MeasureWindow(IdleMeter& meter, AppWindows& w) {
     const struct {
         const char* name;
         TMyPanel* tile;
-    } pages[] = {{"settings page", form->MyPanel1},
-                 {"remote list page", form->MyPanel2},
-                 {"test page", form->MyPanel_testy}};
+    } pages[] = {{"settings page", form->findChild<TMyPanel*>(QStringLiteral("MyPanel1"))},
+                 {"remote list page", form->findChild<TMyPanel*>(QStringLiteral("MyPanel2"))},
+                 {"test page", form->findChild<TMyPanel*>(QStringLiteral("MyPanel_testy"))}};
     for (const auto& page : pages) {
         form->MyPanel1Click(page.tile);
         meter.Measure(page.name);
     }
-    form->MyPanel1Click(form->MyPanel1);
+    form->MyPanel1Click(form->findChild<TMyPanel*>(QStringLiteral("MyPanel1")));
 
     form->MBB_menuClick();
     meter.Measure(QStringLiteral("settings page, menu open"));
@@ -224,9 +224,11 @@ int main(int argc, char* argv[]) {
 
     std::printf("Connected to the emulator on %s:\n", qPrintable(device));
     form->MBB_connClick();
-    const bool linked = WaitUntil([&] { return form->passChecked && form->ZVcfg.Readed(); }, 30000);
+    const bool linked = WaitUntil(
+        [&] { return form->PasswordChecked() && form->CurrentProject().ZVcfg.Readed(); }, 30000);
     form->MBB_READClick();
-    const bool listRead = WaitUntil([&] { return form->PltList.size() > 0; }, 60000);
+    const bool listRead =
+        WaitUntil([&] { return form->CurrentProject().PltList.size() > 0; }, 60000);
     if (!linked || !listRead)
         std::printf("  (the link did not come up: %s)\n", linked ? "no remote list" : "no answer");
     MeasureWindow(meter, *windows);

@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "message_box.h"
 #include "my_bit_btn.h"
+#include "named_child.h"
 #include "settings_store.h"
 #include "test_app.h"
 #include "test_store.h"
@@ -29,8 +30,8 @@ inline std::unique_ptr<AppWindows> WindowsAnsweringFiles(const QString& file) {
     GuiApp();
     std::unique_ptr<AppWindows> windows = CreateAppWindows(StartupOptions{});
     TForm1* form = windows->Form1;
-    form->TimerIdle->stop();
-    form->Tag = 0;
+    Named<QTimer>(form, "TimerIdle")->stop();
+    form->SetStartupPending(false);
     form->SetFileQuestions(
         {[&file](QWidget*, const QString&, const QString&, const QString&) { return file; },
          [&file](QWidget*, const QString&, const QString&) { return file; }});

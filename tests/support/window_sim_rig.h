@@ -6,6 +6,7 @@
 #include "line_quiet.h"
 #include "link_session.h"
 #include "main_window.h"
+#include "named_child.h"
 #include "sim_server.h"
 #include "test_app.h"
 #include "test_store.h"
@@ -40,10 +41,10 @@ public:
         windows = CreateAppWindows(startup);
         form = windows->Form1;
         // Restarted so that its first tick already sees no start-up questions.
-        form->TimerIdle->stop();
-        form->Tag = 0;
-        form->TimerIdle->start();
-        form->Comm->setDeviceName(sim->DevicePath());
+        Named<QTimer>(form, "TimerIdle")->stop();
+        form->SetStartupPending(false);
+        Named<QTimer>(form, "TimerIdle")->start();
+        form->Port()->setDeviceName(sim->DevicePath());
     }
 
     // From here on the link's time moves only while nothing is in flight on the line: a
@@ -51,7 +52,7 @@ public:
     // machine runs, while a silent controller costs only its time-outs.
     void TieTimeToTheLine() {
         lineClock = std::make_unique<WaitClock>(std::chrono::milliseconds(1));
-        lineClock->lineQuiet = [this] { return LineQuiet(*sim, *form->Link); };
+        lineClock->lineQuiet = [this] { return LineQuiet(*sim, *form->Session()); };
         SetCurrentClock(lineClock.get());
     }
 

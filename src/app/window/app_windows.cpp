@@ -63,13 +63,13 @@ std::unique_ptr<AppWindows> CreateAppWindows(const StartupOptions& options,
         [pss](const QString& newPassword) { return ConfirmNewPassword(pss, newPassword); });
     windows->FormLANG->MayRestart = [main] { return main->MayRestartProgram(); };
     TForm_NewCz* newCz = windows->Form_NewCz;
-    main->remotePage->SetAddDialog([newCz](const NewRemoteCallbacks& callbacks) {
+    main->RemotePage()->SetAddDialog([newCz](const NewRemoteCallbacks& callbacks) {
         newCz->ResetState();
         newCz->Callbacks = callbacks;
         ShowPanelDialog(newCz->Panel_New);
     });
     AccessKeys* keys = &windows->keys;
-    main->remotePage->SetFileKey([keys] { return keys->Fpss; });
+    main->RemotePage()->SetFileKey([keys] { return keys->Fpss; });
     main->SetWindows(windows.get());
     return windows;
 }

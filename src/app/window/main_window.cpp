@@ -55,7 +55,6 @@ QLabel* TopBarLabel(QWidget* parent, const char* name, const QColor& colour) {
 
 TForm1::TForm1(const StartupOptions& options, QWidget* parent)
     : QWidget(parent)
-    , PltList([this] { return ZvStatus.Typ(); })
     , options_(options) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(MainWindowTitle());
@@ -102,13 +101,16 @@ TForm1::TForm1(const StartupOptions& options, QWidget* parent)
         MyPanel_testy->hide();
 
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(ButtonTimerInterval);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1->start();
     TimerRigthMenu = new QTimer(this);
+    TimerRigthMenu->setObjectName(QStringLiteral("TimerRigthMenu"));
     TimerRigthMenu->setInterval(MenuCloseDelay);
     connect(TimerRigthMenu, &QTimer::timeout, this, &TForm1::TimerRigthMenuTimer);
     TimerIdle = new QTimer(this);
+    TimerIdle->setObjectName(QStringLiteral("TimerIdle"));
     TimerIdle->setInterval(IdleInterval);
     connect(TimerIdle, &QTimer::timeout, this, &TForm1::TimerIdleTimer);
     TimerIdle->start();
@@ -249,9 +251,11 @@ void TForm1::BuildPages() {
     TS_cfg = page("TS_cfg");
     auto* cfgLayout = new QVBoxLayout(TS_cfg);
     cfgLayout->setContentsMargins(0, 0, 0, 0);
-    configPage = new ConfigPage(ZVcfg, ZvStatus, PltList, options_.serviceMode, TS_cfg);
+    configPage = new ConfigPage(project_.ZVcfg, project_.ZvStatus, project_.PltList,
+                                options_.serviceMode, TS_cfg);
     cfgLayout->addWidget(configPage);
-    connect(configPage, &ConfigPage::Edited, this, &TForm1::ProjectEdited);
+    connect(configPage, &ConfigPage::Edited, this,
+            [this] { project_.Changed(ProjectChange::Edited, ProjectPart::Config); });
     configPage->SetSeeIcon(AppIcon(QStringLiteral("eye"), QColor(128, 128, 128), 20),
                            AppIcon(QStringLiteral("eye"), QColor(0, 0, 128), 20));
     TS_PLT = page("TS_PLT");
@@ -263,14 +267,14 @@ void TForm1::BuildPages() {
     Label_partial->setWordWrap(true);
     Label_partial->hide();
     pltLayout->addWidget(Label_partial);
-    remotePage = new RemoteListPage(PltList, ZvStatus, PltBitList, Plt_LV_List,
-                                    options_.serviceMode, TS_PLT);
+    remotePage = new RemoteListPage(project_.PltList, project_.ZvStatus, project_.PltBitList,
+                                    project_.Plt_LV_List, options_.serviceMode, TS_PLT);
     pltLayout->addWidget(remotePage);
-    connect(this, &TForm1::PltListRepaint, remotePage, &RemoteListPage::Repaint);
-    connect(this, &TForm1::ProjectReplaced, remotePage, &RemoteListPage::Repaint);
     if (auto* memo = Panel2->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")))
         connect(remotePage, &RemoteListPage::MemoLine, memo, &QPlainTextEdit::appendPlainText);
-    connect(remotePage, &RemoteListPage::Edited, this, &TForm1::ProjectEdited);
+    connect(remotePage, &RemoteListPage::Edited, this,
+            [this] { project_.Changed(ProjectChange::Edited, ProjectPart::List); });
+    connect(&project_, &Project::changed, this, &TForm1::ProjectChanged);
     connect(this, &TForm1::TransferShown, remotePage,
             [this](bool shown) { remotePage->SetListButtonsEnabled(!shown); });
     TabSheet4 = page("TabSheet4");
@@ -310,8 +314,17 @@ void TForm1::MyPanel1Click(TMyPanel* entry) {
         PageControl1Change();
 }
 
-void TForm1::ProjectEdited() {
-    needsave = true;
+void TForm1::ProjectChanged(ProjectChange why, ProjectPart part) {
+    if (why == ProjectChange::Opened) {
+        configPage->RefreshOutputTypes();
+        RefreshControllerLabel();
+        MarkListPartial(false);
+    }
+    // The settings page shows what it was edited into already; anything else it reloads.
+    if (Touches(part, ProjectPart::Config) && why != ProjectChange::Edited)
+        configPage->Reload();
+    if (Touches(part, ProjectPart::List))
+        remotePage->Repaint();
 }
 
 void TForm1::PageControl1Change() {
@@ -323,20 +336,12 @@ void TForm1::PageControl1Change() {
 }
 
 QString TForm1::ControllerText() const {
-    return ZvStatus.Typstr() + QStringLiteral(" v") + ZvStatus.verdate() +
-           QStringLiteral(",  sn:") + ZvStatus.ZVsn();
+    return project_.ZvStatus.Typstr() + QStringLiteral(" v") + project_.ZvStatus.verdate() +
+           QStringLiteral(",  sn:") + project_.ZvStatus.ZVsn();
 }
 
 void TForm1::RefreshControllerLabel() {
     Label_ZVver->setText(ControllerText());
-}
-
-void TForm1::RefreshPages() {
-    configPage->RefreshOutputTypes();
-    RefreshControllerLabel();
-    configPage->Reload();
-    MarkListPartial(false);
-    emit ProjectReplaced();
 }
 
 void TForm1::MarkListPartial(bool partial) {
@@ -347,7 +352,7 @@ void TForm1::MarkListPartial(bool partial) {
 }
 
 void TForm1::RefreshVersionLabels() {
-    if (!ZvStatus.TimeOuted() || !Gauge1->isHidden()) {
+    if (!project_.ZvStatus.TimeOuted() || !Gauge1->isHidden()) {
         Label_ver->setText(ControllerText());
     } else {
         Label_ver->setText(Comm->Enabled() ? QString() : portFailure_);

@@ -3,6 +3,7 @@
 #include "adapter_match.h"
 #include "config_record.h"
 #include "image_list.h"
+#include "project.h"
 #include "remote_list.h"
 #include "rw_thread.h"
 #include "startup_options.h"
@@ -28,8 +29,9 @@ class TMyPanel;
 struct AppWindows;
 
 // The main window: dark top bar with the connection controls, the navigation column, the
-// page area (settings, remote list, tests) and the slide-out menu. The link logic, the
-// pages' contents, the grid and the dialogs plug in through the fields below.
+// page area (settings, remote list, tests) and the slide-out menu. It owns the project the
+// pages observe and the link that reads and writes it; its public part is the commands of
+// its buttons and menu and what the other windows and the tests ask of it.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -67,22 +69,61 @@ public:
     void MP_CsvInClick();
     void Timer1Timer();
     void TimerIdleTimer();
-    void FormDestroy();
     // The link (connection, queue, write timer).
     void MBB_connClick();
     void MBB_READClick();
     void MBB_WRITEClick();
-    void TimerWRTimer();
     bool StartLink();
     // Stops the transfer worker and empties the queue.
     void StopLink();
     void StopLinkAndClosePort();
     void PutCommand(const QByteArray& command);
+    // Takes over the list entries the worker has appended to the answer slot so far.
+    void GetPltDt();
+    bool MenuOpen() const;
+
+    // The project the pages show and the link reads and writes.
+    Project& CurrentProject() { return project_; }
+    const Project& CurrentProject() const { return project_; }
+    // True when the list is not from a damaged project or the user confirmed writing it (a
+    // write replaces the controller's whole list), asked before its first byte.
+    bool AskDamagedListWrite();
+    // Before a restart: asks to save unsaved work; false to keep running.
+    bool MayRestartProgram();
+
+    // The link: the port and the session with its worker (tl, rxl, state and rwt).
+    TComm64* Port() const { return Comm; }
+    LinkSession* Session() const { return Link; }
+    // The communication password of the connected controller was accepted.
+    bool PasswordChecked() const { return passChecked; }
+    // No command waits in the link's queue.
+    bool QueueEmpty() const { return nextmodeList.isEmpty(); }
+    // The deferred start-up steps run on the next idle tick (a test may switch them off).
+    void SetStartupPending(bool pending);
+    bool StartupPending() const;
+    ConfigPage* SettingsPage() const { return configPage; }
+    RemoteListPage* RemotePage() const { return remotePage; }
+
+    // Label_ver, Label_ind and Label_ZVver from the status (idle tick and after answers).
+    void RefreshVersionLabels();
+    void RefreshControllerLabel();
+
+signals:
+    // The progress strip of a list transfer was shown or hidden: buttons that start or
+    // change a transfer are enabled exactly while it is hidden.
+    void TransferShown(bool shown);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormDestroy();
+    void TimerWRTimer();
     QByteArray ReadAnswer() const;
     QByteArray TakeNotice();
     void Queue(TMode mode);
-    // Takes over the list entries the worker has appended to the answer slot so far.
-    void GetPltDt();
     // Composes the list write its questions decided (asked before the first byte) and starts it.
     void StartListWrite();
     // The communication password check of a configuration answer, asking the user.
@@ -97,102 +138,10 @@ public:
     void Button6Click();
     void TimerNewPltTimer();
 
-    bool MenuOpen() const;
-    int Tag = 0;
-
-    // Every user edit of the project (settings page, remote grid) ends here: the project
-    // now differs from what was saved to disk.
-    void ProjectEdited();
-
-    // Project state shared by the pages, the link and the files. needsave means "not saved
-    // to disk": only a save or replacing the project (open) clears it.
-    bool needsave = false;
-    bool PltListSync = false;
-    // The opened project's remote records were damaged: PltList holds only the whole remotes
-    // read, of PltListCounted the file named (-1: none named). A write replaces the
-    // controller's whole list, so it asks AskDamagedListWrite before its first byte.
-    bool PltListDamaged = false;
-    int PltListCounted = -1;
-    // True when the list is not from a damaged project or the user confirmed writing it.
-    bool AskDamagedListWrite();
-    // Before a restart: asks to save unsaved work; false to keep running.
-    bool MayRestartProgram();
-    TStatClass ZvStatus;
-    TCfgClass ZVcfg;
-    ::PltList PltList;
-    QString ZVfilename;
-    TComm64* Comm = nullptr;
-    LinkSession* Link = nullptr; // tl, rxl, state and the worker rwt
-    bool passChecked = false;
-    QList<TMode> nextmodeList;
-    QByteArray PltBitList;
-    QByteArray Plt_LV_List;
-    ConfigPage* configPage = nullptr;
-    RemoteListPage* remotePage = nullptr;
-
-    // Controls reached by the link, the pages and the tests.
-    QWidget* Panel1 = nullptr;
-    QLabel* Label_ZVver = nullptr;
-    QLabel* Label_ver = nullptr;
-    QLabel* Label_ind = nullptr;
-    TMyBitBtn* MBB_conn = nullptr;
-    TMyBitBtn* MBB_READ = nullptr;
-    TMyBitBtn* MBB_WRITE = nullptr;
-    TMyBitBtn* MBB_menu = nullptr;
-    QProgressBar* Gauge1 = nullptr;
-    QWidget* Panel2 = nullptr;
-    TMyPanel* MyPanel1 = nullptr;
-    TMyPanel* MyPanel2 = nullptr;
-    TMyPanel* MyPanel_testy = nullptr;
-    QStackedWidget* PageControl1 = nullptr;
-    QWidget* TS_cfg = nullptr;
-    QWidget* TS_PLT = nullptr;
-    QWidget* TabSheet4 = nullptr;
-    QWidget* RightMenu = nullptr;
-    TMyPanel* MP_Load = nullptr;
-    TMyPanel* MP_Save = nullptr;
-    TMyPanel* MP_conn = nullptr;
-    TMyPanel* MP_konf = nullptr;
-    TMyPanel* MP_LANG = nullptr;
-    TMyPanel* MP_Oprog = nullptr;
-    TMyPanel* MP_Print = nullptr;
-    TMyPanel* MP_Pdf = nullptr;
-    TMyPanel* MP_Backups = nullptr;
-    TMyPanel* MP_CsvOut = nullptr;
-    TMyPanel* MP_CsvIn = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* TimerWR = nullptr;
-    QTimer* TimerNewPlt = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QPlainTextEdit* Memo_NPLT = nullptr;
-    QTimer* TimerIdle = nullptr;
-    QTimer* TimerRigthMenu = nullptr;
-
     // The text "type v version-date,  sn:id" of the version labels.
     QString ControllerText() const;
-    // Label_ver, Label_ind and Label_ZVver from the status (idle tick and after answers).
-    void RefreshVersionLabels();
-    void RefreshControllerLabel();
-    // After the project's records were replaced: labels, settings fields and grid.
-    void RefreshPages();
-
-signals:
-    // The configuration, status or remote list was replaced (open, link results).
-    void ProjectReplaced();
-    // The remote list or its marks changed: the grid repaints.
-    void PltListRepaint();
-    // The idle timer's end: pages enable their buttons (grid "Dodaj" and "Usuń").
-    void IdleRefresh();
-    // The progress strip of a list transfer was shown or hidden: buttons that start or
-    // change a transfer are enabled exactly while it is hidden.
-    void TransferShown(bool shown);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
+    // What the window and its pages show follows the project.
+    void ProjectChanged(ProjectChange why, ProjectPart part);
     void BuildTopBar();
     void BuildNavigation();
     void BuildPages();
@@ -239,6 +188,53 @@ private:
     // The project's name (or fallback) with the suffix: what an export proposes.
     QString ExportFileName(const QString& fallback, const QString& suffix) const;
     QString AskOpenFile();
+
+    // The project and the link state.
+    Project project_;
+    TComm64* Comm = nullptr;
+    LinkSession* Link = nullptr; // tl, rxl, state and the worker rwt
+    bool passChecked = false;
+    QList<TMode> nextmodeList;
+    int Tag = 0; // Startup::FirstTickPending until the first idle tick ran its steps
+    ConfigPage* configPage = nullptr;
+    RemoteListPage* remotePage = nullptr;
+    // The controls; other code finds them by objectName.
+    QWidget* Panel1 = nullptr;
+    QLabel* Label_ZVver = nullptr;
+    QLabel* Label_ver = nullptr;
+    QLabel* Label_ind = nullptr;
+    TMyBitBtn* MBB_conn = nullptr;
+    TMyBitBtn* MBB_READ = nullptr;
+    TMyBitBtn* MBB_WRITE = nullptr;
+    TMyBitBtn* MBB_menu = nullptr;
+    QProgressBar* Gauge1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    TMyPanel* MyPanel1 = nullptr;
+    TMyPanel* MyPanel2 = nullptr;
+    TMyPanel* MyPanel_testy = nullptr;
+    QStackedWidget* PageControl1 = nullptr;
+    QWidget* TS_cfg = nullptr;
+    QWidget* TS_PLT = nullptr;
+    QWidget* TabSheet4 = nullptr;
+    QWidget* RightMenu = nullptr;
+    TMyPanel* MP_Load = nullptr;
+    TMyPanel* MP_Save = nullptr;
+    TMyPanel* MP_conn = nullptr;
+    TMyPanel* MP_konf = nullptr;
+    TMyPanel* MP_LANG = nullptr;
+    TMyPanel* MP_Oprog = nullptr;
+    TMyPanel* MP_Print = nullptr;
+    TMyPanel* MP_Pdf = nullptr;
+    TMyPanel* MP_Backups = nullptr;
+    TMyPanel* MP_CsvOut = nullptr;
+    TMyPanel* MP_CsvIn = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* TimerWR = nullptr;
+    QTimer* TimerNewPlt = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPlainTextEdit* Memo_NPLT = nullptr;
+    QTimer* TimerIdle = nullptr;
+    QTimer* TimerRigthMenu = nullptr;
 
     StartupOptions options_;
     AppWindows* windows_ = nullptr;

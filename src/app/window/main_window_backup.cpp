@@ -38,7 +38,7 @@ void Say(int title, int text) {
 } // namespace
 
 QString TForm1::ControllerKey() const {
-    return QString::number(ZvStatus.Typ()) + QLatin1Char(' ') + ZvStatus.ZVsn();
+    return QString::number(project_.ZvStatus.Typ()) + QLatin1Char(' ') + project_.ZvStatus.ZVsn();
 }
 
 void TForm1::RememberConfig(const QByteArray& config) {
@@ -46,7 +46,7 @@ void TForm1::RememberConfig(const QByteArray& config) {
 }
 
 void TForm1::RememberList(const QByteArray& bits, const QList<QByteArray>& records) {
-    if (ZvStatus.ValidData())
+    if (project_.ZvStatus.ValidData())
         heldLists_[ControllerKey()] = {bits, records};
 }
 
@@ -57,13 +57,13 @@ const TForm1::HeldList* TForm1::CurrentHeldList() const {
 
 QList<QByteArray> TForm1::ListRecords() const {
     QList<QByteArray> records;
-    for (const TpilotClass& remote : PltList.Items())
+    for (const TpilotClass& remote : project_.PltList.Items())
         records.append(remote.GetData());
     return records;
 }
 
 ::PltList TForm1::PlannedList() const {
-    ::PltList planned = PltList;
+    ::PltList planned = project_.PltList;
     planned.RemoveEmpty();
     planned.Renumber();
     return planned;
@@ -93,7 +93,7 @@ bool TForm1::GuardWrite() {
     // The write waits at the front of the queue for what it is checked against: the
     // controller's status (its identification), its slot bits, then its list unless the one
     // remembered still matches those bits.
-    if (!ZvStatus.ValidData()) {
+    if (!project_.ZvStatus.ValidData()) {
         nextmodeList.prepend(_m_cfgWR);
         Link->Worker()->SetMode(_m_stat);
         return false;
@@ -115,10 +115,10 @@ bool TForm1::GuardWrite() {
     };
     TCfgClass heldConfig;
     heldConfig.SetData(heldConfig_);
-    ::PltList heldList([this] { return ZvStatus.Typ(); });
+    ::PltList heldList([this] { return project_.ZvStatus.Typ(); });
     const ::PltList planned = PlannedList();
     ProjectDiff::Comparison comparison;
-    ProjectDiff::CompareConfigs(heldConfig, ZVcfg, comparison);
+    ProjectDiff::CompareConfigs(heldConfig, project_.ZVcfg, comparison);
     if (held) {
         for (const QByteArray& record : held->records)
             heldList.Append(record);
@@ -143,7 +143,7 @@ bool TForm1::GuardWrite() {
     if (!Link->Worker())
         return stop(0);
     if (Backups::Save(Backups::FolderIn(GetDataFilePath()), windows_->keys.Fpss, heldConfig,
-                      ZvStatus, heldList, QDateTime::currentDateTime())
+                      project_.ZvStatus, heldList, QDateTime::currentDateTime())
             .isEmpty())
         return stop(BackupFailedText);
     return true;
@@ -155,9 +155,10 @@ void TForm1::MP_BackupsClick() {
         MP_Backups->SetSelected(false);
     }
     TFormBackups page(this);
-    const bool connected = Comm->Enabled() && ZvStatus.ValidData();
+    const bool connected = Comm->Enabled() && project_.ZvStatus.ValidData();
     page.Fill(Backups::FolderIn(GetDataFilePath()),
-              connected ? Backups::ControllerTag(ZvStatus) : QString(), windows_->keys.Fpss);
+              connected ? Backups::ControllerTag(project_.ZvStatus) : QString(),
+              windows_->keys.Fpss);
     if (ShowPanelDialog(page.Panel_Backups) != 1 || page.SelectedFile().isEmpty() ||
         !MayReplaceProject())
         return;

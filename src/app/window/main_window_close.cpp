@@ -9,15 +9,15 @@
 #include <QCloseEvent>
 
 bool TForm1::FormClose() {
-    const bool unwrittenChanges = ZVcfg.Changed() || PltList.AnyEdited();
-    if (Comm->Enabled() && !ZvStatus.TimeOuted() && unwrittenChanges) {
+    const bool unwrittenChanges = project_.ZVcfg.Changed() || project_.PltList.AnyEdited();
+    if (Comm->Enabled() && !project_.ZvStatus.TimeOuted() && unwrittenChanges) {
         const TMyRes answer =
             ShowSuperMessage(ResourceText(64798), ResourceText(64799), QStringLiteral(" "),
                              ResourceText(64769), ResourceText(64838), 2);
         if (answer != _mrBtn1)
             return false;
     }
-    if (!needsave)
+    if (!project_.needsave())
         return true;
     const TMyRes answer =
         ShowSuperMessage(ResourceText(64798), ResourceText(64768), ResourceText(64770),

@@ -47,7 +47,8 @@ void TForm1::MP_CsvOutClick() {
     if (chosen.isEmpty())
         return;
     QString error;
-    if (!SaveFileSafely(chosen, RemotesToCsv(PltList, CsvBom::With), FileAccess::UserUmask, &error))
+    if (!SaveFileSafely(chosen, RemotesToCsv(project_.PltList, CsvBom::With), FileAccess::UserUmask,
+                        &error))
         SayAboutFile(chosen, ResourceText(SaveFailedText) + QLatin1Char('\n') + error);
 }
 
@@ -86,10 +87,9 @@ void TForm1::MP_CsvInClick() {
                               int(TpilotClass::NameSize), int(TpilotClass::NameSize)),
             ResourceText(AddText), ResourceText(CancelText), 2) != _mrBtn1)
         return;
-    const int added = AddCsvRemotes(read.remotes, PltList);
+    const int added = AddCsvRemotes(read.remotes, project_.PltList);
     if (added > 0) {
-        needsave = true;
-        emit PltListRepaint();
+        project_.Changed(ProjectChange::Edited, ProjectPart::List);
     }
     ShowSuperMessage2(ResourceText(ImportTitle),
                       CountText(ReadCountText, int(read.remotes.size())) + QLatin1Char('\n') +

@@ -53,13 +53,14 @@ void TForm1::BuildLink() {
     connect(Link, &LinkSession::LinkLost, this, [this] {
         // A hang-up is a disconnect the user did not ask for.
         StopLink();
-        ZVcfg.setReaded(false);
+        project_.ZVcfg.setReaded(false);
         Timer1Timer();
     });
     connect(MBB_conn, &QPushButton::clicked, this, &TForm1::MBB_connClick);
     connect(MBB_READ, &QPushButton::clicked, this, &TForm1::MBB_READClick);
     connect(MBB_WRITE, &QPushButton::clicked, this, &TForm1::MBB_WRITEClick);
     TimerWR = new QTimer(this);
+    TimerWR->setObjectName(QStringLiteral("TimerWR"));
     TimerWR->setInterval(WriteTimerInterval);
     connect(TimerWR, &QTimer::timeout, this, &TForm1::TimerWRTimer);
     TimerWR->start();
@@ -118,7 +119,7 @@ void TForm1::Queue(TMode mode) {
 void TForm1::MBB_connClick() {
     if (Comm->Enabled()) {
         StopLinkAndClosePort();
-        ZVcfg.setReaded(false);
+        project_.ZVcfg.setReaded(false);
     } else {
         Comm->Open();
         ShowPortFailure(Comm->Enabled() ? QString() : PortOpenFailureText(Comm->DeviceName()));
@@ -139,7 +140,7 @@ void TForm1::MBB_READClick() {
     if (!Link->Worker())
         return;
     Queue(_m_chkpass);
-    ZVcfg.setReaded(false);
+    project_.ZVcfg.setReaded(false);
     Queue(_m_stat);
     Queue(_m_pltRD);
 }
@@ -163,7 +164,7 @@ void TForm1::ToggleActivityMark() {
 void TForm1::ReportListReadFailure() {
     listReadRunning_ = false;
     // The list in memory is incomplete: the next write must not trust it as the controller's.
-    PltListSync = false;
+    project_.PltListSync = false;
     MarkListPartial(true);
     // Said once the link has settled, never from inside the stop itself.
     QTimer::singleShot(0, this, [] {
@@ -177,7 +178,7 @@ void TForm1::ReportListWriteFailure() {
     // The controller holds part of each list now: neither the remembered one nor the one in
     // memory is its list, so the next write reads it again for the backup and writes all.
     heldLists_.remove(ControllerKey());
-    PltListSync = false;
+    project_.PltListSync = false;
     QTimer::singleShot(0, this, [] {
         ShowSuperMessage2(ResourceText(WriteTitle), ResourceText(ListWriteCutText),
                           QStringLiteral(" "), ResourceText(64853), 2);
@@ -219,7 +220,7 @@ void TForm1::TimerWRTimer() {
 
     // Idle only with nothing asked, running or unhandled (read in the order the worker moves
     // through them) and no queued work the next tick takes: a poll beside either repeats it.
-    const bool queueWaits = !nextmodeList.isEmpty() && ZVcfg.Readed();
+    const bool queueWaits = !nextmodeList.isEmpty() && project_.ZVcfg.Readed();
     if (idleTicks_ >= IdleTicksBeforePoll && !queueWaits && worker->_mode_ == _m_none &&
         worker->GetMode() == _m_none && worker->_done_ == _m_none) {
         worker->SetMode(passChecked ? _m_stat : _m_chkpass);
@@ -228,12 +229,12 @@ void TForm1::TimerWRTimer() {
     // Questions below run their own event loops: no tick may run inside them.
     TimerWR->stop();
     // A result not yet handled stays: a new request would let the worker clear it.
-    if (ZVcfg.Readed() && !nextmodeList.isEmpty() && worker->_mode_ == _m_none &&
+    if (project_.ZVcfg.Readed() && !nextmodeList.isEmpty() && worker->_mode_ == _m_none &&
         worker->GetMode() == _m_none && worker->_done_ == _m_none) {
         const TMode next = nextmodeList.takeFirst();
         if (next == _m_cfgWR) {
             if (GuardWrite()) {
-                PutCommand(QByteArray(1, Cmd::WriteConfig) + ZVcfg.GetData().mid(1));
+                PutCommand(QByteArray(1, Cmd::WriteConfig) + project_.ZVcfg.GetData().mid(1));
                 Link->Worker()->SetMode(_m_cfgWR);
             }
         } else if (next == _m_PltWREx) {
@@ -246,7 +247,7 @@ void TForm1::TimerWRTimer() {
 
     if (Link->Worker() && Link->Worker()->GetMode() == _m_pltRD) {
         GetPltDt();
-        emit PltListRepaint();
+        project_.Changed(ProjectChange::Reading, ProjectPart::List);
     }
     if (Link->Worker())
         HandleDone();
@@ -263,7 +264,8 @@ void TForm1::HandleDone() {
         // The question shares its window with the settings pages: while one of them is open
         // the answer waits here (unhandled, so the link asks nothing else) until it ends.
         if (windows_->FormKONF->isVisible() &&
-            LinkRules::CheckCommPassword(answer, ZVcfg.haslo(), ZVcfg.haslo_bck()) ==
+            LinkRules::CheckCommPassword(answer, project_.ZVcfg.haslo(),
+                                         project_.ZVcfg.haslo_bck()) ==
                 LinkRules::PasswordCheck::Differs)
             return;
         Label_ver->setStyleSheet(QStringLiteral("color: yellow;"));
@@ -276,17 +278,18 @@ void TForm1::HandleDone() {
         passChecked = accepted;
         if (!passChecked) {
             StopLinkAndClosePort();
-            ZVcfg.setReaded(false);
+            project_.ZVcfg.setReaded(false);
             Timer1Timer();
             return;
         }
         RememberConfig(answer);
         if (done == _m_cfgRd) {
-            needsave = needsave || ZVcfg.Different(answer);
-            ZVcfg.SetData(answer);
-            if (ZVcfg.nazwa().trimmed().isEmpty() && !ZvStatus.ZVsn().isEmpty())
-                ZVcfg.setNazwa(ZvStatus.Typstr() + QLatin1Char('_') + ZvStatus.ZVsn());
-            configPage->Reload();
+            const bool differs = project_.ZVcfg.Different(answer);
+            project_.ZVcfg.SetData(answer);
+            if (project_.ZVcfg.nazwa().trimmed().isEmpty() && !project_.ZvStatus.ZVsn().isEmpty())
+                project_.ZVcfg.setNazwa(project_.ZvStatus.Typstr() + QLatin1Char('_') +
+                                        project_.ZvStatus.ZVsn());
+            project_.Changed(ProjectChange::Read, ProjectPart::Config, differs);
         }
         break;
     }
@@ -299,42 +302,41 @@ void TForm1::HandleDone() {
     case _m_stat:
         HandleStatusAnswer();
         return;
-    case _m_cfgWR:
-        RememberConfig(ZVcfg.GetData());
-        configPage->SetRawConfigWritten(ZVcfg.GetData());
-        needsave = needsave || ZVcfg.Changed();
-        ZVcfg.SetDt2bck();
-        configPage->Reload();
+    case _m_cfgWR: {
+        RememberConfig(project_.ZVcfg.GetData());
+        configPage->SetRawConfigWritten(project_.ZVcfg.GetData());
+        const bool differs = project_.ZVcfg.Changed();
+        project_.ZVcfg.SetDt2bck();
+        project_.Changed(ProjectChange::Written, ProjectPart::Config, differs);
         break;
+    } break;
     case _m_pltRD:
         GetPltDt();
         if (backupRead_ != _m_none) {
             TakeBackupRead(true);
             break;
         }
-        RememberList(PltBitList, ListRecords());
+        RememberList(project_.PltBitList, ListRecords());
         listReadRunning_ = false;
         MarkListPartial(false);
         // The controller's whole list replaces whatever a damaged file held.
-        PltListDamaged = false;
-        PltListCounted = -1;
-        emit PltListRepaint();
-        PltListSync = true;
-        needsave = true;
+        project_.PltListDamaged = false;
+        project_.PltListCounted = -1;
+        project_.PltListSync = true;
+        project_.Changed(ProjectChange::Read, ProjectPart::List);
         break;
     case _m_pltWR:
     case _m_PltWREx:
-        for (int i = 0; i < PltList.size(); ++i)
-            PltList[i].CopyDt2bck();
+        for (int i = 0; i < project_.PltList.size(); ++i)
+            project_.PltList[i].CopyDt2bck();
         listWriteRunning_ = false;
-        RememberList(LinkRules::ListBits(PltList.Items()), ListRecords());
-        emit PltListRepaint();
-        PltListSync = true;
-        needsave = true;
+        RememberList(LinkRules::ListBits(project_.PltList.Items()), ListRecords());
+        project_.PltListSync = true;
+        project_.Changed(ProjectChange::Written, ProjectPart::List);
         break;
     case _m_RD_LV:
-        Plt_LV_List = ReadAnswer().mid(1);
-        emit PltListRepaint();
+        project_.Plt_LV_List = ReadAnswer().mid(1);
+        project_.Changed(ProjectChange::Marks, ProjectPart::List);
         break;
     case _m_RD_bits:
         writeBits_ = ReadAnswer().mid(1);
@@ -352,16 +354,16 @@ void TForm1::HandleStatusAnswer() {
     ++statusAnswers_;
     const QByteArray answer = ReadAnswer();
     configPage->SetRawStatus(answer);
-    ZvStatus.SetData(answer, true);
-    if (ZvStatus.Rx_cng())
-        emit PltListRepaint();
+    project_.ZvStatus.SetData(answer, true);
+    if (project_.ZvStatus.Rx_cng())
+        project_.Changed(ProjectChange::Marks, ProjectPart::List);
     ToggleActivityMark();
     configPage->RefreshOutputTypes();
     RefreshControllerLabel();
     worker->_done_ = _m_none;
     if (!passChecked) {
         worker->SetMode(_m_chkpass);
-    } else if (!ZVcfg.Readed()) {
+    } else if (!project_.ZVcfg.Readed()) {
         worker->SetMode(_m_cfgRd);
     } else if (statusAnswers_ > StatusAnswersPerLvRead) {
         statusAnswers_ = 0;
@@ -370,7 +372,8 @@ void TForm1::HandleStatusAnswer() {
 }
 
 bool TForm1::CheckCommPassword(const QByteArray& answer) {
-    switch (LinkRules::CheckCommPassword(answer, ZVcfg.haslo(), ZVcfg.haslo_bck())) {
+    switch (
+        LinkRules::CheckCommPassword(answer, project_.ZVcfg.haslo(), project_.ZVcfg.haslo_bck())) {
     case LinkRules::PasswordCheck::Refused:
         return false;
     case LinkRules::PasswordCheck::Accepted:
@@ -385,7 +388,7 @@ bool TForm1::CheckCommPassword(const QByteArray& answer) {
         if (ShowPanelDialog(konf->Panel_Pass) != 1)
             return false;
         if (konf->Edit_pass->text().trimmed() == controllerPassword) {
-            ZVcfg.setHaslo(controllerPassword);
+            project_.ZVcfg.setHaslo(controllerPassword);
             return true;
         }
         ShowSuperMessage2(ResourceText(64828), ResourceText(64813), QStringLiteral(" "),
@@ -407,11 +410,11 @@ void TForm1::GetPltDt() {
         return;
     }
     if (!bits.isEmpty()) {
-        PltBitList = bits;
-        PltList.clear();
+        project_.PltBitList = bits;
+        project_.PltList.clear();
     }
     for (const QByteArray& record : records)
-        PltList.Append(record);
+        project_.PltList.Append(record);
 }
 
 bool TForm1::AskListWrite(const ::PltList& planned) {
@@ -424,26 +427,27 @@ bool TForm1::AskListWrite(const ::PltList& planned) {
         return Confirmed(64811, 64808);
     }
     // Only edits go to a controller whose list this is; anything else is written whole.
-    writeAllRemotes_ = !PltListSync || !(PltList.AnyEdited() || planned.AnyEdited());
+    writeAllRemotes_ =
+        !project_.PltListSync || !(project_.PltList.AnyEdited() || planned.AnyEdited());
     return !writeAllRemotes_ || Confirmed(64812, 64878);
 }
 
 void TForm1::StartListWrite() {
     if (!Link->Worker())
         return;
-    PltList = PlannedList();
-    emit PltListRepaint();
-    PutCommand(LinkRules::ComposeListWrite(PltList.Items(), writeAllRemotes_));
+    project_.PltList = PlannedList();
+    project_.Changed(ProjectChange::Arranged, ProjectPart::List);
+    PutCommand(LinkRules::ComposeListWrite(project_.PltList.Items(), writeAllRemotes_));
     listWriteRunning_ = true;
     Link->Worker()->SetMode(_m_PltWREx);
 }
 
 void TForm1::FirmwareGuard() {
-    if (!Comm->Enabled() || ZvStatus.TimeOuted() || ZvStatus.FirmwareSupported())
+    if (!Comm->Enabled() || project_.ZvStatus.TimeOuted() || project_.ZvStatus.FirmwareSupported())
         return;
     MBB_connClick();
-    const QString text = ResourceText(64836) + QStringLiteral(": ") + ZvStatus.Typstr() +
-                         QStringLiteral(" v") + ZvStatus.verdate() + QStringLiteral(".\n") +
-                         ResourceText(64845);
+    const QString text = ResourceText(64836) + QStringLiteral(": ") + project_.ZvStatus.Typstr() +
+                         QStringLiteral(" v") + project_.ZvStatus.verdate() +
+                         QStringLiteral(".\n") + ResourceText(64845);
     ShowSuperMessage2(ResourceText(64833), text, QStringLiteral(" "), ResourceText(64853), 2);
 }

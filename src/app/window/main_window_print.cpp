@@ -17,11 +17,11 @@ namespace {
 constexpr int SaveFailedText = 64880;
 constexpr int OkText = 64853;
 
-ProjectPrintout PrintoutOf(const TForm1& form) {
-    return {form.ZVcfg, form.ZvStatus, form.PltList,
-            form.ZVfilename.isEmpty()
+ProjectPrintout PrintoutOf(const Project& project) {
+    return {project.ZVcfg, project.ZvStatus, project.PltList,
+            project.ZVfilename.isEmpty()
                 ? QString()
-                : QDir::toNativeSeparators(QFileInfo(form.ZVfilename).absoluteFilePath()),
+                : QDir::toNativeSeparators(QFileInfo(project.ZVfilename).absoluteFilePath()),
             QDateTime::currentDateTime()};
 }
 
@@ -36,7 +36,7 @@ void TForm1::MP_PrintClick() {
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    PaintPrintout(PrintoutOf(*this), printer);
+    PaintPrintout(PrintoutOf(project_), printer);
 }
 
 void TForm1::MP_PdfClick() {
@@ -50,7 +50,7 @@ void TForm1::MP_PdfClick() {
     if (chosen.isEmpty())
         return;
     QString error;
-    if (!WritePrintoutPdf(PrintoutOf(*this), chosen, &error))
+    if (!WritePrintoutPdf(PrintoutOf(project_), chosen, &error))
         ShowSuperMessage(QLatin1Char('"') + QFileInfo(chosen).fileName() + QLatin1Char('"'),
                          ResourceText(SaveFailedText) + QLatin1Char('\n') + error,
                          QStringLiteral(" "), QStringLiteral(" "), ResourceText(OkText), 2);

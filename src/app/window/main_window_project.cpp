@@ -70,8 +70,9 @@ QString TForm1::AskSaveFileIn(const QString& folder, const QString& proposal, co
 }
 
 QString TForm1::ExportFileName(const QString& fallback, const QString& suffix) const {
-    const QString base = ZVfilename.isEmpty() ? ProposedProjectName(ZVcfg, ZvStatus)
-                                              : QFileInfo(ZVfilename).completeBaseName();
+    const QString base = project_.ZVfilename.isEmpty()
+                             ? ProposedProjectName(project_.ZVcfg, project_.ZvStatus)
+                             : QFileInfo(project_.ZVfilename).completeBaseName();
     return (base.isEmpty() ? fallback : base) + QLatin1Char('.') + suffix;
 }
 
@@ -95,27 +96,27 @@ void TForm1::MP_SaveClick() {
 }
 
 bool TForm1::SaveProjectAsked() {
-    if (!ProjectReopenable(ZVcfg, ZvStatus)) {
+    if (!ProjectReopenable(project_.ZVcfg, project_.ZvStatus)) {
         // The status holds a controller this program refuses: such a file never opens again.
         ShowSuperMessage2(ResourceText(64878), ResourceText(Teksty::SaveUnsupportedVersion),
                           QStringLiteral(" "), ResourceText(64853), 2);
         return false;
     }
-    if (ZVfilename.isEmpty())
-        ZVfilename = ProposedProjectName(ZVcfg, ZvStatus);
-    const QString chosen = AskSaveFile(QFileInfo(ZVfilename).fileName());
+    if (project_.ZVfilename.isEmpty())
+        project_.ZVfilename = ProposedProjectName(project_.ZVcfg, project_.ZvStatus);
+    const QString chosen = AskSaveFile(QFileInfo(project_.ZVfilename).fileName());
     return !chosen.isEmpty() && SaveProjectTo(chosen);
 }
 
 bool TForm1::SaveProjectTo(const QString& fileName) {
     QString error;
-    if (!SaveProject(fileName, windows_->keys.Fpss, ZVcfg, ZvStatus, PltList, FileAccess::UserUmask,
-                     &error)) {
+    if (!SaveProject(fileName, windows_->keys.Fpss, project_.ZVcfg, project_.ZvStatus,
+                     project_.PltList, FileAccess::UserUmask, &error)) {
         // A failed save keeps the old file and needsave, and says so and why.
         Say(Quoted(fileName), ResourceText(64880) + QLatin1Char('\n') + error);
         return false;
     }
-    needsave = false;
+    project_.Changed(ProjectChange::Saved, ProjectPart::Whole);
     return true;
 }
 
@@ -142,27 +143,26 @@ void TForm1::OpenProjectFile(const QString& chosen) {
         Say(Quoted(chosen), OpenFailure(chosen));
         return;
     }
-    ZVfilename = chosen;
-    ZVcfg = cfg;
-    ZvStatus = status;
-    PltList.clear();
+    project_.ZVfilename = chosen;
+    project_.ZVcfg = cfg;
+    project_.ZvStatus = status;
+    project_.PltList.clear();
     for (const TpilotClass& remote : remotes.Items())
-        PltList.Append(remote.GetData());
-    PltListDamaged = damaged;
-    PltListCounted = counted;
-    RefreshPages();
-    PltListSync = false;
-    needsave = false;
+        project_.PltList.Append(remote.GetData());
+    project_.PltListDamaged = damaged;
+    project_.PltListCounted = counted;
+    project_.PltListSync = false;
+    project_.Changed(ProjectChange::Opened, ProjectPart::Whole);
     if (damaged)
-        Say(Quoted(chosen), DamagedText(PltList.size(), counted));
+        Say(Quoted(chosen), DamagedText(project_.PltList.size(), counted));
 }
 
 bool TForm1::AskDamagedListWrite() {
-    if (!PltListDamaged)
+    if (!project_.PltListDamaged)
         return true;
     return ShowSuperMessage2(ResourceText(WriteTitle),
-                             DamagedText(PltList.size(), PltListCounted) + QLatin1Char('\n') +
-                                 ResourceText(DamagedWriteText),
+                             DamagedText(project_.PltList.size(), project_.PltListCounted) +
+                                 QLatin1Char('\n') + ResourceText(DamagedWriteText),
                              ResourceText(SendText), ResourceText(CancelText), 2) == _mrBtn1;
 }
 
@@ -175,7 +175,7 @@ bool TForm1::MayRestartProgram() {
 }
 
 bool TForm1::MayDropUnsavedWork(int title, int goOnCaption) {
-    if (!needsave)
+    if (!project_.needsave())
         return true;
     switch (ShowSuperMessage(ResourceText(title), ResourceText(64768), ResourceText(64770),
                              ResourceText(goOnCaption), ResourceText(CancelText), 2)) {

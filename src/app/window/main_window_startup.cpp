@@ -29,14 +29,21 @@ void TForm1::TimerIdleTimer() {
         }
     }
     RefreshVersionLabels();
-    if (!ZvStatus.TimeOuted())
+    if (!project_.ZvStatus.TimeOuted())
         configPage->RefreshLastRemote();
     configPage->RefreshIndicators();
-    if (PltList.Defidx >= PltList.size())
-        PltList.Defidx = 0;
+    if (project_.PltList.Defidx >= project_.PltList.size())
+        project_.PltList.Defidx = 0;
     FirmwareGuard();
     TimerIdle->start();
-    emit IdleRefresh();
+}
+
+void TForm1::SetStartupPending(bool pending) {
+    Tag = pending ? Startup::FirstTickPending : 0;
+}
+
+bool TForm1::StartupPending() const {
+    return Tag == Startup::FirstTickPending;
 }
 
 QString TForm1::FindStoredAdapter(const QString& com) {

@@ -54,6 +54,7 @@ void TForm1::BuildTestPage() {
     grid->setRowStretch(4, 1);
 
     TimerNewPlt = new QTimer(this);
+    TimerNewPlt->setObjectName(QStringLiteral("TimerNewPlt"));
     TimerNewPlt->setInterval(NewRemoteInterval);
     connect(TimerNewPlt, &QTimer::timeout, this, &TForm1::TimerNewPltTimer);
 }

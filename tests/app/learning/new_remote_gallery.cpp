@@ -61,10 +61,11 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<AppWindows> windows = CreateAppWindows(StartupOptions{});
     TForm1* main = windows->Form1;
     for (int i = 0; i < 5; ++i)
-        main->PltList.GenerateNewPlt(1234567 + 1111111u * uint32_t(i));
-    main->PageControl1->setCurrentWidget(main->TS_PLT);
+        main->CurrentProject().PltList.GenerateNewPlt(1234567 + 1111111u * uint32_t(i));
+    main->findChild<QStackedWidget*>(QStringLiteral("PageControl1"))
+        ->setCurrentWidget(main->findChild<QWidget*>(QStringLiteral("TS_PLT")));
     main->show();
-    emit main->PltListRepaint();
+    main->CurrentProject().Changed(ProjectChange::Marks, ProjectPart::List);
 
     TForm_NewCz* form = windows->Form_NewCz;
     Owner owner;

@@ -43,7 +43,12 @@ protected:
         RegWriteStr(InstallKey(), SettingsKeys::ShowChanges, QStringLiteral("0"));
 
         form->MBB_READClick();
-        ASSERT_TRUE(WaitFor([&] { return form->PltListSync && form->PltList.size() == 1; }, 30s));
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return form->CurrentProject().PltListSync &&
+                       form->CurrentProject().PltList.size() == 1;
+            },
+            30s));
 
         // The learn request is re-sent after each silence, as often as the line allows.
         TieTimeToTheLine();
@@ -56,11 +61,11 @@ protected:
     }
     QJsonObject Dump() const { return QJsonDocument::fromJson(Control("dump").toUtf8()).object(); }
     bool Learning() const { return Dump()["learning"].toBool(); }
-    bool LineIsQuiet() const { return LineQuiet(*sim, *form->Link); }
+    bool LineIsQuiet() const { return LineQuiet(*sim, *form->Session()); }
     // The notice the link holds for the dialog's next look.
     uint32_t WaitingNotice() const {
         const NewRemoteNotice notice =
-            ParseNewRemoteNotice(form->Link->tl.Get(ExchangeSlots::NewRemote));
+            ParseNewRemoteNotice(form->Session()->tl.Get(ExchangeSlots::NewRemote));
         return notice.valid ? notice.serial : 0;
     }
 
@@ -89,7 +94,7 @@ protected:
                 script(dialog->Steps().Tag());
         });
         driver.start(50);
-        form->remotePage->MBB_add->click();
+        form->RemotePage()->MBB_add->click();
     }
 
     int looks = 0; // steps the dialog took
@@ -106,9 +111,9 @@ TEST_F(NewRemoteLink, HeardTwiceConfirmedAndWrittenWithThePatternKeys) {
         else if (tag == NewRemoteSteps::Confirmed)
             dialog->BB_OK->click();
     });
-    ASSERT_EQ(form->PltList.size(), 2);
-    EXPECT_EQ(form->PltList[1].sn(), 7012345u);
-    EXPECT_EQ(form->PltList[1].nazwa(), QStringLiteral("Pilot sn:7012345"));
+    ASSERT_EQ(form->CurrentProject().PltList.size(), 2);
+    EXPECT_EQ(form->CurrentProject().PltList[1].sn(), 7012345u);
+    EXPECT_EQ(form->CurrentProject().PltList[1].nazwa(), QStringLiteral("Pilot sn:7012345"));
     ASSERT_TRUE(WaitFor([&] { return !Learning(); }, 10s)) << "learning ends with the dialog";
 
     form->MBB_WRITEClick();
@@ -140,10 +145,10 @@ TEST_F(NewRemoteLink, CancelledDialogEndsLearningAndItsLastNoticeIsNotHeardLater
         }
     });
     EXPECT_EQ(WaitingNotice(), 7012345u);
-    EXPECT_EQ(form->PltList.size(), 1);
+    EXPECT_EQ(form->CurrentProject().PltList.size(), 1);
     ASSERT_TRUE(WaitFor([&] { return !Learning(); }, 10s));
     EXPECT_FALSE(dialog->T1->isActive()) << "nothing is left running";
-    EXPECT_TRUE(form->Link->Worker()) << "the link carries on";
+    EXPECT_TRUE(form->Session()->Worker()) << "the link carries on";
 
     QString heard;
     AddWith([&](int tag) {
@@ -157,7 +162,7 @@ TEST_F(NewRemoteLink, CancelledDialogEndsLearningAndItsLastNoticeIsNotHeardLater
         }
     });
     EXPECT_EQ(heard.toStdString(), "7099999");
-    EXPECT_EQ(form->PltList.size(), 1);
+    EXPECT_EQ(form->CurrentProject().PltList.size(), 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "comm64.h"
 #include "gui_test_support.h"
 #include "link_session.h"
+#include "named_child.h"
 #include "painted_controls.h"
 #include "plt_table_model.h"
 #include "remote_list_page.h"
@@ -32,16 +33,21 @@ protected:
         StartupOptions options;
         options.serviceMode = serviceMode;
         WindowSimRig::Start(SimStateFrom(json), {}, options);
-        page = form->remotePage;
+        page = form->RemotePage();
         form->show();
-        form->PageControl1->setCurrentWidget(form->TS_PLT);
+        Named<QStackedWidget>(form, "PageControl1")
+            ->setCurrentWidget(Named<QWidget>(form, "TS_PLT"));
         form->MBB_connClick();
-        ASSERT_TRUE(WaitFor([&] { return form->ZVcfg.Readed(); }, 20s));
+        ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().ZVcfg.Readed(); }, 20s));
     }
     void ReadList(int expected) {
         form->MBB_READClick();
         ASSERT_TRUE(WaitFor(
-            [&] { return form->PltList.size() == expected && form->Gauge1->isHidden(); }, 60s));
+            [&] {
+                return form->CurrentProject().PltList.size() == expected &&
+                       Named<QProgressBar>(form, "Gauge1")->isHidden();
+            },
+            60s));
     }
     void Shot(const char* name) {
         const QString dir = qEnvironmentVariable("DEZOZI_SHOTS");
@@ -65,19 +71,20 @@ TEST_F(RemoteListLink, ListReadFillsTheGridWithItsMarks) {
     };
     EXPECT_EQ(text(0, ColNo), "   1.");
     EXPECT_EQ(text(1023, ColSn), "101024");
-    ASSERT_TRUE(WaitFor([&] { return form->Plt_LV_List.size() == SlotBits::ListBytes; }, 30s));
+    ASSERT_TRUE(WaitFor(
+        [&] { return form->CurrentProject().Plt_LV_List.size() == SlotBits::ListBytes; }, 30s));
     EXPECT_TRUE(
         page->Model->data(page->Model->index(2, ColBattery), PltTableModel::BatteryRole).toBool());
     EXPECT_TRUE(page->MBB_add->isEnabled());
 
     // The look of a working list: edits, a deleted remote, the pattern, the last key.
     page->SelectCell(3, ColName);
-    form->PltList[1].setNazwa("Brama garażowa");
-    form->PltList[2].SetKeyStr(1, "2,4");
-    form->PltList[4].setSn(0);
-    form->PltList.Defidx = 3;
+    form->CurrentProject().PltList[1].setNazwa("Brama garażowa");
+    form->CurrentProject().PltList[2].SetKeyStr(1, "2,4");
+    form->CurrentProject().PltList[4].setSn(0);
+    form->CurrentProject().PltList.Defidx = 3;
     sim->Press(100001 + 6, 2);
-    ASSERT_TRUE(WaitFor([&] { return form->ZvStatus.LastIDX() == 6; }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().ZvStatus.LastIDX() == 6; }, 20s));
     page->Repaint();
     Shot("remote-list");
     const auto role = [&](int row, int column, int r) {
@@ -107,7 +114,7 @@ TEST_F(RemoteListLink, ListReadFillsTheGridWithItsMarks) {
     EXPECT_EQ(text(0, ColName), "Brama garażowa");
     EXPECT_EQ(fill(0, ColName), Edited);
     const auto rowOf = [&](auto match) {
-        const auto& items = form->PltList.Items();
+        const auto& items = form->CurrentProject().PltList.Items();
         return int(std::find_if(items.begin(), items.end(), match) - items.begin());
     };
     const int heard = rowOf([](const TpilotClass& r) { return r.idx() == 6; });
@@ -125,7 +132,7 @@ TEST_F(RemoteListLink, AddLearnsARemoteThroughTheDialogCallbacks) {
                            "name": "Jan"}]})",
           true);
     ReadList(1);
-    TRW_thread* worker = form->Link->Worker();
+    TRW_thread* worker = form->Session()->Worker();
     TMode modeWhileOpen = _m_none;
     page->SetAddDialog([&](const NewRemoteCallbacks& c) {
         ASSERT_TRUE(WaitFor([&] { return worker->GetMode() == _m_newplt; }, 10s));
@@ -149,10 +156,10 @@ TEST_F(RemoteListLink, AddLearnsARemoteThroughTheDialogCallbacks) {
     });
     page->MBB_addClick();
     EXPECT_EQ(modeWhileOpen, _m_newplt);
-    ASSERT_EQ(form->PltList.size(), 2);
-    EXPECT_EQ(form->PltList[1].nazwa(), "Nowy");
-    EXPECT_EQ(form->PltList[1].GetKeyStr(1), "2") << "the pattern's keys";
-    EXPECT_TRUE(form->needsave);
+    ASSERT_EQ(form->CurrentProject().PltList.size(), 2);
+    EXPECT_EQ(form->CurrentProject().PltList[1].nazwa(), "Nowy");
+    EXPECT_EQ(form->CurrentProject().PltList[1].GetKeyStr(1), "2") << "the pattern's keys";
+    EXPECT_TRUE(form->CurrentProject().needsave());
     ASSERT_TRUE(WaitFor([&] { return worker->GetMode() != _m_newplt; }, 20s))
         << "learning ends when the dialog closes";
     Shot("remote-list-service");

@@ -8,6 +8,7 @@
 #include "language_module.h"
 #include "log_window.h"
 #include "my_panel.h"
+#include "named_child.h"
 #include "new_remote_dialog.h"
 #include "panel_dialog.h"
 #include "plt_header_view.h"
@@ -245,13 +246,13 @@ Findings CheckEveryWindow() {
     QCoreApplication::processEvents();
     Findings found;
     for (int page = 0; page < 2; ++page) {
-        form->PageControl1->setCurrentIndex(page);
+        Named<QStackedWidget>(form, "PageControl1")->setCurrentIndex(page);
         QCoreApplication::processEvents();
         found.Check(form);
     }
-    form->MBB_menu->click();
+    Named<TMyBitBtn>(form, "MBB_menu")->click();
     QCoreApplication::processEvents();
-    found.Check(form->RightMenu);
+    found.Check(Named<QWidget>(form, "RightMenu"));
     windows->FormKONF->KonfInit();
     found.CheckPage(windows->FormKONF->Panel_Konf);
     windows->FormKONF->RSInit();

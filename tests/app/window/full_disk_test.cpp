@@ -105,9 +105,9 @@ struct Rig {
     }
     QString Path(const char* name) const { return store.dir.filePath(QLatin1String(name)); }
     void FillWindow() {
-        form->ZVcfg.setNazwa("Brama");
-        form->ZvStatus.SetData(StatusBytes(2, "7654321"), true);
-        FillRemotes(form->PltList, ManyRemotes);
+        form->CurrentProject().ZVcfg.setNazwa("Brama");
+        form->CurrentProject().ZvStatus.SetData(StatusBytes(2, "7654321"), true);
+        FillRemotes(form->CurrentProject().PltList, ManyRemotes);
     }
     // Runs a window action that ends in one message box, and returns its text.
     Outcome Window(const std::function<void()>& action) {
@@ -176,10 +176,10 @@ const Row Rows[] = {
          return QStringList{rig.target};
      },
      [](Rig& rig) {
-         rig.form->needsave = true;
+         rig.form->CurrentProject().Changed(ProjectChange::Edited, ProjectPart::Whole);
          return rig.Window([&rig] { rig.form->MP_SaveClick(); });
      },
-     Said64880, [](Rig& rig) { EXPECT_TRUE(rig.form->needsave); }},
+     Said64880, [](Rig& rig) { EXPECT_TRUE(rig.form->CurrentProject().needsave()); }},
     {"window: CSV export",
      [](Rig& rig) {
          rig.FillWindow();

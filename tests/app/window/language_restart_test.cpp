@@ -3,6 +3,7 @@
 #include "gui_test_support.h"
 #include "language_combo.h"
 #include "language_dialog.h"
+#include "named_child.h"
 #include "program_run.h"
 #include "project_file.h"
 #include "settings_keys.h"
@@ -53,14 +54,14 @@ TEST(LanguageRestart, AsksAboutUnsavedWorkThenRestartsWithTheSameCommandLine) {
     const auto useTheWindow = [&] {
         TForm1* form = MainWindow();
         ASSERT_NE(form, nullptr);
-        form->TimerIdle->stop();
+        Named<QTimer>(form, "TimerIdle")->stop();
         form->SetFileQuestions(
             {[&saved](QWidget*, const QString&, const QString&, const QString&) { return saved; },
              {}});
         lang = form->findChild<TFormLANG*>();
         lang->ProgramFile = QStringLiteral(LANGUAGE_FILES_DIR "/DEzozi");
-        form->PltList.GenerateNewPlt(7001, QStringLiteral("Dodany"));
-        form->ProjectEdited();
+        form->CurrentProject().PltList.GenerateNewPlt(7001, QStringLiteral("Dodany"));
+        form->CurrentProject().Changed(ProjectChange::Edited, ProjectPart::Whole);
 
         form->MP_LANGClick(); // "Zrezygnuj" at the unsaved-work question
         storedAfterCancel = RegReadStr(InstallKey(), QLatin1String(SettingsKeys::LangResFile));

@@ -5,6 +5,7 @@
 #include "key_store.h"
 #include "my_bit_btn.h"
 #include "my_panel.h"
+#include "named_child.h"
 #include "painted_controls.h"
 #include "panel_dialog.h"
 #include "project_file.h"
@@ -34,8 +35,8 @@ protected:
         StartupOptions options;
         options.serviceMode = service;
         auto windows = CreateAppWindows(options);
-        windows->Form1->TimerIdle->stop();
-        windows->Form1->Tag = 0;
+        Named<QTimer>(windows->Form1, "TimerIdle")->stop();
+        windows->Form1->SetStartupPending(false);
         return windows;
     }
 
@@ -46,7 +47,7 @@ TEST_F(MainWindowTest, ServiceSwitchShowsTestsEntry) {
     for (bool service : {false, true}) {
         auto windows = Create(service);
         windows->Form1->show();
-        EXPECT_EQ(windows->Form1->MyPanel_testy->isVisible(), service);
+        EXPECT_EQ(Named<TMyPanel>(windows->Form1, "MyPanel_testy")->isVisible(), service);
     }
 }
 
@@ -54,14 +55,14 @@ TEST_F(MainWindowTest, PortStoredOnDestructionAndTakenAtFirstTick) {
     const auto stored = [] { return RegReadStr(InstallKey(), QLatin1String(SettingsKeys::Com)); };
     {
         auto windows = Create();
-        windows->Form1->Comm->setDeviceName(QStringLiteral("ttyS9"));
+        windows->Form1->Port()->setDeviceName(QStringLiteral("ttyS9"));
     }
     EXPECT_TRUE(stored().isEmpty()) << "a run that never reached its first tick stores nothing";
     {
         auto windows = Create();
-        windows->Form1->Tag = Startup::FirstTickPending;
+        windows->Form1->SetStartupPending(true);
         windows->Form1->TimerIdleTimer();
-        windows->Form1->Comm->setDeviceName(QStringLiteral("/dev/ttyUSB3"));
+        windows->Form1->Port()->setDeviceName(QStringLiteral("/dev/ttyUSB3"));
     }
     EXPECT_EQ(stored(), QStringLiteral("ttyUSB3"));
     {
@@ -70,44 +71,49 @@ TEST_F(MainWindowTest, PortStoredOnDestructionAndTakenAtFirstTick) {
         options.portOverride = QStringLiteral("pts/4");
         auto windows = CreateAppWindows(options);
         windows->Form1->TimerIdleTimer();
-        EXPECT_EQ(windows->Form1->Comm->DeviceName(), QStringLiteral("pts/4"));
+        EXPECT_EQ(windows->Form1->Port()->DeviceName(), QStringLiteral("pts/4"));
     }
     EXPECT_EQ(stored(), QStringLiteral("ttyUSB3")) << "--port is for this run only";
 
     auto windows = Create();
     TForm1* form = windows->Form1;
-    form->Tag = Startup::FirstTickPending;
+    form->SetStartupPending(true);
     form->TimerIdleTimer();
-    EXPECT_EQ(form->Comm->DeviceName(), QStringLiteral("ttyUSB3"));
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->TS_cfg);
-    EXPECT_TRUE(form->MyPanel1->Selected());
-    EXPECT_EQ(form->Tag, 0);
+    EXPECT_EQ(form->Port()->DeviceName(), QStringLiteral("ttyUSB3"));
+    EXPECT_EQ(Named<QStackedWidget>(form, "PageControl1")->currentWidget(),
+              Named<QWidget>(form, "TS_cfg"));
+    EXPECT_TRUE(Named<TMyPanel>(form, "MyPanel1")->Selected());
+    EXPECT_EQ(form->StartupPending(), false);
 }
 
 TEST_F(MainWindowTest, SmallestSizeFitsEveryControlOfTheSettingsPage) {
     auto windows = Create(true);
     TForm1* form = windows->Form1;
-    form->PageControl1->setCurrentWidget(form->TS_cfg);
+    Named<QStackedWidget>(form, "PageControl1")->setCurrentWidget(Named<QWidget>(form, "TS_cfg"));
     form->show();
     form->resize(form->minimumSize());
     QCoreApplication::processEvents();
     EXPECT_GE(form->minimumWidth(), 800);
     EXPECT_GE(form->minimumHeight(), 560);
-    const QSize needed = form->configPage->minimumSizeHint();
-    EXPECT_GE(form->configPage->width(), needed.width());
-    EXPECT_GE(form->configPage->height(), needed.height());
+    const QSize needed = form->SettingsPage()->minimumSizeHint();
+    EXPECT_GE(form->SettingsPage()->width(), needed.width());
+    EXPECT_GE(form->SettingsPage()->height(), needed.height());
 }
 
 TEST_F(MainWindowTest, NavigationShowsPageByTag) {
     auto windows = Create(true);
     TForm1* form = windows->Form1;
-    form->MyPanel1Click(form->MyPanel_testy);
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet4);
-    form->MyPanel1Click(form->MyPanel1);
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->TS_cfg);
-    form->MyPanel_testy->setProperty("Tag", 3);
-    form->MyPanel1Click(form->MyPanel_testy);
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->TS_cfg) << "a tag past the pages";
+    form->MyPanel1Click(Named<TMyPanel>(form, "MyPanel_testy"));
+    EXPECT_EQ(Named<QStackedWidget>(form, "PageControl1")->currentWidget(),
+              Named<QWidget>(form, "TabSheet4"));
+    form->MyPanel1Click(Named<TMyPanel>(form, "MyPanel1"));
+    EXPECT_EQ(Named<QStackedWidget>(form, "PageControl1")->currentWidget(),
+              Named<QWidget>(form, "TS_cfg"));
+    Named<TMyPanel>(form, "MyPanel_testy")->setProperty("Tag", 3);
+    form->MyPanel1Click(Named<TMyPanel>(form, "MyPanel_testy"));
+    EXPECT_EQ(Named<QStackedWidget>(form, "PageControl1")->currentWidget(),
+              Named<QWidget>(form, "TS_cfg"))
+        << "a tag past the pages";
 }
 
 TEST_F(MainWindowTest, MenuEntriesActOnlyWhileOpen) {
@@ -123,8 +129,10 @@ TEST_F(MainWindowTest, MenuEntriesActOnlyWhileOpen) {
     form->MBB_menuClick();
     EXPECT_TRUE(form->MenuOpen());
     // 147 wide, or wider where an entry's caption needs it: every caption shows whole.
-    EXPECT_GE(form->RightMenu->width(), 147);
-    for (const TMyPanel* entry : {form->MP_Pdf, form->MP_Backups, form->MP_Load})
+    EXPECT_GE(Named<QWidget>(form, "RightMenu")->width(), 147);
+    for (const TMyPanel* entry :
+         {Named<TMyPanel>(form, "MP_Pdf"), Named<TMyPanel>(form, "MP_Backups"),
+          Named<TMyPanel>(form, "MP_Load")})
         EXPECT_EQ(entry->ShownCaption(), entry->Caption()) << qPrintable(entry->objectName());
     form->TimerRigthMenuTimer();
     EXPECT_FALSE(form->MenuOpen());
@@ -145,14 +153,16 @@ TEST_F(MainWindowTest, MenuStaysOpenOverItsEmptyPartAndFoldsOutside) {
         QTest::mouseMove(form, widget->mapTo(form, at));
         QCoreApplication::processEvents();
     };
-    moveTo(form->MP_Load, form->MP_Load->rect().center());
-    const QPoint empty(form->RightMenu->width() / 2, form->RightMenu->height() - 10);
-    ASSERT_EQ(form->RightMenu->childAt(empty), nullptr) << "the point is in the empty part";
-    moveTo(form->RightMenu, empty);
-    EXPECT_FALSE(form->TimerRigthMenu->isActive());
+    moveTo(Named<TMyPanel>(form, "MP_Load"), Named<TMyPanel>(form, "MP_Load")->rect().center());
+    const QPoint empty(Named<QWidget>(form, "RightMenu")->width() / 2,
+                       Named<QWidget>(form, "RightMenu")->height() - 10);
+    ASSERT_EQ(Named<QWidget>(form, "RightMenu")->childAt(empty), nullptr)
+        << "the point is in the empty part";
+    moveTo(Named<QWidget>(form, "RightMenu"), empty);
+    EXPECT_FALSE(Named<QTimer>(form, "TimerRigthMenu")->isActive());
     EXPECT_TRUE(form->MenuOpen());
-    moveTo(form->PageControl1, QPoint(10, 10));
-    EXPECT_TRUE(form->TimerRigthMenu->isActive()) << "leaving the menu folds it";
+    moveTo(Named<QStackedWidget>(form, "PageControl1"), QPoint(10, 10));
+    EXPECT_TRUE(Named<QTimer>(form, "TimerRigthMenu")->isActive()) << "leaving the menu folds it";
 }
 
 TEST_F(MainWindowTest, DialogFieldsAreFramelessWithBulletsAndEnterConfirmsEachPage) {
@@ -250,12 +260,12 @@ TEST_F(MainWindowTest, NewAccessPasswordNotConfirmedStoresNothing) {
 TEST_F(MainWindowTest, PortThatCannotOpenSaysWhyWithoutAQuestion) {
     auto windows = Create();
     TForm1* form = windows->Form1;
-    form->Comm->setDeviceName(store.dir.filePath(QStringLiteral("ttyGone")));
+    form->Port()->setDeviceName(store.dir.filePath(QStringLiteral("ttyGone")));
     form->MBB_connClick();
-    EXPECT_FALSE(form->Comm->Enabled());
-    EXPECT_TRUE(form->MBB_conn->toolTip().endsWith(ResourceText(64884)));
-    EXPECT_EQ(form->Label_ver->text(), ResourceText(64884));
-    form->Comm->setDeviceName(QStringLiteral("pts/1"));
+    EXPECT_FALSE(form->Port()->Enabled());
+    EXPECT_TRUE(Named<TMyBitBtn>(form, "MBB_conn")->toolTip().endsWith(ResourceText(64884)));
+    EXPECT_EQ(Named<QLabel>(form, "Label_ver")->text(), ResourceText(64884));
+    form->Port()->setDeviceName(QStringLiteral("pts/1"));
     ModalAnswers answers{[windows = windows.get()](QWidget*) {
         windows->FormKONF->CB_COMM->addItem(QStringLiteral("pts/77"));
         windows->FormKONF->CB_COMM->setCurrentText(QStringLiteral("pts/77"));
@@ -263,7 +273,8 @@ TEST_F(MainWindowTest, PortThatCannotOpenSaysWhyWithoutAQuestion) {
     }};
     form->MBB_menuClick();
     form->MP_connClick();
-    EXPECT_EQ(form->MBB_conn->toolTip(), ResourceText(64824)) << "another port, a fresh start";
+    EXPECT_EQ(Named<TMyBitBtn>(form, "MBB_conn")->toolTip(), ResourceText(64824))
+        << "another port, a fresh start";
 }
 
 TEST_F(MainWindowTest, PortPageChangesPortOnlyWhenAnotherIsChosen) {
@@ -271,7 +282,7 @@ TEST_F(MainWindowTest, PortPageChangesPortOnlyWhenAnotherIsChosen) {
     options.portOverride = QStringLiteral("pts/4");
     auto windows = CreateAppWindows(options);
     TForm1* form = windows->Form1;
-    form->TimerIdle->stop();
+    Named<QTimer>(form, "TimerIdle")->stop();
     TFormKONF* konf = windows->FormKONF;
     konf->KeptPorts = {QStringLiteral("ttyS0")};
     konf->CommDeviceName = QStringLiteral("TTYs0");
@@ -288,7 +299,7 @@ TEST_F(MainWindowTest, PortPageChangesPortOnlyWhenAnotherIsChosen) {
     ModalAnswers answers{choose("pts/9", &TFormKONF::MBB_RSok)};
     form->MBB_menuClick();
     form->MP_connClick();
-    EXPECT_EQ(form->Comm->DeviceName(), QStringLiteral("pts/9"));
+    EXPECT_EQ(form->Port()->DeviceName(), QStringLiteral("pts/9"));
 
     QStringList offered;
     answers.Add([&](QWidget* modal) {
@@ -298,7 +309,7 @@ TEST_F(MainWindowTest, PortPageChangesPortOnlyWhenAnotherIsChosen) {
     });
     form->MBB_menuClick();
     form->MP_connClick();
-    EXPECT_EQ(form->Comm->DeviceName(), QStringLiteral("pts/9")) << "Cancel applies nothing";
+    EXPECT_EQ(form->Port()->DeviceName(), QStringLiteral("pts/9")) << "Cancel applies nothing";
     EXPECT_TRUE(offered.contains(QStringLiteral("pts/4"))) << "the port given at start stays";
 }
 
@@ -306,7 +317,7 @@ TEST_F(MainWindowTest, CloseQuestions) {
     auto windows = Create();
     TForm1* form = windows->Form1;
     form->show();
-    form->needsave = true;
+    form->CurrentProject().Changed(ProjectChange::Edited, ProjectPart::Whole);
     {
         ModalAnswers answers{PressMessageButton(2)};
         EXPECT_FALSE(form->close()) << "Zrezygnuj keeps the window";
@@ -314,7 +325,7 @@ TEST_F(MainWindowTest, CloseQuestions) {
     }
     {
         // Unwritten device changes without a live controller ask nothing about them.
-        form->ZVcfg.setNazwa(QStringLiteral("changed"));
+        form->CurrentProject().ZVcfg.setNazwa(QStringLiteral("changed"));
         ModalAnswers answers{PressMessageButton(1)};
         EXPECT_TRUE(form->close());
         EXPECT_EQ(answers.Given(), 1);
@@ -331,14 +342,14 @@ TEST_F(MainWindowTest, SaveFromCloseQuestionKeepsWindowThenClosesQuietly) {
                                 return file;
                             },
                             {}});
-    form->ZVcfg.setNazwa(QStringLiteral("  Brama  "));
+    form->CurrentProject().ZVcfg.setNazwa(QStringLiteral("  Brama  "));
     form->show();
-    form->needsave = true;
+    form->CurrentProject().Changed(ProjectChange::Edited, ProjectPart::Whole);
     ModalAnswers answers{PressMessageButton(0)};
     EXPECT_FALSE(form->close());
     EXPECT_EQ(proposed, QStringLiteral("Brama.zv"));
     EXPECT_TRUE(QFile::exists(file));
-    EXPECT_FALSE(form->needsave);
+    EXPECT_FALSE(form->CurrentProject().needsave());
     EXPECT_TRUE(form->close());
     EXPECT_EQ(answers.Given(), 1);
 }
@@ -351,35 +362,35 @@ TEST_F(MainWindowTest, OpenAndSaveRoundTripAndWrongKey) {
     form->SetFileQuestions(
         {[&](QWidget*, const QString&, const QString&, const QString&) { return file; },
          [&](QWidget*, const QString&, const QString&) { return file; }});
-    form->ZVcfg.setNazwa(QStringLiteral("Garaz"));
-    form->PltList.GenerateNewPlt(1234567);
+    form->CurrentProject().ZVcfg.setNazwa(QStringLiteral("Garaz"));
+    form->CurrentProject().PltList.GenerateNewPlt(1234567);
     form->MP_SaveClick();
 
-    form->PltList.clear();
-    form->ZVcfg = TCfgClass();
-    form->needsave = true;
+    form->CurrentProject().PltList.clear();
+    form->CurrentProject().ZVcfg = TCfgClass();
+    form->CurrentProject().Changed(ProjectChange::Edited, ProjectPart::Whole);
     ModalAnswers replace{PressMessageButton(1)};
     form->MBB_menuClick();
     form->MP_LoadClick();
-    EXPECT_EQ(form->ZVcfg.nazwa(), QStringLiteral("Garaz"));
-    ASSERT_EQ(form->PltList.size(), 1);
-    EXPECT_EQ(form->PltList[0].sn(), 1234567u);
-    EXPECT_FALSE(form->needsave);
-    EXPECT_EQ(form->ZVfilename, file);
+    EXPECT_EQ(form->CurrentProject().ZVcfg.nazwa(), QStringLiteral("Garaz"));
+    ASSERT_EQ(form->CurrentProject().PltList.size(), 1);
+    EXPECT_EQ(form->CurrentProject().PltList[0].sn(), 1234567u);
+    EXPECT_FALSE(form->CurrentProject().needsave());
+    EXPECT_EQ(form->CurrentProject().ZVfilename, file);
 
     // A file that does not open under the key leaves the project as it was.
     windows->keys.Fpss = QStringLiteral("key-two");
-    form->ZVcfg.setNazwa(QStringLiteral("Edytowany"));
-    form->ZVfilename = QStringLiteral("inny.zv");
-    form->needsave = false;
+    form->CurrentProject().ZVcfg.setNazwa(QStringLiteral("Edytowany"));
+    form->CurrentProject().ZVfilename = QStringLiteral("inny.zv");
+    form->CurrentProject().Changed(ProjectChange::Saved, ProjectPart::Whole);
     ModalAnswers answers{PressMessageButton(2)};
     form->MBB_menuClick();
     form->MP_LoadClick();
     EXPECT_EQ(answers.titles, QStringList{QStringLiteral("\"project.zv\"")});
-    EXPECT_EQ(form->ZVcfg.nazwa(), QStringLiteral("Edytowany"));
-    ASSERT_EQ(form->PltList.size(), 1);
-    EXPECT_EQ(form->PltList[0].sn(), 1234567u);
-    EXPECT_EQ(form->ZVfilename, QStringLiteral("inny.zv"));
+    EXPECT_EQ(form->CurrentProject().ZVcfg.nazwa(), QStringLiteral("Edytowany"));
+    ASSERT_EQ(form->CurrentProject().PltList.size(), 1);
+    EXPECT_EQ(form->CurrentProject().PltList[0].sn(), 1234567u);
+    EXPECT_EQ(form->CurrentProject().ZVfilename, QStringLiteral("inny.zv"));
 }
 
 // A newcomer opens a project, edits it with no controller attached and closes: asked.
@@ -390,14 +401,14 @@ TEST_F(MainWindowTest, OfflineEditsOfAnOpenedProjectAreNotLostOnClose) {
     form->SetFileQuestions(
         {[&](QWidget*, const QString&, const QString&, const QString&) { return file; },
          [&](QWidget*, const QString&, const QString&) { return file; }});
-    form->ZVcfg.setNazwa(QStringLiteral("Brama"));
+    form->CurrentProject().ZVcfg.setNazwa(QStringLiteral("Brama"));
     form->MP_SaveClick();
     form->MBB_menuClick();
     form->MP_LoadClick();
-    ASSERT_FALSE(form->needsave);
+    ASSERT_FALSE(form->CurrentProject().needsave());
     form->show();
-    form->configPage->Edit_ZVname->setText(QStringLiteral("Brama 2"));
-    EXPECT_TRUE(form->needsave) << "a typed edit marks the project";
+    form->SettingsPage()->Edit_ZVname->setText(QStringLiteral("Brama 2"));
+    EXPECT_TRUE(form->CurrentProject().needsave()) << "a typed edit marks the project";
     ModalAnswers answers{PressMessageButton(2)};
     EXPECT_FALSE(form->close());
     EXPECT_EQ(answers.titles, QStringList{ResourceText(64798)});
@@ -408,8 +419,9 @@ TEST_F(MainWindowTest, OpenAsksBeforeReplacingUnsavedWork) {
     TForm1* form = windows->Form1;
     const QString first = store.dir.filePath(QStringLiteral("first.zv"));
     const QString saved = store.dir.filePath(QStringLiteral("saved.zv"));
-    form->ZVcfg.setNazwa(QStringLiteral("Pierwszy"));
-    ASSERT_TRUE(SaveProject(first, QString(), form->ZVcfg, form->ZvStatus, form->PltList));
+    form->CurrentProject().ZVcfg.setNazwa(QStringLiteral("Pierwszy"));
+    ASSERT_TRUE(SaveProject(first, QString(), form->CurrentProject().ZVcfg,
+                            form->CurrentProject().ZvStatus, form->CurrentProject().PltList));
     int opened = 0;
     form->SetFileQuestions(
         {[&](QWidget*, const QString&, const QString&, const QString&) { return saved; },
@@ -418,8 +430,8 @@ TEST_F(MainWindowTest, OpenAsksBeforeReplacingUnsavedWork) {
              return first;
          }});
     const auto edit = [form](const char* name) {
-        form->ZVcfg.setNazwa(QString::fromLatin1(name));
-        form->ProjectEdited();
+        form->CurrentProject().ZVcfg.setNazwa(QString::fromLatin1(name));
+        form->CurrentProject().Changed(ProjectChange::Edited, ProjectPart::Whole);
     };
     const auto open = [form] {
         form->MBB_menuClick();
@@ -431,21 +443,21 @@ TEST_F(MainWindowTest, OpenAsksBeforeReplacingUnsavedWork) {
     open();
     EXPECT_EQ(answers.titles, QStringList{ResourceText(64877)});
     EXPECT_EQ(opened, 0) << "Zrezygnuj asks for no file";
-    EXPECT_EQ(form->ZVcfg.nazwa(), QStringLiteral("kept"));
-    EXPECT_TRUE(form->needsave);
+    EXPECT_EQ(form->CurrentProject().ZVcfg.nazwa(), QStringLiteral("kept"));
+    EXPECT_TRUE(form->CurrentProject().needsave());
 
     answers.Add(PressMessageButton(0)); // "Zapisz na dysk", then open
     open();
     EXPECT_TRUE(QFile::exists(saved));
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(form->ZVcfg.nazwa(), QStringLiteral("Pierwszy"));
+    EXPECT_EQ(form->CurrentProject().ZVcfg.nazwa(), QStringLiteral("Pierwszy"));
 
     edit("dropped");
     answers.Add(PressMessageButton(1)); // open without saving
     open();
     EXPECT_EQ(opened, 2);
-    EXPECT_EQ(form->ZVcfg.nazwa(), QStringLiteral("Pierwszy"));
-    EXPECT_FALSE(form->needsave);
+    EXPECT_EQ(form->CurrentProject().ZVcfg.nazwa(), QStringLiteral("Pierwszy"));
+    EXPECT_FALSE(form->CurrentProject().needsave());
     EXPECT_EQ(answers.Given(), 3);
 
     open();
@@ -459,11 +471,11 @@ TEST_F(MainWindowTest, FailedSaveSaysSoAndKeepsNeedsave) {
     const QString file = store.dir.filePath(QStringLiteral("missing-folder/x.zv"));
     form->SetFileQuestions(
         {[&](QWidget*, const QString&, const QString&, const QString&) { return file; }, {}});
-    form->needsave = true;
+    form->CurrentProject().Changed(ProjectChange::Edited, ProjectPart::Whole);
     ModalAnswers answers{PressMessageButton(2)};
     form->MP_SaveClick();
     EXPECT_EQ(answers.Given(), 1);
-    EXPECT_TRUE(form->needsave);
+    EXPECT_TRUE(form->CurrentProject().needsave());
 }
 
 TEST_F(MainWindowTest, SaveRefusedForAControllerTheProgramCannotOpen) {
@@ -472,20 +484,20 @@ TEST_F(MainWindowTest, SaveRefusedForAControllerTheProgramCannotOpen) {
     QByteArray status(TStatClass::RecordSize, '\0');
     status[1] = 2;
     status[2] = 9; // firmware 9.xx: newer than the program knows
-    form->ZvStatus.SetData(status, true);
+    form->CurrentProject().ZvStatus.SetData(status, true);
     int asked = 0;
     form->SetFileQuestions({[&](QWidget*, const QString&, const QString&, const QString&) {
                                 ++asked;
                                 return store.dir.filePath(QStringLiteral("never.zv"));
                             },
                             {}});
-    form->needsave = true;
+    form->CurrentProject().Changed(ProjectChange::Edited, ProjectPart::Whole);
     ModalAnswers answers{PressMessageButton(2)};
     form->MP_SaveClick();
     EXPECT_EQ(answers.titles, QStringList{ResourceText(64878)});
     EXPECT_EQ(asked, 0) << "refused before a file name is asked";
     EXPECT_FALSE(QFile::exists(store.dir.filePath(QStringLiteral("never.zv"))));
-    EXPECT_TRUE(form->needsave);
+    EXPECT_TRUE(form->CurrentProject().needsave());
 }
 
 TEST_F(MainWindowTest, SettingsCancelStoresNothing) {
@@ -568,7 +580,7 @@ TEST_F(MainWindowTest, StartupPasswordLoop) {
                     pss->MBB_PSS_OK->click();
                 }
             });
-        windows->Form1->Tag = Startup::FirstTickPending;
+        windows->Form1->SetStartupPending(true);
         // The run ends through the event loop's exit code 0; a window that opens leaves the
         // loop to the test's own later exit code.
         constexpr int Opened = 7;
@@ -592,8 +604,12 @@ TEST_F(MainWindowTest, NavigationAndMenuPicturesAreDrawnForEachPixelRatio) {
     auto windows = Create();
     const TForm1* form = windows->Form1;
     for (const qreal ratio : {1.0, 1.5, 2.0}) {
-        const QImage tile = form->MyPanel2->Images()->Image(form->MyPanel2->ImageIndex(), ratio);
-        const QImage entry = form->MP_Load->Images()->Image(form->MP_Load->ImageIndex(), ratio);
+        const QImage tile = Named<TMyPanel>(form, "MyPanel2")
+                                ->Images()
+                                ->Image(Named<TMyPanel>(form, "MyPanel2")->ImageIndex(), ratio);
+        const QImage entry = Named<TMyPanel>(form, "MP_Load")
+                                 ->Images()
+                                 ->Image(Named<TMyPanel>(form, "MP_Load")->ImageIndex(), ratio);
         EXPECT_EQ(tile.size(), QSize(qCeil(25 * ratio), qCeil(25 * ratio))) << ratio;
         EXPECT_EQ(entry.size(), QSize(qCeil(32 * ratio), qCeil(45 * ratio))) << ratio;
         EXPECT_EQ(tile.devicePixelRatio(), ratio);

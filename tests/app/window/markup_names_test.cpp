@@ -3,6 +3,7 @@
 #include "changes_dialog.h"
 #include "config_page.h"
 #include "gui_test_support.h"
+#include "named_child.h"
 #include "remote_list_page.h"
 #include "status_record.h"
 
@@ -32,23 +33,24 @@ TEST(MarkupNames, MainWindowShowsIdentificationAndLastRemoteAsWritten) {
     TestStore store;
     auto windows = CreateAppWindows(StartupOptions());
     TForm1* form = windows->Form1;
-    form->TimerIdle->stop();
-    form->Tag = 0;
+    Named<QTimer>(form, "TimerIdle")->stop();
+    form->SetStartupPending(false);
     // Identification characters 9..15 are stored last first; the last remote is at position 0.
     QByteArray status(TStatClass::RecordSize, '\0');
     status[1] = 2;
     const QByteArray identification = Markup.left(7).toLatin1();
     for (int i = 0; i < identification.size(); ++i)
         status[15 - i] = identification[i];
-    form->ZvStatus.SetData(status, true);
-    form->PltList.GenerateNewPltAt(0, 1234567, Markup);
+    form->CurrentProject().ZvStatus.SetData(status, true);
+    form->CurrentProject().PltList.GenerateNewPltAt(0, 1234567, Markup);
 
     form->RefreshVersionLabels();
     form->RefreshControllerLabel();
-    form->configPage->RefreshLastRemote();
-    for (const QLabel* label : {form->Label_ver, form->Label_ZVver})
+    form->SettingsPage()->RefreshLastRemote();
+    for (const QLabel* label :
+         {Named<QLabel>(form, "Label_ver"), Named<QLabel>(form, "Label_ZVver")})
         EXPECT_TRUE(Shown(label).contains(Markup.left(7))) << label->objectName().toStdString();
-    EXPECT_TRUE(Shown(form->configPage->Label_lplt).contains(Markup));
+    EXPECT_TRUE(Shown(form->SettingsPage()->Label_lplt).contains(Markup));
 
     // The delete question names the remote.
     QString question;
@@ -56,8 +58,8 @@ TEST(MarkupNames, MainWindowShowsIdentificationAndLastRemoteAsWritten) {
         question = Shown(static_cast<TFormMySuperMessageBox*>(modal)->MessageLabel());
         PressMessageButton(2)(modal);
     }};
-    form->remotePage->SelectCell(0, 1);
-    form->remotePage->MBB_delClick();
+    form->RemotePage()->SelectCell(0, 1);
+    form->RemotePage()->MBB_delClick();
     EXPECT_TRUE(question.contains(Markup)) << question.toStdString();
 }
 

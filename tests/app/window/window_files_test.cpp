@@ -63,9 +63,9 @@ ModalAnswers::Answer ReadMessage(QString& text) {
 } // namespace
 
 TEST_F(WindowFiles, CsvExportThenImportUsesZvctlsFormatAndShowsTheCounts) {
-    form->PltList.GenerateNewPlt(5001, "Jan, drugi");
-    form->PltList.GenerateNewPlt(5002, QString::fromUtf8("Łucja"));
-    form->PltList[1].SetKeyStr(2, "1,2");
+    form->CurrentProject().PltList.GenerateNewPlt(5001, "Jan, drugi");
+    form->CurrentProject().PltList.GenerateNewPlt(5002, QString::fromUtf8("Łucja"));
+    form->CurrentProject().PltList[1].SetKeyStr(2, "1,2");
     file = store.dir.filePath("lista.csv");
     form->MP_CsvOutClick();
     QFile csv(file);
@@ -78,19 +78,19 @@ TEST_F(WindowFiles, CsvExportThenImportUsesZvctlsFormatAndShowsTheCounts) {
     EXPECT_TRUE(written.contains("\xC5\x81ucja"));
     EXPECT_TRUE(written.contains("\"Jan, drugi\""));
 
-    form->PltList.clear();
-    form->PltList.GenerateNewPlt(5001, "Jan");
-    form->needsave = false;
+    form->CurrentProject().PltList.clear();
+    form->CurrentProject().PltList.GenerateNewPlt(5001, "Jan");
+    form->CurrentProject().Changed(ProjectChange::Saved, ProjectPart::Whole);
     QString said;
     ModalAnswers answers{ReadMessage(said)};
     form->MP_CsvInClick();
     EXPECT_EQ(answers.titles, QStringList{ResourceText(64771)});
     EXPECT_TRUE(said.contains("Odczytano z pliku 2 piloty.\nDodano 1 nowy pilot."))
         << said.toStdString();
-    ASSERT_EQ(form->PltList.size(), 2);
-    EXPECT_EQ(form->PltList[1].sn(), 5002u);
-    EXPECT_EQ(form->PltList[1].GetKeyStr(2), "1,2");
-    EXPECT_TRUE(form->needsave);
+    ASSERT_EQ(form->CurrentProject().PltList.size(), 2);
+    EXPECT_EQ(form->CurrentProject().PltList[1].sn(), 5002u);
+    EXPECT_EQ(form->CurrentProject().PltList[1].GetKeyStr(2), "1,2");
+    EXPECT_TRUE(form->CurrentProject().needsave());
 
     // A row that is not understood leaves the list as it was and names its line.
     ASSERT_TRUE(csv.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -100,7 +100,7 @@ TEST_F(WindowFiles, CsvExportThenImportUsesZvctlsFormatAndShowsTheCounts) {
     ModalAnswers again{ReadMessage(refused)};
     form->MP_CsvInClick();
     EXPECT_TRUE(refused.contains(" 4,")) << refused.toStdString();
-    EXPECT_EQ(form->PltList.size(), 2);
+    EXPECT_EQ(form->CurrentProject().PltList.size(), 2);
 }
 
 namespace {
@@ -123,7 +123,7 @@ public:
 // A refused file says what was wrong and on which line, and adds nothing, not even the
 // rows before the one refused.
 TEST_F(WindowFiles, RefusedCsvSaysWhatAndWhereAndAddsNothing) {
-    form->PltList.GenerateNewPlt(5001, "Jan");
+    form->CurrentProject().PltList.GenerateNewPlt(5001, "Jan");
     const QByteArray header = "position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8\r\n";
     const QByteArray fresh = "1,6001,Ola,,,,,,,,\r\n2,6002,Ewa,,,,,,,,\r\n";
     CharacterTextInEnglish english;
@@ -159,8 +159,8 @@ TEST_F(WindowFiles, RefusedCsvSaysWhatAndWhereAndAddsNothing) {
         EXPECT_EQ(answers.titles, QStringList{"\"zla.csv\""});
         EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
         EXPECT_FALSE(said.contains(ResourceText(64855))) << "the file did open";
-        EXPECT_EQ(form->PltList.size(), 1);
-        EXPECT_FALSE(form->needsave);
+        EXPECT_EQ(form->CurrentProject().PltList.size(), 1);
+        EXPECT_FALSE(form->CurrentProject().needsave());
     }
 }
 
@@ -181,21 +181,21 @@ TEST_F(WindowFiles, LongCsvNamesAreCutOnlyWhenTheUserAgrees) {
     form->MP_CsvInClick();
     EXPECT_EQ(asked, QString::fromUtf8("Nazwy w wierszach 2, 4 są dłuższe niż 16 znaków. Dodać "
                                        "piloty z nazwami skróconymi do 16 znaków?"));
-    EXPECT_TRUE(form->PltList.isEmpty());
+    EXPECT_TRUE(form->CurrentProject().PltList.isEmpty());
 
     ModalAnswers add{PressMessageButton(1), PressMessageButton(2)};
     form->MP_CsvInClick();
     EXPECT_EQ(add.Given(), 2) << "the counts follow the question";
-    ASSERT_EQ(form->PltList.size(), 3);
-    EXPECT_EQ(form->PltList[0].nazwa(), "Brama wjazdowa o");
-    EXPECT_EQ(form->PltList[2].nazwa(), "Furtka od strony");
-    EXPECT_TRUE(form->needsave);
+    ASSERT_EQ(form->CurrentProject().PltList.size(), 3);
+    EXPECT_EQ(form->CurrentProject().PltList[0].nazwa(), "Brama wjazdowa o");
+    EXPECT_EQ(form->CurrentProject().PltList[2].nazwa(), "Furtka od strony");
+    EXPECT_TRUE(form->CurrentProject().needsave());
 }
 
 TEST_F(WindowFiles, PdfFromTheWindowHoldsTheRemotes) {
-    form->ZVcfg.setNazwa("Brama");
-    form->PltList.GenerateNewPlt(7001, "Ola");
-    form->PltList.GenerateNewPlt(0, "skasowany");
+    form->CurrentProject().ZVcfg.setNazwa("Brama");
+    form->CurrentProject().PltList.GenerateNewPlt(7001, "Ola");
+    form->CurrentProject().PltList.GenerateNewPlt(0, "skasowany");
     file = store.dir.filePath("lista.pdf");
     form->MP_PdfClick();
     QProcess text;
@@ -254,10 +254,10 @@ TEST_F(WindowFiles, BackupListShowsWhatEachHoldsAndOpensTheChosenOne) {
         QString::fromUtf8("2026-12-01 08:00:00|ZV-2 0.0.0.KOPIA-1|Kopia Łąki|2"),
         "2026-12-01 07:00:00|ZV-2-0.0.0.XOPIA-1|" + ResourceText(64922) + "|"};
     EXPECT_EQ(rows.join('\n').toStdString(), expected.join('\n').toStdString());
-    EXPECT_EQ(form->ZVfilename, saved);
-    EXPECT_EQ(form->ZVcfg.nazwa().trimmed(), QString::fromUtf8("Kopia Łąki"));
-    ASSERT_EQ(form->PltList.size(), 2);
-    EXPECT_EQ(form->PltList[0].sn(), 3003u);
+    EXPECT_EQ(form->CurrentProject().ZVfilename, saved);
+    EXPECT_EQ(form->CurrentProject().ZVcfg.nazwa().trimmed(), QString::fromUtf8("Kopia Łąki"));
+    ASSERT_EQ(form->CurrentProject().PltList.size(), 2);
+    EXPECT_EQ(form->CurrentProject().PltList[0].sn(), 3003u);
 
     // With a controller connected, only its backups until "Wszystkie moduły" is ticked.
     TFormBackups page;
@@ -277,16 +277,16 @@ TEST_F(WindowFiles, BackupListAsksBeforeReplacingUnsavedWorkAndAFailedOpenKeepsI
     ASSERT_FALSE(Backups::Save(Backups::FolderIn(GetDataFilePath()), "dawny klucz", cfg,
                                StatusOf('Q'), remotes, QDateTime(QDate(2026, 12, 1), QTime(8, 0)))
                      .isEmpty());
-    form->ZVcfg.setNazwa("Praca");
-    form->PltList.GenerateNewPlt(4004, "Nowy");
-    form->ZVfilename = "praca.zv";
-    form->ProjectEdited();
+    form->CurrentProject().ZVcfg.setNazwa("Praca");
+    form->CurrentProject().PltList.GenerateNewPlt(4004, "Nowy");
+    form->CurrentProject().ZVfilename = "praca.zv";
+    form->CurrentProject().Changed(ProjectChange::Edited, ProjectPart::Whole);
     const auto unchanged = [this] {
-        EXPECT_EQ(form->ZVcfg.nazwa().trimmed(), "Praca");
-        ASSERT_EQ(form->PltList.size(), 1);
-        EXPECT_EQ(form->PltList[0].sn(), 4004u);
-        EXPECT_EQ(form->ZVfilename, "praca.zv");
-        EXPECT_TRUE(form->needsave);
+        EXPECT_EQ(form->CurrentProject().ZVcfg.nazwa().trimmed(), "Praca");
+        ASSERT_EQ(form->CurrentProject().PltList.size(), 1);
+        EXPECT_EQ(form->CurrentProject().PltList[0].sn(), 4004u);
+        EXPECT_EQ(form->CurrentProject().ZVfilename, "praca.zv");
+        EXPECT_TRUE(form->CurrentProject().needsave());
     };
 
     ModalAnswers kept{OpenFirstBackup(), PressMessageButton(2)};
@@ -320,13 +320,13 @@ TEST_F(WindowFiles, DamagedProjectOpensWithTheRemotesReadAndSaysHowMany) {
     form->MBB_menuClick();
     form->MP_LoadClick();
     EXPECT_EQ(answers.titles, QStringList{"\"osiedle.zv\""});
-    const int read = form->PltList.size();
+    const int read = form->CurrentProject().PltList.size();
     EXPECT_GT(read, 300);
     EXPECT_LT(read, 1023);
-    EXPECT_EQ(form->ZVcfg.nazwa().trimmed(), "Osiedle");
+    EXPECT_EQ(form->CurrentProject().ZVcfg.nazwa().trimmed(), "Osiedle");
     EXPECT_TRUE(said.contains(QString::asprintf(qUtf8Printable(ResourceText(64941)), read, 1023)))
         << said.toStdString();
-    EXPECT_TRUE(form->PltListDamaged);
+    EXPECT_TRUE(form->CurrentProject().PltListDamaged);
 
     ModalAnswers write{PressMessageButton(2), PressMessageButton(1)};
     EXPECT_FALSE(form->AskDamagedListWrite());
@@ -336,8 +336,8 @@ TEST_F(WindowFiles, DamagedProjectOpensWithTheRemotesReadAndSaysHowMany) {
     ASSERT_TRUE(SaveProject(file, windows->keys.Fpss, cfg, StatusOf('R'), remotes));
     form->MBB_menuClick();
     form->MP_LoadClick();
-    EXPECT_EQ(form->PltList.size(), 1023);
-    EXPECT_FALSE(form->PltListDamaged);
+    EXPECT_EQ(form->CurrentProject().PltList.size(), 1023);
+    EXPECT_FALSE(form->CurrentProject().PltListDamaged);
     EXPECT_TRUE(form->AskDamagedListWrite()) << "a whole list asks nothing";
     EXPECT_EQ(write.Given(), 2);
 }

@@ -9,6 +9,7 @@
 #include "gui_test_support.h"
 #include "link_session.h"
 #include "my_bit_btn.h"
+#include "named_child.h"
 #include "painted_controls.h"
 #include "panel_dialog.h"
 #include "project_file.h"
@@ -79,14 +80,14 @@ protected:
     // a link or start a queued transfer: whatever it would do has been done.
     void RunWriteTicks(int n) {
         int ticks = 0;
-        const auto counter =
-            QObject::connect(form->TimerWR, &QTimer::timeout, [&ticks] { ++ticks; });
+        const auto counter = QObject::connect(Named<QTimer>(form, "TimerWR"), &QTimer::timeout,
+                                              [&ticks] { ++ticks; });
         EXPECT_TRUE(WaitFor([&] { return ticks >= n; }, 20s));
         QObject::disconnect(counter);
     }
     void Connect() {
         form->MBB_connClick();
-        ASSERT_TRUE(WaitFor([&] { return form->ZVcfg.Readed(); }, 20s));
+        ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().ZVcfg.Readed(); }, 20s));
     }
     // Requests for bit block 0: list reads and writes; the LV reads ask for blocks 4..7.
     int ListBitReads() const {
@@ -98,7 +99,7 @@ protected:
     // Waits until the queued work is taken and two polls followed it: a list transfer
     // runs before any poll, so by then it has ended (or was never started).
     void WaitForQueueAndTwoPolls() {
-        ASSERT_TRUE(WaitFor([&] { return form->nextmodeList.isEmpty(); }, 30s));
+        ASSERT_TRUE(WaitFor([&] { return form->QueueEmpty(); }, 30s));
         const int polls = Count(Cmd::ReadStatus);
         ASSERT_TRUE(WaitFor([&] { return Count(Cmd::ReadStatus) >= polls + 2; }, 30s));
     }
@@ -128,17 +129,18 @@ protected:
 TEST_F(WindowLink, ConnectsPollsReadsConfigurationAndLvList) {
     Start(SimStateFrom(R"({"config": {"name": ""}})"));
     form->MBB_connClick();
-    ASSERT_TRUE(form->Comm->Enabled());
+    ASSERT_TRUE(form->Port()->Enabled());
     ASSERT_TRUE(WaitFor([&] { return Count(Cmd::ReadBits) > 0; }, 20s));
     const QByteArray codes = Codes();
     EXPECT_EQ(sim->Requests().first(), QByteArray(1, Cmd::ReadStatus)) << "the _m_send of 0x00";
     EXPECT_EQ(codes[1], Cmd::ReadConfig) << "password check";
-    EXPECT_TRUE(form->passChecked);
-    EXPECT_TRUE(form->ZVcfg.Readed());
-    EXPECT_EQ(form->ZVcfg.nazwa(), QStringLiteral("ZV-4_1.2.3.ABCDEFG")) << "default name";
+    EXPECT_TRUE(form->PasswordChecked());
+    EXPECT_TRUE(form->CurrentProject().ZVcfg.Readed());
+    EXPECT_EQ(form->CurrentProject().ZVcfg.nazwa(), QStringLiteral("ZV-4_1.2.3.ABCDEFG"))
+        << "default name";
     EXPECT_GE(codes.count(Cmd::ReadStatus), 6) << "an LV read comes with every sixth status";
     EXPECT_EQ(uint8_t(sim->Requests().last()[1]), 4) << "LV blocks are 4..7";
-    EXPECT_FALSE(form->Label_ver->text().isEmpty());
+    EXPECT_FALSE(Named<QLabel>(form, "Label_ver")->text().isEmpty());
 }
 
 TEST_F(WindowLink, WrongPasswordTwiceThenRight) {
@@ -153,9 +155,9 @@ TEST_F(WindowLink, WrongPasswordTwiceThenRight) {
     ModalAnswers answers{type("zle"), PressMessageButton(2), type("zle2"), PressMessageButton(2),
                          type("tajne")};
     form->MBB_connClick();
-    ASSERT_TRUE(WaitFor([&] { return form->passChecked; }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return form->PasswordChecked(); }, 20s));
     EXPECT_EQ(answers.titles, (QStringList{ResourceText(64828), ResourceText(64828)}));
-    EXPECT_EQ(form->ZVcfg.haslo(), QStringLiteral("tajne"));
+    EXPECT_EQ(form->CurrentProject().ZVcfg.haslo(), QStringLiteral("tajne"));
 }
 
 TEST_F(WindowLink, CancelledPasswordDisconnects) {
@@ -163,8 +165,8 @@ TEST_F(WindowLink, CancelledPasswordDisconnects) {
     TFormKONF* konf = windows->FormKONF;
     ModalAnswers answers{[konf](QWidget*) { konf->MyBitBtn13->click(); }};
     form->MBB_connClick();
-    ASSERT_TRUE(WaitFor([&] { return !form->Comm->Enabled(); }, 20s));
-    EXPECT_EQ(form->Link->Worker(), nullptr);
+    ASSERT_TRUE(WaitFor([&] { return !form->Port()->Enabled(); }, 20s));
+    EXPECT_EQ(form->Session()->Worker(), nullptr);
 }
 
 TEST_F(WindowLink, NewerFirmwareRefused) {
@@ -173,21 +175,21 @@ TEST_F(WindowLink, NewerFirmwareRefused) {
     form->MBB_connClick();
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 20s));
     EXPECT_EQ(answers.titles, QStringList{ResourceText(64833)});
-    EXPECT_FALSE(form->Comm->Enabled());
+    EXPECT_FALSE(form->Port()->Enabled());
 }
 
 TEST_F(WindowLink, ReadWhileDisconnectedWaitsForConfigurationThenRunsInOrder) {
     Start(SimStateFrom(
         R"({"remotes": [{"index": 3, "serial": 1001}, {"index": 700, "serial": 1700}]})"));
     form->MBB_READClick();
-    ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 30s));
-    ASSERT_EQ(form->PltList.size(), 2);
-    EXPECT_EQ(form->PltList[1].idx(), 700);
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
+    ASSERT_EQ(form->CurrentProject().PltList.size(), 2);
+    EXPECT_EQ(form->CurrentProject().PltList[1].idx(), 700);
     const QByteArray codes = Codes();
     const int firstBits = codes.indexOf(Cmd::ReadBits);
     EXPECT_GT(firstBits, codes.indexOf(Cmd::ReadConfig));
     EXPECT_EQ(Count(Cmd::ReadRemote), 2);
-    EXPECT_TRUE(form->needsave);
+    EXPECT_TRUE(form->CurrentProject().needsave());
 }
 
 TEST_F(WindowLink, WriteAfterLoadingSkipsConfigurationRead) {
@@ -195,11 +197,11 @@ TEST_F(WindowLink, WriteAfterLoadingSkipsConfigurationRead) {
     QByteArray config(42, '\0');
     config[0] = Cmd::ReadConfig;
     config[1] = 20;
-    form->ZVcfg.SetData(config); // as a loaded project leaves it: marked as read
-    form->PltList.GenerateNewPlt(4242);
+    form->CurrentProject().ZVcfg.SetData(config); // as a loaded project leaves it: marked as read
+    form->CurrentProject().PltList.GenerateNewPlt(4242);
     ModalAnswers answers{PressMessageButton(1)}; // "Zapisać dane wszystkich pilotów?"
     form->MBB_WRITEClick();
-    ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 30s));
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
     const QByteArray codes = Codes();
     const int write = codes.indexOf(Cmd::WriteConfig);
     ASSERT_GT(write, 0);
@@ -209,7 +211,7 @@ TEST_F(WindowLink, WriteAfterLoadingSkipsConfigurationRead) {
     const QJsonArray remotes = sim->Dump()["remotes"].toArray();
     ASSERT_EQ(remotes.size(), 1) << "the slot the project does not hold is cleared";
     EXPECT_EQ(remotes[0].toObject()["serial"].toInt(), 4242);
-    EXPECT_FALSE(form->PltList[0].Edited());
+    EXPECT_FALSE(form->CurrentProject().PltList[0].Edited());
 }
 
 TEST_F(WindowLink, EmptyListWriteAsksToEraseAndCancelSendsNothing) {
@@ -232,8 +234,8 @@ TEST_F(WindowLink, ListWriteSendsWhatTheSyncAndTheEditsCallFor) {
         R"({"remotes": [{"index": 0, "serial": 1000}, {"index": 1, "serial": 1001}]})"));
     Connect();
     form->MBB_READClick();
-    ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 30s));
-    ASSERT_EQ(form->PltList.size(), 2);
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
+    ASSERT_EQ(form->CurrentProject().PltList.size(), 2);
 
     // Synced without edits: asked to write everything; "Zrezygnuj" writes nothing at all.
     ModalAnswers answers{PressMessageButton(2)};
@@ -244,7 +246,7 @@ TEST_F(WindowLink, ListWriteSendsWhatTheSyncAndTheEditsCallFor) {
     EXPECT_EQ(Count(Cmd::WriteRemote), 0);
 
     // Synced with an edit: no question, only the edited record.
-    form->PltList[1].setNazwa(QStringLiteral("Brama"));
+    form->CurrentProject().PltList[1].setNazwa(QStringLiteral("Brama"));
     form->MBB_WRITEClick();
     WaitForQueueAndTwoPolls();
     EXPECT_EQ(answers.Given(), 1);
@@ -269,17 +271,17 @@ TEST_F(WindowLink, ListReadCutShortReenablesButtonsAndDistrustsTheList) {
     Connect();
     ModalAnswers answers{PressMessageButton(2)};
     form->MBB_READClick();
-    ASSERT_TRUE(WaitFor([&] { return !form->Gauge1->isHidden(); }, 30s));
-    EXPECT_FALSE(form->MBB_READ->isEnabled());
-    EXPECT_FALSE(form->MBB_WRITE->isEnabled());
+    ASSERT_TRUE(WaitFor([&] { return !Named<QProgressBar>(form, "Gauge1")->isHidden(); }, 30s));
+    EXPECT_FALSE(Named<TMyBitBtn>(form, "MBB_READ")->isEnabled());
+    EXPECT_FALSE(Named<TMyBitBtn>(form, "MBB_WRITE")->isEnabled());
     sim->SetMuted(true); // the read cannot end on its own now
     form->MBB_connClick();
-    EXPECT_TRUE(form->Gauge1->isHidden());
-    EXPECT_TRUE(form->MBB_READ->isEnabled());
-    EXPECT_TRUE(form->MBB_WRITE->isEnabled());
+    EXPECT_TRUE(Named<QProgressBar>(form, "Gauge1")->isHidden());
+    EXPECT_TRUE(Named<TMyBitBtn>(form, "MBB_READ")->isEnabled());
+    EXPECT_TRUE(Named<TMyBitBtn>(form, "MBB_WRITE")->isEnabled());
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 10s));
     EXPECT_EQ(answers.titles, QStringList{ResourceText(64827)});
-    EXPECT_FALSE(form->PltListSync);
+    EXPECT_FALSE(form->CurrentProject().PltListSync);
     const auto label = form->findChild<QLabel*>(QStringLiteral("Label_partial"));
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->isVisibleTo(form)) << "the grid page says the list is partial";
@@ -298,8 +300,8 @@ TEST_F(WindowLink, ListReadCutShortReenablesButtonsAndDistrustsTheList) {
 
     // Only a full read takes the mark away.
     form->MBB_READClick();
-    ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 60s));
-    EXPECT_EQ(form->PltList.size(), 400);
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 60s));
+    EXPECT_EQ(form->CurrentProject().PltList.size(), 400);
     EXPECT_FALSE(label->isVisibleTo(form));
     EXPECT_FALSE(form->windowTitle().endsWith(ResourceText(64928)));
 }
@@ -308,18 +310,19 @@ TEST_F(WindowLink, ListReadCutShortReenablesButtonsAndDistrustsTheList) {
 TEST_F(WindowLink, ReconnectingToAnUnchangedControllerKeepsNeedsave) {
     Start(SimState{});
     Connect();
-    form->needsave = true; // e.g. a list was read and never saved
+    form->CurrentProject().Changed(ProjectChange::Edited,
+                                   ProjectPart::Whole); // e.g. a list was read and never saved
     form->MBB_connClick();
-    ASSERT_FALSE(form->Comm->Enabled());
+    ASSERT_FALSE(form->Port()->Enabled());
     Connect();
-    EXPECT_TRUE(form->needsave);
+    EXPECT_TRUE(form->CurrentProject().needsave());
 }
 
 TEST_F(WindowLink, CloseAsksAboutUnwrittenChangesFirst) {
     Start(SimState{});
     Connect();
     form->show();
-    form->configPage->Edit_ZVname->setText(QStringLiteral("Nowa nazwa"));
+    form->SettingsPage()->Edit_ZVname->setText(QStringLiteral("Nowa nazwa"));
     ModalAnswers answers{PressMessageButton(2)};
     EXPECT_FALSE(form->close());
     EXPECT_EQ(answers.titles, QStringList{ResourceText(64798)}) << "stopped before the second";
@@ -350,9 +353,9 @@ TEST_F(WindowLink, PasswordQuestionWaitsForTheOpenSettingsPage) {
     form->MBB_menuClick();
     form->MP_konfClick();
     EXPECT_TRUE(pageStayed);
-    ASSERT_TRUE(WaitFor([&] { return form->passChecked; }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return form->PasswordChecked(); }, 20s));
     EXPECT_EQ(pass.Given(), 1);
-    EXPECT_TRUE(form->Comm->Enabled());
+    EXPECT_TRUE(form->Port()->Enabled());
 }
 
 TEST_F(WindowLink, HangUpWhilePasswordIsAskedLeavesThePortClosed) {
@@ -360,7 +363,7 @@ TEST_F(WindowLink, HangUpWhilePasswordIsAskedLeavesThePortClosed) {
     TFormKONF* konf = windows->FormKONF;
     ModalAnswers answers{[&](QWidget*) {
         sim->Unplug();
-        ASSERT_TRUE(WaitFor([&] { return !form->Comm->Enabled(); }, 20s));
+        ASSERT_TRUE(WaitFor([&] { return !form->Port()->Enabled(); }, 20s));
         konf->Edit_pass->setText(QStringLiteral("tajne"));
         konf->MyBitBtn14->click();
     }};
@@ -368,9 +371,9 @@ TEST_F(WindowLink, HangUpWhilePasswordIsAskedLeavesThePortClosed) {
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 20s));
     ASSERT_TRUE(WaitFor([&] { return !konf->isVisible(); }, 20s));
     RunWriteTicks(5);
-    EXPECT_FALSE(form->Comm->Enabled());
-    EXPECT_EQ(form->Link->Worker(), nullptr);
-    EXPECT_FALSE(form->passChecked);
+    EXPECT_FALSE(form->Port()->Enabled());
+    EXPECT_EQ(form->Session()->Worker(), nullptr);
+    EXPECT_FALSE(form->PasswordChecked());
 }
 
 TEST_F(WindowLink, WriteOfAnOpenedProjectBacksUpWhatTheControllerHeldFirst) {
@@ -379,20 +382,21 @@ TEST_F(WindowLink, WriteOfAnOpenedProjectBacksUpWhatTheControllerHeldFirst) {
     QByteArray config(42, '\0');
     config[0] = Cmd::ReadConfig;
     config[1] = 20;
-    form->ZVcfg.SetData(config); // an opened project: configuration marked as read
-    form->PltList.GenerateNewPlt(4242, "Nowy");
+    form->CurrentProject().ZVcfg.SetData(config); // an opened project: configuration marked as read
+    form->CurrentProject().PltList.GenerateNewPlt(4242, "Nowy");
     SetWriteGuards(QStringLiteral("1"));
     QStringList rows;
     ModalAnswers answers{PressMessageButton(1), SaveChanges(&rows)};
     form->MBB_WRITEClick();
-    ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 40s));
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 40s));
     EXPECT_EQ(answers.texts, QStringList{ResourceText(64812)}) << "asked before the page";
 
     const QByteArray codes = Codes();
     EXPECT_LT(codes.indexOf(Cmd::ReadRemote), codes.indexOf(Cmd::WriteConfig))
         << "the list is read into the backup before anything is written";
-    ASSERT_EQ(form->PltList.size(), 1) << "that read never replaces the list being written";
-    EXPECT_EQ(form->PltList[0].sn(), 4242u);
+    ASSERT_EQ(form->CurrentProject().PltList.size(), 1)
+        << "that read never replaces the list being written";
+    EXPECT_EQ(form->CurrentProject().PltList[0].sn(), 4242u);
     EXPECT_TRUE(rows.contains(ResourceText(64910) + "|" + ResourceText(64835) + " 0  4242  Nowy"))
         << rows.join('\n').toStdString();
     EXPECT_TRUE(rows.contains(ResourceText(64911) + "|" + ResourceText(64835) + " 5  555  Stary"));
@@ -404,7 +408,7 @@ TEST_F(WindowLink, WriteOfAnOpenedProjectBacksUpWhatTheControllerHeldFirst) {
     PltList held;
     ASSERT_TRUE(LoadProject(backups[0].fileName, windows->keys.Fpss, cfg, status, held));
     EXPECT_EQ(cfg.nazwa().trimmed(), "Brama");
-    EXPECT_EQ(status.ZVsn(), form->ZvStatus.ZVsn());
+    EXPECT_EQ(status.ZVsn(), form->CurrentProject().ZvStatus.ZVsn());
     ASSERT_EQ(held.size(), 1);
     EXPECT_EQ(held[0].sn(), 555u);
     EXPECT_EQ(held[0].idx(), 5);
@@ -417,7 +421,7 @@ TEST_F(WindowLink, FailedBackupStopsTheWriteWithTheControllerUnchanged) {
     RegWriteStr(InstallKey(), SettingsKeys::DataFilePath, store.dir.filePath("plik/dane"));
     SetWriteGuards(QStringLiteral("1"));
     Connect();
-    form->PltList.GenerateNewPlt(4242);
+    form->CurrentProject().PltList.GenerateNewPlt(4242);
     ModalAnswers answers{PressMessageButton(1), SaveChanges(), PressMessageButton(2)};
     form->MBB_WRITEClick();
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 3; }, 30s));
@@ -434,7 +438,7 @@ TEST_F(WindowLink, NothingChangedWritesNothing) {
         SimStateFrom(R"({"config": {"name": "Brama"}, "remotes": [{"index": 0, "serial": 222}]})"));
     SetWriteGuards(QStringLiteral("1"));
     form->MBB_READClick();
-    ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 30s));
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
     ModalAnswers answers{PressMessageButton(2)};
     form->MBB_WRITEClick();
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 20s));
@@ -448,33 +452,34 @@ TEST_F(WindowLink, NothingChangedWritesNothing) {
 TEST_F(WindowLink, MutedControllerRestartsWorkerAndResumes) {
     Start(SimState{});
     form->MBB_connClick();
-    ASSERT_TRUE(WaitFor([&] { return form->ZVcfg.Readed(); }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().ZVcfg.Readed(); }, 20s));
     sim->SetMuted(true);
-    ASSERT_TRUE(WaitFor([&] { return !form->passChecked; }, 30s)) << "the worker failed";
+    ASSERT_TRUE(WaitFor([&] { return !form->PasswordChecked(); }, 30s)) << "the worker failed";
     const int asked = sim->Requests().size();
     ASSERT_TRUE(WaitFor([&] { return sim->Requests().size() > asked + 1; }, 30s))
         << "a new worker goes on asking";
-    EXPECT_NE(form->Link->Worker(), nullptr);
-    EXPECT_TRUE(form->Comm->Enabled());
-    ASSERT_TRUE(WaitFor([&] { return form->Label_ver->text().isEmpty(); }, 30s))
+    EXPECT_NE(form->Session()->Worker(), nullptr);
+    EXPECT_TRUE(form->Port()->Enabled());
+    ASSERT_TRUE(WaitFor([&] { return Named<QLabel>(form, "Label_ver")->text().isEmpty(); }, 30s))
         << "the status timed out";
     sim->SetMuted(false);
     const int before = Count(Cmd::ReadStatus);
-    ASSERT_TRUE(
-        WaitFor([&] { return Count(Cmd::ReadStatus) > before + 2 && form->passChecked; }, 30s));
-    EXPECT_TRUE(WaitFor([&] { return !form->Label_ver->text().isEmpty(); }, 10s));
+    ASSERT_TRUE(WaitFor(
+        [&] { return Count(Cmd::ReadStatus) > before + 2 && form->PasswordChecked(); }, 30s));
+    EXPECT_TRUE(WaitFor([&] { return !Named<QLabel>(form, "Label_ver")->text().isEmpty(); }, 10s));
 }
 
 TEST_F(WindowLink, UnpluggedPortClosesAndNothingRestarts) {
     Start(SimState{});
     form->MBB_connClick();
-    ASSERT_TRUE(WaitFor([&] { return form->passChecked; }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return form->PasswordChecked(); }, 20s));
     sim->Unplug();
-    ASSERT_TRUE(WaitFor([&] { return !form->Comm->Enabled(); }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return !form->Port()->Enabled(); }, 20s));
     RunWriteTicks(5);
-    EXPECT_EQ(form->Link->Worker(), nullptr);
-    EXPECT_FALSE(form->ZVcfg.Readed());
-    EXPECT_EQ(form->MBB_conn->PngImage(), AppIcon(QStringLiteral("disconn"), Qt::white, 20));
+    EXPECT_EQ(form->Session()->Worker(), nullptr);
+    EXPECT_FALSE(form->CurrentProject().ZVcfg.Readed());
+    EXPECT_EQ(Named<TMyBitBtn>(form, "MBB_conn")->PngImage(),
+              AppIcon(QStringLiteral("disconn"), Qt::white, 20));
 }
 
 TEST_F(WindowLink, PortHeldByAnotherProgramIsSaidToBeBusy) {
@@ -483,12 +488,12 @@ TEST_F(WindowLink, PortHeldByAnotherProgramIsSaidToBeBusy) {
     other.setDeviceName(sim->DevicePath());
     ASSERT_TRUE(other.Open());
     form->MBB_connClick();
-    EXPECT_FALSE(form->Comm->Enabled());
-    EXPECT_EQ(form->Label_ver->text(), ResourceText(64883));
+    EXPECT_FALSE(form->Port()->Enabled());
+    EXPECT_EQ(Named<QLabel>(form, "Label_ver")->text(), ResourceText(64883));
     other.Close();
     form->MBB_connClick();
-    EXPECT_TRUE(form->Comm->Enabled());
-    EXPECT_EQ(form->MBB_conn->toolTip(), ResourceText(64824));
+    EXPECT_TRUE(form->Port()->Enabled());
+    EXPECT_EQ(Named<TMyBitBtn>(form, "MBB_conn")->toolTip(), ResourceText(64824));
 }
 
 // Each point where the user can still say no: the controller keeps what it held and no
@@ -509,7 +514,7 @@ TEST_P(WindowWriteCancel, WritesNothingAndMakesNoBackup) {
     SetWriteGuards(QStringLiteral("1"));
     Connect();
     if (point.addRemote)
-        form->PltList.GenerateNewPlt(4242);
+        form->CurrentProject().PltList.GenerateNewPlt(4242);
     bool pageShown = false;
     const auto cancelPage = [&pageShown](QWidget* modal) {
         if (auto* page = qobject_cast<TFormChanges*>(modal)) {
@@ -555,9 +560,9 @@ TEST_F(WindowLink, DamagedProjectAsksBeforeTheWriteAndCancelWritesNothing) {
     Start(SimStateFrom(R"({"remotes": [{"index": 5, "serial": 555}]})"));
     SetWriteGuards(QStringLiteral("1"));
     Connect();
-    form->PltList.GenerateNewPlt(4242);
-    form->PltListDamaged = true;
-    form->PltListCounted = 3;
+    form->CurrentProject().PltList.GenerateNewPlt(4242);
+    form->CurrentProject().PltListDamaged = true;
+    form->CurrentProject().PltListCounted = 3;
     ModalAnswers answers{PressMessageButton(2)};
     for (int i = 0; i < 2; ++i)
         answers.Add([](QWidget* modal) {
@@ -582,7 +587,7 @@ TEST_F(WindowLink, ListChangedSinceItWasReadIsReadAgainForTheBackup) {
     Start(SimStateFrom(R"({"remotes": [{"index": 0, "serial": 1000, "name": "Stary"}]})"));
     SetWriteGuards(QStringLiteral("1"));
     form->MBB_READClick();
-    ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 30s));
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
     TpilotClass learned;
     learned.SetIndex(7);
     learned.setSn(7777);
@@ -590,7 +595,7 @@ TEST_F(WindowLink, ListChangedSinceItWasReadIsReadAgainForTheBackup) {
     // Written past the window's list, as another program on this line would.
     ASSERT_TRUE(WaitFor(
         [&] {
-            TRW_thread* worker = form->Link->Worker();
+            TRW_thread* worker = form->Session()->Worker();
             if (ControllerRemotes().contains(7))
                 return true;
             if (worker->GetMode() == _m_none && worker->_mode_ == _m_none) {
@@ -602,7 +607,8 @@ TEST_F(WindowLink, ListChangedSinceItWasReadIsReadAgainForTheBackup) {
         20s));
 
     const int readsBefore = Count(Cmd::ReadRemote);
-    form->PltList[0].setNazwa(QStringLiteral("Nowy")); // synced with an edit: no question
+    form->CurrentProject().PltList[0].setNazwa(
+        QStringLiteral("Nowy")); // synced with an edit: no question
     QStringList rows;
     ModalAnswers answers{SaveChanges(&rows)};
     form->MBB_WRITEClick();
@@ -624,7 +630,7 @@ TEST_F(WindowLink, ChangesPageWithoutTheListReadCountsTheRemotesCleared) {
         SimStateFrom(R"({"remotes": [{"index": 5, "serial": 555}, {"index": 6, "serial": 556}]})"));
     RegWriteStr(InstallKey(), SettingsKeys::ShowChanges, QStringLiteral("1"));
     Connect();
-    form->PltList.GenerateNewPlt(4242);
+    form->CurrentProject().PltList.GenerateNewPlt(4242);
     QString counts;
     ModalAnswers answers{PressMessageButton(1), [&counts](QWidget* modal) {
                              if (auto* page = qobject_cast<TFormChanges*>(modal)) {
@@ -645,7 +651,7 @@ TEST_F(WindowLink, FailedListReadBeforeTheBackupStopsTheWrite) {
     Start(std::move(state));
     SetWriteGuards(QStringLiteral("1"));
     Connect();
-    form->PltList.GenerateNewPlt(4242);
+    form->CurrentProject().PltList.GenerateNewPlt(4242);
     ModalAnswers answers{PressMessageButton(2)};
     form->MBB_WRITEClick();
     ASSERT_TRUE(WaitFor([&] { return Count(Cmd::ReadRemote) > 10; }, 30s));
@@ -653,12 +659,13 @@ TEST_F(WindowLink, FailedListReadBeforeTheBackupStopsTheWrite) {
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 30s));
     EXPECT_EQ(answers.texts, QStringList{ResourceText(64894)});
     sim->SetMuted(false);
-    ASSERT_TRUE(WaitFor([&] { return form->passChecked; }, 30s));
+    ASSERT_TRUE(WaitFor([&] { return form->PasswordChecked(); }, 30s));
     WaitForQueueAndTwoPolls();
     EXPECT_EQ(Count(Cmd::WriteConfig), 0);
     EXPECT_EQ(Count(Cmd::WriteRemote), 0);
     EXPECT_TRUE(MadeBackups().isEmpty());
-    EXPECT_EQ(form->PltList.size(), 1) << "the read never went into the list being written";
+    EXPECT_EQ(form->CurrentProject().PltList.size(), 1)
+        << "the read never went into the list being written";
 }
 
 // A list write cut short: the user is told, and the next write backs up what the controller
@@ -669,9 +676,10 @@ TEST_F(WindowLink, CutListWriteIsSaidAndTheNextBackupHoldsTheMix) {
     Start(std::move(state));
     SetWriteGuards(QStringLiteral("1"));
     form->MBB_READClick();
-    ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 60s));
-    for (int i = 0; i < form->PltList.size(); ++i)
-        form->PltList[i].setSn(600000 + i); // the same positions: the bits stay the same
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 60s));
+    for (int i = 0; i < form->CurrentProject().PltList.size(); ++i)
+        form->CurrentProject().PltList[i].setSn(600000 +
+                                                i); // the same positions: the bits stay the same
     ModalAnswers answers{SaveChanges(), PressMessageButton(2)};
     form->MBB_WRITEClick();
     ASSERT_TRUE(WaitFor([&] { return Count(Cmd::WriteRemote) > 20; }, 60s));
@@ -679,7 +687,7 @@ TEST_F(WindowLink, CutListWriteIsSaidAndTheNextBackupHoldsTheMix) {
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 2; }, 30s));
     EXPECT_EQ(answers.texts, QStringList{ResourceText(64930)});
     sim->SetMuted(false);
-    ASSERT_TRUE(WaitFor([&] { return form->passChecked; }, 30s));
+    ASSERT_TRUE(WaitFor([&] { return form->PasswordChecked(); }, 30s));
     const QMap<int, uint32_t> held = ControllerRemotes();
     ASSERT_EQ(held.size(), 300);
     ASSERT_EQ(held[0], 600000u);
@@ -689,7 +697,7 @@ TEST_F(WindowLink, CutListWriteIsSaidAndTheNextBackupHoldsTheMix) {
     answers.Add(PressMessageButton(1)); // not synced now: everything is written
     answers.Add(SaveChanges());
     form->MBB_WRITEClick();
-    ASSERT_TRUE(WaitFor([&] { return form->PltListSync; }, 60s));
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 60s));
     EXPECT_EQ(Count(Cmd::ReadRemote), readsBefore + 300) << "read again for the backup";
     const QList<Backups::Entry> backups = MadeBackups();
     ASSERT_EQ(backups.size(), 2);
@@ -723,22 +731,22 @@ TEST(WindowListRead, SlotBitListSplitOverTwoTicks) {
     TestStore store;
     auto windows = CreateAppWindows(StartupOptions{});
     TForm1* form = windows->Form1;
-    form->PltList.GenerateNewPlt(77);
+    form->CurrentProject().PltList.GenerateNewPlt(77);
     QByteArray bits(128, '\0');
     bits[0] = 0x09;
     QByteArray record(30, '\0');
     record[1] = 3;
     record[2] = 0x10;
     const QByteArray entries = QByteArray(1, char(0x80)) + bits + QByteArray(1, 0x1E) + record;
-    form->Link->tl.Set(ExchangeSlots::Result, entries.left(100));
+    form->Session()->tl.Set(ExchangeSlots::Result, entries.left(100));
     form->GetPltDt();
-    EXPECT_EQ(form->PltList.size(), 1) << "nothing taken from half a bit list";
-    form->Link->tl.Append(ExchangeSlots::Result, entries.mid(100));
+    EXPECT_EQ(form->CurrentProject().PltList.size(), 1) << "nothing taken from half a bit list";
+    form->Session()->tl.Append(ExchangeSlots::Result, entries.mid(100));
     form->GetPltDt();
-    EXPECT_EQ(form->PltBitList, bits);
-    ASSERT_EQ(form->PltList.size(), 1);
-    EXPECT_EQ(form->PltList[0].idx(), 3);
-    EXPECT_EQ(form->PltList[0].sn(), 0x10u);
+    EXPECT_EQ(form->CurrentProject().PltBitList, bits);
+    ASSERT_EQ(form->CurrentProject().PltList.size(), 1);
+    EXPECT_EQ(form->CurrentProject().PltList[0].idx(), 3);
+    EXPECT_EQ(form->CurrentProject().PltList[0].sn(), 0x10u);
 }
 
 } // namespace

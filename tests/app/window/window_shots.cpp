@@ -61,11 +61,12 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
     QTimer::singleShot(1500, &app, [&] {
         Save(windows->Form1, out.filePath(QStringLiteral("main.png")));
-        windows->Form1->MBB_menu->click();
+        windows->Form1->findChild<TMyBitBtn*>(QStringLiteral("MBB_menu"))->click();
         QCoreApplication::processEvents();
         Save(windows->Form1, out.filePath(QStringLiteral("menu.png")));
-        windows->Form1->MBB_menu->click();
-        windows->Form1->PageControl1->setCurrentIndex(1);
+        windows->Form1->findChild<TMyBitBtn*>(QStringLiteral("MBB_menu"))->click();
+        windows->Form1->findChild<QStackedWidget*>(QStringLiteral("PageControl1"))
+            ->setCurrentIndex(1);
         QCoreApplication::processEvents();
         Save(windows->Form1, out.filePath(QStringLiteral("list.png")));
         windows->FormKONF->KonfInit();

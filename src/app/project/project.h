@@ -1,0 +1,66 @@
+#pragma once
+
+#include "config_record.h"
+#include "remote_list.h"
+#include "status_record.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+// Why the project changed. The unsaved mark follows from it in Project::Changed.
+enum class ProjectChange {
+    Opened,   // replaced by a file: nothing left to save
+    Saved,    // now on disk: nothing left to save
+    Edited,   // a person changed it: to be saved
+    Read,     // the controller's configuration or list replaced part of it
+    Written,  // the controller now holds it
+    Reading,  // a list read under way appended records (nothing final yet)
+    Arranged, // the list put as a write sends it (no empty remotes, renumbered)
+    Marks,    // the controller's live marks (status, LV bits) that the grid shows
+};
+
+// Which part of the project a change touched.
+enum class ProjectPart { Config = 1, List = 2, Whole = 3 };
+
+inline bool Touches(ProjectPart changed, ProjectPart part) {
+    return (int(changed) & int(part)) != 0;
+}
+
+// The project the window works on: the controller's configuration and status, its remote
+// list with the slot and LV bits, and the file it belongs to. Whoever changes it says so
+// through Changed; the pages and the window observe `changed` instead of being told by hand.
+class Project : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    TStatClass ZvStatus;
+    TCfgClass ZVcfg;
+    // Knows the controller type from the status, for the keys a type has.
+    ::PltList PltList{[this] { return ZvStatus.Typ(); }};
+    QString ZVfilename;
+    // The list is the controller's own: read from it or written to it since it was opened.
+    bool PltListSync = false;
+    QByteArray PltBitList;
+    QByteArray Plt_LV_List;
+    // The opened file's remote records were damaged: PltList holds only the whole remotes
+    // read, of PltListCounted the file named (-1: none named).
+    bool PltListDamaged = false;
+    int PltListCounted = -1;
+
+    // Not saved to disk since it was opened or saved.
+    bool needsave() const { return needsave_; }
+
+    // Records a change. `differs` says whether a read or write left the project different
+    // from what is on disk (a configuration read that matches changes nothing to save).
+    void Changed(ProjectChange why, ProjectPart part, bool differs = true);
+
+signals:
+    void changed(ProjectChange why, ProjectPart part);
+    // The unsaved mark turned on or off.
+    void needsaveChanged(bool needsave);
+
+private:
+    bool needsave_ = false;
+};
