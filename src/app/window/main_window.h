@@ -2,6 +2,7 @@
 
 #include "adapter_match.h"
 #include "config_record.h"
+#include "held_controllers.h"
 #include "image_list.h"
 #include "project.h"
 #include "remote_list.h"
@@ -256,16 +257,8 @@ private:
     uint8_t statusAnswers_ = 0;    // every sixth status answer brings an LV read
     bool listReadRunning_ = false; // a list read was started and has not finished
 
-    // What the controllers hold, for the backup made before a write: the configuration of the
-    // last answer (a password check precedes every write) and, by controller (type and
-    // identification), the slot bits and remote list last read from or written to it. A list
-    // is trusted only while the controller's slot bits still match its own.
-    struct HeldList {
-        QByteArray bits;
-        QList<QByteArray> records;
-    };
-    QByteArray heldConfig_;
-    QHash<QString, HeldList> heldLists_;
+    // What the controllers hold, for the backup made before a write.
+    HeldControllers held_;
     // The controller's slot bit list read for the write under way; empty until then.
     QByteArray writeBits_;
     // The read running for the write under way (_m_RD_bits: its slot bits, _m_pltRD: its list
@@ -287,14 +280,10 @@ private:
     bool AskListWrite(const ::PltList& planned);
     // The list as the write will send it: no empty remotes, renumbered.
     ::PltList PlannedList() const;
-    void RememberConfig(const QByteArray& config);
     void RememberList(const QByteArray& bits, const QList<QByteArray>& records);
-    // The remembered list of the connected controller, when its slot bits still match.
-    const HeldList* CurrentHeldList() const;
     QList<QByteArray> ListRecords() const;
     void TakeBackupRead(bool succeeded);
     void StartBackupRead(TMode mode);
     void ReportListWriteFailure();
     void MarkListPartial(bool partial);
-    QString ControllerKey() const;
 };

@@ -2,8 +2,8 @@
 #include "app_windows.h"
 #include "backup_list_dialog.h"
 #include "backup_store.h"
-#include "changes_dialog.h"
 #include "comm64.h"
+#include "held_controllers.h"
 #include "link_rules.h"
 #include "link_session.h"
 #include "main_window.h"
@@ -15,6 +15,7 @@
 #include "settings_store.h"
 #include "slot_bits.h"
 #include "text_table.h"
+#include "write_review.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -37,22 +38,8 @@ void Say(int title, int text) {
 
 } // namespace
 
-QString TForm1::ControllerKey() const {
-    return QString::number(project_.ZvStatus.Typ()) + QLatin1Char(' ') + project_.ZvStatus.ZVsn();
-}
-
-void TForm1::RememberConfig(const QByteArray& config) {
-    heldConfig_ = config;
-}
-
 void TForm1::RememberList(const QByteArray& bits, const QList<QByteArray>& records) {
-    if (project_.ZvStatus.ValidData())
-        heldLists_[ControllerKey()] = {bits, records};
-}
-
-const TForm1::HeldList* TForm1::CurrentHeldList() const {
-    const auto held = heldLists_.constFind(ControllerKey());
-    return held != heldLists_.constEnd() && held->bits == writeBits_ ? &*held : nullptr;
+    held_.RememberList(project_.ZvStatus, bits, records);
 }
 
 QList<QByteArray> TForm1::ListRecords() const {
@@ -102,7 +89,7 @@ bool TForm1::GuardWrite() {
         StartBackupRead(_m_RD_bits);
         return false;
     }
-    const HeldList* held = CurrentHeldList();
+    const HeldControllers::List* held = held_.ListOf(project_.ZvStatus, writeBits_);
     if (!held && SettingOn(SettingsKeys::BackupListRead)) {
         StartBackupRead(_m_pltRD);
         return false;
@@ -114,7 +101,7 @@ bool TForm1::GuardWrite() {
         return false;
     };
     TCfgClass heldConfig;
-    heldConfig.SetData(heldConfig_);
+    heldConfig.SetData(held_.Config());
     ::PltList heldList([this] { return project_.ZvStatus.Typ(); });
     const ::PltList planned = PlannedList();
     ProjectDiff::Comparison comparison;
@@ -130,21 +117,16 @@ bool TForm1::GuardWrite() {
         return stop(NoChangesText);
     if (!AskListWrite(planned))
         return stop(0);
-    if (showChanges) {
-        TFormChanges page(this);
-        page.Fill(comparison);
-        if (!held)
-            page.ShowListNotRead(
-                SlotBits::Count(SlotBits::Minus(writeBits_, LinkRules::ListBits(planned.Items()))));
-        if (ShowPanelDialog(page.Panel_Changes) != 1)
-            return stop(0);
-    }
+    const int unreadCleared =
+        held ? -1
+             : SlotBits::Count(SlotBits::Minus(writeBits_, LinkRules::ListBits(planned.Items())));
+    if (showChanges && !WriteReview::ConfirmChanges(this, comparison, unreadCleared))
+        return stop(0);
     // The link may have ended while the user was asked: nothing is written, so no backup.
     if (!Link->Worker())
         return stop(0);
-    if (Backups::Save(Backups::FolderIn(GetDataFilePath()), windows_->keys.Fpss, heldConfig,
-                      project_.ZvStatus, heldList, QDateTime::currentDateTime())
-            .isEmpty())
+    if (!WriteReview::SaveBackup(GetDataFilePath(), windows_->keys.Fpss, heldConfig,
+                                 project_.ZvStatus, heldList, QDateTime::currentDateTime()))
         return stop(BackupFailedText);
     return true;
 }

@@ -177,7 +177,7 @@ void TForm1::ReportListWriteFailure() {
     listWriteRunning_ = false;
     // The controller holds part of each list now: neither the remembered one nor the one in
     // memory is its list, so the next write reads it again for the backup and writes all.
-    heldLists_.remove(ControllerKey());
+    held_.ForgetList(project_.ZvStatus);
     project_.PltListSync = false;
     QTimer::singleShot(0, this, [] {
         ShowSuperMessage2(ResourceText(WriteTitle), ResourceText(ListWriteCutText),
@@ -282,7 +282,7 @@ void TForm1::HandleDone() {
             Timer1Timer();
             return;
         }
-        RememberConfig(answer);
+        held_.RememberConfig(answer);
         if (done == _m_cfgRd) {
             const bool differs = project_.ZVcfg.Different(answer);
             project_.ZVcfg.SetData(answer);
@@ -303,7 +303,7 @@ void TForm1::HandleDone() {
         HandleStatusAnswer();
         return;
     case _m_cfgWR: {
-        RememberConfig(project_.ZVcfg.GetData());
+        held_.RememberConfig(project_.ZVcfg.GetData());
         configPage->SetRawConfigWritten(project_.ZVcfg.GetData());
         const bool differs = project_.ZVcfg.Changed();
         project_.ZVcfg.SetDt2bck();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "config_record.h"
+#include "project_diff.h"
+#include "remote_list.h"
+#include "status_record.h"
+
+#include <QDateTime>
+#include <QString>
+
+class QWidget;
+
+// The steps of a write's review that need no link: the changes page and the backup of what
+// the controller holds, both taken before the write's first byte.
+namespace WriteReview {
+
+// Shows the changes the write makes; `unreadCleared` >= 0 says the controller's list was not
+// read and how many of its remotes the write clears. True when the user goes on.
+bool ConfirmChanges(QWidget* parent, const ProjectDiff::Comparison& comparison, int unreadCleared);
+
+// Saves the backup of the controller's configuration and list in the data folder's backups
+// under the file key; false when it could not be saved (and read back) whole.
+bool SaveBackup(const QString& dataFolder, const QString& keyText, const TCfgClass& heldConfig,
+                const TStatClass& status, const PltList& heldList, const QDateTime& when);
+
+} // namespace WriteReview
