@@ -1,6 +1,7 @@
 #include "remote_list_page.h"
 
 #include "exchange_slots.h"
+#include "file_places.h"
 #include "link_session.h"
 #include "message_box.h"
 #include "my_bit_btn.h"
@@ -12,7 +13,6 @@
 #include "plt_table_model.h"
 #include "remote_import.h"
 #include "remote_list.h"
-#include "settings_store.h"
 #include "text_table.h"
 
 #include <QAction>
@@ -263,11 +263,12 @@ void RemoteListPage::MBB_importClick() {
     const QString kind = ResourceText(64786);
     const QString filter = kind + QStringLiteral(" KQ2/KQ4 (*.KQ? *.kq?);;") + kind +
                            QStringLiteral(" ZV (*.ZV *.zv)");
+    const QString folder = StartFolder(FileKind::KeyfobList);
     QString file;
     if (importQuestion_) {
-        file = importQuestion_(this, title, DesktopFolder(), filter);
+        file = importQuestion_(this, title, folder, filter);
     } else {
-        QFileDialog dialog(window(), title, DesktopFolder(), filter);
+        QFileDialog dialog(window(), title, folder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setDefaultSuffix(QStringLiteral("KQ2"));
@@ -276,6 +277,7 @@ void RemoteListPage::MBB_importClick() {
     }
     if (file.isEmpty())
         return;
+    RememberFolder(FileKind::KeyfobList, file);
     const ImportCounts counts = ImportRemotesFrom(file, fileKey_ ? fileKey_() : QString(), list_);
     // The two lines are joined by one line break.
     ShowSuperMessage2(

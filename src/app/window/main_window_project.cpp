@@ -3,11 +3,14 @@
 #include "message_box.h"
 #include "my_panel.h"
 #include "project_file.h"
-#include "settings_store.h"
+#include "remote_list_page.h"
 #include "text_table.h"
 
+#include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 
 namespace {
 
@@ -23,6 +26,8 @@ constexpr int WriteTitle = 64807;
 constexpr int SendText = 64823;
 constexpr int LanguageTitle = 64846;
 constexpr int RestartText = 64816;
+constexpr int RecentGoneText = 65027;
+constexpr int NoRecentText = 65028;
 
 QString Quoted(const QString& fileName) {
     return QLatin1Char('"') + QFileInfo(fileName).fileName() + QLatin1Char('"');
@@ -54,36 +59,56 @@ QString ProjectFilter() {
 
 } // namespace
 
-QString TForm1::AskSaveFile(const QString& proposal) {
-    return AskSaveFileIn(GetDataFilePath(), proposal, ProjectFilter(), QStringLiteral("zv"));
+void TForm1::SetFileQuestions(FileQuestions questions) {
+    fileQuestions_ = std::move(questions);
+    if (fileQuestions_.openFile)
+        remotePage->SetImportQuestion(
+            [this](QWidget* owner, const QString&, const QString& folder, const QString& filter) {
+                return fileQuestions_.openFile(owner, folder, filter);
+            });
 }
 
-QString TForm1::AskSaveFileIn(const QString& folder, const QString& proposal, const QString& filter,
+QString TForm1::AskSaveFileIn(FileKind kind, const QString& proposal, const QString& filter,
                               const QString& suffix) {
-    if (fileQuestions_.saveFile)
-        return fileQuestions_.saveFile(this, folder, proposal, filter);
-    QFileDialog dialog(this, QString(), folder, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    dialog.selectFile(proposal);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    const QString folder = StartFolder(kind);
+    QString chosen;
+    if (fileQuestions_.saveFile) {
+        chosen = fileQuestions_.saveFile(this, folder, proposal, filter);
+    } else {
+        QFileDialog dialog(this, QString(), folder, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(suffix);
+        dialog.selectFile(proposal);
+        if (dialog.exec() == QDialog::Accepted)
+            chosen = dialog.selectedFiles().value(0);
+    }
+    RememberFolder(kind, chosen);
+    return chosen;
+}
+
+QString TForm1::AskOpenFileIn(FileKind kind, const QString& filter, const QString& suffix) {
+    const QString folder = StartFolder(kind);
+    QString chosen;
+    if (fileQuestions_.openFile) {
+        chosen = fileQuestions_.openFile(this, folder, filter);
+    } else {
+        QFileDialog dialog(this, QString(), folder, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix(suffix);
+        if (dialog.exec() == QDialog::Accepted)
+            chosen = dialog.selectedFiles().value(0);
+    }
+    RememberFolder(kind, chosen);
+    return chosen;
 }
 
 QString TForm1::ExportFileName(const QString& fallback, const QString& suffix) const {
-    const QString base = ZVfilename.isEmpty() ? ProposedProjectName(ZVcfg, ZvStatus)
-                                              : QFileInfo(ZVfilename).completeBaseName();
+    // The proposed project name carries ".zv" too: an export replaces it.
+    const QString base =
+        QFileInfo(ZVfilename.isEmpty() ? ProposedProjectName(ZVcfg, ZvStatus) : ZVfilename)
+            .completeBaseName();
     return (base.isEmpty() ? fallback : base) + QLatin1Char('.') + suffix;
-}
-
-QString TForm1::AskOpenFile() {
-    const QString folder = GetDataFilePath();
-    if (fileQuestions_.openFile)
-        return fileQuestions_.openFile(this, folder, ProjectFilter());
-    QFileDialog dialog(this, QString(), folder, ProjectFilter());
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("zv"));
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 void TForm1::MP_SaveClick() {
@@ -101,10 +126,14 @@ bool TForm1::SaveProjectAsked() {
                           QStringLiteral(" "), ResourceText(64853), 2);
         return false;
     }
-    if (ZVfilename.isEmpty())
-        ZVfilename = ProposedProjectName(ZVcfg, ZvStatus);
-    const QString chosen = AskSaveFile(QFileInfo(ZVfilename).fileName());
-    return !chosen.isEmpty() && SaveProjectTo(chosen);
+    const QString proposal = ZVfilename.isEmpty() ? ProposedProjectName(ZVcfg, ZvStatus)
+                                                  : QFileInfo(ZVfilename).fileName();
+    const QString chosen =
+        AskSaveFileIn(FileKind::Project, proposal, ProjectFilter(), QStringLiteral("zv"));
+    if (chosen.isEmpty() || !SaveProjectTo(chosen))
+        return false;
+    AddRecentProject(chosen);
+    return true;
 }
 
 bool TForm1::SaveProjectTo(const QString& fileName) {
@@ -115,6 +144,7 @@ bool TForm1::SaveProjectTo(const QString& fileName) {
         Say(Quoted(fileName), ResourceText(64880) + QLatin1Char('\n') + error);
         return false;
     }
+    ZVfilename = fileName;
     needsave = false;
     return true;
 }
@@ -126,12 +156,48 @@ void TForm1::MP_LoadClick() {
     MP_Load->SetSelected(false);
     if (!MayReplaceProject())
         return;
-    const QString chosen = AskOpenFile();
-    if (!chosen.isEmpty())
-        OpenProjectFile(chosen);
+    const QString chosen = AskOpenFileIn(FileKind::Project, ProjectFilter(), QStringLiteral("zv"));
+    if (!chosen.isEmpty() && OpenProjectFile(chosen))
+        AddRecentProject(chosen);
 }
 
-void TForm1::OpenProjectFile(const QString& chosen) {
+void TForm1::MP_RecentClick() {
+    if (!PM_recent) {
+        PM_recent = new QMenu(this);
+        PM_recent->setObjectName(QStringLiteral("PM_recent"));
+    }
+    PM_recent->clear();
+    for (const QString& file : RecentProjects()) {
+        // The folder stands where a menu shows shortcuts; "&" is no mnemonic in a name.
+        const QFileInfo info(file);
+        QString text = info.fileName() + QLatin1Char('\t') + QDir::toNativeSeparators(info.path());
+        QAction* entry = PM_recent->addAction(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        connect(entry, &QAction::triggered, this, [this, file] {
+            if (MenuOpen())
+                SetMenuOpen(false);
+            OpenRecentProject(file);
+        });
+    }
+    if (PM_recent->isEmpty())
+        PM_recent->addAction(ResourceText(NoRecentText))->setEnabled(false);
+    MP_Recent->SetSelected(false);
+    // Beside the entry, towards the window's middle: the menu sits at its right edge.
+    PM_recent->popup(MP_Recent->mapToGlobal(QPoint(-PM_recent->sizeHint().width(), 0)));
+}
+
+void TForm1::OpenRecentProject(const QString& fileName) {
+    if (!QFileInfo(fileName).isFile()) {
+        DropRecentProject(fileName);
+        Say(Quoted(fileName),
+            QString::asprintf(qUtf8Printable(ResourceText(RecentGoneText)),
+                              qUtf8Printable(QDir::toNativeSeparators(fileName))));
+        return;
+    }
+    if (MayReplaceProject() && OpenProjectFile(fileName))
+        AddRecentProject(fileName);
+}
+
+bool TForm1::OpenProjectFile(const QString& chosen) {
     // Opened aside: a file that does not open leaves the window's project as it was.
     TCfgClass cfg;
     TStatClass status;
@@ -140,7 +206,7 @@ void TForm1::OpenProjectFile(const QString& chosen) {
     int counted = -1;
     if (!LoadProject(chosen, windows_->keys.Fpss, cfg, status, remotes, &damaged, &counted)) {
         Say(Quoted(chosen), OpenFailure(chosen));
-        return;
+        return false;
     }
     ZVfilename = chosen;
     ZVcfg = cfg;
@@ -155,6 +221,7 @@ void TForm1::OpenProjectFile(const QString& chosen) {
     needsave = false;
     if (damaged)
         Say(Quoted(chosen), DamagedText(PltList.size(), counted));
+    return true;
 }
 
 bool TForm1::AskDamagedListWrite() {
