@@ -12,7 +12,6 @@
 #include "message_box.h"
 #include "my_bit_btn.h"
 #include "panel_dialog.h"
-#include "port_list.h"
 #include "port_open_failure.h"
 #include "remote_list_page.h"
 #include "settings_dialog.h"
@@ -121,9 +120,6 @@ void TForm1::MBB_connClick() {
         StopLinkAndClosePort();
         ZVcfg.setReaded(false);
     } else {
-        // No port existed at the start: an adapter plugged in since is taken.
-        if (Comm->DeviceName().isEmpty())
-            Comm->setDeviceName(FirstStartPort());
         Comm->Open();
         ShowPortFailure(Comm->Enabled() ? QString() : PortOpenFailureText(Comm->DeviceName()));
         Comm->DTR(true);
