@@ -7,6 +7,7 @@
 #include "my_panel.h"
 #include "painted_controls.h"
 #include "panel_dialog.h"
+#include "port_list.h"
 #include "project_file.h"
 #include "settings_dialog.h"
 #include "settings_keys.h"
@@ -84,6 +85,28 @@ TEST_F(MainWindowTest, PortStoredOnDestructionAndTakenAtFirstTick) {
     EXPECT_EQ(form->Tag, 0);
 }
 
+// Nothing stored: the first port the system has (the first the port page offers), never a
+// Windows name on another system. With none at all the button says so.
+TEST_F(MainWindowTest, FirstStartTakesTheFirstPortThatExists) {
+    auto windows = Create();
+    TForm1* form = windows->Form1;
+    form->Tag = Startup::FirstTickPending;
+    form->TimerIdleTimer();
+#ifdef Q_OS_WIN
+    EXPECT_EQ(form->Comm->DeviceName(), QStringLiteral("COM3"));
+#else
+    EXPECT_EQ(form->Comm->DeviceName(), ComPortList().value(0));
+    EXPECT_NE(form->Comm->DeviceName(), QStringLiteral("COM3"));
+#endif
+    form->Comm->setDeviceName(QString());
+    form->Timer1Timer();
+    EXPECT_EQ(form->MBB_conn->text(), ResourceText(65029));
+    form->MBB_connClick();
+    EXPECT_FALSE(form->Comm->Enabled());
+    EXPECT_TRUE(form->MBB_conn->toolTip().endsWith(ResourceText(64884)))
+        << form->MBB_conn->toolTip().toStdString();
+}
+
 TEST_F(MainWindowTest, SmallestSizeFitsEveryControlOfTheSettingsPage) {
     auto windows = Create(true);
     TForm1* form = windows->Form1;
@@ -124,7 +147,7 @@ TEST_F(MainWindowTest, MenuEntriesActOnlyWhileOpen) {
     EXPECT_TRUE(form->MenuOpen());
     // 147 wide, or wider where an entry's caption needs it: every caption shows whole.
     EXPECT_GE(form->RightMenu->width(), 147);
-    for (const TMyPanel* entry : {form->MP_Pdf, form->MP_Backups, form->MP_Load})
+    for (const TMyPanel* entry : {form->MP_Pdf, form->MP_Backups, form->MP_Load, form->MP_Recent})
         EXPECT_EQ(entry->ShownCaption(), entry->Caption()) << qPrintable(entry->objectName());
     form->TimerRigthMenuTimer();
     EXPECT_FALSE(form->MenuOpen());
