@@ -2,6 +2,7 @@
 
 #include "caption_extractor.h"
 #include "diagnostic_log.h"
+#include "file_dialog.h"
 #include "file_places.h"
 #include "message_box.h"
 #include "safe_save.h"
@@ -39,11 +40,7 @@ QString WithoutTrailingNewline(const QString& text) {
 
 QString SaveQuestionDialog(QWidget* parent, const QString& folder, const QString& proposal,
                            const QString& filter) {
-    QFileDialog dialog(parent, QString(), folder, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.selectFile(proposal);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return AskFileToSave(parent, QString(), folder, proposal, filter, QStringLiteral("txt"));
 }
 
 void SayAboutFile(const QString& fileName, const QString& text) {

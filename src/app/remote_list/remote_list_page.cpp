@@ -1,6 +1,7 @@
 #include "remote_list_page.h"
 
 #include "exchange_slots.h"
+#include "file_dialog.h"
 #include "file_places.h"
 #include "link_session.h"
 #include "message_box.h"
@@ -18,7 +19,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QTimer>
@@ -264,17 +264,9 @@ void RemoteListPage::MBB_importClick() {
     const QString filter = kind + QStringLiteral(" KQ2/KQ4 (*.KQ? *.kq?);;") + kind +
                            QStringLiteral(" ZV (*.ZV *.zv)");
     const QString folder = StartFolder(FileKind::KeyfobList);
-    QString file;
-    if (importQuestion_) {
-        file = importQuestion_(this, title, folder, filter);
-    } else {
-        QFileDialog dialog(window(), title, folder, filter);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setDefaultSuffix(QStringLiteral("KQ2"));
-        if (dialog.exec() == QDialog::Accepted)
-            file = dialog.selectedFiles().value(0);
-    }
+    const QString file =
+        importQuestion_ ? importQuestion_(this, title, folder, filter)
+                        : AskFileToOpen(window(), title, folder, filter, QStringLiteral("KQ2"));
     if (file.isEmpty())
         return;
     RememberFolder(FileKind::KeyfobList, file);

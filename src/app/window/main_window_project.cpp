@@ -1,4 +1,5 @@
 #include "app_windows.h"
+#include "file_dialog.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "my_panel.h"
@@ -8,7 +9,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -71,34 +71,18 @@ void TForm1::SetFileQuestions(FileQuestions questions) {
 QString TForm1::AskSaveFileIn(FileKind kind, const QString& proposal, const QString& filter,
                               const QString& suffix) {
     const QString folder = StartFolder(kind);
-    QString chosen;
-    if (fileQuestions_.saveFile) {
-        chosen = fileQuestions_.saveFile(this, folder, proposal, filter);
-    } else {
-        QFileDialog dialog(this, QString(), folder, filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(suffix);
-        dialog.selectFile(proposal);
-        if (dialog.exec() == QDialog::Accepted)
-            chosen = dialog.selectedFiles().value(0);
-    }
+    const QString chosen = fileQuestions_.saveFile
+                               ? fileQuestions_.saveFile(this, folder, proposal, filter)
+                               : AskFileToSave(this, QString(), folder, proposal, filter, suffix);
     RememberFolder(kind, chosen);
     return chosen;
 }
 
 QString TForm1::AskOpenFileIn(FileKind kind, const QString& filter, const QString& suffix) {
     const QString folder = StartFolder(kind);
-    QString chosen;
-    if (fileQuestions_.openFile) {
-        chosen = fileQuestions_.openFile(this, folder, filter);
-    } else {
-        QFileDialog dialog(this, QString(), folder, filter);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setDefaultSuffix(suffix);
-        if (dialog.exec() == QDialog::Accepted)
-            chosen = dialog.selectedFiles().value(0);
-    }
+    const QString chosen = fileQuestions_.openFile
+                               ? fileQuestions_.openFile(this, folder, filter)
+                               : AskFileToOpen(this, QString(), folder, filter, suffix);
     RememberFolder(kind, chosen);
     return chosen;
 }
