@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
