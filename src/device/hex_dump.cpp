@@ -44,7 +44,7 @@ QString HexText(const QByteArray& bytes) {
 }
 
 QString LogTimeStamp() {
-    return QTime::currentTime().toString(QStringLiteral("ss:zzz "));
+    return QTime::currentTime().toString(QStringLiteral("mm:ss.zzz "));
 }
 
 QString MaskedHex(const QByteArray& stream) {

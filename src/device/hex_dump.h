@@ -6,7 +6,7 @@
 // Each byte as two upper-case hex digits and a blank ("0A 1F ").
 QString HexText(const QByteArray& bytes);
 
-// "ss:zzz " of the current wall-clock time: the stamp that begins every link log line.
+// "mm:ss.zzz " of the current wall-clock time: the stamp that begins every link log line.
 QString LogTimeStamp();
 
 // Hex dumps for the log and raw lines that never show a communication password: data

@@ -55,6 +55,13 @@ bool NaturalLess(const QString& a, const QString& b) {
     return a.size() - i < b.size() - j;
 }
 
+QStringList SystemPortNames() {
+    QStringList names;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        names.append(info.portName());
+    return names;
+}
+
 } // namespace
 
 QStringList ArrangeWindowsPorts(const QStringList& names) {
@@ -81,10 +88,16 @@ QStringList ArrangeNaturalPorts(const QStringList& names) {
     return out;
 }
 
+QString FirstStartPort() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("COM3");
+#else
+    return ArrangeNaturalPorts(SystemPortNames()).value(0);
+#endif
+}
+
 QStringList ComPortList(const QString& current, const QStringList& kept) {
-    QStringList names;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        names.append(info.portName());
+    QStringList names = SystemPortNames();
     names.append(kept);
     if (!current.isEmpty())
         names.append(current);

@@ -22,6 +22,18 @@ constexpr const char* BackupListRead = "BackupListRead";
 // "0" turns off the page that shows the changes before a write.
 constexpr const char* ShowChanges = "ShowChanges";
 
+// Key under the installation key: where each kind of file dialog starts (the folder of the
+// file last chosen in it) and the projects opened or saved last.
+constexpr const char* FilePlacesKey = "FilePlaces";
+// Value names under it.
+constexpr const char* ProjectFolder = "ProjectFolder";
+constexpr const char* CsvFolder = "CsvFolder";
+constexpr const char* PdfFolder = "PdfFolder";
+constexpr const char* KeyfobFolder = "KeyfobFolder";
+constexpr const char* LogFolder = "LogFolder";
+// "Recent1" (the newest) to "Recent5": full paths of projects.
+constexpr const char* RecentProject = "Recent";
+
 // The access password in force while none is set, unless DefaultUpss says otherwise.
 constexpr const char* FactoryUpss = "9163";
 

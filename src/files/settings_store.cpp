@@ -128,17 +128,16 @@ void RegWriteUtf16(const QString& key, const QString& name, const QString& text)
 #endif
 }
 
+QString DefaultDataFilePath() {
+    return WithTrailingSeparator(WithTrailingSeparator(DefaultDataRoot()) +
+                                 QLatin1String(SettingsKeys::DataFolderName) + QDir::separator() +
+                                 InstallHash());
+}
+
 QString GetDataFilePath() {
     QString folder = RegReadStr(InstallKey(), QLatin1String(SettingsKeys::DataFilePath));
-    if (folder.isEmpty())
-        folder = WithTrailingSeparator(DefaultDataRoot()) +
-                 QLatin1String(SettingsKeys::DataFolderName) + QDir::separator() + InstallHash();
-    folder = WithTrailingSeparator(folder);
+    folder = folder.isEmpty() ? DefaultDataFilePath() : WithTrailingSeparator(folder);
     // It holds backups, which hold the communication password when there is no file key.
     MakePrivateFolder(QDir::fromNativeSeparators(folder));
     return folder;
-}
-
-QString DesktopFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }

@@ -34,4 +34,6 @@ void RegWriteUtf16(const QString& key, const QString& name, const QString& text)
 // The stored data folder or the default one, created when missing, with a trailing
 // separator in native form.
 QString GetDataFilePath();
-QString DesktopFolder();
+// The data folder used while none is stored, with a trailing separator in native form (not
+// created here).
+QString DefaultDataFilePath();

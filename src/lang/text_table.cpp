@@ -245,6 +245,19 @@ const Entry entries[] = {
                                "adaptera na %s.",
                                "64960")},
     {64968, QT_TRANSLATE_NOOP3("Teksty", "Czas działania wyjścia %d", "64968")},
+    {65026, QT_TRANSLATE_NOOP3("Teksty", "Ostatnie projekty", "65026")},
+    {65027,
+     QT_TRANSLATE_NOOP3("Teksty", "Pliku %s już nie ma. Usunięto go z listy ostatnich projektów.",
+                        "65027")},
+    {65028, QT_TRANSLATE_NOOP3("Teksty", "Brak ostatnich projektów", "65028")},
+    {65029, QT_TRANSLATE_NOOP3("Teksty", "brak portu", "65029")},
+    {65030,
+     QT_TRANSLATE_NOOP3("Teksty", "Wybierz port z listy albo wpisz nazwę lub ścieżkę urządzenia.",
+                        "65030")},
+    {65031, QT_TRANSLATE_NOOP3("Teksty", "Dziennik łącza", "65031")},
+    {65032, QT_TRANSLATE_NOOP3("Teksty", "Dziennik pomocniczy", "65032")},
+    {65033, QT_TRANSLATE_NOOP3("Teksty", "Zapisz do pliku", "65033")},
+    {65034, QT_TRANSLATE_NOOP3("Teksty", "Pliki tekstowe", "65034")},
 };
 
 const Entry* Find(int number) {

@@ -1,6 +1,7 @@
 #include "frame.h"
 #include "hex_dump.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,8 +27,11 @@ int Masked(const QString& dump) {
 TEST(HexDump, PlainForm) {
     EXPECT_EQ(HexText(QByteArray::fromHex("0A1F")), QStringLiteral("0A 1F "));
     EXPECT_TRUE(HexText(QByteArray()).isEmpty());
-    EXPECT_EQ(LogTimeStamp().size(), 7);
-    EXPECT_EQ(LogTimeStamp()[2], QLatin1Char(':'));
+    // Minutes, seconds and milliseconds: a trace spans more than one minute.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-5]\\d:[0-5]\\d\\.\\d{3} $"))
+                    .match(LogTimeStamp())
+                    .hasMatch())
+        << LogTimeStamp().toStdString();
 }
 
 TEST(HexDump, PasswordNeverShown) {

@@ -3,6 +3,7 @@
 
 #include "access_keys.h"
 #include "app_icons.h"
+#include "comm64.h"
 #include "dialog_parts.h"
 #include "field_rules.h"
 #include "key_store.h"
@@ -61,6 +62,23 @@ QString ChooseFolderDialog(QWidget* parent, const QString& start) {
     return QFileDialog::getExistingDirectory(parent, QStringLiteral("Select Directory"), start);
 }
 
+constexpr int DefaultFolderText = 64819;
+constexpr int PortChoiceHint = 65030;
+
+// "domyślny (folder)", the folder shortened in the middle where the button is too narrow
+// (the whole folder in the hint).
+void ShowDefaultFolder(QRadioButton* button, const QString& folder) {
+    const QString word = ResourceText(DefaultFolderText);
+    button->setText(word);
+    const QString wrap = QStringLiteral(" ()");
+    const int room = button->width() - button->sizeHint().width() -
+                     button->fontMetrics().horizontalAdvance(wrap);
+    button->setText(word + QStringLiteral(" (") +
+                    button->fontMetrics().elidedText(folder, Qt::ElideMiddle, room) +
+                    QLatin1Char(')'));
+    button->setToolTip(folder);
+}
+
 constexpr int UnderOldKeyText = 64913;
 constexpr int KeyChangeTitle = 64914;
 constexpr int MoreFilesText = 64915;
@@ -116,9 +134,9 @@ void TFormKONF::BuildKonfPage() {
     auto* label15 = Title(Panel_Konf, "Label15", 19);
     label15->setText(WithColon(ResourceText(64818)));
     label15->setGeometry(20, 92, 300, 25);
-    RB_def = new QRadioButton(ResourceText(64819), Panel_Konf);
+    RB_def = new QRadioButton(ResourceText(DefaultFolderText), Panel_Konf);
     RB_def->setObjectName(QStringLiteral("RB_def"));
-    RB_def->setGeometry(40, 120, 300, 22);
+    RB_def->setGeometry(40, 120, Panel_Konf->width() - 60, 22);
     RB_dtpath = new QRadioButton(Panel_Konf);
     RB_dtpath->setObjectName(QStringLiteral("RB_dtpath"));
     RB_dtpath->setGeometry(40, 148, 22, 22);
@@ -168,7 +186,11 @@ void TFormKONF::BuildPortPage() {
     label1->setGeometry(20, 48, 170, 24);
     CB_COMM = new TMyComboBox(Panel_RS);
     CB_COMM->setObjectName(QStringLiteral("CB_COMM"));
-    CB_COMM->setGeometry(198, 48, 97, 24);
+    // A port the system does not list (a link, a pseudo-terminal) is typed as a device path.
+    CB_COMM->setEditable(true);
+    CB_COMM->setInsertPolicy(QComboBox::NoInsert);
+    CB_COMM->setToolTip(ResourceText(PortChoiceHint));
+    CB_COMM->setGeometry(198, 48, 196, 24);
     MBB_RSok = TextButton(Panel_RS, "MBB_RSok", ResourceText(64853), 0);
     MBB_RSok->setDefault(true);
     MBB_RScancel = TextButton(Panel_RS, "MBB_RScancel", ResourceText(64838), 2);
@@ -203,6 +225,9 @@ void TFormKONF::KonfInit() {
     EditFpss->setEchoMode(QLineEdit::Password);
     EditFpss->setText(keys_.Fpss);
     Edit_dir->setText(RegReadStr(InstallKey(), QLatin1String(SettingsKeys::DataFilePath)));
+    QString folder = DefaultDataFilePath();
+    folder.chop(1); // the trailing separator
+    ShowDefaultFolder(RB_def, folder);
     RB_dtpath->setChecked(!Edit_dir->text().isEmpty());
     RB_def->setChecked(Edit_dir->text().isEmpty());
     UpdateFolderChoice();
@@ -251,27 +276,31 @@ bool TFormKONF::ApplyUpssFpss(const QString& np, const QString& nk) {
 void TFormKONF::RSInit() {
     CB_COMM->clear();
     CB_COMM->addItems(ComPortList(CommDeviceName, KeptPorts));
-    CB_COMM->setCurrentIndex(-1);
-    for (int i = 0; i < CB_COMM->count(); ++i)
-        if (CB_COMM->itemText(i).compare(CommDeviceName, Qt::CaseInsensitive) == 0)
-            CB_COMM->setCurrentIndex(i);
+    CB_COMM->setCurrentIndex(
+        CB_COMM->findText(CommDeviceName, Qt::MatchFixedString)); // without case
     TimerPorts->start();
 }
 
 void TFormKONF::RefreshPorts() {
-    const QString chosen = CB_COMM->currentText();
-    const QStringList ports = ComPortList(chosen.isEmpty() ? CommDeviceName : chosen);
+    // The list holds what the system offers plus the port in use; what the user is typing
+    // stays in the box, never in the list.
+    const QStringList ports = ComPortList(CommDeviceName, KeptPorts);
     QStringList shown;
     for (int i = 0; i < CB_COMM->count(); ++i)
         shown.append(CB_COMM->itemText(i));
     if (ports == shown)
         return;
+    const QString typed = CB_COMM->currentText();
+    const int cursor = CB_COMM->lineEdit()->cursorPosition();
     CB_COMM->clear();
     CB_COMM->addItems(ports);
-    CB_COMM->setCurrentIndex(ports.indexOf(chosen));
+    CB_COMM->setCurrentIndex(ports.indexOf(typed));
+    CB_COMM->setEditText(typed);
+    CB_COMM->lineEdit()->setCursorPosition(cursor);
 }
 
 void TFormKONF::MBB_RSokClick() {
-    CommDeviceName = CB_COMM->currentText();
+    // A device path becomes the port name Qt opens it by ("/dev/ttyUSB0": "ttyUSB0").
+    CommDeviceName = TComm64::PortNameOf(CB_COMM->currentText().trimmed());
     done(1);
 }

@@ -2,15 +2,20 @@
 
 #include "caption_extractor.h"
 #include "diagnostic_log.h"
+#include "file_dialog.h"
+#include "file_places.h"
 #include "message_box.h"
+#include "safe_save.h"
 #include "text_table.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -24,6 +29,24 @@ constexpr int SecondPaneWidth = 364;
 constexpr int PanelHeight = 35;
 constexpr int SaveFailedText = 64880;
 constexpr int OkText = 64853;
+constexpr int TraceTitleText = 65031;
+constexpr int SecondTitleText = 65032;
+constexpr int SaveText = 65033;
+constexpr int TextFilesText = 65034;
+
+QString WithoutTrailingNewline(const QString& text) {
+    return text.endsWith(QLatin1Char('\n')) ? text.chopped(1) : text;
+}
+
+QString SaveQuestionDialog(QWidget* parent, const QString& folder, const QString& proposal,
+                           const QString& filter) {
+    return AskFileToSave(parent, QString(), folder, proposal, filter, QStringLiteral("txt"));
+}
+
+void SayAboutFile(const QString& fileName, const QString& text) {
+    ShowSuperMessage(QLatin1Char('"') + QFileInfo(fileName).fileName() + QLatin1Char('"'), text,
+                     QStringLiteral(" "), QStringLiteral(" "), ResourceText(OkText), 2);
+}
 
 } // namespace
 
@@ -42,7 +65,8 @@ void FlushPending(DiagLog::PendingList& list, QPlainTextEdit* pane, QTimer* time
 }
 
 TFormLogi::TFormLogi(QWidget* parent)
-    : QWidget(parent, Qt::Window) {
+    : QWidget(parent, Qt::Window)
+    , saveQuestion_(SaveQuestionDialog) {
     setObjectName(QStringLiteral("FormLogi"));
     setWindowTitle(QCoreApplication::translate("TFORMLOGI", "Logi", "FormLogi.Caption"));
     resize(900, 658);
@@ -54,8 +78,8 @@ TFormLogi::TFormLogi(QWidget* parent)
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
     Memo1 = Pane("Memo1");
     Memo2 = Pane("Memo2");
-    Splitter1->addWidget(Memo1);
-    Splitter1->addWidget(Memo2);
+    Splitter1->addWidget(TitledPane(Label_Memo1, "Label_Memo1", TraceTitleText, Memo1));
+    Splitter1->addWidget(TitledPane(Label_Memo2, "Label_Memo2", SecondTitleText, Memo2));
     Splitter1->setStretchFactor(0, 1);
     Splitter1->setStretchFactor(1, 0);
     Splitter1->setSizes({900 - SecondPaneWidth, SecondPaneWidth});
@@ -73,11 +97,15 @@ TFormLogi::TFormLogi(QWidget* parent)
         QCoreApplication::translate("TFORMLOGI", "ExtractDFMcaptions", "Button1.Caption"), Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->hide(); // a translators' tool, not for users
+    Button_save = new QPushButton(ResourceText(SaveText), Panel1);
+    Button_save->setObjectName(QStringLiteral("Button_save"));
     CB_log1 =
         new QCheckBox(QCoreApplication::translate("TFORMLOGI", "log", "CB_log1.Caption"), Panel1);
     CB_log1->setObjectName(QStringLiteral("CB_log1"));
     row->addWidget(CB_log);
     row->addWidget(Button1);
+    row->addStretch(1);
+    row->addWidget(Button_save);
     row->addStretch(1);
     row->addWidget(CB_log1);
     column->addWidget(Panel1);
@@ -85,6 +113,7 @@ TFormLogi::TFormLogi(QWidget* parent)
     connect(CB_log, &QCheckBox::toggled, this, [](bool on) { DiagLog::Main().SetEnabled(on); });
     connect(CB_log1, &QCheckBox::toggled, this, [](bool on) { DiagLog::Second().SetEnabled(on); });
     connect(Button1, &QPushButton::clicked, this, &TFormLogi::Button1Click);
+    connect(Button_save, &QPushButton::clicked, this, &TFormLogi::Button_saveClick);
     // Logging is off after every start.
     DiagLog::Main().SetEnabled(false);
     DiagLog::Second().SetEnabled(false);
@@ -109,6 +138,23 @@ QPlainTextEdit* TFormLogi::Pane(const char* name) {
     pane->setFont(mono);
     pane->viewport()->installEventFilter(this);
     return pane;
+}
+
+QWidget* TFormLogi::TitledPane(QLabel*& title, const char* titleName, int text,
+                               QPlainTextEdit* pane) {
+    auto* part = new QWidget(this);
+    auto* column = new QVBoxLayout(part);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    title = new QLabel(ResourceText(text), part);
+    title->setObjectName(QLatin1String(titleName));
+    title->setContentsMargins(6, 4, 6, 4);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    column->addWidget(title);
+    column->addWidget(pane, 1);
+    return part;
 }
 
 QTimer* TFormLogi::FlushTimer(DiagLog::PendingList& list, int interval,
@@ -147,10 +193,39 @@ void TFormLogi::Button1Click() {
     QString error;
     Memo1->setPlainText(ExtractCaptionsFromFile(form, &error).join(QLatin1Char('\n')));
     if (!error.isEmpty())
-        ShowSuperMessage(QLatin1Char('"') + QFileInfo(form).completeBaseName() +
-                             QStringLiteral(".lnn\""),
-                         ResourceText(SaveFailedText) + QLatin1Char('\n') + error,
-                         QStringLiteral(" "), QStringLiteral(" "), ResourceText(OkText), 2);
+        SayAboutFile(QFileInfo(form).completeBaseName() + QStringLiteral(".lnn"),
+                     ResourceText(SaveFailedText) + QLatin1Char('\n') + error);
+}
+
+QString TFormLogi::LogText() const {
+    QString text;
+    for (const auto& [title, pane] :
+         {std::pair{Label_Memo1, Memo1}, std::pair{Label_Memo2, Memo2}}) {
+        const QString lines = WithoutTrailingNewline(pane->toPlainText());
+        text += QStringLiteral("[") + title->text() + QStringLiteral("]\n");
+        if (!lines.isEmpty())
+            text += lines + QLatin1Char('\n');
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+void TFormLogi::Button_saveClick() {
+    // Lines still pending belong in the file too.
+    Timer1Timer();
+    Timer2Timer();
+    const QString proposal =
+        QStringLiteral("DEzozi-log-") +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+        QStringLiteral(".txt");
+    const QString chosen = saveQuestion_(this, StartFolder(FileKind::Log), proposal,
+                                         ResourceText(TextFilesText) + QStringLiteral(" (*.txt)"));
+    if (chosen.isEmpty())
+        return;
+    RememberFolder(FileKind::Log, chosen);
+    QString error;
+    if (!SaveFileSafely(chosen, LogText().toUtf8(), FileAccess::UserUmask, &error))
+        SayAboutFile(chosen, ResourceText(SaveFailedText) + QLatin1Char('\n') + error);
 }
 
 bool TFormLogi::eventFilter(QObject* watched, QEvent* event) {

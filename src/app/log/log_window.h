@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QCheckBox;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
@@ -11,28 +13,40 @@ namespace DiagLog {
 class PendingList;
 }
 
-// The link trace window: two panes, each fed from its own pending list by its own timer
-// while its "log" box is ticked. A flush moves every pending line in one update, keeps the
-// last 2000 lines and stops its timer until the next line arrives.
+// The link trace window: two labelled panes, each fed from its own pending list by its own
+// timer while its "log" box is ticked. A flush moves every pending line in one update, keeps
+// the last 2000 lines and stops its timer until the next line arrives. "Zapisz do pliku"
+// saves both panes to a file the user chooses.
 class TFormLogi : public QWidget {
     Q_OBJECT
 public:
     static constexpr int MaxLines = 2000;
+    // Asks where to save the log; an empty name cancels. Tests answer without a dialog.
+    using SaveQuestion = std::function<QString(QWidget*, const QString& folder,
+                                               const QString& proposal, const QString& filter)>;
 
     explicit TFormLogi(QWidget* parent = nullptr);
     ~TFormLogi() override;
 
+    void SetSaveQuestion(SaveQuestion question) { saveQuestion_ = std::move(question); }
+
     void Timer1Timer();
     void Timer2Timer();
     void Button1Click();
+    void Button_saveClick();
+    // Both panes under their titles, as the file holds them.
+    QString LogText() const;
 
+    QLabel* Label_Memo1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QSplitter* Splitter1 = nullptr;
+    QLabel* Label_Memo2 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
     QWidget* Panel1 = nullptr;
     QCheckBox* CB_log = nullptr;
     QCheckBox* CB_log1 = nullptr;
     QPushButton* Button1 = nullptr;
+    QPushButton* Button_save = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
 
@@ -41,7 +55,11 @@ protected:
 
 private:
     QPlainTextEdit* Pane(const char* name);
+    // The pane under its title, as one part of the splitter.
+    QWidget* TitledPane(QLabel*& title, const char* titleName, int text, QPlainTextEdit* pane);
     QTimer* FlushTimer(DiagLog::PendingList& list, int interval, void (TFormLogi::*flush)());
+
+    SaveQuestion saveQuestion_;
 };
 
 // Moves the pending lines into the pane as one update; stops the timer either way.

@@ -1,6 +1,8 @@
 #include "remote_list_page.h"
 
 #include "exchange_slots.h"
+#include "file_dialog.h"
+#include "file_places.h"
 #include "link_session.h"
 #include "message_box.h"
 #include "my_bit_btn.h"
@@ -12,13 +14,11 @@
 #include "plt_table_model.h"
 #include "remote_import.h"
 #include "remote_list.h"
-#include "settings_store.h"
 #include "text_table.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QTimer>
@@ -263,19 +263,13 @@ void RemoteListPage::MBB_importClick() {
     const QString kind = ResourceText(64786);
     const QString filter = kind + QStringLiteral(" KQ2/KQ4 (*.KQ? *.kq?);;") + kind +
                            QStringLiteral(" ZV (*.ZV *.zv)");
-    QString file;
-    if (importQuestion_) {
-        file = importQuestion_(this, title, DesktopFolder(), filter);
-    } else {
-        QFileDialog dialog(window(), title, DesktopFolder(), filter);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setDefaultSuffix(QStringLiteral("KQ2"));
-        if (dialog.exec() == QDialog::Accepted)
-            file = dialog.selectedFiles().value(0);
-    }
+    const QString folder = StartFolder(FileKind::KeyfobList);
+    const QString file =
+        importQuestion_ ? importQuestion_(this, title, folder, filter)
+                        : AskFileToOpen(window(), title, folder, filter, QStringLiteral("KQ2"));
     if (file.isEmpty())
         return;
+    RememberFolder(FileKind::KeyfobList, file);
     const ImportCounts counts = ImportRemotesFrom(file, fileKey_ ? fileKey_() : QString(), list_);
     // The two lines are joined by one line break.
     ShowSuperMessage2(

@@ -62,6 +62,16 @@ const std::map<QString, Drawing>& Drawings() {
              front.closeSubpath();
              p.drawPath(front);
          }},
+        {QStringLiteral("recent"),
+         [](QPainter& p) {
+             // A clock face over a list: the files used last.
+             for (int row = 0; row < 3; ++row)
+                 p.drawLine(QPointF(3, 6 + 5 * row), QPointF(10, 6 + 5 * row));
+             p.drawLine(QPointF(3, 21), QPointF(10, 21));
+             p.drawEllipse(QPointF(16, 13), 6, 6);
+             p.drawLine(QPointF(16, 13), QPointF(16, 9.5));
+             p.drawLine(QPointF(16, 13), QPointF(18.5, 14.5));
+         }},
         {QStringLiteral("toolbar_save"),
          [](QPainter& p) {
              p.drawRoundedRect(QRectF(4, 4, 16, 16), 2, 2);

@@ -6,6 +6,7 @@
 #include "main_window_style.h"
 #include "my_bit_btn.h"
 #include "my_panel.h"
+#include "port_list.h"
 #include "remote_list_page.h"
 #include "startup_constants.h"
 #include "text_case.h"
@@ -28,6 +29,12 @@ using namespace std::chrono_literals;
 constexpr auto IdleInterval = 333ms;
 constexpr auto ButtonTimerInterval = 500ms;
 constexpr auto MenuCloseDelay = 200ms;
+constexpr int NoPortText = 65029;
+
+// The connection button shows the port, or says there is none to open.
+QString PortCaption(const TComm64* comm) {
+    return comm->DeviceName().isEmpty() ? ResourceText(NoPortText) : comm->DeviceName();
+}
 
 QWidget* ColouredPanel(QWidget* parent, const char* name, const QColor& colour) {
     auto* panel = new QWidget(parent);
@@ -69,7 +76,7 @@ TForm1::TForm1(const StartupOptions& options, QWidget* parent)
 
     Comm = new TComm64(this);
     Comm->setObjectName(QStringLiteral("Comm"));
-    Comm->setDeviceName(QStringLiteral("COM3"));
+    Comm->setDeviceName(FirstStartPort());
     Comm->setBaudRate(TComm64::cbr19200);
     Comm->setDatabits(TComm64::da8);
     Comm->setParity(TComm64::paNone);
@@ -165,7 +172,7 @@ void TForm1::BuildTopBar() {
     MBB_conn->setFixedSize(78, 43);
     MBB_conn->SetLayout(TButtonLayout::GlyphTop);
     MBB_conn->SetSpacing(0);
-    MBB_conn->setText(Comm->DeviceName());
+    MBB_conn->setText(PortCaption(Comm));
 
     const auto headerButton = [this](const char* name, const QString& picture, int width) {
         auto* button = new TMyBitBtn(Panel1);
@@ -290,6 +297,7 @@ void TForm1::SetTexts() {
     MyPanel_testy->SetCaption(
         QCoreApplication::translate("TFORM1", "Testy", "MyPanel_testy.Caption"));
     MP_Load->SetCaption(UpperCase(ResourceText(64877)));
+    MP_Recent->SetCaption(UpperCase(ResourceText(65026)));
     MP_Save->SetCaption(UpperCase(ResourceText(64878)));
     MP_conn->SetCaption(UpperCase(ResourceText(64837)));
     MP_konf->SetCaption(UpperCase(ResourceText(64879)));
@@ -378,9 +386,9 @@ void TForm1::Timer1Timer() {
         MBB_conn->SetPngImage(connPictures_[0]);
         MBB_conn->SetPngHImage(connPictures_[1]);
     }
-    if (MBB_conn->text() != Comm->DeviceName()) {
+    if (MBB_conn->text() != PortCaption(Comm)) {
         MBB_conn->hide();
-        MBB_conn->setText(Comm->DeviceName());
+        MBB_conn->setText(PortCaption(Comm));
         MBB_conn->show();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "adapter_match.h"
 #include "config_record.h"
+#include "file_places.h"
 #include "held_controllers.h"
 #include "image_list.h"
 #include "project.h"
@@ -16,6 +17,7 @@
 
 class QFrame;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QStackedWidget;
 class QTimer;
@@ -36,7 +38,9 @@ struct AppWindows;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // Where the window asks the user for a file name; tests answer without a dialog.
+    // Where the window asks the user for a file name; tests answer without a dialog and see
+    // the folder and the proposed name each dialog would start with. The remote list's
+    // keyfob import asks through openFile too once it is set.
     struct FileQuestions {
         std::function<QString(QWidget*, const QString& folder, const QString& proposal,
                               const QString& filter)>
@@ -48,7 +52,7 @@ public:
     ~TForm1() override;
 
     void SetWindows(AppWindows* windows) { windows_ = windows; }
-    void SetFileQuestions(FileQuestions questions) { fileQuestions_ = std::move(questions); }
+    void SetFileQuestions(FileQuestions questions);
 
     // Handlers with the names the design gives them.
     void MyPanel1Click(TMyPanel* entry);
@@ -61,6 +65,8 @@ public:
     void MP_OprogClick();
     void MP_SaveClick();
     void MP_LoadClick();
+    // The recent projects as a popup list (PM_recent) beside the menu entry.
+    void MP_RecentClick();
     // Printed list, backups and CSV (main_window_print.cpp, main_window_backup.cpp,
     // main_window_csv.cpp).
     void MP_PrintClick();
@@ -179,16 +185,20 @@ private:
     // The unsaved-work question under a title, its middle button going on without saving.
     bool MayDropUnsavedWork(int title, int goOnCaption);
     // Replaces the project by the file's only when it opens, saying why when it does not and
-    // what was read when its remotes are damaged.
-    void OpenProjectFile(const QString& fileName);
+    // what was read when its remotes are damaged; true when it opened.
+    bool OpenProjectFile(const QString& fileName);
+    // A recent project: a file gone is said and dropped from the list, otherwise it opens
+    // after the unsaved-work question.
+    void OpenRecentProject(const QString& fileName);
     // FormClose's questions; true when the window may close.
     bool FormClose();
-    QString AskSaveFile(const QString& proposal);
-    QString AskSaveFileIn(const QString& folder, const QString& proposal, const QString& filter,
+    // The file dialogs start in the folder last chosen for their kind of file, and remember
+    // the folder of the file chosen.
+    QString AskSaveFileIn(FileKind kind, const QString& proposal, const QString& filter,
                           const QString& suffix);
+    QString AskOpenFileIn(FileKind kind, const QString& filter, const QString& suffix);
     // The project's name (or fallback) with the suffix: what an export proposes.
     QString ExportFileName(const QString& fallback, const QString& suffix) const;
-    QString AskOpenFile();
 
     // The project and the link state.
     Project project_;
@@ -219,6 +229,7 @@ private:
     QWidget* TabSheet4 = nullptr;
     QWidget* RightMenu = nullptr;
     TMyPanel* MP_Load = nullptr;
+    TMyPanel* MP_Recent = nullptr;
     TMyPanel* MP_Save = nullptr;
     TMyPanel* MP_conn = nullptr;
     TMyPanel* MP_konf = nullptr;
@@ -243,6 +254,7 @@ private:
     TImageList navImages_{QSize(25, 25)};
     TImageList navSelectedImages_{QSize(25, 25)};
     TImageList menuImages_{QSize(32, 45)};
+    QMenu* PM_recent = nullptr;
     QImage connPictures_[4];
     int connTag_ = 0;
     bool menuOpen_ = false;

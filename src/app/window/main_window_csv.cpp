@@ -4,10 +4,8 @@
 #include "my_panel.h"
 #include "remote_csv.h"
 #include "safe_save.h"
-#include "settings_store.h"
 #include "text_table.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
@@ -42,8 +40,8 @@ void TForm1::MP_CsvOutClick() {
         MP_CsvOut->SetSelected(false);
     }
     const QString chosen = AskSaveFileIn(
-        GetDataFilePath(), ExportFileName(QStringLiteral("piloty"), QStringLiteral("csv")),
-        CsvFilter(), QStringLiteral("csv"));
+        FileKind::Csv, ExportFileName(QStringLiteral("piloty"), QStringLiteral("csv")), CsvFilter(),
+        QStringLiteral("csv"));
     if (chosen.isEmpty())
         return;
     QString error;
@@ -57,12 +55,7 @@ void TForm1::MP_CsvInClick() {
         SetMenuOpen(false);
         MP_CsvIn->SetSelected(false);
     }
-    QString chosen;
-    if (fileQuestions_.openFile) {
-        chosen = fileQuestions_.openFile(this, GetDataFilePath(), CsvFilter());
-    } else {
-        chosen = QFileDialog::getOpenFileName(this, QString(), GetDataFilePath(), CsvFilter());
-    }
+    const QString chosen = AskOpenFileIn(FileKind::Csv, CsvFilter(), QStringLiteral("csv"));
     if (chosen.isEmpty())
         return;
     if (!QFileInfo(chosen).isFile()) {

@@ -32,6 +32,7 @@ void TForm1::BuildRightMenu() {
     RightMenu->setMouseTracking(true);
 
     MP_Load = AddMenuEntry(QStringLiteral("MP_Load"), QStringLiteral("toolbar_open"));
+    MP_Recent = AddMenuEntry(QStringLiteral("MP_Recent"), QStringLiteral("recent"));
     MP_Save = AddMenuEntry(QStringLiteral("MP_Save"), QStringLiteral("toolbar_save"));
     MP_conn = AddMenuEntry(QStringLiteral("MP_conn"), QStringLiteral("polaczenia1"));
     MP_konf = AddMenuEntry(QStringLiteral("MP_konf"), QStringLiteral("kon_16a"));
@@ -49,6 +50,7 @@ void TForm1::BuildRightMenu() {
     connect(MP_CsvOut, &TMyPanel::clicked, this, &TForm1::MP_CsvOutClick);
     connect(MP_CsvIn, &TMyPanel::clicked, this, &TForm1::MP_CsvInClick);
     connect(MP_Load, &TMyPanel::clicked, this, &TForm1::MP_LoadClick);
+    connect(MP_Recent, &TMyPanel::clicked, this, &TForm1::MP_RecentClick);
     connect(MP_Save, &TMyPanel::clicked, this, &TForm1::MP_SaveClick);
     connect(MP_conn, &TMyPanel::clicked, this, &TForm1::MP_connClick);
     connect(MP_konf, &TMyPanel::clicked, this, &TForm1::MP_konfClick);

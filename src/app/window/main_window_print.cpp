@@ -3,7 +3,6 @@
 #include "message_box.h"
 #include "my_panel.h"
 #include "project_printout.h"
-#include "settings_store.h"
 #include "text_table.h"
 
 #include <QDateTime>
@@ -44,9 +43,9 @@ void TForm1::MP_PdfClick() {
         SetMenuOpen(false);
         MP_Pdf->SetSelected(false);
     }
-    const QString chosen = AskSaveFileIn(
-        DesktopFolder(), ExportFileName(QStringLiteral("lista"), QStringLiteral("pdf")),
-        QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+    const QString chosen =
+        AskSaveFileIn(FileKind::Pdf, ExportFileName(QStringLiteral("lista"), QStringLiteral("pdf")),
+                      QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (chosen.isEmpty())
         return;
     QString error;

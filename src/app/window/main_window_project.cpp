@@ -1,13 +1,16 @@
 #include "app_windows.h"
+#include "file_dialog.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "my_panel.h"
 #include "project_file.h"
-#include "settings_store.h"
+#include "remote_list_page.h"
 #include "text_table.h"
 
-#include <QFileDialog>
+#include <QAction>
+#include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 
 namespace {
 
@@ -23,6 +26,8 @@ constexpr int WriteTitle = 64807;
 constexpr int SendText = 64823;
 constexpr int LanguageTitle = 64846;
 constexpr int RestartText = 64816;
+constexpr int RecentGoneText = 65027;
+constexpr int NoRecentText = 65028;
 
 QString Quoted(const QString& fileName) {
     return QLatin1Char('"') + QFileInfo(fileName).fileName() + QLatin1Char('"');
@@ -54,37 +59,41 @@ QString ProjectFilter() {
 
 } // namespace
 
-QString TForm1::AskSaveFile(const QString& proposal) {
-    return AskSaveFileIn(GetDataFilePath(), proposal, ProjectFilter(), QStringLiteral("zv"));
+void TForm1::SetFileQuestions(FileQuestions questions) {
+    fileQuestions_ = std::move(questions);
+    if (fileQuestions_.openFile)
+        remotePage->SetImportQuestion(
+            [this](QWidget* owner, const QString&, const QString& folder, const QString& filter) {
+                return fileQuestions_.openFile(owner, folder, filter);
+            });
 }
 
-QString TForm1::AskSaveFileIn(const QString& folder, const QString& proposal, const QString& filter,
+QString TForm1::AskSaveFileIn(FileKind kind, const QString& proposal, const QString& filter,
                               const QString& suffix) {
-    if (fileQuestions_.saveFile)
-        return fileQuestions_.saveFile(this, folder, proposal, filter);
-    QFileDialog dialog(this, QString(), folder, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    dialog.selectFile(proposal);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    const QString folder = StartFolder(kind);
+    const QString chosen = fileQuestions_.saveFile
+                               ? fileQuestions_.saveFile(this, folder, proposal, filter)
+                               : AskFileToSave(this, QString(), folder, proposal, filter, suffix);
+    RememberFolder(kind, chosen);
+    return chosen;
+}
+
+QString TForm1::AskOpenFileIn(FileKind kind, const QString& filter, const QString& suffix) {
+    const QString folder = StartFolder(kind);
+    const QString chosen = fileQuestions_.openFile
+                               ? fileQuestions_.openFile(this, folder, filter)
+                               : AskFileToOpen(this, QString(), folder, filter, suffix);
+    RememberFolder(kind, chosen);
+    return chosen;
 }
 
 QString TForm1::ExportFileName(const QString& fallback, const QString& suffix) const {
-    const QString base = project_.ZVfilename.isEmpty()
-                             ? ProposedProjectName(project_.ZVcfg, project_.ZvStatus)
-                             : QFileInfo(project_.ZVfilename).completeBaseName();
+    // The proposed project name carries ".zv" too: an export replaces it.
+    const QString base = QFileInfo(project_.ZVfilename.isEmpty()
+                                       ? ProposedProjectName(project_.ZVcfg, project_.ZvStatus)
+                                       : project_.ZVfilename)
+                             .completeBaseName();
     return (base.isEmpty() ? fallback : base) + QLatin1Char('.') + suffix;
-}
-
-QString TForm1::AskOpenFile() {
-    const QString folder = GetDataFilePath();
-    if (fileQuestions_.openFile)
-        return fileQuestions_.openFile(this, folder, ProjectFilter());
-    QFileDialog dialog(this, QString(), folder, ProjectFilter());
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("zv"));
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 void TForm1::MP_SaveClick() {
@@ -102,10 +111,15 @@ bool TForm1::SaveProjectAsked() {
                           QStringLiteral(" "), ResourceText(64853), 2);
         return false;
     }
-    if (project_.ZVfilename.isEmpty())
-        project_.ZVfilename = ProposedProjectName(project_.ZVcfg, project_.ZvStatus);
-    const QString chosen = AskSaveFile(QFileInfo(project_.ZVfilename).fileName());
-    return !chosen.isEmpty() && SaveProjectTo(chosen);
+    const QString proposal = project_.ZVfilename.isEmpty()
+                                 ? ProposedProjectName(project_.ZVcfg, project_.ZvStatus)
+                                 : QFileInfo(project_.ZVfilename).fileName();
+    const QString chosen =
+        AskSaveFileIn(FileKind::Project, proposal, ProjectFilter(), QStringLiteral("zv"));
+    if (chosen.isEmpty() || !SaveProjectTo(chosen))
+        return false;
+    AddRecentProject(chosen);
+    return true;
 }
 
 bool TForm1::SaveProjectTo(const QString& fileName) {
@@ -116,6 +130,7 @@ bool TForm1::SaveProjectTo(const QString& fileName) {
         Say(Quoted(fileName), ResourceText(64880) + QLatin1Char('\n') + error);
         return false;
     }
+    project_.ZVfilename = fileName;
     project_.Changed(ProjectChange::Saved, ProjectPart::Whole);
     return true;
 }
@@ -127,12 +142,48 @@ void TForm1::MP_LoadClick() {
     MP_Load->SetSelected(false);
     if (!MayReplaceProject())
         return;
-    const QString chosen = AskOpenFile();
-    if (!chosen.isEmpty())
-        OpenProjectFile(chosen);
+    const QString chosen = AskOpenFileIn(FileKind::Project, ProjectFilter(), QStringLiteral("zv"));
+    if (!chosen.isEmpty() && OpenProjectFile(chosen))
+        AddRecentProject(chosen);
 }
 
-void TForm1::OpenProjectFile(const QString& chosen) {
+void TForm1::MP_RecentClick() {
+    if (!PM_recent) {
+        PM_recent = new QMenu(this);
+        PM_recent->setObjectName(QStringLiteral("PM_recent"));
+    }
+    PM_recent->clear();
+    for (const QString& file : RecentProjects()) {
+        // The folder stands where a menu shows shortcuts; "&" is no mnemonic in a name.
+        const QFileInfo info(file);
+        QString text = info.fileName() + QLatin1Char('\t') + QDir::toNativeSeparators(info.path());
+        QAction* entry = PM_recent->addAction(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        connect(entry, &QAction::triggered, this, [this, file] {
+            if (MenuOpen())
+                SetMenuOpen(false);
+            OpenRecentProject(file);
+        });
+    }
+    if (PM_recent->isEmpty())
+        PM_recent->addAction(ResourceText(NoRecentText))->setEnabled(false);
+    MP_Recent->SetSelected(false);
+    // Beside the entry, towards the window's middle: the menu sits at its right edge.
+    PM_recent->popup(MP_Recent->mapToGlobal(QPoint(-PM_recent->sizeHint().width(), 0)));
+}
+
+void TForm1::OpenRecentProject(const QString& fileName) {
+    if (!QFileInfo(fileName).isFile()) {
+        DropRecentProject(fileName);
+        Say(Quoted(fileName),
+            QString::asprintf(qUtf8Printable(ResourceText(RecentGoneText)),
+                              qUtf8Printable(QDir::toNativeSeparators(fileName))));
+        return;
+    }
+    if (MayReplaceProject() && OpenProjectFile(fileName))
+        AddRecentProject(fileName);
+}
+
+bool TForm1::OpenProjectFile(const QString& chosen) {
     // Opened aside: a file that does not open leaves the window's project as it was.
     TCfgClass cfg;
     TStatClass status;
@@ -141,7 +192,7 @@ void TForm1::OpenProjectFile(const QString& chosen) {
     int counted = -1;
     if (!LoadProject(chosen, windows_->keys.Fpss, cfg, status, remotes, &damaged, &counted)) {
         Say(Quoted(chosen), OpenFailure(chosen));
-        return;
+        return false;
     }
     project_.ZVfilename = chosen;
     project_.ZVcfg = cfg;
@@ -155,6 +206,7 @@ void TForm1::OpenProjectFile(const QString& chosen) {
     project_.Changed(ProjectChange::Opened, ProjectPart::Whole);
     if (damaged)
         Say(Quoted(chosen), DamagedText(project_.PltList.size(), counted));
+    return true;
 }
 
 bool TForm1::AskDamagedListWrite() {

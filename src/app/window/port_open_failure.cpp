@@ -9,6 +9,8 @@
 #endif
 
 QString PortOpenFailureText(const QString& portName) {
+    if (portName.isEmpty())
+        return ResourceText(Teksty::PortMissing);
 #ifdef Q_OS_UNIX
     const QString devicePath =
         portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;

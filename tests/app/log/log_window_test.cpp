@@ -1,9 +1,17 @@
 #include "diagnostic_log.h"
+#include "file_places.h"
 #include "gui_test_support.h"
+#include "link_log.h"
 #include "log_window.h"
+#include "test_files.h"
+#include "text_table.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -105,6 +113,71 @@ TEST_F(LogWindow, SecondPaneHasItsOwnSwitch) {
     form.Timer2Timer();
     EXPECT_TRUE(form.Memo1->toPlainText().isEmpty());
     EXPECT_EQ(Lines(form.Memo2), QStringList{QStringLiteral("to the second pane")});
+    form.CB_log1->setChecked(false);
+}
+
+// A trace runs for minutes: its stamps give minutes, seconds and milliseconds.
+TEST_F(LogWindow, LinkLinesAreStampedWithMinutesSecondsAndMilliseconds) {
+    form.CB_log->setChecked(true);
+    LinkLog::Stamped(QStringLiteral("Tx: AA AA 55"));
+    form.Timer1Timer();
+    const QStringList lines = Lines(form.Memo1);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d\\.\\d{3} Tx: AA AA 55$"))
+                    .match(lines[0])
+                    .hasMatch())
+        << lines[0].toStdString();
+    form.CB_log->setChecked(false);
+}
+
+// Both panes go to the file under their titles, lines not yet shown included; the next save
+// starts where the last went; a save that fails says so.
+TEST_F(LogWindow, SaveWritesBothPanesUnderTheirTitles) {
+    TestStore store;
+    QStringList asked;
+    QString answer;
+    form.SetSaveQuestion(
+        [&](QWidget*, const QString& folder, const QString& proposal, const QString& filter) {
+            asked.append(folder + '|' + proposal + '|' + filter);
+            return answer;
+        });
+    form.CB_log->setChecked(true);
+    form.CB_log1->setChecked(true);
+    DiagLog::Log(QStringLiteral("Tx: 01"));
+    form.Timer1Timer();
+    DiagLog::Log(QStringLiteral("Rx: 02")); // still pending
+    DiagLog::Second().Add(QStringLiteral("drugi"));
+
+    form.Button_save->click(); // cancelled: nothing written
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^") +
+                                   QRegularExpression::escape(StartFolder(FileKind::Log)) +
+                                   QStringLiteral("\\|DEzozi-log-\\d{8}-\\d{6}\\.txt\\|") +
+                                   QRegularExpression::escape(ResourceText(65034)) +
+                                   QStringLiteral(" \\(\\*\\.txt\\)$"))
+                    .match(asked[0])
+                    .hasMatch())
+        << asked[0].toStdString();
+
+    const QString folder = store.dir.filePath(QStringLiteral("logi"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    answer = folder + QStringLiteral("/log.txt");
+    form.Button_save->click();
+    EXPECT_EQ(QString::fromUtf8(ReadFile(answer)),
+              QStringLiteral("[%1]\nTx: 01\nRx: 02\n\n[%2]\ndrugi\n\n")
+                  .arg(form.Label_Memo1->text(), form.Label_Memo2->text()));
+    EXPECT_EQ(form.Label_Memo1->text(), ResourceText(65031));
+    EXPECT_EQ(form.Label_Memo2->text(), ResourceText(65032));
+
+    form.Memo1->clear();
+    answer = folder + QStringLiteral("/brak/log.txt");
+    ModalAnswers answers{PressMessageButton(2)};
+    form.Button_save->click();
+    EXPECT_EQ(asked.last().section('|', 0, 0), QDir::toNativeSeparators(folder));
+    EXPECT_EQ(answers.titles, QStringList{QStringLiteral("\"log.txt\"")});
+    EXPECT_TRUE(answers.texts.value(0).startsWith(ResourceText(64880)));
+    EXPECT_TRUE(ReadFile(folder + QStringLiteral("/log.txt")).contains("Tx: 01"));
+    form.CB_log->setChecked(false);
     form.CB_log1->setChecked(false);
 }
 

@@ -8,6 +8,7 @@
 #include "named_child.h"
 #include "painted_controls.h"
 #include "panel_dialog.h"
+#include "port_list.h"
 #include "project_file.h"
 #include "settings_dialog.h"
 #include "settings_keys.h"
@@ -86,6 +87,28 @@ TEST_F(MainWindowTest, PortStoredOnDestructionAndTakenAtFirstTick) {
     EXPECT_EQ(form->StartupPending(), false);
 }
 
+// Nothing stored: the first port the system has (the first the port page offers), never a
+// Windows name on another system. With none at all the button says so.
+TEST_F(MainWindowTest, FirstStartTakesTheFirstPortThatExists) {
+    auto windows = Create();
+    TForm1* form = windows->Form1;
+    form->SetStartupPending(true);
+    form->TimerIdleTimer();
+#ifdef Q_OS_WIN
+    EXPECT_EQ(form->Port()->DeviceName(), QStringLiteral("COM3"));
+#else
+    EXPECT_EQ(form->Port()->DeviceName(), ComPortList().value(0));
+    EXPECT_NE(form->Port()->DeviceName(), QStringLiteral("COM3"));
+#endif
+    form->Port()->setDeviceName(QString());
+    form->Timer1Timer();
+    EXPECT_EQ(Named<TMyBitBtn>(form, "MBB_conn")->text(), ResourceText(65029));
+    form->MBB_connClick();
+    EXPECT_FALSE(form->Port()->Enabled());
+    EXPECT_TRUE(Named<TMyBitBtn>(form, "MBB_conn")->toolTip().endsWith(ResourceText(64884)))
+        << Named<TMyBitBtn>(form, "MBB_conn")->toolTip().toStdString();
+}
+
 TEST_F(MainWindowTest, SmallestSizeFitsEveryControlOfTheSettingsPage) {
     auto windows = Create(true);
     TForm1* form = windows->Form1;
@@ -132,7 +155,7 @@ TEST_F(MainWindowTest, MenuEntriesActOnlyWhileOpen) {
     EXPECT_GE(Named<QWidget>(form, "RightMenu")->width(), 147);
     for (const TMyPanel* entry :
          {Named<TMyPanel>(form, "MP_Pdf"), Named<TMyPanel>(form, "MP_Backups"),
-          Named<TMyPanel>(form, "MP_Load")})
+          Named<TMyPanel>(form, "MP_Load"), Named<TMyPanel>(form, "MP_Recent")})
         EXPECT_EQ(entry->ShownCaption(), entry->Caption()) << qPrintable(entry->objectName());
     form->TimerRigthMenuTimer();
     EXPECT_FALSE(form->MenuOpen());

@@ -2,6 +2,8 @@
 //   window_shots LANGUAGE_FILE|PL OUT_DIR
 #include "access_password_dialog.h"
 #include "app_windows.h"
+#include "comm64.h"
+#include "file_places.h"
 #include "language_dialog.h"
 #include "language_module.h"
 #include "log_window.h"
@@ -20,6 +22,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -64,6 +67,15 @@ int main(int argc, char* argv[]) {
         windows->Form1->findChild<TMyBitBtn*>(QStringLiteral("MBB_menu"))->click();
         QCoreApplication::processEvents();
         Save(windows->Form1, out.filePath(QStringLiteral("menu.png")));
+        for (const char* name : {"/home/instalator/Dokumenty/Osiedle Zielone.zv",
+                                 "/home/instalator/Dokumenty/Brama wjazdowa.zv"})
+            AddRecentProject(QString::fromUtf8(name));
+        windows->Form1->MP_RecentClick();
+        QCoreApplication::processEvents();
+        if (auto* recent = windows->Form1->findChild<QMenu*>(QStringLiteral("PM_recent"))) {
+            Save(recent, out.filePath(QStringLiteral("recent.png")));
+            recent->hide();
+        }
         windows->Form1->findChild<TMyBitBtn*>(QStringLiteral("MBB_menu"))->click();
         windows->Form1->findChild<QStackedWidget*>(QStringLiteral("PageControl1"))
             ->setCurrentIndex(1);
@@ -71,6 +83,7 @@ int main(int argc, char* argv[]) {
         Save(windows->Form1, out.filePath(QStringLiteral("list.png")));
         windows->FormKONF->KonfInit();
         SavePage(windows->FormKONF->Panel_Konf, out.filePath(QStringLiteral("settings.png")));
+        windows->FormKONF->CommDeviceName = windows->Form1->Port()->DeviceName();
         windows->FormKONF->RSInit();
         SavePage(windows->FormKONF->Panel_RS, out.filePath(QStringLiteral("port.png")));
         SavePage(windows->PSSForm->Panel_PSS, out.filePath(QStringLiteral("password.png")));
