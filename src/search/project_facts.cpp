@@ -1,0 +1,132 @@
+#include "project_facts.h"
+
+#include "cipher.h"
+#include "config_record.h"
+#include "name_folding.h"
+#include "project_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <openssl/crypto.h>
+
+namespace {
+
+constexpr int LengthSize = 4;
+
+// Splits records off the bytes from at, as views into them, until count are taken or the
+// next is not whole.
+void SplitRecords(const QByteArray& bytes, qint64& at, int count, DtList& list) {
+    for (int i = 0; i < count; ++i) {
+        if (bytes.size() - at < LengthSize)
+            return;
+        const qint32 length = qFromLittleEndian<qint32>(bytes.constData() + at);
+        if (length < 0 || length > bytes.size() - at - LengthSize)
+            return;
+        list.append(QByteArray::fromRawData(bytes.constData() + at + LengthSize, length));
+        at += LengthSize + length;
+    }
+}
+
+// Decrypted copies of the records, up to the first one too long for the cipher, as
+// LoadDtList reads them.
+DtList Decrypted(const DtList& stored, DtCipher& cipher) {
+    DtList out;
+    for (const QByteArray& record : stored) {
+        QByteArray copy(record.constData(), record.size());
+        if (!cipher.Decrypt(copy))
+            break;
+        out.append(copy);
+    }
+    return out;
+}
+
+void Wipe(QByteArray& bytes) {
+    if (!bytes.isEmpty())
+        OPENSSL_cleanse(bytes.data(), std::size_t(bytes.size()));
+}
+
+} // namespace
+
+ProjectFacts::~ProjectFacts() {
+    Wipe(remotes);
+    Wipe(names);
+}
+
+int ProjectFacts::RemoteCount() const {
+    return int(remotes.size() / TpilotClass::RecordSize);
+}
+
+const char* ProjectFacts::Remote(int i) const {
+    return remotes.constData() + std::size_t(i) * TpilotClass::RecordSize;
+}
+
+std::shared_ptr<const ProjectFacts> ReadProjectFacts(const QString& fileName, DtCipher& cipher) {
+    auto facts = std::make_shared<ProjectFacts>();
+    // Only a regular file: opening a pipe would wait for a writer.
+    if (!QFileInfo(fileName).isFile())
+        return facts;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        facts->state = ProjectFacts::State::NoAccess;
+        return facts;
+    }
+    const QByteArray bytes = file.read(std::min(file.size(), MaxFactsBytes));
+    qint64 at = 0;
+    DtList stored;
+    SplitRecords(bytes, at, ProjectRecord::FirstRemote, stored);
+    if (stored.size() <= ProjectRecord::Status ||
+        stored[ProjectRecord::Status].size() != TStatClass::RecordSize)
+        return facts; // Damaged: no status record that any key could pass
+    DtCipher plain{QString()};
+    DtList head = Decrypted(stored, cipher);
+    const bool keyed = CheckDtList(head);
+    if (!keyed) {
+        head = Decrypted(stored, plain);
+        if (!CheckDtList(head)) {
+            facts->state = ProjectFacts::State::OtherKey;
+            return facts;
+        }
+    }
+    facts->state = ProjectFacts::State::Opened;
+    TCfgClass cfg;
+    cfg.SetData(head[ProjectRecord::Config]);
+    facts->controllerName = cfg.nazwa().trimmed();
+    facts->status.SetData(head[ProjectRecord::Status], false);
+
+    // Only the records the count names are split off, and only while the key can decrypt.
+    const int count = RemoteCountOf(head);
+    DtList list = head;
+    DtList remotes;
+    if (head.size() == ProjectRecord::FirstRemote)
+        SplitRecords(bytes, at,
+                     count < 0 ? PltList::MaxRemotes : std::min(count, PltList::MaxRemotes),
+                     remotes);
+    for (const QByteArray& record : remotes) {
+        if (keyed && record.size() > MaxDtRecord)
+            break;
+        list.append(record);
+    }
+    const int whole = WholeRemoteRecords(list, count);
+    facts->remotes.resize(qsizetype(whole) * TpilotClass::RecordSize);
+    facts->names.reserve(qsizetype(whole) * FoldedNames::Stride);
+    DtCipher& remoteCipher = keyed ? cipher : plain;
+    QByteArray longer;
+    for (int i = 0; i < whole; ++i) {
+        const QByteArray& record = list[ProjectRecord::FirstRemote + i];
+        char* into = facts->remotes.data() + qsizetype(i) * TpilotClass::RecordSize;
+        if (record.size() == TpilotClass::RecordSize) {
+            std::copy(record.constBegin(), record.constEnd(), into);
+            remoteCipher.Decrypt(into, TpilotClass::RecordSize);
+        } else {
+            // A longer record's tail depends on all of it.
+            longer = QByteArray(record.constData(), record.size());
+            remoteCipher.Decrypt(longer.data(), int(longer.size()));
+            std::copy(longer.constBegin(), longer.constBegin() + TpilotClass::RecordSize, into);
+            Wipe(longer);
+        }
+        FoldedNames::Append(into + TpilotClass::NameOffset, TpilotClass::NameSize, facts->names);
+    }
+    return facts;
+}
