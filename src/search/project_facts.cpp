@@ -4,12 +4,15 @@
 #include "config_record.h"
 #include "name_folding.h"
 #include "project_file.h"
+#include "text_table.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
 #include <openssl/crypto.h>
+
+#include <climits>
 
 namespace {
 
@@ -42,6 +45,44 @@ DtList Decrypted(const DtList& stored, DtCipher& cipher) {
     return out;
 }
 
+// The whole remote records after the head as LoadProject takes them: only those the count
+// names are split off, up to the first longer than longest.
+DtList WholeRemotes(const QByteArray& bytes, qint64 at, const DtList& head, int longest) {
+    const int count = RemoteCountOf(head);
+    DtList list = head;
+    DtList remotes;
+    if (head.size() == ProjectRecord::FirstRemote)
+        SplitRecords(bytes, at,
+                     count < 0 ? PltList::MaxRemotes : std::min(count, PltList::MaxRemotes),
+                     remotes);
+    for (const QByteArray& record : remotes) {
+        if (record.size() > longest)
+            break;
+        list.append(record);
+    }
+    return list.mid(ProjectRecord::FirstRemote, WholeRemoteRecords(list, count));
+}
+
+// Decrypts the records into the facts, with their names folded.
+void TakeRemotes(const DtList& remotes, DtCipher& cipher, ProjectFacts& facts) {
+    facts.remotes.resize(remotes.size() * TpilotClass::RecordSize);
+    facts.names.reserve(remotes.size() * FoldedNames::Stride);
+    for (qsizetype i = 0; i < remotes.size(); ++i) {
+        const QByteArray& record = remotes[i];
+        char* into = facts.remotes.data() + i * TpilotClass::RecordSize;
+        if (record.size() == TpilotClass::RecordSize) {
+            std::copy(record.constBegin(), record.constEnd(), into);
+            cipher.Decrypt(into, TpilotClass::RecordSize);
+        } else {
+            // A longer record's tail depends on all of it.
+            QByteArray longer(record.constData(), record.size());
+            cipher.Decrypt(longer.data(), int(longer.size()));
+            std::copy(longer.constBegin(), longer.constBegin() + TpilotClass::RecordSize, into);
+        }
+        FoldedNames::Append(into + TpilotClass::NameOffset, TpilotClass::NameSize, facts.names);
+    }
+}
+
 void Wipe(QByteArray& bytes) {
     if (!bytes.isEmpty())
         OPENSSL_cleanse(bytes.data(), std::size_t(bytes.size()));
@@ -52,6 +93,20 @@ void Wipe(QByteArray& bytes) {
 ProjectFacts::~ProjectFacts() {
     Wipe(remotes);
     Wipe(names);
+}
+
+QString StateText(ProjectFacts::State state) {
+    switch (state) {
+    case ProjectFacts::State::Opened:
+        break;
+    case ProjectFacts::State::OtherKey:
+        return ResourceText(64996);
+    case ProjectFacts::State::Damaged:
+        return ResourceText(64997);
+    case ProjectFacts::State::NoAccess:
+        return ResourceText(64998);
+    }
+    return QString();
 }
 
 int ProjectFacts::RemoteCount() const {
@@ -94,39 +149,8 @@ std::shared_ptr<const ProjectFacts> ReadProjectFacts(const QString& fileName, Dt
     cfg.SetData(head[ProjectRecord::Config]);
     facts->controllerName = cfg.nazwa().trimmed();
     facts->status.SetData(head[ProjectRecord::Status], false);
-
-    // Only the records the count names are split off, and only while the key can decrypt.
-    const int count = RemoteCountOf(head);
-    DtList list = head;
-    DtList remotes;
-    if (head.size() == ProjectRecord::FirstRemote)
-        SplitRecords(bytes, at,
-                     count < 0 ? PltList::MaxRemotes : std::min(count, PltList::MaxRemotes),
-                     remotes);
-    for (const QByteArray& record : remotes) {
-        if (keyed && record.size() > MaxDtRecord)
-            break;
-        list.append(record);
-    }
-    const int whole = WholeRemoteRecords(list, count);
-    facts->remotes.resize(qsizetype(whole) * TpilotClass::RecordSize);
-    facts->names.reserve(qsizetype(whole) * FoldedNames::Stride);
-    DtCipher& remoteCipher = keyed ? cipher : plain;
-    QByteArray longer;
-    for (int i = 0; i < whole; ++i) {
-        const QByteArray& record = list[ProjectRecord::FirstRemote + i];
-        char* into = facts->remotes.data() + qsizetype(i) * TpilotClass::RecordSize;
-        if (record.size() == TpilotClass::RecordSize) {
-            std::copy(record.constBegin(), record.constEnd(), into);
-            remoteCipher.Decrypt(into, TpilotClass::RecordSize);
-        } else {
-            // A longer record's tail depends on all of it.
-            longer = QByteArray(record.constData(), record.size());
-            remoteCipher.Decrypt(longer.data(), int(longer.size()));
-            std::copy(longer.constBegin(), longer.constBegin() + TpilotClass::RecordSize, into);
-            Wipe(longer);
-        }
-        FoldedNames::Append(into + TpilotClass::NameOffset, TpilotClass::NameSize, facts->names);
-    }
+    // What a key reads ends at a record too long for it, as in LoadDtList.
+    const DtList remotes = WholeRemotes(bytes, at, head, keyed ? MaxDtRecord : INT_MAX);
+    TakeRemotes(remotes, keyed ? cipher : plain, *facts);
     return facts;
 }

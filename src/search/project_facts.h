@@ -36,6 +36,9 @@ struct ProjectFacts {
     const char* Remote(int i) const;
 };
 
+// Why a file did not open, for people (the numbered texts).
+QString StateText(ProjectFacts::State state);
+
 // The most bytes read of one file. A project the program writes is at most some 35 kB;
 // records beyond the limit count as missing, so a hostile file costs no more than this.
 constexpr qint64 MaxFactsBytes = 1 << 20;

@@ -119,12 +119,14 @@ TEST(ZvctlFind, PrintsJsonAndNamesTheUnopenedFilesWhenVerbose) {
     EXPECT_EQ(remote["name"].toString(), QString("Jan Żółtek"));
     EXPECT_EQ(remote["keys"].toArray(), QJsonArray({1, 2, 4, 8, 0, 0, 0, 0}));
 
-    EXPECT_TRUE(r.err.contains(QString("not opened (another key or not a project): " +
-                                       QDir::toNativeSeparators(rig.extra + "/obcy.zv"))
-                                   .toUtf8()))
+    EXPECT_TRUE(
+        r.err.contains(QString("not opened: " + QDir::toNativeSeparators(rig.extra + "/obcy.zv") +
+                               " (Plik zapisany innym kluczem pliku albo niebędący projektem.)")
+                           .toUtf8()))
         << r.err.constData();
     EXPECT_TRUE(r.err.contains(
-        QString("not opened (damaged): " + QDir::toNativeSeparators(rig.extra + "/zepsuty.zv"))
+        QString("not opened: " + QDir::toNativeSeparators(rig.extra + "/zepsuty.zv") +
+                " (Plik jest uszkodzony.)")
             .toUtf8()));
 }
 

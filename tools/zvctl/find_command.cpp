@@ -47,24 +47,13 @@ QJsonObject HitJson(const RemoteHit& hit) {
     return o;
 }
 
-QString ReasonText(ProjectFacts::State reason) {
-    switch (reason) {
-    case ProjectFacts::State::OtherKey:
-        return QStringLiteral("another key or not a project");
-    case ProjectFacts::State::NoAccess:
-        return QStringLiteral("cannot be read");
-    default:
-        return QStringLiteral("damaged");
-    }
-}
-
 // What the search could not look at goes to stderr.
 void ReportUnsearched(const SearchSummary& summary, bool verbose) {
     if (verbose)
         for (const UnopenedFile& file : summary.unopened)
-            PrintError(QStringLiteral("not opened (%1): %2")
-                           .arg(ReasonText(file.reason),
-                                Printable(QDir::toNativeSeparators(file.fileName))));
+            PrintError(QStringLiteral("not opened: %1 (%2)")
+                           .arg(Printable(QDir::toNativeSeparators(file.fileName)),
+                                StateText(file.reason)));
     if (!summary.unopened.isEmpty())
         PrintError(QStringLiteral("%1 of %2 files did not open under this key%3")
                        .arg(summary.unopened.size())
