@@ -123,26 +123,22 @@ DtCipher::DtCipher(const QString& keyText) {
 DtCipher::~DtCipher() = default;
 
 bool DtCipher::Encrypt(QByteArray& record) {
-    if (!aes)
-        return true;
-    if (record.size() > MaxDtRecord)
+    if (!Takes(record.size()))
         return false;
-    if (record.size() >= AesBlock::BlockSize)
+    if (aes && record.size() >= AesBlock::BlockSize)
         EncryptBytes(*aes, start, Bytes(record), record.size());
     return true;
 }
 
 bool DtCipher::Decrypt(QByteArray& record) {
-    if (!aes)
-        return true;
-    if (record.size() > MaxDtRecord)
+    if (!Takes(record.size()))
         return false;
     Decrypt(record.data(), record.size());
     return true;
 }
 
 void DtCipher::Decrypt(char* data, int count) {
-    if (aes && count >= AesBlock::BlockSize && count <= MaxDtRecord)
+    if (aes && count >= AesBlock::BlockSize && Takes(count))
         DecryptBytes(*aes, start, reinterpret_cast<unsigned char*>(data), count);
 }
 

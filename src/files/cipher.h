@@ -42,8 +42,10 @@ public:
     // As EncryptDt and DecryptDt.
     bool Encrypt(QByteArray& record);
     bool Decrypt(QByteArray& record);
-    // A record held elsewhere, in place; one above MaxDtRecord is left as it is.
+    // A record held elsewhere, in place; one Takes refuses is left as it is.
     void Decrypt(char* data, int count);
+    // False for a record this cipher cannot process: above MaxDtRecord under a key.
+    bool Takes(qsizetype count) const { return !aes || count <= MaxDtRecord; }
 
 private:
     std::unique_ptr<AesBlock> aes; // none for an empty key text

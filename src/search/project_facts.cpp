@@ -12,8 +12,6 @@
 
 #include <openssl/crypto.h>
 
-#include <climits>
-
 namespace {
 
 constexpr int LengthSize = 4;
@@ -46,8 +44,9 @@ DtList Decrypted(const DtList& stored, DtCipher& cipher) {
 }
 
 // The whole remote records after the head as LoadProject takes them: only those the count
-// names are split off, up to the first longer than longest.
-DtList WholeRemotes(const QByteArray& bytes, qint64 at, const DtList& head, int longest) {
+// names are split off, up to the first the cipher cannot decrypt.
+DtList WholeRemotes(const QByteArray& bytes, qint64 at, const DtList& head,
+                    const DtCipher& cipher) {
     const int count = RemoteCountOf(head);
     DtList list = head;
     DtList remotes;
@@ -56,7 +55,7 @@ DtList WholeRemotes(const QByteArray& bytes, qint64 at, const DtList& head, int 
                      count < 0 ? PltList::MaxRemotes : std::min(count, PltList::MaxRemotes),
                      remotes);
     for (const QByteArray& record : remotes) {
-        if (record.size() > longest)
+        if (!cipher.Takes(record.size()))
             break;
         list.append(record);
     }
@@ -149,8 +148,7 @@ std::shared_ptr<const ProjectFacts> ReadProjectFacts(const QString& fileName, Dt
     cfg.SetData(head[ProjectRecord::Config]);
     facts->controllerName = cfg.nazwa().trimmed();
     facts->status.SetData(head[ProjectRecord::Status], false);
-    // What a key reads ends at a record too long for it, as in LoadDtList.
-    const DtList remotes = WholeRemotes(bytes, at, head, keyed ? MaxDtRecord : INT_MAX);
-    TakeRemotes(remotes, keyed ? cipher : plain, *facts);
+    DtCipher& remoteCipher = keyed ? cipher : plain;
+    TakeRemotes(WholeRemotes(bytes, at, head, remoteCipher), remoteCipher, *facts);
     return facts;
 }

@@ -47,12 +47,17 @@ TEST(ProjectFacts, ReadsEveryDamagedFileAsTheWindowOpensIt) {
         const QByteArray whole = ProjectBytes(path, key);
         const QList<int> lengths = LengthOffsets(whole);
         ASSERT_TRUE(ReadAsTheWindowOpens(path, key));
-        // A count record too long for the cipher ends what a key reads before the remotes.
-        QByteArray longCount(4, '\0');
-        qToLittleEndian<qint32>(MaxDtRecord + 1, longCount.data());
-        ASSERT_TRUE(WriteFile(path, whole.left(lengths[2]) + longCount +
-                                        QByteArray(MaxDtRecord + 1, '\1') + whole.mid(lengths[3])));
-        ASSERT_TRUE(ReadAsTheWindowOpens(path, key));
+        // A record too long for the cipher ends what a key reads, in place of the count or
+        // of the second remote; without a key it is read like any other.
+        QByteArray tooLong(4, '\0');
+        qToLittleEndian<qint32>(MaxDtRecord + 1, tooLong.data());
+        tooLong += QByteArray(MaxDtRecord + 1, '\1');
+        for (int record : {2, 4}) {
+            ASSERT_TRUE(WriteFile(path, whole.left(lengths[record]) + tooLong +
+                                            whole.mid(lengths[record + 1])));
+            ASSERT_TRUE(ReadAsTheWindowOpens(path, key)) << record;
+            ASSERT_TRUE(ReadAsTheWindowOpens(path, key.isEmpty() ? "klucz" : QString())) << record;
+        }
         for (int round = 0; round < 400; ++round) {
             QByteArray bytes = whole;
             switch (round % 4) {

@@ -58,10 +58,17 @@ struct Folders {
                                garage.remotes, BackupTime);
         Project("Brama", "BRA", {{2001, "Zażółć gęślą"}, {1001, "Łukasz inny"}})
             .Save(other.filePath("sub/dir/brama.zv"));
-        // Saved without a key: opens under any key, as in the program.
-        Project("Jawny", "JAW", {{3001, "anna jawna"}}).Save(data.filePath("jawny.zv"), "");
+        // Saved without a key: opens under any key, as in the program. A name ends at its
+        // first NUL, whatever follows.
+        Project plain("Jawny", "JAW", {{3001, "anna jawna"}, {3002, "Ewa Ukryta"}});
+        QByteArray hidden = plain.remotes[1].GetData();
+        hidden[TpilotClass::NameOffset + 3] = '\0';
+        plain.remotes[1] = TpilotClass(hidden);
+        plain.Save(data.filePath("jawny.zv"), "");
         Project("Obcy", "OBC", {{1001, "Łukasz obcy"}}).Save(other.filePath("obcy.zv"), "inny");
         WriteFile(other.filePath("zepsuty.zv"), "not a project at all");
+        // Whole records, but no status among them: damaged, not another key's.
+        WriteFile(other.filePath("bez-statusu.zv"), QByteArray("\1\0\0\0x", 5).repeated(3));
         // Cut in the second remote: the first one is still searched.
         Project("Ucięty", "UCI", {{4001, "Anna pierwsza"}, {4002, "Anna druga"}})
             .Save(other.filePath("uciety.zv"));
@@ -119,6 +126,8 @@ TEST(RemoteFinder, FindsBySerialOrByNameWithoutCaseOrAccents) {
         {SearchQuery::Name("anna"),
          {backup + ": 1002", "garaz.zv: 1002", "jawny.zv: 3001", "uciety.zv: 4001"}},
         {SearchQuery::Name("ann a"), {}},
+        {SearchQuery::Name("ukryta"), {}},
+        {SearchQuery::Name("EWA"), {"jawny.zv: 3002"}},
         {SearchQuery::Name("€"), {}},    // in the code page, in no name
         {SearchQuery::Name("日本"), {}}, // outside the code page
     };
@@ -134,14 +143,15 @@ TEST(RemoteFinder, ListsTheFilesThatDoNotOpenAndSearchesTheRest) {
     RemoteFinder finder;
     SearchSummary summary;
     Found(finder, folders.Request(SearchQuery::Serial(1001)), &summary);
-    EXPECT_EQ(summary.filesTotal, 7);
+    EXPECT_EQ(summary.filesTotal, 8);
     EXPECT_EQ(summary.filesSearched, 5);
     std::set<std::pair<QString, ProjectFacts::State>> unopened;
     for (const UnopenedFile& file : summary.unopened)
         unopened.insert({QFileInfo(file.fileName).fileName(), file.reason});
     EXPECT_EQ(unopened, (std::set<std::pair<QString, ProjectFacts::State>>{
                             {"obcy.zv", ProjectFacts::State::OtherKey},
-                            {"zepsuty.zv", ProjectFacts::State::Damaged}}));
+                            {"zepsuty.zv", ProjectFacts::State::Damaged},
+                            {"bez-statusu.zv", ProjectFacts::State::Damaged}}));
     EXPECT_TRUE(summary.unreadableFolders.isEmpty());
 
     // Under the other key that file opens and the others do not (the plain one still does).
@@ -211,13 +221,13 @@ TEST(RemoteFinder, ReportsProgressAndStopsWhenAsked) {
     std::atomic<bool> stop{false};
     SearchCallbacks callbacks;
     callbacks.progress = [&done](int files, int total) {
-        EXPECT_EQ(total, 7);
+        EXPECT_EQ(total, 8);
         done.append(files);
     };
     RemoteFinder finder(1);
     const SearchSummary whole = finder.Run(folders.Request(SearchQuery::Serial(1001)), callbacks);
     EXPECT_FALSE(whole.cancelled);
-    EXPECT_EQ(done, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(done, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
 
     // Stopped at the first hit: the files after it are not read.
     done.clear();
