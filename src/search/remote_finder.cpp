@@ -8,7 +8,6 @@
 #include <QThread>
 #include <QtEndian>
 
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -106,6 +105,7 @@ SearchSummary RemoteFinder::Run(const SearchRequest& request, const SearchCallba
     SearchSummary summary;
     if (!request.query.Valid())
         return summary;
+    const std::lock_guard<std::mutex> turn(running);
     const SearchedFiles listing = ListSearchedFiles(request.folders);
     summary.unreadableFolders = listing.unreadableFolders;
     const int total = listing.files.size();

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 
 // What is looked for: a remote's serial number, or a text in its name with letter case and
 // accents not counted.
@@ -76,11 +77,13 @@ public:
     // threads: how many read files at once, 0 for one per processor core.
     explicit RemoteFinder(int threads = 0);
 
-    // stop, when set from any thread, ends the search after the files being read.
+    // stop, when set from any thread, ends the search after the files being read. Runs of
+    // one finder take turns: a second waits until the first has returned.
     SearchSummary Run(const SearchRequest& request, const SearchCallbacks& callbacks = {},
                       const std::atomic<bool>* stop = nullptr);
 
 private:
     int threads;
+    std::mutex running;
     SearchCache cache;
 };

@@ -42,6 +42,7 @@ PltList NamedRemotes() {
 
 bool Generate(const QString& folder) {
     PltList remotes = NamedRemotes();
+    const QString usualName = remotes[TargetRemote].nazwa();
     TCfgClass cfg;
     TStatClass status;
     QByteArray statusBytes(TStatClass::RecordSize, '\0');
@@ -49,7 +50,8 @@ bool Generate(const QString& folder) {
     statusBytes[2] = 1;
     for (int p = 0; p < Projects; ++p) {
         cfg.setNazwa(QStringLiteral("Obiekt %1").arg(p));
-        statusBytes[9] = char('A' + p % 26);
+        for (int i = 0; i < 7; ++i) // the identification, stored last character first
+            statusBytes[9 + i] = char('A' + (p >> i) % 26);
         status.SetData(statusBytes, false);
         for (int r = 0; r < RemotesEach; ++r)
             remotes[r].setSn(SerialOf(p, r));
@@ -67,7 +69,7 @@ bool Generate(const QString& folder) {
                           .isEmpty())
             return false;
         if (target)
-            remotes[TargetRemote].setNazwa(QStringLiteral("x"));
+            remotes[TargetRemote].setNazwa(usualName);
     }
     return true;
 }
@@ -117,7 +119,7 @@ int main(int argc, char** argv) {
     }
     RemoteFinder fresh;
     Search(fresh, folder, SearchQuery::Name(QStringLiteral("ŻANETA")), "cold, name");
-    Search(fresh, folder, SearchQuery::Name(QStringLiteral("kowalski 1")), "warm, name, 45 hits");
+    Search(fresh, folder, SearchQuery::Name(QStringLiteral("kowalski 1")), "warm, name, many hits");
     std::printf("peak memory (ru_maxrss) %ld MB\n", Usage().ru_maxrss / 1024);
     return 0;
 }

@@ -85,14 +85,13 @@ int Find(const QStringList& args) {
         request.query = SearchQuery::Name(parser.value(name));
     } else {
         bool number = false;
-        request.query = SearchQuery::Serial(serials[0].toUInt(&number));
-        if (!number)
-            request.query = SearchQuery::Serial(0);
+        const uint serial = serials[0].toUInt(&number);
+        request.query = SearchQuery::Serial(number ? serial : 0); // 0: refused below
     }
     if (!request.query.Valid()) {
         PrintError(
             parser.isSet(name)
-                ? QStringLiteral("find: --name needs a text with a letter or digit")
+                ? QStringLiteral("find: --name needs a text to look for")
                 : QStringLiteral("find: the serial number is a number from 1 to 4294967295"));
         return ExitCode::Usage;
     }
