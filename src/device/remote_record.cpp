@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int SerialOffset = 2;
 constexpr int KeyZeroOffset = 13;
 
 int KeyOffset(int key) {

@@ -10,6 +10,7 @@
 class TpilotClass {
 public:
     static constexpr int RecordSize = 30;
+    static constexpr int SerialOffset = 2; // 32-bit little-endian
     static constexpr int NameOffset = 14;
     static constexpr int NameSize = 16;
     // Supplies the number of outputs of the connected controller type (1, 2 or 4).

@@ -67,6 +67,12 @@ QString TStatClass::ZVsn() const {
     return QStringLiteral("%1.%2.%3.%4").arg(a).arg(b).arg(Byte(16)).arg(AnsiToText(chars));
 }
 
+QString TStatClass::ShownZVsn() const {
+    const QString zvsn = ZVsn();
+    const int nul = zvsn.indexOf(QChar(u'\0'));
+    return nul < 0 ? zvsn : zvsn.left(nul);
+}
+
 bool TStatClass::FirmwareSupported() const {
     return verdate().compare(QLatin1String(NewestFirmware)) <= 0;
 }

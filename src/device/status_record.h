@@ -23,6 +23,9 @@ public:
     QString Ver() const;
     QString verdate() const;
     QString ZVsn() const;
+    // The identification as the window shows it: up to its first NUL (a project saved before
+    // any controller was seen holds only NULs there).
+    QString ShownZVsn() const;
     // verdate compared code unit by code unit is not greater than NewestFirmware (a
     // text that begins the other counts as the smaller one).
     bool FirmwareSupported() const;

@@ -20,19 +20,6 @@ const QString Extension = QStringLiteral(".zv");
 constexpr QChar DigestMark = QLatin1Char('+');
 constexpr int DigestLength = 8;
 
-// "<tag>_<time>.zv": the time is the part after the last underscore.
-bool ParseName(const QString& name, Entry& entry) {
-    if (!name.endsWith(Extension))
-        return false;
-    const QString stem = name.chopped(Extension.size());
-    const int split = stem.lastIndexOf(QLatin1Char('_'));
-    if (split <= 0)
-        return false;
-    entry.controller = stem.left(split);
-    entry.when = QDateTime::fromString(stem.mid(split + 1), TimeFormat);
-    return entry.when.isValid();
-}
-
 // Removes the controller's other backups beyond the newest KeepPerController, the one just
 // made counted first. A name dated after it can only come from a clock that was wrong (this
 // PC's before it was set right, or another PC's), so such files count as the oldest.
@@ -84,6 +71,19 @@ DtList OpenHead(const DtList& stored, const QString& keyText) {
 }
 
 } // namespace
+
+// "<tag>_<time>.zv": the time is the part after the last underscore.
+bool ParseName(const QString& name, Entry& entry) {
+    if (!name.endsWith(Extension))
+        return false;
+    const QString stem = name.chopped(Extension.size());
+    const int split = stem.lastIndexOf(QLatin1Char('_'));
+    if (split <= 0)
+        return false;
+    entry.controller = stem.left(split);
+    entry.when = QDateTime::fromString(stem.mid(split + 1), TimeFormat);
+    return entry.when.isValid();
+}
 
 QString FolderIn(const QString& dataFolder) {
     return QDir(dataFolder).filePath(QStringLiteral("backups")) + QLatin1Char('/');

@@ -37,6 +37,9 @@ QString ControllerTag(const TStatClass& status);
 // not be written or does not read back as saved.
 QString Save(const QString& folder, const QString& keyText, const TCfgClass& cfg,
              const TStatClass& status, const PltList& remotes, const QDateTime& when);
+// The controller tag and time of a backup's file name (without its folder); false for a
+// name no backup has.
+bool ParseName(const QString& name, Entry& entry);
 // The backups in the folder, newest first; only those of one controller when tag is given.
 QList<Entry> List(const QString& folder, const QString& tag = QString());
 // Reads the head of the entry's file under the key (or in plain) into its description;

@@ -4,24 +4,24 @@
 
 #include <QCryptographicHash>
 
-namespace {
+#include <algorithm>
 
-using Block = unsigned char[AesBlock::BlockSize];
+namespace {
 
 void XorInto(unsigned char* target, const unsigned char* with, int count) {
     for (int i = 0; i < count; ++i)
         target[i] ^= with[i];
 }
 
-void ChainingStart(AesBlock& aes, Block v) {
+// V0 = E(zero block), where every chain starts.
+void ChainingStart(AesBlock& aes, unsigned char* v) {
     std::fill(v, v + AesBlock::BlockSize, 0);
     aes.EncryptBlock(v);
 }
 
-void EncryptBytes(const QByteArray& key, unsigned char* p, int length) {
-    AesBlock aes(key);
-    Block v;
-    ChainingStart(aes, v);
+void EncryptBytes(AesBlock& aes, const unsigned char* start, unsigned char* p, int length) {
+    unsigned char v[AesBlock::BlockSize];
+    std::copy(start, start + AesBlock::BlockSize, v);
     const int full = length - length % AesBlock::BlockSize;
     for (int at = 0; at < full; at += AesBlock::BlockSize) {
         unsigned char* block = p + at;
@@ -35,14 +35,13 @@ void EncryptBytes(const QByteArray& key, unsigned char* p, int length) {
     }
 }
 
-void DecryptBytes(const QByteArray& key, unsigned char* p, int length) {
-    AesBlock aes(key);
-    Block v;
-    ChainingStart(aes, v);
+void DecryptBytes(AesBlock& aes, const unsigned char* start, unsigned char* p, int length) {
+    unsigned char v[AesBlock::BlockSize];
+    std::copy(start, start + AesBlock::BlockSize, v);
     const int full = length - length % AesBlock::BlockSize;
     for (int at = 0; at < full; at += AesBlock::BlockSize) {
         unsigned char* block = p + at;
-        Block cipherText;
+        unsigned char cipherText[AesBlock::BlockSize];
         std::copy(block, block + AesBlock::BlockSize, cipherText);
         aes.DecryptBlock(block);
         XorInto(block, v, AesBlock::BlockSize);
@@ -58,37 +57,32 @@ unsigned char* Bytes(QByteArray& data) {
     return reinterpret_cast<unsigned char*>(data.data());
 }
 
-void ProcessBuf(const QByteArray& key, const char* src, char* dst, uint16_t count, bool encrypt) {
-    QByteArray work(src, count);
+void ProcessStr(QByteArray& data, const QByteArray& key, bool encrypt) {
+    if (data.isEmpty())
+        return;
+    AesBlock aes(key);
+    unsigned char start[AesBlock::BlockSize];
+    ChainingStart(aes, start);
     if (encrypt)
-        EncryptBytes(key, Bytes(work), count);
+        EncryptBytes(aes, start, Bytes(data), data.size());
     else
-        DecryptBytes(key, Bytes(work), count);
-    std::copy(work.constData(), work.constData() + count, dst);
+        DecryptBytes(aes, start, Bytes(data), data.size());
 }
 
-bool ProcessDt(const QString& keyText, QByteArray& record, bool encrypt) {
-    if (keyText.isEmpty())
-        return true;
-    if (record.size() > MaxDtRecord)
-        return false;
-    if (record.size() < AesBlock::BlockSize)
-        return true;
-    const auto count = static_cast<uint16_t>(record.size());
-    ProcessBuf(KeyFromText(keyText), record.constData(), record.data(), count, encrypt);
-    return true;
+void ProcessBuf(const QByteArray& key, const char* src, char* dst, uint16_t count, bool encrypt) {
+    QByteArray work(src, count);
+    ProcessStr(work, key, encrypt);
+    std::copy(work.constData(), work.constData() + count, dst);
 }
 
 } // namespace
 
 void EncryptStr(QByteArray& data, const QByteArray& key) {
-    if (!data.isEmpty())
-        EncryptBytes(key, Bytes(data), data.size());
+    ProcessStr(data, key, true);
 }
 
 void DecryptStr(QByteArray& data, const QByteArray& key) {
-    if (!data.isEmpty())
-        DecryptBytes(key, Bytes(data), data.size());
+    ProcessStr(data, key, false);
 }
 
 void EncryptBuf(const QByteArray& key, const char* src, char* dst, uint16_t count) {
@@ -119,10 +113,39 @@ QByteArray KeyFromText(const QString& text) {
     return HashBytes(text);
 }
 
+DtCipher::DtCipher(const QString& keyText) {
+    if (keyText.isEmpty())
+        return;
+    aes = std::make_unique<AesBlock>(KeyFromText(keyText));
+    ChainingStart(*aes, start);
+}
+
+DtCipher::~DtCipher() = default;
+
+bool DtCipher::Encrypt(QByteArray& record) {
+    if (!Takes(record.size()))
+        return false;
+    if (aes && record.size() >= AesBlock::BlockSize)
+        EncryptBytes(*aes, start, Bytes(record), record.size());
+    return true;
+}
+
+bool DtCipher::Decrypt(QByteArray& record) {
+    if (!Takes(record.size()))
+        return false;
+    Decrypt(record.data(), record.size());
+    return true;
+}
+
+void DtCipher::Decrypt(char* data, int count) {
+    if (aes && count >= AesBlock::BlockSize && Takes(count))
+        DecryptBytes(*aes, start, reinterpret_cast<unsigned char*>(data), count);
+}
+
 bool EncryptDt(const QString& keyText, QByteArray& record) {
-    return ProcessDt(keyText, record, true);
+    return DtCipher(keyText).Encrypt(record);
 }
 
 bool DecryptDt(const QString& keyText, QByteArray& record) {
-    return ProcessDt(keyText, record, false);
+    return DtCipher(keyText).Decrypt(record);
 }

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <memory>
+
+class AesBlock;
 
 // AES-128 with the program's own chaining: V starts as E(zero block), full blocks are
 // chained on the ciphertext, and a short tail is XORed with E(V). Length never changes.
@@ -26,3 +29,25 @@ constexpr int MaxDtRecord = 65535;
 // with a key text set.
 bool EncryptDt(const QString& keyText, QByteArray& record);
 bool DecryptDt(const QString& keyText, QByteArray& record);
+
+// The record cipher of one key text, set up once for many records: a search decrypts
+// thousands. One object per thread, as the block function keeps state between calls.
+class DtCipher {
+public:
+    explicit DtCipher(const QString& keyText);
+    ~DtCipher();
+    DtCipher(const DtCipher&) = delete;
+    DtCipher& operator=(const DtCipher&) = delete;
+
+    // As EncryptDt and DecryptDt.
+    bool Encrypt(QByteArray& record);
+    bool Decrypt(QByteArray& record);
+    // A record held elsewhere, in place; one Takes refuses is left as it is.
+    void Decrypt(char* data, int count);
+    // False for a record this cipher cannot process: above MaxDtRecord under a key.
+    bool Takes(qsizetype count) const { return !aes || count <= MaxDtRecord; }
+
+private:
+    std::unique_ptr<AesBlock> aes; // none for an empty key text
+    unsigned char start[16] = {};  // E(zero block), where every record's chain starts
+};

@@ -15,19 +15,6 @@ QByteArray StatusRecordToSave(const TStatClass& status) {
     return empty;
 }
 
-// The whole remote records from the first one on, up to the count, the records present and
-// the list limit: a damaged file still gives what it holds.
-int WholeRemoteRecords(const DtList& list, int count) {
-    const int present =
-        std::min(int(list.size()) - ProjectRecord::FirstRemote, PltList::MaxRemotes);
-    const int limit = count < 0 ? present : std::min(count, present);
-    int whole = 0;
-    while (whole < limit &&
-           list[ProjectRecord::FirstRemote + whole].size() >= TpilotClass::RecordSize)
-        ++whole;
-    return whole;
-}
-
 } // namespace
 
 bool ProjectReopenable(const TCfgClass& cfg, const TStatClass& status) {
@@ -81,6 +68,17 @@ int RemoteCountOf(const DtList& list) {
         return -1;
     const QByteArray& count = list[ProjectRecord::Count];
     return (uint8_t(count[0]) << 8) | uint8_t(count[1]);
+}
+
+int WholeRemoteRecords(const DtList& list, int count) {
+    const int present =
+        std::min(int(list.size()) - ProjectRecord::FirstRemote, PltList::MaxRemotes);
+    const int limit = count < 0 ? present : std::min(count, present);
+    int whole = 0;
+    while (whole < limit &&
+           list[ProjectRecord::FirstRemote + whole].size() >= TpilotClass::RecordSize)
+        ++whole;
+    return whole;
 }
 
 bool LoadProject(const QString& fileName, const QString& keyText, TCfgClass& cfg,

@@ -30,6 +30,10 @@ bool ReadCheckedDtList(DtList& list, const QString& fileName, const QString& key
 // The remote count of record 2; -1 when that record is missing or shorter than 2 bytes.
 int RemoteCountOf(const DtList& list);
 
+// How many remote records from the first one on are whole, up to the count (-1: none named),
+// the records present and the list limit: a damaged file still gives what it holds.
+int WholeRemoteRecords(const DtList& list, int count);
+
 // Replaces configuration, status and remotes by the file's. On false (cannot be read or
 // fails the check with the key and in plain) they are left empty: default configuration,
 // status without data, no remotes. When the counted records are not all there and whole,

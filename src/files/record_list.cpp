@@ -44,8 +44,9 @@ bool ReadDt(QIODevice& stream, QByteArray& record) {
 bool SaveDtList(DtList& list, const QString& fileName, const QString& keyText, FileAccess access,
                 QString* error) {
     // Encrypted first, so a record that cannot be encrypted never touches the disk.
+    DtCipher cipher(keyText);
     for (QByteArray& record : list) {
-        if (!EncryptDt(keyText, record)) {
+        if (!cipher.Encrypt(record)) {
             if (error)
                 *error = QStringLiteral("%1: a record is too long to be encrypted")
                              .arg(QDir::toNativeSeparators(fileName));
@@ -72,11 +73,12 @@ bool LoadDtList(DtList& list, const QString& fileName, const QString& keyText) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    DtCipher cipher(keyText);
     for (int read = 0; file.pos() < file.size(); ++read) {
         if (read == MaxDtRecords)
             return false;
         QByteArray record;
-        if (!ReadDt(file, record) || !DecryptDt(keyText, record))
+        if (!ReadDt(file, record) || !cipher.Decrypt(record))
             return false;
         list.append(record);
     }

@@ -245,6 +245,10 @@ const Entry entries[] = {
                                "adaptera na %s.",
                                "64960")},
     {64968, QT_TRANSLATE_NOOP3("Teksty", "Czas działania wyjścia %d", "64968")},
+    {64996, QT_TRANSLATE_NOOP3(
+                "Teksty", "Plik zapisany innym kluczem pliku albo niebędący projektem.", "64996")},
+    {64997, QT_TRANSLATE_NOOP3("Teksty", "Plik jest uszkodzony.", "64997")},
+    {64998, QT_TRANSLATE_NOOP3("Teksty", "Brak dostępu do pliku.", "64998")},
     {65026, QT_TRANSLATE_NOOP3("Teksty", "Ostatnie projekty", "65026")},
     {65027,
      QT_TRANSLATE_NOOP3("Teksty", "Pliku %s już nie ma. Usunięto go z listy ostatnich projektów.",

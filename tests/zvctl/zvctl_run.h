@@ -10,13 +10,17 @@ struct ZvctlResult {
     QByteArray err;
 };
 
-// Runs the real zvctl executable; key is put into ZV_FILE_KEY when given.
-inline ZvctlResult RunZvctl(const QStringList& args, const QString& envKey = QString()) {
+// Runs the real zvctl executable; key is put into ZV_FILE_KEY when given, and the
+// variables of extraEnv (name, value) into its environment.
+inline ZvctlResult RunZvctl(const QStringList& args, const QString& envKey = QString(),
+                            const QList<QPair<QString, QString>>& extraEnv = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("ZV_FILE_KEY"));
     if (!envKey.isNull())
         env.insert(QStringLiteral("ZV_FILE_KEY"), envKey);
+    for (const auto& variable : extraEnv)
+        env.insert(variable.first, variable.second);
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(ZVCTL_EXE), args);
     ZvctlResult r;

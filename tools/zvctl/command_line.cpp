@@ -55,7 +55,7 @@ bool ParseCommandArgs(QCommandLineParser& parser, const QString& command, const 
         PrintError(command + QStringLiteral(": ") + parser.errorText());
         return false;
     }
-    if (parser.positionalArguments().size() != positionals) {
+    if (positionals >= 0 && parser.positionalArguments().size() != positionals) {
         PrintError(command + QStringLiteral(": expected %1 file argument(s)").arg(positionals));
         return false;
     }

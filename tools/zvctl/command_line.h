@@ -7,6 +7,7 @@
 #include <optional>
 
 // Parses one command's arguments; on a usage error prints it to stderr and returns false.
+// positionals -1 leaves the count of file arguments to the command.
 bool ParseCommandArgs(QCommandLineParser& parser, const QString& command, const QStringList& args,
                       int positionals);
 // A required option's value; prints the usage error when it is missing.

@@ -16,6 +16,8 @@ struct ZvCommand {
 
 // Commands on project, keyfob and CSV files.
 QList<ZvCommand> FileCommands();
+// Searches over every project and backup.
+QList<ZvCommand> SearchCommands();
 // Commands that talk to a controller over a serial port.
 QList<ZvCommand> LinkCommands();
 // "--port DEV COMMAND ..." becomes "COMMAND --port DEV ...".

@@ -34,7 +34,7 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
-    const QList<ZvCommand> commands = FileCommands() + LinkCommands();
+    const QList<ZvCommand> commands = FileCommands() + SearchCommands() + LinkCommands();
     QStringList args = app->arguments().mid(1);
     MoveLeadingPort(args);
     if (args.isEmpty()) {

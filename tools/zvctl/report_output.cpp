@@ -9,14 +9,6 @@ namespace {
 constexpr int KeyCount = 8;
 constexpr int OutputCount = 4;
 
-// The identification as the window shows it: up to its first NUL (a project saved before
-// any controller was seen holds only NULs there).
-QString Identification(const TStatClass& status) {
-    const QString zvsn = status.ZVsn();
-    const int nul = zvsn.indexOf(QChar(u'\0'));
-    return nul < 0 ? zvsn : zvsn.left(nul);
-}
-
 } // namespace
 
 // Text from a file for a terminal: a control character (ESC and the like) never reaches it.
@@ -44,7 +36,7 @@ QJsonObject StatusJson(const TStatClass& status) {
     QJsonObject o;
     o[QStringLiteral("type")] = status.Typ();
     o[QStringLiteral("verdate")] = status.verdate();
-    o[QStringLiteral("zvsn")] = Identification(status);
+    o[QStringLiteral("zvsn")] = status.ShownZVsn();
     o[QStringLiteral("valid")] = status.ValidData();
     return o;
 }
@@ -87,26 +79,31 @@ QStringList ConfigLines(const TCfgClass& cfg, bool showPassword) {
 QStringList StatusLines(const TStatClass& status) {
     return {QStringLiteral("type: %1").arg(status.Typstr()),
             QStringLiteral("verdate: %1").arg(status.verdate()),
-            QStringLiteral("zvsn: ") + Printable(Identification(status)),
+            QStringLiteral("zvsn: ") + Printable(status.ShownZVsn()),
             QStringLiteral("valid: %1").arg(status.ValidData() ? "yes" : "no")};
+}
+
+QString RemoteLine(const TpilotClass& remote) {
+    QStringList keys;
+    for (int k = 0; k < KeyCount; ++k)
+        keys.append(remote.GetKeyStr(k).isEmpty() ? QStringLiteral("-") : remote.GetKeyStr(k));
+    // One multi-argument arg: a name holding "%1" is never substituted into.
+    return QStringLiteral("%1 %2 %3 [%4]")
+        .arg(QStringLiteral("%1").arg(remote.idx(), 4), QStringLiteral("%1").arg(remote.sn(), 10),
+             Printable(remote.nazwa()).leftJustified(16), keys.join(QLatin1Char(' ')));
 }
 
 QStringList RemoteLines(const PltList& remotes) {
     QStringList lines{QStringLiteral("remotes: %1").arg(remotes.size())};
-    for (const TpilotClass& remote : remotes.Items()) {
-        QStringList keys;
-        for (int k = 0; k < KeyCount; ++k)
-            keys.append(remote.GetKeyStr(k).isEmpty() ? QStringLiteral("-") : remote.GetKeyStr(k));
-        // One multi-argument arg: a name holding "%1" is never substituted into.
-        lines.append(QStringLiteral("%1 %2 %3 [%4]")
-                         .arg(QStringLiteral("%1").arg(remote.idx(), 4),
-                              QStringLiteral("%1").arg(remote.sn(), 10),
-                              Printable(remote.nazwa()).leftJustified(16),
-                              keys.join(QLatin1Char(' '))));
-    }
+    for (const TpilotClass& remote : remotes.Items())
+        lines.append(RemoteLine(remote));
     return lines;
 }
 
 void PrintJson(const QJsonObject& object) {
     PrintLine(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)).trimmed());
+}
+
+void PrintJsonArray(const QJsonArray& array) {
+    PrintLine(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)).trimmed());
 }

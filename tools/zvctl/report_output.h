@@ -20,9 +20,12 @@ QJsonArray RemotesJson(const PltList& remotes);
 QStringList ConfigLines(const TCfgClass& cfg, bool showPassword);
 QStringList StatusLines(const TStatClass& status);
 QStringList RemoteLines(const PltList& remotes);
+// Position, serial number, name and the outputs of keys 1 to 8, in columns.
+QString RemoteLine(const TpilotClass& remote);
 
 // Text from a file for a terminal: a control character (ESC and the like) never reaches it.
 QString Printable(QString text);
 
-// Prints a JSON object, indented, to stdout.
+// Prints a JSON object or array, indented, to stdout.
 void PrintJson(const QJsonObject& object);
+void PrintJsonArray(const QJsonArray& array);
