@@ -13,10 +13,12 @@
 #include "settings_keys.h"
 #include "startup_constants.h"
 #include "text_table.h"
+#include "version_info.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -322,6 +324,9 @@ TEST_F(MainWindowTest, CloseQuestions) {
         ModalAnswers answers{PressMessageButton(2)};
         EXPECT_FALSE(form->close()) << "Zrezygnuj keeps the window";
         EXPECT_EQ(answers.titles, QStringList{ResourceText(64798)});
+        EXPECT_EQ(answers.texts,
+                  QStringList{ResourceText(64768) + "\n" +
+                              QString::fromUtf8("Zmiany od ostatniego zapisu: Twoje zmiany.")});
     }
     {
         // Unwritten device changes without a live controller ask nothing about them.
@@ -330,6 +335,27 @@ TEST_F(MainWindowTest, CloseQuestions) {
         EXPECT_TRUE(form->close());
         EXPECT_EQ(answers.Given(), 1);
     }
+}
+
+// The title names the project (its file, or the name a first save proposes) with a star
+// while it is not saved; the mark that blinks with the controller's answers says so itself.
+TEST_F(MainWindowTest, TitleNamesTheProjectAndStarsUnsavedWork) {
+    auto windows = Create();
+    TForm1* form = windows->Form1;
+    const QString file = store.dir.filePath(QStringLiteral("obiekt.zv"));
+    form->SetFileQuestions(
+        {[&](QWidget*, const QString&, const QString&, const QString&) { return file; }, {}});
+    form->show();
+    const QString program = QString::fromUtf8(" – ") + MainWindowTitle();
+    EXPECT_EQ(form->windowTitle(), MainWindowTitle()) << "nothing to name yet";
+    form->SettingsPage()->Edit_ZVname->setText(QStringLiteral("Brama"));
+    EXPECT_EQ(form->windowTitle(), "*Brama.zv" + program);
+    form->MP_SaveClick();
+    EXPECT_EQ(form->windowTitle(), "obiekt.zv" + program);
+    form->SettingsPage()->Edit_ZVname->setText(QStringLiteral("Brama 2"));
+    EXPECT_EQ(form->windowTitle(), "*obiekt.zv" + program) << "the file keeps its name";
+    EXPECT_EQ(Named<QLabel>(form, "Label_ind")->toolTip(),
+              QString::fromUtf8("Miga przy każdej odpowiedzi modułu."));
 }
 
 TEST_F(MainWindowTest, SaveFromCloseQuestionKeepsWindowThenClosesQuietly) {
