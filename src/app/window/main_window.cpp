@@ -202,6 +202,8 @@ void TForm1::BuildTopBar() {
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
     Gauge1->setFixedHeight(3);
     Gauge1->setTextVisible(false);
+    // Not Qt's reset -1: the activity mark blinks when a transfer moves, not while it waits.
+    Gauge1->setValue(0);
     Gauge1->setStyleSheet(QStringLiteral("QProgressBar { border: 0; background: %1; }"
                                          "QProgressBar::chunk { background: %2; }")
                               .arg(MainStyle::Accent.name(), MainStyle::Lime.name()));

@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -338,7 +337,7 @@ TEST_F(MainWindowTest, CloseQuestions) {
 }
 
 // The title names the project (its file, or the name a first save proposes) with a star
-// while it is not saved; the mark that blinks with the controller's answers says so itself.
+// while it is not saved.
 TEST_F(MainWindowTest, TitleNamesTheProjectAndStarsUnsavedWork) {
     auto windows = Create();
     TForm1* form = windows->Form1;
@@ -354,8 +353,6 @@ TEST_F(MainWindowTest, TitleNamesTheProjectAndStarsUnsavedWork) {
     EXPECT_EQ(form->windowTitle(), "obiekt.zv" + program);
     form->SettingsPage()->Edit_ZVname->setText(QStringLiteral("Brama 2"));
     EXPECT_EQ(form->windowTitle(), "*obiekt.zv" + program) << "the file keeps its name";
-    EXPECT_EQ(Named<QLabel>(form, "Label_ind")->toolTip(),
-              QString::fromUtf8("Miga przy każdej odpowiedzi modułu."));
 }
 
 TEST_F(MainWindowTest, SaveFromCloseQuestionKeepsWindowThenClosesQuietly) {

@@ -530,7 +530,16 @@ TEST_F(WindowLink, SilentPortSaysNoAnswerAtTheLinksTimeOutAndConnectsOnlyOnceAns
     EXPECT_TRUE(strip->isVisibleTo(form)) << "said at once, not after the time-outs";
     EXPECT_EQ(strip->text(), connecting + " " + ResourceText(StatusText::ReadWaits));
 
-    ASSERT_TRUE(WaitFor([&] { return conn->toolTip().endsWith(noAnswer); }, 30s));
+    const auto* mark = Named<QLabel>(form, "Label_ind");
+    bool blinked = false;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            blinked = blinked || !mark->text().isEmpty();
+            return conn->toolTip().endsWith(noAnswer);
+        },
+        30s));
+    EXPECT_FALSE(blinked) << "the activity mark blinks with answers only";
+    EXPECT_EQ(mark->toolTip(), ResourceText(StatusText::ActivityHint));
     EXPECT_LE(lineClock->Now() - opened, 8s) << "when the first exchange gives up, no later";
     EXPECT_EQ(strip->text(), noAnswer + " " + ResourceText(StatusText::RequestDropped))
         << "the queued read went with the failed link";
