@@ -285,7 +285,6 @@ void TForm1::BuildPages() {
     connect(remotePage, &RemoteListPage::Edited, this,
             [this] { project_.Changed(ProjectChange::Edited, ProjectPart::List); });
     connect(&project_, &Project::changed, this, &TForm1::ProjectChanged);
-    connect(&project_, &Project::needsaveChanged, this, &TForm1::RefreshTitle);
     connect(this, &TForm1::TransferShown, remotePage,
             [this](bool shown) { remotePage->SetListButtonsEnabled(!shown); });
     TabSheet4 = page("TabSheet4");
@@ -337,7 +336,7 @@ void TForm1::ProjectChanged(ProjectChange why, ProjectPart part) {
         configPage->Reload();
     if (Touches(part, ProjectPart::List))
         remotePage->Repaint();
-    // The proposed name follows the configuration's.
+    // The unsaved mark and the proposed name follow every change.
     RefreshTitle();
 }
 

@@ -349,6 +349,8 @@ TEST_F(MainWindowTest, TitleNamesTheProjectAndStarsUnsavedWork) {
     EXPECT_EQ(form->windowTitle(), MainWindowTitle()) << "nothing to name yet";
     form->SettingsPage()->Edit_ZVname->setText(QStringLiteral("Brama"));
     EXPECT_EQ(form->windowTitle(), "*Brama.zv" + program);
+    form->SettingsPage()->Edit_ZVname->setText(QStringLiteral("Brama 1"));
+    EXPECT_EQ(form->windowTitle(), "*Brama 1.zv" + program) << "the proposal follows the name";
     form->MP_SaveClick();
     EXPECT_EQ(form->windowTitle(), "obiekt.zv" + program);
     form->SettingsPage()->Edit_ZVname->setText(QStringLiteral("Brama 2"));
