@@ -97,8 +97,10 @@ TForm1::TForm1(const StartupOptions& options, QWidget* parent)
     BuildTestPage();
     BuildLink();
     SetTexts();
-    // Never smaller than the pages' own layouts need: the controls would be cut or overlap.
-    setMinimumSize(column->minimumSize().expandedTo(QSize(800, 560)));
+    // Never smaller than the pages' own layouts and a message of two lines in the strip need:
+    // the controls would be cut or overlap.
+    setMinimumSize((column->minimumSize() + QSize(0, Label_status->TwoLineHeight()))
+                       .expandedTo(QSize(800, 560)));
 
     if (!options_.serviceMode)
         MyPanel_testy->hide();

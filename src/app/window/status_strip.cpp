@@ -9,6 +9,7 @@ using namespace std::chrono_literals;
 // Long enough to read; a failure stays longer, since it says what to do.
 constexpr auto DoneShown = 6s;
 constexpr auto FailureShown = 15s;
+constexpr int VerticalPadding = 6;
 
 QString ToneStyle(StatusStrip::Tone tone) {
     const char* colours = "background: #E3F2E6; color: #1E5631;";
@@ -16,7 +17,7 @@ QString ToneStyle(StatusStrip::Tone tone) {
         colours = "background: #FFF3D1; color: #614700;";
     else if (tone == StatusStrip::Tone::Failed)
         colours = "background: #FBE0DE; color: #8E1B13;";
-    return QLatin1String(colours) + QStringLiteral(" padding: 6px 12px;");
+    return QLatin1String(colours) + QStringLiteral(" padding: %1px 12px;").arg(VerticalPadding);
 }
 
 } // namespace
@@ -35,6 +36,10 @@ StatusStrip::StatusStrip(QWidget* parent)
     passing_->setSingleShot(true);
     connect(passing_, &QTimer::timeout, this, &StatusStrip::PassingEnded);
     hide();
+}
+
+int StatusStrip::TwoLineHeight() const {
+    return 2 * (fontMetrics().lineSpacing() + VerticalPadding);
 }
 
 void StatusStrip::Say(const QString& text, Tone tone) {

@@ -16,6 +16,8 @@ public:
     // An empty text takes the standing message away.
     void SetStanding(const QString& text);
     QString Standing() const { return standing_; }
+    // The height of a message of two lines, which the window keeps room for.
+    int TwoLineHeight() const;
 
 private:
     void Show(const QString& text, Tone tone);

@@ -12,6 +12,8 @@
 #include "settings_dialog.h"
 #include "settings_keys.h"
 #include "startup_constants.h"
+#include "status_strip.h"
+#include "status_texts.h"
 #include "text_table.h"
 #include "version_info.h"
 
@@ -97,8 +99,19 @@ TEST_F(MainWindowTest, SmallestSizeFitsEveryControlOfTheSettingsPage) {
     EXPECT_GE(form->minimumWidth(), 800);
     EXPECT_GE(form->minimumHeight(), 560);
     const QSize needed = form->SettingsPage()->minimumSizeHint();
-    EXPECT_GE(form->SettingsPage()->width(), needed.width());
-    EXPECT_GE(form->SettingsPage()->height(), needed.height());
+    // With the strip under the top bar too, as long as the longest message the link gives.
+    for (const bool strip : {false, true}) {
+        SCOPED_TRACE(strip ? "with a message of two lines" : "without a message");
+        if (strip)
+            Named<StatusStrip>(form, "Label_status")
+                ->Say(QString::asprintf(qUtf8Printable(ResourceText(StatusText::NoAnswer)),
+                                        "ttyUSB0") +
+                          " " + ResourceText(StatusText::RequestDropped),
+                      StatusStrip::Tone::Failed);
+        QCoreApplication::processEvents();
+        EXPECT_GE(form->SettingsPage()->width(), needed.width());
+        EXPECT_GE(form->SettingsPage()->height(), needed.height());
+    }
 }
 
 TEST_F(MainWindowTest, NavigationShowsPageByTag) {
