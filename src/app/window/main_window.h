@@ -177,6 +177,8 @@ private:
     // Said at once when "Pobierz dane" or "Wyślij dane" queued a command no controller has
     // answered yet.
     void SayQueuedUntilAnswer(int waitText);
+    // A transfer was cut: what to check and which button to press again.
+    void SayCut(int text, int button);
     // A file the user chose was written, or not.
     void SayFileResult(const QString& fileName, bool saved);
     // The title: the unsaved mark, the project's file name or proposed name, the program.

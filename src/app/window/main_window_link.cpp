@@ -37,6 +37,7 @@ constexpr int WriteTitle = 64807;
 constexpr int CancelText = 64838;
 constexpr int PartialListQuestion = 64929;
 constexpr int ListWriteCutText = 64930;
+constexpr int ReadButtonText = 64822;
 constexpr int WriteButtonText = 64823;
 
 bool LinkFailed(TState state) {
@@ -183,9 +184,7 @@ void TForm1::ReportListReadFailure() {
     // The list in memory is incomplete: the next write must not trust it as the controller's.
     project_.PltListSync = false;
     MarkListPartial(true);
-    Label_status->Say(QString::asprintf(qUtf8Printable(ResourceText(StatusText::ReadCut)),
-                                        qUtf8Printable(ResourceText(64822))),
-                      StatusStrip::Tone::Failed);
+    SayCut(StatusText::ReadCut, ReadButtonText);
     // Said once the link has settled, never from inside the stop itself.
     QTimer::singleShot(0, this, [] {
         ShowSuperMessage2(ResourceText(64827), ResourceText(Teksty::ListReadIncomplete),
@@ -199,9 +198,7 @@ void TForm1::ReportListWriteFailure() {
     // memory is its list, so the next write reads it again for the backup and writes all.
     held_.ForgetList(project_.ZvStatus);
     project_.PltListSync = false;
-    Label_status->Say(QString::asprintf(qUtf8Printable(ResourceText(StatusText::WriteCut)),
-                                        qUtf8Printable(ResourceText(WriteButtonText))),
-                      StatusStrip::Tone::Failed);
+    SayCut(StatusText::WriteCut, WriteButtonText);
     QTimer::singleShot(0, this, [] {
         ShowSuperMessage2(ResourceText(WriteTitle), ResourceText(ListWriteCutText),
                           QStringLiteral(" "), ResourceText(64853), 2);
@@ -210,9 +207,7 @@ void TForm1::ReportListWriteFailure() {
 
 void TForm1::ReportConfigWriteFailure() {
     configWriteRunning_ = false;
-    Label_status->Say(QString::asprintf(qUtf8Printable(ResourceText(StatusText::WriteCut)),
-                                        qUtf8Printable(ResourceText(WriteButtonText))),
-                      StatusStrip::Tone::Failed);
+    SayCut(StatusText::WriteCut, WriteButtonText);
 }
 
 void TForm1::TimerWRTimer() {

@@ -68,14 +68,18 @@ QString TForm1::ConnHint() const {
 }
 
 void TForm1::SayQueuedUntilAnswer(int waitText) {
-    if (connTag_ == ConnShown::Connecting)
-        Label_status->Say(PortText(StatusText::Connecting) + QLatin1Char(' ') +
-                              ResourceText(waitText),
-                          StatusStrip::Tone::Waiting);
-    else if (connTag_ == ConnShown::NoAnswer)
-        Label_status->Say(PortText(StatusText::NoAnswer) + QLatin1Char(' ') +
-                              ResourceText(waitText),
-                          StatusStrip::Tone::Failed);
+    if (connTag_ != ConnShown::Connecting && connTag_ != ConnShown::NoAnswer)
+        return;
+    const bool silent = connTag_ == ConnShown::NoAnswer;
+    Label_status->Say(PortText(silent ? StatusText::NoAnswer : StatusText::Connecting) +
+                          QLatin1Char(' ') + ResourceText(waitText),
+                      silent ? StatusStrip::Tone::Failed : StatusStrip::Tone::Waiting);
+}
+
+void TForm1::SayCut(int text, int button) {
+    Label_status->Say(
+        QString::asprintf(qUtf8Printable(ResourceText(text)), qUtf8Printable(ResourceText(button))),
+        StatusStrip::Tone::Failed);
 }
 
 void TForm1::SayFileResult(const QString& fileName, bool saved) {
