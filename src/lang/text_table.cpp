@@ -262,6 +262,46 @@ const Entry entries[] = {
     {65032, QT_TRANSLATE_NOOP3("Teksty", "Dziennik pomocniczy", "65032")},
     {65033, QT_TRANSLATE_NOOP3("Teksty", "Zapisz do pliku", "65033")},
     {65034, QT_TRANSLATE_NOOP3("Teksty", "Pliki tekstowe", "65034")},
+    {65041, QT_TRANSLATE_NOOP3("Teksty", "Łączenie z modułem na porcie %s…", "65041")},
+    {65042, QT_TRANSLATE_NOOP3("Teksty",
+                               "Brak odpowiedzi modułu na porcie %s. Sprawdź kabel, zasilanie "
+                               "modułu, wybór portu i prędkość transmisji (19200 bodów).",
+                               "65042")},
+    {65043, QT_TRANSLATE_NOOP3("Teksty", "Odczyt zacznie się, gdy moduł odpowie.", "65043")},
+    {65044, QT_TRANSLATE_NOOP3("Teksty", "Zapis zacznie się, gdy moduł odpowie.", "65044")},
+    {65045, QT_TRANSLATE_NOOP3("Teksty",
+                               "Polecenie zostało anulowane: naciśnij przycisk ponownie, gdy "
+                               "moduł odpowie.",
+                               "65045")},
+    {65046, QT_TRANSLATE_NOOP3("Teksty", "Odczytano konfigurację modułu.", "65046")},
+    {65047, QT_TRANSLATE_N_NOOP3("Teksty", "Odczytano %n pilotów.", "65047"),
+     "Odczytano %n pilota.", "Odczytano %n piloty."},
+    {65048, QT_TRANSLATE_NOOP3("Teksty", "Zapisano konfigurację w module.", "65048")},
+    {65049, QT_TRANSLATE_N_NOOP3("Teksty", "Zapisano w module %n pilotów.", "65049"),
+     "Zapisano w module %n pilota.", "Zapisano w module %n piloty."},
+    {65050, QT_TRANSLATE_NOOP3("Teksty", "Zapisano plik „%s”.", "65050")},
+    {65051, QT_TRANSLATE_NOOP3("Teksty",
+                               "Nie zapisano pliku „%s”. Sprawdź wolne miejsce na dysku i prawo "
+                               "zapisu albo wybierz inny folder.",
+                               "65051")},
+    {65052, QT_TRANSLATE_NOOP3("Teksty",
+                               "Odczyt z modułu został przerwany. Sprawdź połączenie i naciśnij "
+                               "„%s” ponownie.",
+                               "65052")},
+    {65053, QT_TRANSLATE_NOOP3("Teksty",
+                               "Zapis do modułu został przerwany. Sprawdź połączenie i naciśnij "
+                               "„%s” ponownie.",
+                               "65053")},
+    {65054, QT_TRANSLATE_NOOP3("Teksty",
+                               "Nie dodano żadnego pilota. Popraw plik albo wybierz inny i "
+                               "zaimportuj ponownie.",
+                               "65054")},
+    {65055, QT_TRANSLATE_NOOP3("Teksty", "Miga przy każdej odpowiedzi modułu.", "65055")},
+    {65056, QT_TRANSLATE_NOOP3("Teksty", "Zmiany od ostatniego zapisu: %s.", "65056")},
+    {65057, QT_TRANSLATE_NOOP3("Teksty", "konfiguracja odczytana z modułu", "65057")},
+    {65058, QT_TRANSLATE_NOOP3("Teksty", "lista pilotów odczytana z modułu", "65058")},
+    {65059, QT_TRANSLATE_NOOP3("Teksty", "dane wysłane do modułu", "65059")},
+    {65060, QT_TRANSLATE_NOOP3("Teksty", "Twoje zmiany", "65060")},
 };
 
 const Entry* Find(int number) {

@@ -2,23 +2,31 @@
 
 void Project::Changed(ProjectChange why, ProjectPart part, bool differs) {
     const bool before = needsave_;
+    bool marks = false;
     switch (why) {
     case ProjectChange::Opened:
     case ProjectChange::Saved:
         needsave_ = false;
+        unsavedCauses_.clear();
         break;
     case ProjectChange::Edited:
-        needsave_ = true;
+        marks = true;
         break;
     case ProjectChange::Read:
     case ProjectChange::Written:
         // What the link brought or sent is not on disk yet.
-        needsave_ = needsave_ || differs;
+        marks = differs;
         break;
     case ProjectChange::Reading:
     case ProjectChange::Arranged:
     case ProjectChange::Marks:
         break;
+    }
+    if (marks) {
+        needsave_ = true;
+        const UnsavedCause cause{why, part};
+        unsavedCauses_.removeAll(cause);
+        unsavedCauses_.prepend(cause);
     }
     emit changed(why, part);
     if (needsave_ != before)

@@ -5,6 +5,7 @@
 #include "status_record.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -26,6 +27,15 @@ enum class ProjectPart { Config = 1, List = 2, Whole = 3 };
 inline bool Touches(ProjectPart changed, ProjectPart part) {
     return (int(changed) & int(part)) != 0;
 }
+
+// A change that left the project with something to save.
+struct UnsavedCause {
+    ProjectChange why;
+    ProjectPart part;
+    bool operator==(const UnsavedCause& other) const {
+        return why == other.why && part == other.part;
+    }
+};
 
 // The project the window works on: the controller's configuration and status, its remote
 // list with the slot and LV bits, and the file it belongs to. Whoever changes it says so
@@ -51,6 +61,9 @@ public:
 
     // Not saved to disk since it was opened or saved.
     bool needsave() const { return needsave_; }
+    // What left something to save since the project was opened or saved, the latest first,
+    // each once: the unsaved-work question names them.
+    const QList<UnsavedCause>& UnsavedCauses() const { return unsavedCauses_; }
 
     // Records a change. `differs` says whether a read or write left the project different
     // from what is on disk (a configuration read that matches changes nothing to save).
@@ -63,4 +76,5 @@ signals:
 
 private:
     bool needsave_ = false;
+    QList<UnsavedCause> unsavedCauses_;
 };

@@ -115,6 +115,15 @@ const std::map<QString, Drawing>& Drawings() {
              p.drawLine(QPointF(10, 10.5), QPointF(11.5, 10.5));
              p.drawLine(QPointF(10, 13.5), QPointF(11.5, 13.5));
          }},
+        {QStringLiteral("connecting"), // the port is open, no controller has answered yet
+         [](QPainter& p) {
+             p.drawRoundedRect(QRectF(2, 9, 6, 6), 1.5, 1.5);
+             p.drawLine(QPointF(0.5, 12), QPointF(2, 12));
+             p.drawRoundedRect(QRectF(16, 9, 6, 6), 1.5, 1.5);
+             p.drawLine(QPointF(22, 12), QPointF(23.5, 12));
+             for (const qreal x : {10.0, 12.0, 14.0})
+                 p.drawPoint(QPointF(x, 12));
+         }},
         {QStringLiteral("conn"),
          [](QPainter& p) {
              p.drawRoundedRect(QRectF(5, 9, 7, 6), 1.5, 1.5);

@@ -9,6 +9,8 @@
 #include "port_list.h"
 #include "remote_list_page.h"
 #include "startup_constants.h"
+#include "status_strip.h"
+#include "status_texts.h"
 #include "text_case.h"
 #include "text_table.h"
 #include "version_info.h"
@@ -64,7 +66,6 @@ TForm1::TForm1(const StartupOptions& options, QWidget* parent)
     : QWidget(parent)
     , options_(options) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(MainWindowTitle());
     resize(MainStyle::ClientWidth, MainStyle::ClientHeight);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -90,6 +91,8 @@ TForm1::TForm1(const StartupOptions& options, QWidget* parent)
     column->setSpacing(0);
     BuildTopBar();
     column->addWidget(Panel1);
+    Label_status = new StatusStrip(this);
+    column->addWidget(Label_status);
     auto* body = new QHBoxLayout;
     body->setSpacing(0);
     column->addLayout(body, 1);
@@ -101,8 +104,10 @@ TForm1::TForm1(const StartupOptions& options, QWidget* parent)
     BuildTestPage();
     BuildLink();
     SetTexts();
-    // Never smaller than the pages' own layouts need: the controls would be cut or overlap.
-    setMinimumSize(column->minimumSize().expandedTo(QSize(800, 560)));
+    // Never smaller than the pages' own layouts and a message of two lines in the strip need:
+    // the controls would be cut or overlap.
+    setMinimumSize((column->minimumSize() + QSize(0, Label_status->TwoLineHeight()))
+                       .expandedTo(QSize(800, 560)));
 
     if (!options_.serviceMode)
         MyPanel_testy->hide();
@@ -158,10 +163,15 @@ void TForm1::BuildTopBar() {
     row->addWidget(Label_ind);
     row->addStretch(1);
 
+    // Closed, connecting (amber), connected (green under the pointer), no answer (red).
     connPictures_[0] = AppIcon(QStringLiteral("disconn"), Qt::white, 20);
     connPictures_[1] = AppIcon(QStringLiteral("disconn"), Qt::white, 20);
-    connPictures_[2] = AppIcon(QStringLiteral("conn"), Qt::white, 20);
-    connPictures_[3] = AppIcon(QStringLiteral("conn1"), Qt::white, 20);
+    connPictures_[2] = AppIcon(QStringLiteral("connecting"), QColor(255, 200, 70), 20);
+    connPictures_[3] = AppIcon(QStringLiteral("connecting"), Qt::white, 20);
+    connPictures_[4] = AppIcon(QStringLiteral("conn"), Qt::white, 20);
+    connPictures_[5] = AppIcon(QStringLiteral("conn1"), Qt::white, 20);
+    connPictures_[6] = AppIcon(QStringLiteral("connecting"), QColor(255, 120, 110), 20);
+    connPictures_[7] = AppIcon(QStringLiteral("connecting"), Qt::white, 20);
 
     MBB_conn = new TMyBitBtn(Panel1);
     MBB_conn->setObjectName(QStringLiteral("MBB_conn"));
@@ -201,6 +211,8 @@ void TForm1::BuildTopBar() {
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
     Gauge1->setFixedHeight(3);
     Gauge1->setTextVisible(false);
+    // Not Qt's reset -1: the activity mark blinks when a transfer moves, not while it waits.
+    Gauge1->setValue(0);
     Gauge1->setStyleSheet(QStringLiteral("QProgressBar { border: 0; background: %1; }"
                                          "QProgressBar::chunk { background: %2; }")
                               .arg(MainStyle::Accent.name(), MainStyle::Lime.name()));
@@ -291,6 +303,7 @@ void TForm1::BuildPages() {
 void TForm1::SetTexts() {
     MBB_WRITE->setToolTip(ResourceText(64823));
     MBB_READ->setToolTip(ResourceText(64822));
+    Label_ind->setToolTip(ResourceText(StatusText::ActivityHint));
     ShowPortFailure(portFailure_);
     MyPanel1->SetCaption(ResourceText(64834));
     MyPanel2->SetCaption(ResourceText(64827));
@@ -333,6 +346,8 @@ void TForm1::ProjectChanged(ProjectChange why, ProjectPart part) {
         configPage->Reload();
     if (Touches(part, ProjectPart::List))
         remotePage->Repaint();
+    // The unsaved mark and the proposed name follow every change.
+    RefreshTitle();
 }
 
 void TForm1::PageControl1Change() {
@@ -355,8 +370,7 @@ void TForm1::RefreshControllerLabel() {
 void TForm1::MarkListPartial(bool partial) {
     listPartial_ = partial;
     Label_partial->setVisible(partial);
-    setWindowTitle(partial ? MainWindowTitle() + QStringLiteral(" \u2013 ") + ResourceText(64928)
-                           : MainWindowTitle());
+    RefreshTitle();
 }
 
 void TForm1::RefreshVersionLabels() {
@@ -371,20 +385,20 @@ void TForm1::RefreshVersionLabels() {
 
 void TForm1::ShowPortFailure(const QString& reason) {
     portFailure_ = reason;
-    const QString hint = ResourceText(64824);
-    MBB_conn->setToolTip(reason.isEmpty() ? hint : hint + QLatin1Char('\n') + reason);
+    MBB_conn->setToolTip(ConnHint());
     RefreshVersionLabels();
 }
 
 void TForm1::Timer1Timer() {
-    if (Comm->Enabled() && connTag_ == 0) {
-        connTag_ = 1;
-        MBB_conn->SetPngImage(connPictures_[2]);
-        MBB_conn->SetPngHImage(connPictures_[3]);
-    } else if (!Comm->Enabled() && connTag_ != 0) {
-        connTag_ = 0;
-        MBB_conn->SetPngImage(connPictures_[0]);
-        MBB_conn->SetPngHImage(connPictures_[1]);
+    const ConnShown shown = Comm->Enabled() ? linkState_ : ConnShown::Closed;
+    if (shown != connTag_) {
+        connTag_ = shown;
+        MBB_conn->SetPngImage(connPictures_[2 * int(shown)]);
+        MBB_conn->SetPngHImage(connPictures_[2 * int(shown) + 1]);
+        MBB_conn->setToolTip(ConnHint());
+        // A closed port or an answering controller leaves nothing standing to say.
+        if (shown != ConnShown::NoAnswer)
+            Label_status->SetStanding(QString());
     }
     if (MBB_conn->text() != PortCaption(Comm)) {
         MBB_conn->hide();

@@ -21,6 +21,7 @@ class QMenu;
 class QProgressBar;
 class QStackedWidget;
 class QTimer;
+class StatusStrip;
 class ConfigPage;
 class RemoteListPage;
 class LinkSession;
@@ -159,12 +160,37 @@ private:
     void HandleStatusAnswer();
     void ToggleActivityMark();
     void ReportListReadFailure();
+    void ReportConfigWriteFailure();
     void FirmwareGuard();
     void SetTexts();
     void ShowProgress(bool shown);
     // Why the port did not open (empty once it did): the connection button's hint and the
     // version label say it.
     void ShowPortFailure(const QString& reason);
+
+    // Whether a controller answers on the open port (main_window_status.cpp). Connected only
+    // once a valid status came since the port opened; no answer once the link gave up first.
+    enum class ConnShown { Closed, Connecting, Connected, NoAnswer };
+    // A valid status arrived: a controller answers.
+    void NoteStatusAnswer(bool valid);
+    // The link gave up an exchange (its own time-outs ran out); `dropped`: queued commands of
+    // the user's went with it.
+    void NoteLinkFailure(bool dropped);
+    void SetLinkState(ConnShown state);
+    // The connection button's hint for what it shows.
+    QString ConnHint() const;
+    QString PortText(int text) const;
+    // Said at once when "Pobierz dane" or "Wyślij dane" queued a command no controller has
+    // answered yet.
+    void SayQueuedUntilAnswer(int waitText);
+    // A transfer was cut: what to check and which button to press again.
+    void SayCut(int text, int button);
+    // A file the user chose was written, or not.
+    void SayFileResult(const QString& fileName, bool saved);
+    // The title: the unsaved mark, the project's file name or proposed name, the program.
+    void RefreshTitle();
+    // The unsaved-work question, naming what changed since the last save.
+    QString UnsavedWorkText() const;
     int RightMenuWidth() const;
     void PlaceRightMenu();
     void SetMenuOpen(bool open);
@@ -255,8 +281,11 @@ private:
     TImageList navSelectedImages_{QSize(25, 25)};
     TImageList menuImages_{QSize(32, 45)};
     QMenu* PM_recent = nullptr;
-    QImage connPictures_[4];
-    int connTag_ = 0;
+    // Normal and hover pictures of each ConnShown, in its order.
+    QImage connPictures_[8];
+    ConnShown connTag_ = ConnShown::Closed;       // what the connection button shows
+    ConnShown linkState_ = ConnShown::Connecting; // while the port is open
+    StatusStrip* Label_status = nullptr;
     bool menuOpen_ = false;
     QString portFailure_;
     bool closingWithoutQuestions_ = false;
@@ -280,6 +309,8 @@ private:
     // What the questions of the write under way decided for its list write.
     bool writeAllRemotes_ = false;
     bool listWriteRunning_ = false; // a list write was started and has not finished
+    bool configWriteRunning_ = false;
+    int listWriteCount_ = 0; // the remotes the list write under way sends
     // The list in memory came from a list read that was cut short.
     bool listPartial_ = false;
     QLabel* Label_partial = nullptr;

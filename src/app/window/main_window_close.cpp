@@ -20,7 +20,7 @@ bool TForm1::FormClose() {
     if (!project_.needsave())
         return true;
     const TMyRes answer =
-        ShowSuperMessage(ResourceText(64798), ResourceText(64768), ResourceText(64770),
+        ShowSuperMessage(ResourceText(64798), UnsavedWorkText(), ResourceText(64770),
                          ResourceText(64769), ResourceText(64838), 2);
     if (answer == _mrBtn0) {
         MP_SaveClick();

@@ -4,6 +4,9 @@
 #include "my_panel.h"
 #include "remote_csv.h"
 #include "safe_save.h"
+#include "settings_store.h"
+#include "status_strip.h"
+#include "status_texts.h"
 #include "text_table.h"
 
 #include <QFileInfo>
@@ -45,8 +48,10 @@ void TForm1::MP_CsvOutClick() {
     if (chosen.isEmpty())
         return;
     QString error;
-    if (!SaveFileSafely(chosen, RemotesToCsv(project_.PltList, CsvBom::With), FileAccess::UserUmask,
-                        &error))
+    const bool saved = SaveFileSafely(chosen, RemotesToCsv(project_.PltList, CsvBom::With),
+                                      FileAccess::UserUmask, &error);
+    SayFileResult(chosen, saved);
+    if (!saved)
         SayAboutFile(chosen, ResourceText(SaveFailedText) + QLatin1Char('\n') + error);
 }
 
@@ -58,14 +63,18 @@ void TForm1::MP_CsvInClick() {
     const QString chosen = AskOpenFileIn(FileKind::Csv, CsvFilter(), QStringLiteral("csv"));
     if (chosen.isEmpty())
         return;
+    const auto refuse = [this, &chosen](const QString& why) {
+        Label_status->Say(ResourceText(StatusText::ImportRefused), StatusStrip::Tone::Failed);
+        SayAboutFile(chosen, why);
+    };
     if (!QFileInfo(chosen).isFile()) {
-        SayAboutFile(chosen, ResourceText(OpenFailedText));
+        refuse(ResourceText(OpenFailedText));
         return;
     }
     // What was wrong and on which line; the list stays as it was.
     const CsvRead read = ReadRemoteCsvFile(chosen);
     if (read.refusal.text != 0) {
-        SayAboutFile(chosen, read.refusal.message);
+        refuse(read.refusal.message);
         return;
     }
     QStringList longNames;
@@ -84,6 +93,7 @@ void TForm1::MP_CsvInClick() {
     if (added > 0) {
         project_.Changed(ProjectChange::Edited, ProjectPart::List);
     }
+    Label_status->Say(CountText(AddedCountText, added), StatusStrip::Tone::Done);
     ShowSuperMessage2(ResourceText(ImportTitle),
                       CountText(ReadCountText, int(read.remotes.size())) + QLatin1Char('\n') +
                           CountText(AddedCountText, added),

@@ -15,12 +15,15 @@
 #include "port_open_failure.h"
 #include "remote_list_page.h"
 #include "settings_dialog.h"
+#include "status_strip.h"
+#include "status_texts.h"
 #include "text_table.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -34,9 +37,18 @@ constexpr int WriteTitle = 64807;
 constexpr int CancelText = 64838;
 constexpr int PartialListQuestion = 64929;
 constexpr int ListWriteCutText = 64930;
+constexpr int ReadButtonText = 64822;
+constexpr int WriteButtonText = 64823;
 
 bool LinkFailed(TState state) {
     return state == _s_err || state == _s_noData || state == _s_end;
+}
+
+// A command of "Pobierz dane" or "Wyślij dane" waits in the queue.
+bool UserCommandQueued(const QList<TMode>& queue) {
+    return std::any_of(queue.cbegin(), queue.cend(), [](TMode mode) {
+        return mode == _m_pltRD || mode == _m_cfgWR || mode == _m_PltWREx;
+    });
 }
 
 // A question of "Wyślij dane": true when the user chose `yes`.
@@ -78,6 +90,8 @@ void TForm1::StopLink() {
         ReportListReadFailure();
     if (listWriteRunning_)
         ReportListWriteFailure();
+    if (configWriteRunning_)
+        ReportConfigWriteFailure();
     if (backupRead_ != _m_none)
         TakeBackupRead(false);
     Link->StopLink();
@@ -121,6 +135,7 @@ void TForm1::MBB_connClick() {
         StopLinkAndClosePort();
         project_.ZVcfg.setReaded(false);
     } else {
+        linkState_ = ConnShown::Connecting;
         Comm->Open();
         ShowPortFailure(Comm->Enabled() ? QString() : PortOpenFailureText(Comm->DeviceName()));
         Comm->DTR(true);
@@ -143,6 +158,7 @@ void TForm1::MBB_READClick() {
     project_.ZVcfg.setReaded(false);
     Queue(_m_stat);
     Queue(_m_pltRD);
+    SayQueuedUntilAnswer(StatusText::ReadWaits);
 }
 
 void TForm1::MBB_WRITEClick() {
@@ -155,10 +171,12 @@ void TForm1::MBB_WRITEClick() {
     writeBits_.clear();
     Queue(_m_cfgWR);
     Queue(_m_PltWREx);
+    SayQueuedUntilAnswer(StatusText::WriteWaits);
 }
 
 void TForm1::ToggleActivityMark() {
-    Label_ind->setText(Label_ind->text().isEmpty() ? QStringLiteral("*") : QString());
+    // A dot, not a star: a star beside a name reads as "not saved".
+    Label_ind->setText(Label_ind->text().isEmpty() ? QStringLiteral("\u25CF") : QString());
 }
 
 void TForm1::ReportListReadFailure() {
@@ -166,6 +184,7 @@ void TForm1::ReportListReadFailure() {
     // The list in memory is incomplete: the next write must not trust it as the controller's.
     project_.PltListSync = false;
     MarkListPartial(true);
+    SayCut(StatusText::ReadCut, ReadButtonText);
     // Said once the link has settled, never from inside the stop itself.
     QTimer::singleShot(0, this, [] {
         ShowSuperMessage2(ResourceText(64827), ResourceText(Teksty::ListReadIncomplete),
@@ -179,19 +198,29 @@ void TForm1::ReportListWriteFailure() {
     // memory is its list, so the next write reads it again for the backup and writes all.
     held_.ForgetList(project_.ZvStatus);
     project_.PltListSync = false;
+    SayCut(StatusText::WriteCut, WriteButtonText);
     QTimer::singleShot(0, this, [] {
         ShowSuperMessage2(ResourceText(WriteTitle), ResourceText(ListWriteCutText),
                           QStringLiteral(" "), ResourceText(64853), 2);
     });
 }
 
+void TForm1::ReportConfigWriteFailure() {
+    configWriteRunning_ = false;
+    SayCut(StatusText::WriteCut, WriteButtonText);
+}
+
 void TForm1::TimerWRTimer() {
     if (!Link->Worker())
         return;
     if (LinkFailed(Link->state.load())) {
+        // A failed configuration write says so itself; any other command of the user's is
+        // dropped with the queue.
+        const bool dropped = !configWriteRunning_ && UserCommandQueued(nextmodeList);
         StopLink();
         Link->state = _s_nil;
         passChecked = false;
+        NoteLinkFailure(dropped);
     }
     if (!Link->Worker()) {
         if (Comm->Enabled())
@@ -235,6 +264,7 @@ void TForm1::TimerWRTimer() {
         if (next == _m_cfgWR) {
             if (GuardWrite()) {
                 PutCommand(QByteArray(1, Cmd::WriteConfig) + project_.ZVcfg.GetData().mid(1));
+                configWriteRunning_ = true;
                 Link->Worker()->SetMode(_m_cfgWR);
             }
         } else if (next == _m_PltWREx) {
@@ -290,6 +320,7 @@ void TForm1::HandleDone() {
                 project_.ZVcfg.setNazwa(project_.ZvStatus.Typstr() + QLatin1Char('_') +
                                         project_.ZvStatus.ZVsn());
             project_.Changed(ProjectChange::Read, ProjectPart::Config, differs);
+            Label_status->Say(ResourceText(StatusText::ConfigRead), StatusStrip::Tone::Done);
         }
         break;
     }
@@ -297,12 +328,16 @@ void TForm1::HandleDone() {
         const QByteArray answer = ReadAnswer();
         if (!answer.isEmpty())
             DiagLog::Log(QStringLiteral("RX: ") + MaskedRecordHex(answer));
+        // The status asked right after the port opened.
+        NoteStatusAnswer(answer.size() == TStatClass::RecordSize && answer[0] == Cmd::ReadStatus);
         break;
     }
     case _m_stat:
         HandleStatusAnswer();
         return;
     case _m_cfgWR: {
+        configWriteRunning_ = false;
+        Label_status->Say(ResourceText(StatusText::ConfigWritten), StatusStrip::Tone::Done);
         held_.RememberConfig(project_.ZVcfg.GetData());
         configPage->SetRawConfigWritten(project_.ZVcfg.GetData());
         const bool differs = project_.ZVcfg.Changed();
@@ -324,6 +359,8 @@ void TForm1::HandleDone() {
         project_.PltListCounted = -1;
         project_.PltListSync = true;
         project_.Changed(ProjectChange::Read, ProjectPart::List);
+        Label_status->Say(CountText(StatusText::RemotesRead, project_.PltList.size()),
+                          StatusStrip::Tone::Done);
         break;
     case _m_pltWR:
     case _m_PltWREx:
@@ -333,6 +370,11 @@ void TForm1::HandleDone() {
         RememberList(LinkRules::ListBits(project_.PltList.Items()), ListRecords());
         project_.PltListSync = true;
         project_.Changed(ProjectChange::Written, ProjectPart::List);
+        // The list write is the second half of "Wyślij dane": only a written configuration
+        // lets the queue go on to it.
+        Label_status->Say(ResourceText(StatusText::ConfigWritten) + QLatin1Char(' ') +
+                              CountText(StatusText::RemotesWritten, listWriteCount_),
+                          StatusStrip::Tone::Done);
         break;
     case _m_RD_LV:
         project_.Plt_LV_List = ReadAnswer().mid(1);
@@ -358,6 +400,7 @@ void TForm1::HandleStatusAnswer() {
     if (project_.ZvStatus.Rx_cng())
         project_.Changed(ProjectChange::Marks, ProjectPart::List);
     ToggleActivityMark();
+    NoteStatusAnswer(project_.ZvStatus.ValidData());
     configPage->RefreshOutputTypes();
     RefreshControllerLabel();
     worker->_done_ = _m_none;
@@ -438,6 +481,10 @@ void TForm1::StartListWrite() {
     project_.PltList = PlannedList();
     project_.Changed(ProjectChange::Arranged, ProjectPart::List);
     PutCommand(LinkRules::ComposeListWrite(project_.PltList.Items(), writeAllRemotes_));
+    const QList<TpilotClass>& planned = project_.PltList.Items();
+    listWriteCount_ = int(std::count_if(planned.cbegin(), planned.cend(), [this](const auto& r) {
+        return writeAllRemotes_ || r.Edited();
+    }));
     listWriteRunning_ = true;
     Link->Worker()->SetMode(_m_PltWREx);
 }

@@ -49,7 +49,9 @@ void TForm1::MP_PdfClick() {
     if (chosen.isEmpty())
         return;
     QString error;
-    if (!WritePrintoutPdf(PrintoutOf(project_), chosen, &error))
+    const bool saved = WritePrintoutPdf(PrintoutOf(project_), chosen, &error);
+    SayFileResult(chosen, saved);
+    if (!saved)
         ShowSuperMessage(QLatin1Char('"') + QFileInfo(chosen).fileName() + QLatin1Char('"'),
                          ResourceText(SaveFailedText) + QLatin1Char('\n') + error,
                          QStringLiteral(" "), QStringLiteral(" "), ResourceText(OkText), 2);

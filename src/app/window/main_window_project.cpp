@@ -127,11 +127,14 @@ bool TForm1::SaveProjectTo(const QString& fileName) {
     if (!SaveProject(fileName, windows_->keys.Fpss, project_.ZVcfg, project_.ZvStatus,
                      project_.PltList, FileAccess::UserUmask, &error)) {
         // A failed save keeps the old file and needsave, and says so and why.
+        SayFileResult(fileName, false);
         Say(Quoted(fileName), ResourceText(64880) + QLatin1Char('\n') + error);
         return false;
     }
+    // The project is that file now: the title and the next proposals name it.
     project_.ZVfilename = fileName;
     project_.Changed(ProjectChange::Saved, ProjectPart::Whole);
+    SayFileResult(fileName, true);
     return true;
 }
 
@@ -229,7 +232,7 @@ bool TForm1::MayRestartProgram() {
 bool TForm1::MayDropUnsavedWork(int title, int goOnCaption) {
     if (!project_.needsave())
         return true;
-    switch (ShowSuperMessage(ResourceText(title), ResourceText(64768), ResourceText(64770),
+    switch (ShowSuperMessage(ResourceText(title), UnsavedWorkText(), ResourceText(64770),
                              ResourceText(goOnCaption), ResourceText(CancelText), 2)) {
     case _mrBtn0:
         return SaveProjectAsked();

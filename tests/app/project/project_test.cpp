@@ -46,6 +46,26 @@ TEST(Project, UnsavedMarkFollowsWhyItChanged) {
     }
 }
 
+// The unsaved-work question names what left something to save: the latest first, each once,
+// and nothing once saved.
+TEST(Project, UnsavedCausesAreWhatMarkedItLatestFirst) {
+    Project project;
+    project.Changed(ProjectChange::Read, ProjectPart::Config);
+    project.Changed(ProjectChange::Read, ProjectPart::List, false); // as on disk already
+    project.Changed(ProjectChange::Edited, ProjectPart::List);
+    project.Changed(ProjectChange::Marks, ProjectPart::List);
+    project.Changed(ProjectChange::Written, ProjectPart::Config, false);
+    EXPECT_EQ(project.UnsavedCauses(),
+              (QList<UnsavedCause>{{ProjectChange::Edited, ProjectPart::List},
+                                   {ProjectChange::Read, ProjectPart::Config}}));
+    project.Changed(ProjectChange::Read, ProjectPart::Config);
+    EXPECT_EQ(project.UnsavedCauses(),
+              (QList<UnsavedCause>{{ProjectChange::Read, ProjectPart::Config},
+                                   {ProjectChange::Edited, ProjectPart::List}}));
+    project.Changed(ProjectChange::Saved, ProjectPart::Whole);
+    EXPECT_TRUE(project.UnsavedCauses().isEmpty());
+}
+
 TEST(Project, PartsTouchWhatTheyName) {
     EXPECT_TRUE(Touches(ProjectPart::Whole, ProjectPart::Config));
     EXPECT_TRUE(Touches(ProjectPart::Whole, ProjectPart::List));

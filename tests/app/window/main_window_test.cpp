@@ -13,7 +13,10 @@
 #include "settings_dialog.h"
 #include "settings_keys.h"
 #include "startup_constants.h"
+#include "status_strip.h"
+#include "status_texts.h"
 #include "text_table.h"
+#include "version_info.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -119,8 +122,19 @@ TEST_F(MainWindowTest, SmallestSizeFitsEveryControlOfTheSettingsPage) {
     EXPECT_GE(form->minimumWidth(), 800);
     EXPECT_GE(form->minimumHeight(), 560);
     const QSize needed = form->SettingsPage()->minimumSizeHint();
-    EXPECT_GE(form->SettingsPage()->width(), needed.width());
-    EXPECT_GE(form->SettingsPage()->height(), needed.height());
+    // With the strip under the top bar too, as long as the longest message the link gives.
+    for (const bool strip : {false, true}) {
+        SCOPED_TRACE(strip ? "with a message of two lines" : "without a message");
+        if (strip)
+            Named<StatusStrip>(form, "Label_status")
+                ->Say(QString::asprintf(qUtf8Printable(ResourceText(StatusText::NoAnswer)),
+                                        "ttyUSB0") +
+                          " " + ResourceText(StatusText::RequestDropped),
+                      StatusStrip::Tone::Failed);
+        QCoreApplication::processEvents();
+        EXPECT_GE(form->SettingsPage()->width(), needed.width());
+        EXPECT_GE(form->SettingsPage()->height(), needed.height());
+    }
 }
 
 TEST_F(MainWindowTest, NavigationShowsPageByTag) {
@@ -345,6 +359,9 @@ TEST_F(MainWindowTest, CloseQuestions) {
         ModalAnswers answers{PressMessageButton(2)};
         EXPECT_FALSE(form->close()) << "Zrezygnuj keeps the window";
         EXPECT_EQ(answers.titles, QStringList{ResourceText(64798)});
+        EXPECT_EQ(answers.texts,
+                  QStringList{ResourceText(64768) + "\n" +
+                              QString::fromUtf8("Zmiany od ostatniego zapisu: Twoje zmiany.")});
     }
     {
         // Unwritten device changes without a live controller ask nothing about them.
@@ -353,6 +370,27 @@ TEST_F(MainWindowTest, CloseQuestions) {
         EXPECT_TRUE(form->close());
         EXPECT_EQ(answers.Given(), 1);
     }
+}
+
+// The title names the project (its file, or the name a first save proposes) with a star
+// while it is not saved.
+TEST_F(MainWindowTest, TitleNamesTheProjectAndStarsUnsavedWork) {
+    auto windows = Create();
+    TForm1* form = windows->Form1;
+    const QString file = store.dir.filePath(QStringLiteral("obiekt.zv"));
+    form->SetFileQuestions(
+        {[&](QWidget*, const QString&, const QString&, const QString&) { return file; }, {}});
+    form->show();
+    const QString program = QString::fromUtf8(" – ") + MainWindowTitle();
+    EXPECT_EQ(form->windowTitle(), MainWindowTitle()) << "nothing to name yet";
+    form->SettingsPage()->Edit_ZVname->setText(QStringLiteral("Brama"));
+    EXPECT_EQ(form->windowTitle(), "*Brama.zv" + program);
+    form->SettingsPage()->Edit_ZVname->setText(QStringLiteral("Brama 1"));
+    EXPECT_EQ(form->windowTitle(), "*Brama 1.zv" + program) << "the proposal follows the name";
+    form->MP_SaveClick();
+    EXPECT_EQ(form->windowTitle(), "obiekt.zv" + program);
+    form->SettingsPage()->Edit_ZVname->setText(QStringLiteral("Brama 2"));
+    EXPECT_EQ(form->windowTitle(), "*obiekt.zv" + program) << "the file keeps its name";
 }
 
 TEST_F(MainWindowTest, SaveFromCloseQuestionKeepsWindowThenClosesQuietly) {

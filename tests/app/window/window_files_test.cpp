@@ -6,6 +6,7 @@
 #include "project_file.h"
 #include "record_builders.h"
 #include "settings_store.h"
+#include "status_texts.h"
 #include "test_files.h"
 #include "text_table.h"
 
@@ -190,6 +191,50 @@ TEST_F(WindowFiles, LongCsvNamesAreCutOnlyWhenTheUserAgrees) {
     EXPECT_EQ(form->CurrentProject().PltList[0].nazwa(), "Brama wjazdowa o");
     EXPECT_EQ(form->CurrentProject().PltList[2].nazwa(), "Furtka od strony");
     EXPECT_TRUE(form->CurrentProject().needsave());
+}
+
+// Every file command says in the strip how it ended, a failure with what to do.
+TEST_F(WindowFiles, FileCommandsSayHowTheyEndedInTheStrip) {
+    form->CurrentProject().PltList.GenerateNewPlt(5001, "Jan");
+    const QByteArray header = "position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8\r\n";
+    const QString fresh = store.dir.filePath("nowe.csv");
+    const QString refused = store.dir.filePath("zle.csv");
+    ASSERT_TRUE(WriteFile(fresh, header + "1,6001,Ola,,,,,,,,\r\n2,6002,Ewa,,,,,,,,\r\n"));
+    ASSERT_TRUE(WriteFile(refused, header + "7,abc,x,,,,,,,,\r\n"));
+    const QString missing = store.dir.filePath("brak/plik");
+    const auto saved = [](const char* name) {
+        return QString::fromUtf8("Zapisano plik „%1”.").arg(QLatin1String(name));
+    };
+    const QString notSaved = ResourceText(StatusText::FileNotSaved);
+    const struct {
+        const char* name;
+        void (TForm1::*command)();
+        QString file;
+        QString said;
+    } rows[] = {
+        {"project saved", &TForm1::MP_SaveClick, store.dir.filePath("obiekt.zv"),
+         saved("obiekt.zv")},
+        {"project not saved", &TForm1::MP_SaveClick, missing + ".zv",
+         QString(notSaved).replace("%s", "plik.zv")},
+        {"CSV exported", &TForm1::MP_CsvOutClick, store.dir.filePath("lista.csv"),
+         saved("lista.csv")},
+        {"CSV not exported", &TForm1::MP_CsvOutClick, missing + ".csv",
+         QString(notSaved).replace("%s", "plik.csv")},
+        {"PDF written", &TForm1::MP_PdfClick, store.dir.filePath("lista.pdf"), saved("lista.pdf")},
+        {"PDF not written", &TForm1::MP_PdfClick, missing + ".pdf",
+         QString(notSaved).replace("%s", "plik.pdf")},
+        {"CSV imported", &TForm1::MP_CsvInClick, fresh, QString::fromUtf8("Dodano 2 nowe piloty.")},
+        {"CSV refused", &TForm1::MP_CsvInClick, refused, ResourceText(StatusText::ImportRefused)},
+    };
+    const auto* strip = Named<QLabel>(form, "Label_status");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        file = row.file;
+        ModalAnswers answers{PressMessageButton(2)}; // the failure's or the import's message
+        (form->*row.command)();
+        EXPECT_TRUE(strip->isVisibleTo(form));
+        EXPECT_EQ(strip->text(), row.said);
+    }
 }
 
 TEST_F(WindowFiles, PdfFromTheWindowHoldsTheRemotes) {

@@ -17,6 +17,7 @@
 #include "settings_keys.h"
 #include "settings_store.h"
 #include "sim_server.h"
+#include "status_texts.h"
 #include "text_table.h"
 #include "window_sim_rig.h"
 
@@ -36,6 +37,11 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+// A numbered text with its one %s filled in.
+QString WithArg(int text, const QString& arg) {
+    return QString::asprintf(qUtf8Printable(ResourceText(text)), qUtf8Printable(arg));
+}
 
 // Presses "Zapisz" on the changes page, keeping its rows.
 ModalAnswers::Answer SaveChanges(QStringList* rows = nullptr) {
@@ -281,6 +287,8 @@ TEST_F(WindowLink, ListReadCutShortReenablesButtonsAndDistrustsTheList) {
     EXPECT_TRUE(Named<TMyBitBtn>(form, "MBB_WRITE")->isEnabled());
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 10s));
     EXPECT_EQ(answers.titles, QStringList{ResourceText(64827)});
+    EXPECT_EQ(Named<QLabel>(form, "Label_status")->text(),
+              WithArg(StatusText::ReadCut, ResourceText(64822)));
     EXPECT_FALSE(form->CurrentProject().PltListSync);
     const auto label = form->findChild<QLabel*>(QStringLiteral("Label_partial"));
     ASSERT_NE(label, nullptr);
@@ -493,7 +501,134 @@ TEST_F(WindowLink, PortHeldByAnotherProgramIsSaidToBeBusy) {
     other.Close();
     form->MBB_connClick();
     EXPECT_TRUE(form->Port()->Enabled());
-    EXPECT_EQ(Named<TMyBitBtn>(form, "MBB_conn")->toolTip(), ResourceText(64824));
+    EXPECT_EQ(Named<TMyBitBtn>(form, "MBB_conn")->toolTip(),
+              ResourceText(64824) + "\n" +
+                  WithArg(StatusText::Connecting, form->Port()->DeviceName()))
+        << "the port's failure gone, its controller not heard yet";
+}
+
+// A port with no controller answering: "connecting" at first, "no answer" with what to check
+// once the link's own exchange gives up, and "connected" only once a controller answers.
+TEST_F(WindowLink, SilentPortSaysNoAnswerAtTheLinksTimeOutAndConnectsOnlyOnceAnswered) {
+    Start(SimStateFrom(
+        R"({"remotes": [{"index": 0, "serial": 1000}, {"index": 1, "serial": 1001}]})"));
+    sim->SetMuted(true);
+    const auto* conn = Named<TMyBitBtn>(form, "MBB_conn");
+    const auto* strip = Named<QLabel>(form, "Label_status");
+    const QImage connected = AppIcon(QStringLiteral("conn"), Qt::white, 20);
+    const QImage closed = AppIcon(QStringLiteral("disconn"), Qt::white, 20);
+    const QString connecting = WithArg(StatusText::Connecting, form->Port()->DeviceName());
+    const QString noAnswer = WithArg(StatusText::NoAnswer, form->Port()->DeviceName());
+    const Clock::Millis opened = lineClock->Now();
+    form->MBB_connClick();
+    ASSERT_TRUE(form->Port()->Enabled());
+    EXPECT_NE(conn->PngImage(), connected) << "an open port is no answering controller";
+    EXPECT_NE(conn->PngImage(), closed);
+    EXPECT_EQ(conn->toolTip(), ResourceText(64824) + "\n" + connecting);
+
+    form->MBB_READClick();
+    EXPECT_TRUE(strip->isVisibleTo(form)) << "said at once, not after the time-outs";
+    EXPECT_EQ(strip->text(), connecting + " " + ResourceText(StatusText::ReadWaits));
+
+    const auto* mark = Named<QLabel>(form, "Label_ind");
+    bool blinked = false;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            blinked = blinked || !mark->text().isEmpty();
+            return conn->toolTip().endsWith(noAnswer);
+        },
+        30s));
+    EXPECT_FALSE(blinked) << "the activity mark blinks with answers only";
+    EXPECT_EQ(mark->toolTip(), ResourceText(StatusText::ActivityHint));
+    EXPECT_LE(lineClock->Now() - opened, 8s) << "when the first exchange gives up, no later";
+    EXPECT_EQ(strip->text(), noAnswer + " " + ResourceText(StatusText::RequestDropped))
+        << "the queued read went with the failed link";
+    EXPECT_TRUE(form->QueueEmpty());
+    EXPECT_NE(conn->PngImage(), connected);
+    EXPECT_NE(conn->PngImage(), closed);
+
+    // Pressed again meanwhile: said at once, and queued as the link queues it.
+    form->MBB_READClick();
+    EXPECT_EQ(strip->text(), noAnswer + " " + ResourceText(StatusText::ReadWaits));
+    EXPECT_FALSE(form->QueueEmpty());
+
+    sim->SetMuted(false);
+    ASSERT_TRUE(WaitFor([&] { return conn->PngImage() == connected; }, 30s));
+    EXPECT_EQ(conn->toolTip(), ResourceText(64824));
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
+    EXPECT_EQ(strip->text(), CountText(StatusText::RemotesRead, 2));
+    EXPECT_EQ(strip->text(), QString::fromUtf8("Odczytano 2 piloty."));
+}
+
+// Each transfer says how it ended in the strip, which goes after a few seconds and then
+// leaves no timer running.
+TEST_F(WindowLink, TransfersSayHowTheyEndedInTheStripForAWhile) {
+    Start(SimStateFrom(
+        R"({"remotes": [{"index": 0, "serial": 1000}, {"index": 1, "serial": 1001}]})"));
+    const auto* strip = Named<QLabel>(form, "Label_status");
+    Connect();
+    EXPECT_EQ(strip->text(), ResourceText(StatusText::ConfigRead))
+        << "why a mere connection leaves the project unsaved";
+    form->MBB_READClick();
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
+    EXPECT_EQ(strip->text(), CountText(StatusText::RemotesRead, 2));
+
+    form->CurrentProject().PltList[1].setNazwa(QStringLiteral("Brama"));
+    form->MBB_WRITEClick();
+    WaitForQueueAndTwoPolls();
+    ASSERT_EQ(Count(Cmd::WriteRemote), 1);
+    EXPECT_EQ(strip->text(), ResourceText(StatusText::ConfigWritten) + " " +
+                                 CountText(StatusText::RemotesWritten, 1));
+
+    auto* shown = Named<QTimer>(form, "TimerStatus");
+    ASSERT_TRUE(shown->isActive());
+    EXPECT_TRUE(shown->isSingleShot());
+    shown->start(0); // its few seconds are over
+    ASSERT_TRUE(WaitFor([&] { return strip->isHidden(); }, 5s));
+    EXPECT_FALSE(shown->isActive());
+}
+
+// A configuration write that gets no answer was silent before: it says so, with what to do.
+TEST_F(WindowLink, ConfigWriteWithoutAnAnswerSaysItWasCut) {
+    Start(SimStateFrom(R"({"remotes": [{"index": 5, "serial": 555}]})"));
+    RegWriteStr(InstallKey(), SettingsKeys::ShowChanges, QStringLiteral("1"));
+    Connect();
+    form->CurrentProject().PltList.GenerateNewPlt(4242);
+    // The controller goes silent while the changes page is open: the write meets no answer.
+    ModalAnswers answers{PressMessageButton(1), [this](QWidget* modal) {
+                             sim->SetMuted(true);
+                             SaveChanges()(modal);
+                         }};
+    form->MBB_WRITEClick();
+    const QString cut = WithArg(StatusText::WriteCut, ResourceText(64823));
+    ASSERT_TRUE(WaitFor([&] { return Named<QLabel>(form, "Label_status")->text() == cut; }, 30s));
+    EXPECT_EQ(answers.Given(), 2);
+    EXPECT_GE(Count(Cmd::WriteConfig), 1);
+    EXPECT_EQ(Count(Cmd::WriteRemote), 0);
+}
+
+// Connecting changed the project: the question says that is what would be lost, and
+// later changes come first.
+TEST_F(WindowLink, UnsavedWorkQuestionNamesWhatChangedLatestFirst) {
+    Start(SimStateFrom(R"({"config": {"name": "Brama"}, "remotes": [{"index": 0, "serial": 7}]})"));
+    Connect();
+    ASSERT_TRUE(form->CurrentProject().needsave());
+    ModalAnswers answers{PressMessageButton(2)};
+    EXPECT_FALSE(form->MayRestartProgram());
+    form->MBB_READClick();
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
+    form->show();
+    form->SettingsPage()->Edit_ZVname->setText(QStringLiteral("Brama 2"));
+    answers.Add(PressMessageButton(2));
+    EXPECT_FALSE(form->MayRestartProgram());
+    const QString unsaved = ResourceText(64768) + "\n";
+    EXPECT_EQ(answers.texts,
+              (QStringList{unsaved + WithArg(StatusText::UnsavedBecause,
+                                             ResourceText(StatusText::CauseConfigRead)),
+                           unsaved + WithArg(StatusText::UnsavedBecause,
+                                             QString::fromUtf8("Twoje zmiany, lista pilotów "
+                                                               "odczytana z modułu, konfiguracja "
+                                                               "odczytana z modułu"))}));
 }
 
 // Each point where the user can still say no: the controller keeps what it held and no
@@ -686,6 +821,8 @@ TEST_F(WindowLink, CutListWriteIsSaidAndTheNextBackupHoldsTheMix) {
     sim->SetMuted(true);
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 2; }, 30s));
     EXPECT_EQ(answers.texts, QStringList{ResourceText(64930)});
+    EXPECT_EQ(Named<QLabel>(form, "Label_status")->text(),
+              WithArg(StatusText::WriteCut, ResourceText(64823)));
     sim->SetMuted(false);
     ASSERT_TRUE(WaitFor([&] { return form->PasswordChecked(); }, 30s));
     const QMap<int, uint32_t> held = ControllerRemotes();
