@@ -30,3 +30,11 @@ QString FirstLetterUp(const QString& text) {
 QString UpperCase(const QString& text) {
     return CurrentLocale().toUpper(text);
 }
+
+QCollator NameCollator() {
+    QCollator collator(CurrentLocale());
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setIgnorePunctuation(true); // "Pilot    2" (a default name) before "Pilot 10"
+    return collator;
+}
