@@ -535,11 +535,10 @@ TEST_F(PageTest, FiltrujShowsOnlyTheMatchingRemotesAsTheBoxIsTyped) {
     EXPECT_TRUE(page->findChild<QLabel*>("Label_search")->isVisible()) << "nothing matches";
 
     typed("bra");
-    emit page->SG_plt->horizontalHeader()->sectionClicked(ColSn);
-    emit page->SG_plt->horizontalHeader()->sectionClicked(ColSn); // 8170 is now the first row
+    emit page->SG_plt->horizontalHeader()->sectionClicked(ColName); // "Garaż" now last
     EXPECT_EQ(shown(), std::make_pair(QList<uint32_t>{8170, 7000}, 0)) << "after a sort too";
 
-    EXPECT_EQ(typed(""), std::make_pair(QList<uint32_t>{8170, 7100, 7000}, DataRows - 3));
+    EXPECT_EQ(typed(""), std::make_pair(QList<uint32_t>{8170, 7000, 7100}, DataRows - 3));
     typed("gar");
     filter->setChecked(false);
     EXPECT_EQ(shown().second, DataRows - 3) << "off again: everything shows";
