@@ -306,8 +306,10 @@ void RemoteListPage::ShowSearchNote(bool shown) {
     if (shown == !Label_search->isHidden())
         return;
     // Inside the box, between the text and the clear mark; the text keeps clear of it.
-    const int room = shown ? Label_search->width() + 4 : 0;
-    EditSR->setTextMargins(0, 0, room, 0);
+    QMargins margins = EditSR->textMargins();
+    const int room = Label_search->width() + 4;
+    margins.setRight(std::max(0, margins.right() + (shown ? room : -room)));
+    EditSR->setTextMargins(margins);
     if (shown) {
         const auto* clear = EditSR->findChild<QToolButton*>();
         const int right = clear ? clear->geometry().left() : EditSR->width();
@@ -404,9 +406,12 @@ void RemoteListPage::SortBy(int column) {
     const int position =
         current.isValid() && HoldsRemote(list_, current.row()) ? list_[current.row()].idx() : -1;
     list_.SortList(list_.sortType, list_.sortDescending);
-    for (int i = 0; position >= 0 && i < list_.size(); ++i)
-        if (list_[i].idx() == position)
-            SelectCell(i, SelectedColumn());
+    const auto& items = list_.Items();
+    const auto moved = std::find_if(items.begin(), items.end(), [position](const TpilotClass& r) {
+        return r.idx() == position;
+    });
+    if (position >= 0 && moved != items.end())
+        SelectCell(int(moved - items.begin()), SelectedColumn());
     Repaint();
 }
 

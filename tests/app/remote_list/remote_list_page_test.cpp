@@ -465,6 +465,7 @@ TEST_F(PageTest, SearchSaysWhenNothingMatchesAndCentresItsHit) {
     QLabel* note = page->findChild<QLabel*>("Label_search");
     ASSERT_TRUE(note);
     page->SelectCell(3, ColName);
+    const QMargins margins = page->EditSR->textMargins();
 
     page->EditSR->setText("xyz");
     QTest::keyClick(page->EditSR, Qt::Key_Return);
@@ -475,9 +476,12 @@ TEST_F(PageTest, SearchSaysWhenNothingMatchesAndCentresItsHit) {
     ASSERT_TRUE(clear);
     EXPECT_TRUE(page->EditSR->rect().contains(note->geometry()));
     EXPECT_LE(note->geometry().right(), clear->geometry().left()) << "clear of the clear mark";
+    EXPECT_GE(page->EditSR->textMargins().right(), margins.right() + note->width())
+        << "the text keeps clear of the note";
 
     QTest::keyClick(page->EditSR, Qt::Key_Backspace);
     EXPECT_FALSE(note->isVisible()) << "the note goes as the text changes";
+    EXPECT_EQ(page->EditSR->textMargins(), margins);
 
     page->EditSR->setText("szukany");
     page->MBB_searchClick();

@@ -66,9 +66,9 @@ int main(int argc, char* argv[]) {
                         header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     };
-    clickHeader(2);
+    clickHeader(PltGrid::ColName);
     Save(&page, out, "sorted_by_name.png");
-    clickHeader(2);
+    clickHeader(PltGrid::ColName);
     Save(&page, out, "sorted_by_name_again.png");
 
     page.EditSR->setText(QStringLiteral("xyz"));
@@ -80,18 +80,17 @@ int main(int argc, char* argv[]) {
     Save(&page, out, "filtered.png");
     page.EditSR->clear();
 
-    page.SelectCell(1, 2);
+    page.SelectCell(1, PltGrid::ColName);
     QTest::keyClick(page.SG_plt, Qt::Key_F2);
     if (auto* line = qobject_cast<QLineEdit*>(page.SG_plt->focusWidget())) {
         line->selectAll();
-        for (const QChar c : QString::fromUtf8("Brama wjazdowa główna"))
-            QTest::keyClick(line, c.isLetter() && c.unicode() > 127 ? 'l' : c.toLatin1());
+        QTest::keyClicks(line, "Brama wjazdowa glowna"); // more than the 16 that fit
         Save(&page, out, "name_editor.png");
         QTest::keyClick(line, Qt::Key_Escape);
     }
 
     SaveMessage(out, "key_refused.png", [&] {
-        page.SelectCell(0, 3);
+        page.SelectCell(0, PltGrid::ColKey1);
         QTest::keyClick(page.SG_plt, Qt::Key_F2);
         if (auto* line = qobject_cast<QLineEdit*>(page.SG_plt->focusWidget())) {
             line->selectAll();
