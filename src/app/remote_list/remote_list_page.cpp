@@ -410,8 +410,8 @@ void RemoteListPage::SortBy(int column) {
     const auto moved = std::find_if(items.begin(), items.end(), [position](const TpilotClass& r) {
         return r.idx() == position;
     });
-    if (position >= 0 && moved != items.end())
-        SelectCell(int(moved - items.begin()), SelectedColumn());
+    if (position >= 0 && moved != items.end() && moved - items.begin() != current.row())
+        SelectCell(int(moved - items.begin()), current.column());
     Repaint();
 }
 
