@@ -8,12 +8,15 @@ static constexpr auto kAnsiCodePage = QStringConverter::System;
 #endif
 
 QString AnsiToText(const QByteArray& bytes) {
+    // Made once per thread: opening a converter costs more than decoding a 16-byte name,
+    // and the grid decodes every name it paints or sorts.
 #ifdef Q_OS_WIN
-    QStringDecoder decoder(kAnsiCodePage);
+    thread_local QStringDecoder decoder(kAnsiCodePage);
 #else
-    QStringDecoder decoder("windows-1250");
+    thread_local QStringDecoder decoder("windows-1250");
 #endif
-    return decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
+    decoder.resetState();
+    return decoder.isValid() ? QString(decoder.decode(bytes)) : QString::fromLatin1(bytes);
 }
 
 QByteArray TextToAnsi(const QString& text) {

@@ -19,6 +19,12 @@ inline QString OutputTitle(int nr) {
     return ResourceText(Outputs[nr - 1]);
 }
 
+// The number people know a position (0..1023) by, wherever it is shown: the grid's "Lp.",
+// the add-remotes window, the changes page and the printed list count from 1.
+inline int ShownPosition(int position) {
+    return position + 1;
+}
+
 // "Prz. k" for keys 1 to 8.
 inline QString KeyTitle(int key) {
     return QString::asprintf(qUtf8Printable(ResourceText(KeyColumn)), key);

@@ -30,3 +30,16 @@ QString FirstLetterUp(const QString& text) {
 QString UpperCase(const QString& text) {
     return CurrentLocale().toUpper(text);
 }
+
+const QCollator& NameCollator() {
+    // Kept per thread and language: opening a collator takes longer than sorting a list.
+    thread_local QCollator collator(QLocale::c());
+    const QLocale locale = CurrentLocale();
+    if (collator.locale() != locale) {
+        collator = QCollator(locale);
+        collator.setNumericMode(true);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        collator.setIgnorePunctuation(true); // "Pilot    2" (a default name) before "Pilot 10"
+    }
+    return collator;
+}

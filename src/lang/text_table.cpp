@@ -249,6 +249,29 @@ const Entry entries[] = {
                 "Teksty", "Plik zapisany innym kluczem pliku albo niebędący projektem.", "64996")},
     {64997, QT_TRANSLATE_NOOP3("Teksty", "Plik jest uszkodzony.", "64997")},
     {64998, QT_TRANSLATE_NOOP3("Teksty", "Brak dostępu do pliku.", "64998")},
+    {65011, QT_TRANSLATE_NOOP3("Teksty", "Nie znaleziono", "65011")},
+    {65012, QT_TRANSLATE_NOOP3("Teksty", "filtruj", "65012")},
+    {65013,
+     QT_TRANSLATE_NOOP3(
+         "Teksty", "Pokazuj tylko piloty, których numer seryjny lub nazwa zawiera szukany tekst",
+         "65013")},
+    {65014, QT_TRANSLATE_NOOP3("Teksty",
+                               "Moduł %s nie ma wyjść: %s. Dostępne wyjścia: %s. Przycisk "
+                               "zachowuje dotychczasowe wyjścia.",
+                               "65014")},
+    {65015, QT_TRANSLATE_NOOP3("Teksty", "Nazwa: najwyżej %d znaków", "65015")},
+    {65016, QT_TRANSLATE_NOOP3(
+                "Teksty", "Nazwa może mieć najwyżej %d znaków: nadmiarowych znaków nie przyjęto.",
+                "65016")},
+    {65017,
+     QT_TRANSLATE_N_NOOP3("Teksty",
+                          "Do usunięcia oznaczono %n pilotów: ich miejsca zwolnią się przy "
+                          "zapisie do modułu („%s”). Potem można dodać nowe piloty.",
+                          "65017"),
+     "Do usunięcia oznaczono %n pilota: jego miejsce zwolni się przy zapisie do modułu („%s”). "
+     "Potem można dodać nowe piloty.",
+     "Do usunięcia oznaczono %n piloty: ich miejsca zwolnią się przy zapisie do modułu („%s”). "
+     "Potem można dodać nowe piloty."},
     {65026, QT_TRANSLATE_NOOP3("Teksty", "Ostatnie projekty", "65026")},
     {65027,
      QT_TRANSLATE_NOOP3("Teksty", "Pliku %s już nie ma. Usunięto go z listy ostatnich projektów.",

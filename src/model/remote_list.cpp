@@ -1,8 +1,12 @@
 #include "remote_list.h"
 
 #include "default_remote_name.h"
+#include "text_case.h"
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -10,12 +14,18 @@ constexpr int MaxShortString = 255;
 constexpr int KeyCount = 8;
 constexpr int DefaultKeys = 4;
 
-// The name field up to its first zero byte, viewed in place: sorting compares thousands.
-QByteArrayView NameBytes(const QByteArray& record) {
-    const QByteArrayView field =
-        QByteArrayView(record).sliced(TpilotClass::NameOffset, TpilotClass::NameSize);
-    const qsizetype end = field.indexOf('\0');
-    return end < 0 ? field : field.first(end);
+template <typename T> int Compare(const T& a, const T& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// The names' sort keys, made once per sort: a collator compares thousands of times.
+std::vector<QCollatorSortKey> NameKeys(const QList<TpilotClass>& items) {
+    const QCollator collator = NameCollator();
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(items.size()));
+    for (const TpilotClass& remote : items)
+        keys.push_back(collator.sortKey(remote.nazwa()));
+    return keys;
 }
 
 } // namespace
@@ -106,23 +116,36 @@ void PltList::Renumber() {
     SortList(QString());
     for (int i = 0; i < items.size(); ++i)
         items[i].SetIndex(uint16_t(i));
-    SortList(sortType);
+    SortList(sortType, sortDescending);
 }
 
-void PltList::SortList(const QString& key) {
+void PltList::SortList(const QString& key, bool descending) {
+    std::vector<QCollatorSortKey> names;
+    std::function<int(int, int)> primary;
     if (key == QLatin1String("sn")) {
-        std::sort(items.begin(), items.end(),
-                  [](const TpilotClass& a, const TpilotClass& b) { return a.sn() < b.sn(); });
+        primary = [this](int a, int b) { return Compare(items[a].sn(), items[b].sn()); };
     } else if (key == QLatin1String("name")) {
-        std::sort(items.begin(), items.end(), [](const TpilotClass& a, const TpilotClass& b) {
-            const QByteArray da = a.GetData();
-            const QByteArray db = b.GetData();
-            return NameBytes(da) < NameBytes(db);
-        });
+        names = NameKeys(items);
+        primary = [&names](int a, int b) { return names[size_t(a)].compare(names[size_t(b)]); };
     } else {
-        std::sort(items.begin(), items.end(),
-                  [](const TpilotClass& a, const TpilotClass& b) { return a.idx() < b.idx(); });
+        primary = [this](int a, int b) { return Compare(items[a].idx(), items[b].idx()); };
     }
+    std::vector<int> order(size_t(items.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int by = primary(a, b);
+        if (by != 0)
+            return descending ? by > 0 : by < 0;
+        return items[a].idx() < items[b].idx();
+    });
+    QList<TpilotClass> sorted;
+    sorted.reserve(items.size());
+    for (int i : order)
+        sorted.append(std::move(items[i]));
+    items = std::move(sorted);
+    const auto pattern = std::find(order.begin(), order.end(), Defidx);
+    if (pattern != order.end())
+        Defidx = int(pattern - order.begin());
 }
 
 bool PltList::AnyEdited() const {

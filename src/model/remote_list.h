@@ -30,8 +30,9 @@ public:
 
     // List index of the pattern remote.
     int Defidx = 0;
-    // "", "sn" or "name": the order the list is kept in.
+    // "", "sn" or "name": the order the list is kept in, descending when sortDescending.
     QString sortType;
+    bool sortDescending = false;
 
     // Adds a remote at the next free position with the pattern's keys (or keys 1 to 4)
     // and returns its list index; -1 when the list is full. An empty name gives
@@ -46,8 +47,11 @@ public:
     // -1 when the list is full; renumbers when the highest position leaves no room.
     int NextFreePosition();
     void RemoveEmpty();
+    // Positions 0, 1, 2 ... in the old position order; the list keeps its sort order.
     void Renumber();
-    void SortList(const QString& key);
+    // By position (""), serial number ("sn") or name ("name": letters without case, digit
+    // runs as numbers); equal keys by position. The pattern stays the same remote.
+    void SortList(const QString& key, bool descending = false);
     bool AnyEdited() const;
 
 private:

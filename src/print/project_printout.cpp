@@ -116,7 +116,7 @@ void InsertRemotes(QTextCursor& cursor, const PltList& remotes) {
 
     for (int i = 0; i < shown.size(); ++i) {
         const TpilotClass& remote = *shown[i];
-        SetCell(table, i + 1, 0, QString::number(remote.idx()));
+        SetCell(table, i + 1, 0, QString::number(ListTexts::ShownPosition(remote.idx())));
         SetCell(table, i + 1, 1, QString::number(remote.sn()));
         SetCell(table, i + 1, 2, remote.nazwa().trimmed());
         for (int k = 0; k < KeyCount; ++k)

@@ -1,5 +1,6 @@
 #include "remote_list.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +105,68 @@ TEST(RemoteList, RemoveEmptyRenumberAndSortKeepTheSortType) {
     EXPECT_EQ(list[0].sn(), 10u);
     list.SortList("");
     EXPECT_EQ(Positions(list), QList<int>({0, 1, 2}));
+}
+
+QStringList Names(const PltList& list) {
+    QStringList out;
+    for (const TpilotClass& remote : list.Items())
+        out.append(remote.nazwa());
+    return out;
+}
+
+// Names sort as people read them: digit runs as numbers, letters without case and in their
+// alphabet's order; equal names stay in position order whichever way the list is sorted.
+TEST(RemoteList, NamesSortAsPeopleReadThem) {
+    struct Case {
+        QStringList names; // at positions 0, 1, 2 ...
+        QStringList ascending;
+    };
+    const Case cases[] = {
+        {{"Pilot 10", "Pilot 2", "pilot 1", "Pilot    3 "},
+         {"pilot 1", "Pilot 2", "Pilot    3 ", "Pilot 10"}},
+        {{"Garaż 12b", "Garaż 9", "garaż 100"}, {"Garaż 9", "Garaż 12b", "garaż 100"}},
+        {{"Łukasz", "Marek", "Lucyna", "Ludwik"}, {"Lucyna", "Ludwik", "Łukasz", "Marek"}},
+    };
+    for (const Case& c : cases) {
+        PltList list;
+        for (int i = 0; i < c.names.size(); ++i)
+            AddAt(list, i, uint32_t(100 + i), c.names[i]);
+        list.SortList("name");
+        EXPECT_EQ(Names(list), c.ascending);
+        list.SortList("name", true);
+        QStringList descending = c.ascending;
+        std::reverse(descending.begin(), descending.end());
+        EXPECT_EQ(Names(list), descending);
+    }
+
+    PltList twins;
+    for (int position : {3, 1, 2})
+        AddAt(twins, position, uint32_t(position), "Brama");
+    twins.SortList("name", true);
+    EXPECT_EQ(Positions(twins), QList<int>({1, 2, 3})) << "equal names by position";
+}
+
+TEST(RemoteList, SortKeepsThePatternAndRenumberKeepsTheDirection) {
+    PltList list;
+    AddAt(list, 0, 30, "Celina");
+    AddAt(list, 4, 10, "Adam");
+    AddAt(list, 2, 20, "Bogdan");
+    list.Defidx = 2; // Bogdan
+    const auto pattern = [&] { return list[list.Defidx].nazwa(); };
+    for (const char* key : {"sn", "name", ""}) {
+        for (bool descending : {false, true}) {
+            list.SortList(key, descending);
+            EXPECT_EQ(pattern(), "Bogdan") << key << descending;
+        }
+    }
+    EXPECT_EQ(Positions(list), QList<int>({4, 2, 0}));
+
+    list.sortType = "sn";
+    list.sortDescending = true;
+    list.Renumber();
+    EXPECT_EQ(Names(list), QStringList({"Celina", "Bogdan", "Adam"}));
+    EXPECT_EQ(Positions(list), QList<int>({0, 1, 2}));
+    EXPECT_EQ(pattern(), "Bogdan");
 }
 
 TEST(RemoteList, AnyEditedComparesWithTheBackup) {

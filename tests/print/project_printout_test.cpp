@@ -88,7 +88,7 @@ TEST_F(Printout, RemotesInPositionOrderOverPagesThatEachOpenWithTheHeaderRow) {
     EXPECT_EQ(CellText(table, 0, 1), "nr seryjny");
     std::vector<int> positions;
     for (int row = 1; row < table->rows(); ++row) {
-        const int position = CellText(table, row, 0).toInt();
+        const int position = CellText(table, row, 0).toInt() - 1; // counted from 1, as "Lp."
         EXPECT_EQ(CellText(table, row, 1), QString::number(FirstSerial + position));
         EXPECT_EQ(CellText(table, row, 2), QStringLiteral("Pilot %1").arg(position));
         positions.push_back(position);

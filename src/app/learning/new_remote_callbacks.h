@@ -6,7 +6,8 @@
 
 // What the add-remotes dialog asks of the remote list while it is open.
 struct NewRemoteCallbacks {
-    // List index of the remote with this serial number; 1024 when none, 0xFFFF for 0.
+    // Position of the remote with this serial number in the list; 1024 when none, 0xFFFF
+    // for 0.
     std::function<uint16_t(uint32_t sn)> IsUniqueSN;
     // Takes the latest learn notice: the controller position (left as it was without a
     // notice) and the serial number (0 without one); count is the number of remotes.

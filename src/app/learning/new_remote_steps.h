@@ -69,7 +69,7 @@ private:
     void Refuse(const QString& message);
     void WaitForRemoteStep();
     void WaitForSecondPressStep();
-    // Index of the remote: the controller's, else the list's.
+    // Position of the remote: the controller's, else the list's.
     uint16_t Locate(uint16_t index, uint32_t sn) const;
 
     const NewRemoteCallbacks& callbacks_;

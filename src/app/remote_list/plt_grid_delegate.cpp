@@ -1,10 +1,9 @@
 #include "plt_grid_delegate.h"
 
-#include "field_rules.h"
 #include "plt_grid_rules.h"
+#include "plt_name_editor.h"
 #include "plt_pictures.h"
 #include "plt_table_model.h"
-#include "remote_record.h"
 #include "shade_color.h"
 
 #include <QLineEdit>
@@ -68,15 +67,14 @@ void PltGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 
 QWidget* PltGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                        const QModelIndex& index) const {
-    auto* editor = new QLineEdit(parent);
+    const int column = index.column();
+    auto* editor = column == ColName ? new PltNameEditor(parent) : new QLineEdit(parent);
     editor->setFrame(false);
     editor->setFont(option.font);
-    editor->setTextMargins(TextLeft - 2, 0, 0, 0);
-    const int column = index.column();
-    if (column == ColName) {
-        editor->setMaxLength(TpilotClass::NameSize);
-        AcceptAnsiOnly(editor);
+    if (auto* name = qobject_cast<PltNameEditor*>(editor)) {
+        editor->setTextMargins(TextLeft - 2, 0, name->CounterWidth(), 0);
     } else {
+        editor->setTextMargins(TextLeft - 2, 0, 0, 0);
         editor->setValidator(
             new QRegularExpressionValidator(QRegularExpression(EditPattern(column)), editor));
     }
@@ -94,5 +92,7 @@ void PltGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 
 void PltGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                            const QModelIndex&) const {
-    editor->setGeometry(option.rect);
+    // The name's counter takes room of its own, over the next cell while editing.
+    const auto* name = qobject_cast<PltNameEditor*>(editor);
+    editor->setGeometry(option.rect.adjusted(0, 0, name ? name->CounterWidth() : 0, 0));
 }

@@ -4,7 +4,8 @@
 
 // Paints the cells of the remote grid: background and ink from the model, the text 4
 // pixels from the left and 2 from the top (centred in the first column), the battery
-// picture and the pattern's check mark; edits through a flat line editor.
+// picture and the pattern's check mark; edits through a flat line editor (the name's with
+// its counter of characters).
 class PltGridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "plt_grid_rules.h"
 
+#include "list_texts.h"
 #include "remote_list.h"
 #include "shade_color.h"
 #include "slot_bits.h"
@@ -17,6 +18,14 @@ constexpr int LastKeyLightening = 50;
 
 bool IsKey(int column) {
     return column >= ColKey1 && column <= ColKey6;
+}
+
+bool SerialHolds(const TpilotClass& remote, const QString& text) {
+    return remote.SnStr().contains(text);
+}
+
+bool NameHolds(const TpilotClass& remote, const QString& upperText) {
+    return remote.nazwa().toUpper().contains(upperText);
 }
 
 } // namespace
@@ -123,7 +132,7 @@ QString CellText(const Sources& s, int row, int column) {
     const TpilotClass& remote = s.list[row];
     switch (column) {
     case ColNo: {
-        QString text = QString::asprintf("%4d", row + 1);
+        QString text = QString::asprintf("%4d", ListTexts::ShownPosition(remote.idx()));
         if (s.slotBits.size() == SlotBits::ListBytes && SlotBits::Test(s.slotBits, remote.idx()))
             text += QLatin1Char('.');
         return text;
@@ -174,6 +183,26 @@ uint32_t ParseTypedSerial(const QString& text) {
     return ok && value <= MaxTypedSerial ? uint32_t(value) : 0;
 }
 
+QString MissingOutputs(const QString& text, int outputs) {
+    QStringList missing;
+    for (const QChar c : text) {
+        const int output = c.digitValue();
+        const QString number(c);
+        if (c.isDigit() && (output < 1 || output > outputs) && !missing.contains(number))
+            missing.append(number);
+    }
+    return missing.join(QStringLiteral(", "));
+}
+
+QString OutputRange(int outputs) {
+    return outputs <= 1 ? QStringLiteral("1") : QStringLiteral("1\u2013%1").arg(outputs);
+}
+
+bool Matches(const PltList& list, int row, const QString& text) {
+    return HoldsRemote(list, row) &&
+           (SerialHolds(list[row], text) || NameHolds(list[row], text.toUpper()));
+}
+
 SearchHit SearchStep(const PltList& list, const QString& text, int selectedRow, int currentColumn,
                      SearchMemory& memory) {
     SearchHit hit;
@@ -187,12 +216,12 @@ SearchHit SearchStep(const PltList& list, const QString& text, int selectedRow, 
     const QString upper = text.toUpper();
     for (int n = 0; n < count; ++n) {
         i = (start + n) % count;
-        if (memory.column != ColSn && list[i].SnStr().contains(text)) {
+        if (memory.column != ColSn && SerialHolds(list[i], text)) {
             hit = {i, ColSn};
             break;
         }
         memory.column = -1;
-        if (list[i].nazwa().toUpper().contains(upper)) {
+        if (NameHolds(list[i], upper)) {
             hit = {i, ColName};
             break;
         }

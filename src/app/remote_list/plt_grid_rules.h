@@ -11,7 +11,8 @@ class QByteArray;
 
 // The rules of the remote grid that need no display: columns, cell texts and colours,
 // which rows may be selected, the search step, the selection after a delete and the
-// typed serial number. Rows here are list indexes (data row r of the grid is index r - 1).
+// typed serial number. Rows here are list indexes (data row r of the grid is index r - 1);
+// "Lp." shows a remote's position as people count it (ListTexts::ShownPosition).
 namespace PltGrid {
 
 enum Column : int {
@@ -82,6 +83,16 @@ QColor CellInk(const Sources& s, int row);
 
 // A number typed into the serial number column; 0 for no number or one above the limit.
 uint32_t ParseTypedSerial(const QString& text);
+
+// The outputs a key's text names that a controller with `outputs` outputs lacks, as typed
+// and once each ("5, 9" for "59" on a ZV-4); empty when it has them all.
+QString MissingOutputs(const QString& text, int outputs);
+// The outputs a controller has: "1" or "1–n".
+QString OutputRange(int outputs);
+
+// The remote at `row` holds the text in its serial number, or in its name in any letter
+// case: what the search finds and what the filter keeps showing.
+bool Matches(const PltList& list, int row, const QString& text);
 
 // The two search memories of the page.
 struct SearchMemory {

@@ -17,8 +17,12 @@ constexpr int CaptionEdge = 2; // least gap between a caption and its column's e
 constexpr int BarSpacing = 8;
 constexpr int BarSlots = 3;
 constexpr int DoubleSymbolShift = 7;
+constexpr int ArrowHalfWidth = 4;
+constexpr int ArrowHeight = 4;
+constexpr int ArrowTop = 3;
 const QColor GridLine(224, 224, 224);
 const QColor CaptionInk(40, 40, 40);
+const QColor ArrowInk(96, 96, 96);
 
 } // namespace
 
@@ -55,6 +59,8 @@ void PltHeaderView::paintSection(QPainter* painter, const QRect& rect, int logic
                           bars[slot]);
     }
     PaintKeySymbols(painter, rect, logicalIndex);
+    if (logicalIndex == SortColumn(list_.sortType))
+        PaintSortArrow(painter, rect);
     painter->restore();
 }
 
@@ -108,4 +114,17 @@ void PltHeaderView::PaintKeySymbols(QPainter* painter, const QRect& rect, int co
     } else {
         at(symbols_[size_t(column - ColKey1)], 0);
     }
+}
+
+// A chevron centred above the caption: up for the ascending order, down for descending.
+void PltHeaderView::PaintSortArrow(QPainter* painter, const QRect& rect) const {
+    const qreal x = rect.left() + rect.width() / 2.0;
+    const qreal tip =
+        list_.sortDescending ? rect.top() + ArrowTop + ArrowHeight : rect.top() + ArrowTop;
+    const qreal base =
+        list_.sortDescending ? rect.top() + ArrowTop : rect.top() + ArrowTop + ArrowHeight;
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(ArrowInk, 1.2));
+    painter->drawPolyline(QPolygonF{QPointF(x - ArrowHalfWidth, base), QPointF(x, tip),
+                                    QPointF(x + ArrowHalfWidth, base)});
 }

@@ -6,8 +6,8 @@
 class PltList;
 
 // The header row of the remote grid, 38 pixels high on cream: the captions (the one of
-// the column that sets the order in bold), the key symbols of columns 3 to 8 and the
-// colour bars of columns 3 to 6.
+// the column that sets the order in bold, with the order's arrow above it), the key symbols
+// of columns 3 to 8 and the colour bars of columns 3 to 6.
 class PltHeaderView : public QHeaderView {
     Q_OBJECT
 public:
@@ -27,6 +27,7 @@ private:
     QString Caption(int logicalIndex) const;
     QFont CaptionFont(int logicalIndex) const;
     void PaintKeySymbols(QPainter* painter, const QRect& rect, int column) const;
+    void PaintSortArrow(QPainter* painter, const QRect& rect) const;
 
     const PltList& list_;
     std::array<QImage, 5> symbols_; // "o", "oo", "p", "t", "pp"

@@ -96,6 +96,13 @@ bool PltTableModel::setData(const QModelIndex& index, const QVariant& value, int
     if (!HoldsRemote(list_, row))
         return false;
     TpilotClass& remote = list_[row];
+    if (column >= ColKey1) {
+        const QString missing = MissingOutputs(text, remote.MxOuts());
+        if (!missing.isEmpty()) {
+            emit KeyRefused(missing, remote.MxOuts());
+            return false;
+        }
+    }
     if (column == ColSn) {
         emit MemoLine(QStringLiteral("SetEditText: ") + text);
         remote.setSn(ParseTypedSerial(text));

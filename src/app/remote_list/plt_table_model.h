@@ -20,7 +20,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // SG_pltSetEditText: a serial number typed into the row after the last remote creates
-    // a remote there; the record takes the text of the column.
+    // a remote there; the record takes the text of the column. A key naming an output the
+    // controller lacks is refused and keeps its outputs.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     // Every cell may have changed.
@@ -35,6 +36,8 @@ signals:
     // The serial number of a row was typed (the duplicate check follows).
     void SerialTyped(int row);
     void MemoLine(const QString& line);
+    // A key's text named outputs the controller lacks ("5, 9"); it has `outputs`.
+    void KeyRefused(const QString& missing, int outputs);
 
 private:
     PltGrid::Sources sources_;

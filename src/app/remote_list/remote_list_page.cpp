@@ -4,6 +4,7 @@
 #include "file_dialog.h"
 #include "file_places.h"
 #include "link_session.h"
+#include "list_texts.h"
 #include "message_box.h"
 #include "my_bit_btn.h"
 #include "new_remote_notice.h"
@@ -21,16 +22,20 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 using namespace PltGrid;
+using ListTexts::ShownPosition;
 
 namespace {
 
 constexpr int GridFontPixels = 14;
 constexpr int ButtonHeight = 36;
+const QColor SearchNoteInk(200, 0, 0);
 
 } // namespace
 
@@ -88,6 +93,9 @@ void RemoteListPage::BuildGrid() {
     SG_plt->setCornerButtonEnabled(false);
     SG_plt->installEventFilter(this);
 
+    // A header click sorts; it does not select the column's cells, as the view would.
+    QObject::disconnect(header, &QHeaderView::sectionPressed, SG_plt, nullptr);
+    QObject::disconnect(header, &QHeaderView::sectionEntered, SG_plt, nullptr);
     connect(header, &QHeaderView::sectionClicked, this, &RemoteListPage::SortBy);
     connect(SG_plt, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
         if (index.column() == ColPattern)
@@ -95,6 +103,8 @@ void RemoteListPage::BuildGrid() {
     });
     connect(Model, &PltTableModel::Edited, this, &RemoteListPage::Edited);
     connect(Model, &PltTableModel::MemoLine, this, &RemoteListPage::MemoLine);
+    connect(Model, &PltTableModel::KeyRefused, this, &RemoteListPage::SayKeyRefused,
+            Qt::QueuedConnection);
     // Checked once the editor has closed, so that the question is not asked inside it.
     connect(Model, &PltTableModel::SerialTyped, this, &RemoteListPage::CheckTypedSerial,
             Qt::QueuedConnection);
@@ -122,12 +132,24 @@ void RemoteListPage::BuildButtons(QHBoxLayout* row) {
                                     QLineEdit::TrailingPosition);
     clear->setObjectName(QStringLiteral("EditSR_clear"));
     connect(clear, &QAction::triggered, EditSR, &QLineEdit::clear);
+    Label_search = new QLabel(EditSR);
+    Label_search->setObjectName(QStringLiteral("Label_search"));
+    QFont noteFont(QStringLiteral("Calibri"));
+    noteFont.setPixelSize(13);
+    Label_search->setFont(noteFont);
+    QPalette notePalette = Label_search->palette();
+    notePalette.setColor(QPalette::WindowText, SearchNoteInk);
+    Label_search->setPalette(notePalette);
+    Label_search->hide();
+    CB_filter = new TMyCheckBox(this);
+    CB_filter->setObjectName(QStringLiteral("CB_filter"));
 
     row->addWidget(MBB_add);
     row->addWidget(MBB_del);
     row->addStretch(1);
     row->addWidget(EditSR);
     row->addWidget(MBB_search);
+    row->addWidget(CB_filter);
     row->addSpacing(16);
     row->addWidget(MBB_import);
 
@@ -136,6 +158,12 @@ void RemoteListPage::BuildButtons(QHBoxLayout* row) {
     connect(MBB_search, &QPushButton::clicked, this, &RemoteListPage::MBB_searchClick);
     connect(MBB_import, &QPushButton::clicked, this, &RemoteListPage::MBB_importClick);
     EditSR->installEventFilter(this);
+    connect(EditSR, &QLineEdit::textChanged, this, [this] {
+        ShowSearchNote(false);
+        if (CB_filter->isChecked())
+            ApplyFilter();
+    });
+    connect(CB_filter, &QCheckBox::toggled, this, &RemoteListPage::ApplyFilter);
 }
 
 void RemoteListPage::SetTexts() {
@@ -143,9 +171,14 @@ void RemoteListPage::SetTexts() {
     MBB_del->setText(ResourceText(64832));
     MBB_import->setText(FirstUpper(ResourceText(64843)));
     EditSR->setPlaceholderText(QCoreApplication::translate("TFORM1", "Szukaj", "EditSR.TextHint"));
+    Label_search->setText(ResourceText(65011));
+    Label_search->adjustSize();
+    CB_filter->setText(ResourceText(65012));
+    CB_filter->setToolTip(ResourceText(65013));
 }
 
 void RemoteListPage::Repaint() {
+    ApplyFilter(); // rows are list indexes: the list may have changed under them
     Model->Repaint();
     SG_plt->horizontalHeader()->viewport()->update();
 }
@@ -165,10 +198,10 @@ int RemoteListPage::SelectedColumn() const {
     return current.isValid() ? current.column() : 0;
 }
 
-void RemoteListPage::SelectCell(int row, int column) {
+void RemoteListPage::SelectCell(int row, int column, QAbstractItemView::ScrollHint hint) {
     const QModelIndex index = Model->index(row, column);
     SG_plt->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    SG_plt->scrollTo(index);
+    SG_plt->scrollTo(index, hint);
 }
 
 int RemoteListPage::GenerateNewPlt(uint32_t sn, const QString& name, bool repaint) {
@@ -184,7 +217,10 @@ int RemoteListPage::GenerateNewPlt(uint32_t sn, const QString& name, bool repain
 
 NewRemoteCallbacks RemoteListPage::Callbacks() {
     NewRemoteCallbacks callbacks;
-    callbacks.IsUniqueSN = [this](uint32_t sn) { return list_.FindSerial(sn); };
+    callbacks.IsUniqueSN = [this](uint32_t sn) {
+        const uint16_t found = list_.FindSerial(sn);
+        return found < list_.size() ? list_[found].idx() : found;
+    };
     callbacks.Get_IDX_SN = [this](uint16_t& index, uint32_t& sn, uint16_t& count) {
         GetIdxSn(index, sn, count);
     };
@@ -211,8 +247,14 @@ void RemoteListPage::GetIdxSn(uint16_t& index, uint32_t& sn, uint16_t& count) {
 
 void RemoteListPage::MBB_addClick() {
     if (list_.size() >= PltList::MaxRemotes) {
-        ShowSuperMessage2(ResourceText(64859), ResourceText(64794), QStringLiteral(" "),
-                          ResourceText(64853), 2);
+        // Remotes marked for deletion keep their places until the write leaves them out.
+        const int marked = int(std::count_if(list_.Items().begin(), list_.Items().end(),
+                                             [](const TpilotClass& r) { return r.sn() == 0; }));
+        QString text = ResourceText(64794);
+        if (marked > 0)
+            text += QLatin1Char('\n') + QString::asprintf(qUtf8Printable(CountText(65017, marked)),
+                                                          qUtf8Printable(ResourceText(64823)));
+        ShowSuperMessage2(ResourceText(64859), text, QStringLiteral(" "), ResourceText(64853), 2);
         return;
     }
     TRW_thread* worker = link_ ? link_->Worker() : nullptr;
@@ -232,9 +274,10 @@ void RemoteListPage::MBB_delClick() {
     if (!HoldsRemote(list_, row) || list_[row].sn() == 0)
         return;
     TpilotClass& remote = list_[row];
-    const QString text = ResourceText(64809) + QStringLiteral(":  %1 \"%2\", sn:%3.")
-                                                   .arg(QString::number(row + 1), remote.nazwa(),
-                                                        QString::number(remote.sn()));
+    const QString text =
+        ResourceText(64809) + QStringLiteral(":  %1 \"%2\", sn:%3.")
+                                  .arg(QString::number(ShownPosition(remote.idx())), remote.nazwa(),
+                                       QString::number(remote.sn()));
     if (ShowSuperMessage2(ResourceText(64810), text, ResourceText(64808), ResourceText(64838), 2) ==
         _mrBtn1) {
         remote.setSn(0);
@@ -251,11 +294,52 @@ void RemoteListPage::MBB_searchClick() {
         return;
     }
     const SearchHit hit = SearchStep(list_, text, SelectedRow(), SelectedColumn(), search_);
+    ShowSearchNote(hit.row < 0);
     if (hit.row < 0) {
         QApplication::beep();
         return;
     }
-    SelectCell(hit.row, hit.column);
+    SelectCell(hit.row, hit.column, QAbstractItemView::PositionAtCenter);
+}
+
+void RemoteListPage::ShowSearchNote(bool shown) {
+    if (shown == !Label_search->isHidden())
+        return;
+    // Inside the box, between the text and the clear mark; the text keeps clear of it.
+    QMargins margins = EditSR->textMargins();
+    const int room = Label_search->width() + 4;
+    margins.setRight(std::max(0, margins.right() + (shown ? room : -room)));
+    EditSR->setTextMargins(margins);
+    if (shown) {
+        const auto* clear = EditSR->findChild<QToolButton*>();
+        const int right = clear ? clear->geometry().left() : EditSR->width();
+        Label_search->move(right - Label_search->width() - 2,
+                           (EditSR->height() - Label_search->height()) / 2);
+    }
+    Label_search->setVisible(shown);
+}
+
+void RemoteListPage::ApplyFilter() {
+    const QString text = CB_filter->isChecked() ? EditSR->text() : QString();
+    if (text.isEmpty() && !filtered_)
+        return;
+    filtered_ = !text.isEmpty();
+    bool any = false;
+    for (int row = 0; row < DataRows; ++row) {
+        const bool shown = !filtered_ || Matches(list_, row, text);
+        any = any || shown;
+        SG_plt->setRowHidden(row, !shown);
+    }
+    ShowSearchNote(!any);
+}
+
+void RemoteListPage::SayKeyRefused(const QString& missing, int outputs) {
+    const QString type = QStringLiteral("ZV-%1").arg(outputs);
+    ShowSuperMessage2(ResourceText(64796),
+                      QString::asprintf(qUtf8Printable(ResourceText(65014)), qUtf8Printable(type),
+                                        qUtf8Printable(missing),
+                                        qUtf8Printable(OutputRange(outputs))),
+                      QStringLiteral(" "), ResourceText(64853), 2);
 }
 
 void RemoteListPage::MBB_importClick() {
@@ -287,7 +371,8 @@ void RemoteListPage::CheckTypedSerial(int row) {
     if (other >= PltList::NotFound)
         return;
     ShowSuperMessage(HeaderText(ColSn) + QStringLiteral(": ") + list_[row].SnStr(),
-                     ResourceText(64785) + QStringLiteral(" %1.").arg(other + 1),
+                     ResourceText(64785) +
+                         QStringLiteral(" %1.").arg(ShownPosition(list_[other].idx())),
                      QStringLiteral(" "), QStringLiteral(" "), ResourceText(64853), 2);
     list_[row].setSn(0);
     Repaint();
@@ -303,8 +388,24 @@ void RemoteListPage::ChoosePattern(int row) {
 void RemoteListPage::SortBy(int column) {
     if (column > ColName)
         return;
-    list_.sortType = SortTypeOf(column);
-    list_.SortList(list_.sortType);
+    // A second click on the column that sets the order turns the order round.
+    if (column == SortColumn(list_.sortType)) {
+        list_.sortDescending = !list_.sortDescending;
+    } else {
+        list_.sortType = SortTypeOf(column);
+        list_.sortDescending = false;
+    }
+    // The current cell stays on its remote.
+    const QModelIndex current = SG_plt->currentIndex();
+    const int position =
+        current.isValid() && HoldsRemote(list_, current.row()) ? list_[current.row()].idx() : -1;
+    list_.SortList(list_.sortType, list_.sortDescending);
+    const auto& items = list_.Items();
+    const auto moved = std::find_if(items.begin(), items.end(), [position](const TpilotClass& r) {
+        return r.idx() == position;
+    });
+    if (position >= 0 && moved != items.end() && moved - items.begin() != current.row())
+        SelectCell(int(moved - items.begin()), current.column());
     Repaint();
 }
 

@@ -3,6 +3,7 @@
 #include "new_remote_callbacks.h"
 #include "plt_grid_rules.h"
 
+#include <QAbstractItemView>
 #include <QWidget>
 #include <functional>
 
@@ -11,13 +12,16 @@ class PltList;
 class PltTableModel;
 class QByteArray;
 class QHBoxLayout;
+class QLabel;
 class TEdit;
 class TMyBitBtn;
+class TMyCheckBox;
 class TStatClass;
 class TStringGrid;
 
 // The remote list page "Lista pilotów": the grid SG_plt over the window's remote list,
-// the add, delete, search and import buttons and the search box.
+// the add, delete, search and import buttons, the search box with its note when nothing
+// matches, and "filtruj", which shows only the remotes matching the box as it is typed.
 class RemoteListPage : public QWidget {
     Q_OBJECT
 public:
@@ -54,7 +58,8 @@ public:
     // List index and column of the current cell (0, 0 when none).
     int SelectedRow() const;
     int SelectedColumn() const;
-    void SelectCell(int row, int column);
+    void SelectCell(int row, int column,
+                    QAbstractItemView::ScrollHint hint = QAbstractItemView::EnsureVisible);
 
     TStringGrid* SG_plt = nullptr;
     PltTableModel* Model = nullptr;
@@ -63,6 +68,8 @@ public:
     TMyBitBtn* MBB_search = nullptr;
     TMyBitBtn* MBB_import = nullptr;
     TEdit* EditSR = nullptr;
+    QLabel* Label_search = nullptr; // inside EditSR: nothing matches
+    TMyCheckBox* CB_filter = nullptr;
 
 signals:
     // The user changed the list (typed, added, deleted): the project is not saved.
@@ -82,6 +89,10 @@ private:
     void GetIdxSn(uint16_t& index, uint32_t& sn, uint16_t& count);
     void ChoosePattern(int row);
     void SortBy(int column);
+    void ShowSearchNote(bool shown);
+    // Hides the rows that do not match the search box while "filtruj" is on.
+    void ApplyFilter();
+    void SayKeyRefused(const QString& missing, int outputs);
 
     PltList& list_;
     PltGrid::Sources sources_;
@@ -91,4 +102,5 @@ private:
     ImportQuestion importQuestion_;
     std::function<QString()> fileKey_;
     PltGrid::SearchMemory search_;
+    bool filtered_ = false; // some rows are hidden
 };

@@ -14,6 +14,7 @@
 
 using namespace DialogParts;
 using namespace ProjectDiff;
+using ListTexts::ShownPosition;
 
 namespace {
 
@@ -51,7 +52,7 @@ QString Arrow(const QString& before, const QString& after) {
 QString Subject(const RemoteFacts& r) {
     return QStringLiteral("%1 %2  %3  %4")
         .arg(ResourceText(Text::Position))
-        .arg(r.position)
+        .arg(ShownPosition(r.position))
         .arg(r.sn)
         .arg(r.name.trimmed());
 }
@@ -60,7 +61,8 @@ QString ChangeDetail(const RemoteChange& c) {
     QStringList parts;
     if (c.fields & PositionField)
         parts.append(ResourceText(Text::Position) + QLatin1Char(' ') +
-                     Arrow(QString::number(c.before.position), QString::number(c.after.position)));
+                     Arrow(QString::number(ShownPosition(c.before.position)),
+                           QString::number(ShownPosition(c.after.position))));
     if (c.fields & NameField)
         parts.append(ResourceText(Text::Name) + QLatin1Char(' ') +
                      Arrow(c.before.name.trimmed(), c.after.name.trimmed()));
@@ -81,9 +83,9 @@ QString MoveSubject(const MoveGroup& group) {
 
 // The positions the moved remotes held.
 QString MoveDetail(const MoveGroup& group) {
-    QString held = QString::number(group.firstBefore);
+    QString held = QString::number(ShownPosition(group.firstBefore));
     if (group.lastBefore != group.firstBefore)
-        held += QStringLiteral("\u2013") + QString::number(group.lastBefore);
+        held += QStringLiteral("\u2013") + QString::number(ShownPosition(group.lastBefore));
     return ResourceText(Text::Position) + QLatin1Char(' ') + held;
 }
 

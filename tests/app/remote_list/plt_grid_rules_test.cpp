@@ -169,3 +169,20 @@ TEST(PltGridRules, DeleteSelectsBelowElseAbove) {
     one.GenerateNewPlt(1);
     EXPECT_EQ(RowAfterDelete(one, 0), 0);
 }
+
+TEST(PltGridRules, OutputsAKeysTextNamesThatTheControllerLacks) {
+    struct Case {
+        const char* text;
+        int outputs;
+        QString missing;
+    };
+    const Case cases[] = {
+        {"59", 4, "5, 9"}, {"1,3,4", 4, ""}, {"9,5,9", 4, "9, 5"}, // as typed, once each
+        {"0", 4, "0"},     {"2", 1, "2"},    {"1", 1, ""},
+        {"1,2", 2, ""},    {"3,1", 2, "3"},  {" ", 4, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MissingOutputs(c.text, c.outputs), c.missing) << c.text << " " << c.outputs;
+    EXPECT_EQ(OutputRange(1), "1");
+    EXPECT_EQ(OutputRange(4), "1\u20134");
+}

@@ -113,6 +113,8 @@ TEST_F(RemoteListLink, ListReadFillsTheGridWithItsMarks) {
     emit page->SG_plt->horizontalHeader()->sectionClicked(ColName);
     EXPECT_EQ(text(0, ColName), "Brama garażowa");
     EXPECT_EQ(fill(0, ColName), Edited);
+    // Names sort with their numbers as numbers: only the other way round does "Pilot 7" move.
+    emit page->SG_plt->horizontalHeader()->sectionClicked(ColName);
     const auto rowOf = [&](auto match) {
         const auto& items = form->CurrentProject().PltList.Items();
         return int(std::find_if(items.begin(), items.end(), match) - items.begin());

@@ -4,6 +4,7 @@
 #include "my_bit_btn.h"
 #include "painted_controls.h"
 #include "pixel_probe.h"
+#include "plt_name_editor.h"
 #include "plt_table_model.h"
 #include "program_fonts.h"
 #include "record_builders.h"
@@ -12,10 +13,14 @@
 #include "status_record.h"
 #include "test_files.h"
 
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using namespace PltGrid;
@@ -51,7 +56,8 @@ struct PageTest : ::testing::Test {
         QCoreApplication::processEvents();
     }
 
-    PltList list;
+    uint8_t outputs = 4; // of the controller
+    PltList list{[this] { return outputs; }};
     TStatClass status;
     QByteArray slotBits;
     QByteArray lvBits;
@@ -67,6 +73,30 @@ QString WriteKqList(const QTemporaryDir& dir, const QString& name, const QList<u
     const QString path = dir.filePath(name);
     EXPECT_TRUE(WriteFile(path, KqFileBytes(records)));
     return path;
+}
+
+// The horizontal spread of the ink darker than the header's cream in one pixel row of a
+// section: wide at the base of the order's arrow, narrow at its tip, -1 without ink.
+int InkSpread(const QImage& header, int y, int left, int right) {
+    int first = -1;
+    int last = -1;
+    for (int x = left; x < right; ++x)
+        if (qGray(header.pixel(x, y)) < 200) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    return first < 0 ? -1 : last - first;
+}
+
+// Reddish ink, as the name editor's counter has when more did not fit.
+bool HasRedInk(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90)
+                return true;
+        }
+    return false;
 }
 
 } // namespace
@@ -371,4 +401,269 @@ TEST_F(PageTest, ImportCountsInTheMessageAndTheListFillsToTheLimit) {
     ModalAnswers answers{PressMessageButton(2)};
     page->MBB_importClick();
     EXPECT_EQ(list.size(), PltList::MaxRemotes);
+}
+
+TEST_F(PageTest, HeaderClicksSortBothWaysWithTheArrowAndSelectNoColumn) {
+    for (const char* name : {"Pilot 10", "Pilot 2", "pilot 1", "Brama"})
+        list.GenerateNewPlt(uint32_t(list.size() + 50), name);
+    Make();
+    page->SelectCell(0, ColSn); // "Pilot 10"
+    QHeaderView* header = page->SG_plt->horizontalHeader();
+    const auto click = [&](int column) {
+        const QPoint centre(header->sectionViewportPosition(column) +
+                                header->sectionSize(column) / 2,
+                            header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+    };
+    const auto names = [&] {
+        QStringList out;
+        for (const TpilotClass& remote : list.Items())
+            out.append(remote.nazwa());
+        return out;
+    };
+    // The arrow's tip row and base row, above the caption of the column that sets the order.
+    const auto arrowPointsUp = [&](int column) {
+        const QImage image = header->grab().toImage();
+        const int left = header->sectionViewportPosition(column);
+        const int right = left + header->sectionSize(column);
+        const int top = InkSpread(image, 3, left, right);
+        const int bottom = InkSpread(image, 7, left, right);
+        EXPECT_GE(top, 0) << "no arrow over column " << column;
+        return top < bottom;
+    };
+
+    click(ColName);
+    EXPECT_EQ(names(), (QStringList{"Brama", "pilot 1", "Pilot 2", "Pilot 10"}));
+    EXPECT_TRUE(arrowPointsUp(ColName));
+    EXPECT_EQ(InkSpread(header->grab().toImage(), 3, header->sectionViewportPosition(ColSn),
+                        header->sectionViewportPosition(ColName) - 1),
+              -1)
+        << "no arrow over the other columns";
+    EXPECT_EQ(page->SG_plt->selectionModel()->selectedIndexes().size(), 1)
+        << "a header click selects no column";
+    EXPECT_EQ(page->SelectedRow(), 3) << "the current cell stays on its remote";
+    EXPECT_EQ(page->SelectedColumn(), ColSn);
+
+    click(ColName);
+    EXPECT_EQ(names(), (QStringList{"Pilot 10", "Pilot 2", "pilot 1", "Brama"}));
+    EXPECT_FALSE(arrowPointsUp(ColName));
+    EXPECT_EQ(page->SelectedRow(), 0);
+
+    click(ColSn); // another column starts ascending
+    EXPECT_EQ(list.sortType, "sn");
+    EXPECT_FALSE(list.sortDescending);
+    EXPECT_TRUE(arrowPointsUp(ColSn));
+    click(ColKey1); // a column that sets no order changes nothing and selects nothing
+    EXPECT_EQ(list.sortType, "sn");
+    EXPECT_EQ(page->SG_plt->selectionModel()->selectedIndexes().size(), 1);
+}
+
+TEST_F(PageTest, SearchSaysWhenNothingMatchesAndCentresItsHit) {
+    for (int i = 0; i < 300; ++i)
+        list.GenerateNewPlt(uint32_t(1000 + i), i == 250 ? "Szukany" : "Zwykły");
+    Make();
+    QLabel* note = page->findChild<QLabel*>("Label_search");
+    ASSERT_TRUE(note);
+    page->SelectCell(3, ColName);
+    const QMargins margins = page->EditSR->textMargins();
+
+    page->EditSR->setText("xyz");
+    QTest::keyClick(page->EditSR, Qt::Key_Return);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), "Nie znaleziono");
+    EXPECT_EQ(page->SelectedRow(), 3) << "the current cell stays";
+    const auto* clear = page->EditSR->findChild<QToolButton*>();
+    ASSERT_TRUE(clear);
+    EXPECT_TRUE(page->EditSR->rect().contains(note->geometry()));
+    EXPECT_LE(note->geometry().right(), clear->geometry().left()) << "clear of the clear mark";
+    EXPECT_GE(page->EditSR->textMargins().right(), margins.right() + note->width())
+        << "the text keeps clear of the note";
+
+    QTest::keyClick(page->EditSR, Qt::Key_Backspace);
+    EXPECT_FALSE(note->isVisible()) << "the note goes as the text changes";
+    EXPECT_EQ(page->EditSR->textMargins(), margins);
+
+    page->EditSR->setText("szukany");
+    page->MBB_searchClick();
+    EXPECT_FALSE(note->isVisible());
+    ASSERT_EQ(page->SelectedRow(), 250);
+    const QRect hit = page->SG_plt->visualRect(Cell(250, ColName));
+    // The grid scrolls by whole rows: the middle within two of them.
+    EXPECT_NEAR(hit.center().y(), page->SG_plt->viewport()->height() / 2, 2 * RowHeight)
+        << "the hit in the middle of the view";
+}
+
+TEST_F(PageTest, FiltrujShowsOnlyTheMatchingRemotesAsTheBoxIsTyped) {
+    list.GenerateNewPlt(7000, "Brama wjazdowa");
+    list.GenerateNewPlt(7100, "Garaż");
+    list.GenerateNewPlt(8170, "brama boczna");
+    Make();
+    auto* filter = page->findChild<TMyCheckBox*>("CB_filter");
+    ASSERT_TRUE(filter);
+    EXPECT_EQ(filter->text(), "filtruj");
+    // The serial numbers of the remotes shown, and how many other rows are shown.
+    const auto shown = [&] {
+        QList<uint32_t> serials;
+        int others = 0;
+        for (int row = 0; row < DataRows; ++row)
+            if (!page->SG_plt->isRowHidden(row)) {
+                if (HoldsRemote(list, row))
+                    serials.append(list[row].sn());
+                else
+                    ++others;
+            }
+        return std::make_pair(serials, others);
+    };
+    const auto typed = [&](const QString& text) {
+        page->EditSR->clear();
+        QTest::keyClicks(page->EditSR, text);
+        return shown();
+    };
+    const QList<uint32_t> all{7000, 7100, 8170};
+    EXPECT_EQ(typed("bra"), std::make_pair(all, DataRows - 3)) << "off: typing hides nothing";
+
+    QTest::mouseClick(filter, Qt::LeftButton, {}, filter->CheckBoxRect().center());
+    ASSERT_TRUE(filter->isChecked());
+    EXPECT_EQ(shown(), std::make_pair(QList<uint32_t>{7000, 8170}, 0)) << "on: the box filters";
+    struct Case {
+        const char* text;
+        QList<uint32_t> serials;
+    };
+    const Case cases[] = {
+        {"BRAMA B", {8170}}, // names in any letter case
+        {"71", {7100}},      // serial numbers
+        {"brama x", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(typed(c.text), std::make_pair(c.serials, 0)) << c.text;
+    EXPECT_TRUE(page->findChild<QLabel*>("Label_search")->isVisible()) << "nothing matches";
+
+    typed("bra");
+    emit page->SG_plt->horizontalHeader()->sectionClicked(ColName); // "Garaż" now last
+    EXPECT_EQ(shown(), std::make_pair(QList<uint32_t>{8170, 7000}, 0)) << "after a sort too";
+
+    EXPECT_EQ(typed(""), std::make_pair(QList<uint32_t>{8170, 7000, 7100}, DataRows - 3));
+    typed("gar");
+    filter->setChecked(false);
+    EXPECT_EQ(shown().second, DataRows - 3) << "off again: everything shows";
+}
+
+TEST_F(PageTest, KeyNamingOutputsTheControllerLacksIsRefusedWithAMessage) {
+    struct Case {
+        uint8_t outputs;
+        const char* typed;
+        QString key; // afterwards
+        QString message;
+    };
+    const QString keeps = " Przycisk zachowuje dotychczasowe wyjścia.";
+    const Case cases[] = {
+        {4, "59", "1", "Moduł ZV-4 nie ma wyjść: 5, 9. Dostępne wyjścia: 1–4." + keeps},
+        {4, "1,5,5", "1", "Moduł ZV-4 nie ma wyjść: 5. Dostępne wyjścia: 1–4." + keeps},
+        {4, "0", "1", "Moduł ZV-4 nie ma wyjść: 0. Dostępne wyjścia: 1–4." + keeps},
+        {1, "2", "1", "Moduł ZV-1 nie ma wyjść: 2. Dostępne wyjścia: 1." + keeps},
+        {2, "2,1", "1,2", ""},
+        {4, " ", "", ""}, // emptied on purpose
+    };
+    list.GenerateNewPlt(5, "Brama");
+    Make();
+    for (const Case& c : cases) {
+        outputs = c.outputs;
+        list[0].SetKeyStr(0, "1");
+        edits = 0;
+        ModalAnswers answers{PressMessageButton(2)};
+        Type(0, ColKey1, c.typed);
+        if (!c.message.isEmpty()) {
+            ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; })) << c.typed;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list[0].GetKeyStr(0), c.key) << c.typed;
+        EXPECT_EQ(answers.texts, c.message.isEmpty() ? QStringList() : QStringList{c.message})
+            << c.typed;
+        EXPECT_EQ(answers.titles.value(0, "Wyjścia sterowane pilotem"),
+                  "Wyjścia sterowane pilotem");
+        EXPECT_EQ(edits, c.message.isEmpty() ? 1 : 0) << c.typed;
+    }
+}
+
+TEST_F(PageTest, NameEditorCountsItsCharactersAndSaysWhenMoreDidNotFit) {
+    list.GenerateNewPlt(100, "Brama");
+    Make();
+    page->SelectCell(0, ColName);
+    QTest::keyClick(page->SG_plt, Qt::Key_F2);
+    auto* editor = qobject_cast<PltNameEditor*>(page->SG_plt->focusWidget());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->maxLength(), 16);
+    EXPECT_EQ(editor->toolTip(), "Nazwa: najwyżej 16 znaków");
+    EXPECT_EQ(editor->CounterText(), "5/16");
+    EXPECT_EQ(editor->width(),
+              page->SG_plt->visualRect(Cell(0, ColName)).width() + editor->CounterWidth())
+        << "the counter has room of its own";
+    const auto counter = [&] {
+        const QImage image = editor->grab().toImage();
+        return image.copy(image.width() - editor->CounterWidth(), 0, editor->CounterWidth(),
+                          image.height());
+    };
+    EXPECT_NE(FindColour(counter(), qRgb(128, 128, 128)), QPoint(-1, -1)) << "the counter shows";
+    EXPECT_FALSE(HasRedInk(counter()));
+
+    const QString limit = "Nazwa może mieć najwyżej 16 znaków: nadmiarowych znaków nie przyjęto.";
+    editor->selectAll();
+    QTest::keyClicks(editor, "Brama wjazdowa glowna");
+    EXPECT_EQ(editor->text(), "Brama wjazdowa g");
+    EXPECT_EQ(editor->CounterText(), "16/16");
+    EXPECT_TRUE(editor->Overflowed());
+    EXPECT_TRUE(HasRedInk(counter()));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), limit);
+
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_FALSE(editor->Overflowed());
+    QTest::keyClicks(editor, "g");
+    EXPECT_FALSE(editor->Overflowed()) << "exactly 16 characters fit";
+    EXPECT_FALSE(HasRedInk(counter()));
+
+    editor->clear();
+    QApplication::clipboard()->setText("Wjazd od strony ogrodu");
+    editor->paste();
+    EXPECT_TRUE(editor->Overflowed()) << "a paste that does not fit is said too";
+    EXPECT_EQ(QToolTip::text(), limit);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list[0].nazwa(), "Wjazd od strony ");
+}
+
+TEST_F(PageTest, FullListSaysHowManyMarkedRemotesFreeTheirPlacesOnTheWrite) {
+    while (list.size() < PltList::MaxRemotes)
+        list.GenerateNewPlt(uint32_t(list.size() + 100));
+    Make();
+    const QString full = "Brak miejsca na nowego pilota.";
+    const QString then = " Potem można dodać nowe piloty.";
+    struct Case {
+        int marked;
+        QString message;
+    };
+    const Case cases[] = {
+        {0, full},
+        {1, full +
+                "\nDo usunięcia oznaczono 1 pilota: jego miejsce zwolni się przy zapisie do "
+                "modułu („Wyślij dane”)." +
+                then},
+        {3, full +
+                "\nDo usunięcia oznaczono 3 piloty: ich miejsca zwolnią się przy zapisie do "
+                "modułu („Wyślij dane”)." +
+                then},
+        {12, full +
+                 "\nDo usunięcia oznaczono 12 pilotów: ich miejsca zwolnią się przy zapisie "
+                 "do modułu („Wyślij dane”)." +
+                 then},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < c.marked; ++i)
+            list[i * 50].setSn(0);
+        ModalAnswers answers{PressMessageButton(2)};
+        page->MBB_addClick();
+        EXPECT_EQ(answers.titles, QStringList{"Dodawanie pilotów"});
+        EXPECT_EQ(answers.texts, QStringList{c.message}) << c.marked;
+        EXPECT_EQ(list.size(), PltList::MaxRemotes) << "the marked remotes stay until the write";
+    }
 }

@@ -50,7 +50,7 @@ TEST(ChangesPage, UserChangesFirstAndRenumberedRemotesAsOneLine) {
         << "the deleted remote";
     const QTreeWidgetItem* moved = page.TV_changes->topLevelItem(10);
     EXPECT_EQ(moved->text(1), "264 piloty przesunięte o 1 poz. w górę listy");
-    EXPECT_EQ(moved->text(2), ResourceText(64835) + " 8\u2013271");
+    EXPECT_EQ(moved->text(2), ResourceText(64835) + " 9\u2013272") << "counted from 1, as \"Lp.\"";
 
     const QString counts = page.Label_counts->text();
     // Each count in the Polish form its number takes, kept whole on one line.

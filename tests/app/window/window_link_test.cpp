@@ -405,9 +405,9 @@ TEST_F(WindowLink, WriteOfAnOpenedProjectBacksUpWhatTheControllerHeldFirst) {
     ASSERT_EQ(form->CurrentProject().PltList.size(), 1)
         << "that read never replaces the list being written";
     EXPECT_EQ(form->CurrentProject().PltList[0].sn(), 4242u);
-    EXPECT_TRUE(rows.contains(ResourceText(64910) + "|" + ResourceText(64835) + " 0  4242  Nowy"))
+    EXPECT_TRUE(rows.contains(ResourceText(64910) + "|" + ResourceText(64835) + " 1  4242  Nowy"))
         << rows.join('\n').toStdString();
-    EXPECT_TRUE(rows.contains(ResourceText(64911) + "|" + ResourceText(64835) + " 5  555  Stary"));
+    EXPECT_TRUE(rows.contains(ResourceText(64911) + "|" + ResourceText(64835) + " 6  555  Stary"));
 
     const QList<Backups::Entry> backups = Backups::List(Backups::FolderIn(GetDataFilePath()));
     ASSERT_EQ(backups.size(), 1);
@@ -749,7 +749,7 @@ TEST_F(WindowLink, ListChangedSinceItWasReadIsReadAgainForTheBackup) {
     form->MBB_WRITEClick();
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 30s));
     EXPECT_EQ(Count(Cmd::ReadRemote), readsBefore + 2) << "the list was read again";
-    EXPECT_TRUE(rows.contains(ResourceText(64911) + "|" + ResourceText(64835) + " 7  7777  Obcy"))
+    EXPECT_TRUE(rows.contains(ResourceText(64911) + "|" + ResourceText(64835) + " 8  7777  Obcy"))
         << rows.join('\n').toStdString();
     WaitForQueueAndTwoPolls();
     const QList<Backups::Entry> backups = MadeBackups();
