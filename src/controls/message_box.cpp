@@ -127,8 +127,16 @@ void TFormMySuperMessageBox::ButtonClicked(int n) {
 }
 
 void TFormMySuperMessageBox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        return; // the box has no cancel button
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        // The cancelling answer: the program puts "Zrezygnuj" (or the only "OK") rightmost.
+        for (int n = 2; n >= 0; --n) {
+            if (!buttons_[n]->isHidden() && !IsBlankCaption(buttons_[n]->text())) {
+                ButtonClicked(n);
+                return;
+            }
+        }
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

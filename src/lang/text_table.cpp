@@ -245,6 +245,7 @@ const Entry entries[] = {
                                "adaptera na %s.",
                                "64960")},
     {64968, QT_TRANSLATE_NOOP3("Teksty", "Czas działania wyjścia %d", "64968")},
+    {65061, QT_TRANSLATE_NOOP3("Teksty", "Menu", "65061")},
 };
 
 const Entry* Find(int number) {

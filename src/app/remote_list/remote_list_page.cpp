@@ -1,6 +1,7 @@
 #include "remote_list_page.h"
 
 #include "exchange_slots.h"
+#include "focus_ring.h"
 #include "link_session.h"
 #include "message_box.h"
 #include "my_bit_btn.h"
@@ -86,6 +87,8 @@ void RemoteListPage::BuildGrid() {
                             QAbstractItemView::AnyKeyPressed);
     SG_plt->setWordWrap(false);
     SG_plt->setCornerButtonEnabled(false);
+    // The arrows move between cells; Tab goes on to the buttons.
+    SG_plt->setTabKeyNavigation(false);
     SG_plt->installEventFilter(this);
 
     connect(header, &QHeaderView::sectionClicked, this, &RemoteListPage::SortBy);
@@ -130,6 +133,10 @@ void RemoteListPage::BuildButtons(QHBoxLayout* row) {
     row->addWidget(MBB_search);
     row->addSpacing(16);
     row->addWidget(MBB_import);
+
+    QWidget* const order[] = {SG_plt, MBB_add, MBB_del, EditSR, MBB_search, MBB_import};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(MBB_add, &QPushButton::clicked, this, &RemoteListPage::MBB_addClick);
     connect(MBB_del, &QPushButton::clicked, this, &RemoteListPage::MBB_delClick);
@@ -328,4 +335,8 @@ bool RemoteListPage::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool RemoteListPage::focusNextPrevChild(bool next) {
+    return MoveFocusWithin(this, next) || QWidget::focusNextPrevChild(next);
 }

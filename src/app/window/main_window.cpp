@@ -93,6 +93,7 @@ TForm1::TForm1(const StartupOptions& options, QWidget* parent)
     BuildRightMenu();
     BuildTestPage();
     BuildLink();
+    BuildKeys();
     SetTexts();
     // Never smaller than the pages' own layouts need: the controls would be cut or overlap.
     setMinimumSize(column->minimumSize().expandedTo(QSize(800, 560)));
@@ -282,8 +283,6 @@ void TForm1::BuildPages() {
 }
 
 void TForm1::SetTexts() {
-    MBB_WRITE->setToolTip(ResourceText(64823));
-    MBB_READ->setToolTip(ResourceText(64822));
     ShowPortFailure(portFailure_);
     MyPanel1->SetCaption(ResourceText(64834));
     MyPanel2->SetCaption(ResourceText(64827));
@@ -302,6 +301,7 @@ void TForm1::SetTexts() {
     MP_CsvIn->SetCaption(UpperCase(ResourceText(64905)));
     Label_partial->setText(ResourceText(64927));
     MarkListPartial(listPartial_);
+    SetKeyTexts();
 }
 
 void TForm1::MyPanel1Click(TMyPanel* entry) {

@@ -88,10 +88,7 @@ QString TForm1::AskOpenFile() {
 }
 
 void TForm1::MP_SaveClick() {
-    if (MenuOpen()) {
-        SetMenuOpen(false);
-        MP_Save->SetSelected(false);
-    }
+    CloseMenuFor(MP_Save);
     SaveProjectAsked();
 }
 
@@ -121,10 +118,7 @@ bool TForm1::SaveProjectTo(const QString& fileName) {
 }
 
 void TForm1::MP_LoadClick() {
-    if (!MenuOpen())
-        return;
-    SetMenuOpen(false);
-    MP_Load->SetSelected(false);
+    CloseMenuFor(MP_Load);
     if (!MayReplaceProject())
         return;
     const QString chosen = AskOpenFile();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+class QPainter;
+
+// The keyboard focus frame of the painted controls: a dotted line inside the control, in
+// its highlight colour where that stands out from the fill, else in black or white.
+QColor FocusFrameColour(const QColor& fill, const QColor& highlight);
+void PaintFocusFrame(QPainter& p, const QRect& area, const QColor& colour);
