@@ -475,6 +475,7 @@ void ApplyNavigationTileStyle(TMyPanel* p, const TImageList* images,
     p->BarWidth = 3;
     p->BarColor = ControlLook::Lime();
     p->MouseOverShadowLevel = 20;
+    p->setFocusPolicy(Qt::StrongFocus);
     p->SetCustomDraw(true);
 }
 

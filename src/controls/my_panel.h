@@ -127,7 +127,7 @@ private:
 };
 
 // Navigation column tile: 41 high, RGB(103, 41, 35), white Calibri Light 13 px, white when
-// selected with a 3-pixel lime bar, 25 x 25 icons, hover 20 steps lighter.
+// selected with a 3-pixel lime bar, 25 x 25 icons, hover 20 steps lighter, reachable with Tab.
 void ApplyNavigationTileStyle(TMyPanel* p, const TImageList* images,
                               const TImageList* selectedImages);
 // Slide-out menu entry: 50 high in the menu colour, silver when selected, 32 x 45 icons at

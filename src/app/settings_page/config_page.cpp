@@ -167,6 +167,11 @@ void ConfigPage::BuildOutputs(QVBoxLayout* page) {
         column->setHorizontalSpacing(6);
         column->setVerticalSpacing(6);
         OutputTitle[k] = MakeLabel(this, titles[k], PageFont("Calibri", 17, true), TitleInk);
+        // The column of an output the type lacks keeps its room: the others stay above their
+        // status indicators.
+        QSizePolicy keepRoom = OutputTitle[k]->sizePolicy();
+        keepRoom.setRetainSizeWhenHidden(true);
+        OutputTitle[k]->setSizePolicy(keepRoom);
         TypeCaption[k] = Caption(this, types[k]);
         Label_ot[k] = MakeLabel(this, modes[k], PageFont("Calibri", 15, true), TitleInk);
         TimeCaption[k] = Caption(this, times[k]);
