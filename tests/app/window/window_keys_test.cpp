@@ -181,10 +181,11 @@ TEST_F(Keys, TabGoesRoundThePageInTheOrderItShowsAndCtrlTabTurnsThePage) {
     EXPECT_EQ(order, (QStringList{"Edit_ZVname", "Edit_ZVpass", "MBB_SEE", "MSE_o1", "MSE_o2",
                                   "CB_block", "Edit_ZVname"}));
 
-    // From the navigation Tab enters the page shown.
-    Named<TMyPanel>(form, "MyPanel2")->setFocus();
+    // From the selected navigation tile Tab enters the page shown; the arrows turn pages.
+    Named<TMyPanel>(form, "MyPanel1")->setFocus();
     Type(Qt::Key_Tab);
     EXPECT_EQ(FocusName(), "Edit_ZVname");
+    EXPECT_EQ(Named<QStackedWidget>(form, "PageControl1")->currentIndex(), 0);
     Type(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Named<QStackedWidget>(form, "PageControl1")->currentIndex(), 1);
 }
