@@ -19,7 +19,9 @@ QColor FocusFrameColour(const QColor& fill, const QColor& highlight) {
 void PaintFocusFrame(QPainter& p, const QRect& area, const QColor& colour) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(colour, 1, Qt::DotLine));
+    QPen dots(colour, 1);
+    dots.setDashPattern({1, 1}); // every other pixel, as the desktop draws focus
+    p.setPen(dots);
     p.setBrush(Qt::NoBrush);
     p.drawRect(area.adjusted(0, 0, -1, -1));
     p.restore();
