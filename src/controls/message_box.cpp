@@ -78,6 +78,8 @@ void TFormMySuperMessageBox::Prepare(const QString& title, const QString& text,
         const QString caption = UpperCase(captions[n]);
         b->setText(caption);
         b->setVisible(!captions[n].isEmpty());
+        // A spacer is no stop for Tab: it answers nothing.
+        b->setFocusPolicy(IsBlankCaption(caption) ? Qt::NoFocus : Qt::StrongFocus);
         b->setDefault(n == defaultButton);
         widths[n] =
             MessageBoxGeometry::ButtonWidth(measure.horizontalAdvance(caption), MinBtnWidth);

@@ -98,6 +98,8 @@ TEST_F(MainWindowFixture, EnterPressesTheDefaultButtonAndTheSpacerIsInert) {
     WhenBoxOpens([&](TFormMySuperMessageBox* box) {
         sawShadow = main.findChild<TFormShadow*>() && main.findChild<TFormShadow*>()->isVisible();
         EXPECT_EQ(box->focusWidget(), box->Button(2));
+        QTest::keyClick(box->Button(2), Qt::Key_Tab);
+        EXPECT_EQ(box->focusWidget(), box->Button(2)) << "Tab passes the blank button";
         const QRect outer = main.frameGeometry();
         EXPECT_EQ(box->x(), outer.left() + (outer.width() - box->width()) / 2);
         QTest::mouseClick(box->Button(1), Qt::LeftButton);
