@@ -7,6 +7,7 @@
 #include "text_table.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QStackedWidget>
 
 namespace {
@@ -35,7 +36,14 @@ QAction* TForm1::AddKeyCommand(QWidget* owner, const char* name, const QList<QKe
     // A key of the grid acts only while the grid has the focus (not while a cell is edited).
     action->setShortcutContext(owner == this ? Qt::WindowShortcut : Qt::WidgetShortcut);
     owner->addAction(action);
-    connect(action, &QAction::triggered, this, std::move(run));
+    connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
+        // A cell being edited takes its text into the list when it loses the focus, as it
+        // does when the mouse goes for a button: the command sees what was typed.
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && remotePage->SG_plt->viewport()->isAncestorOf(focus))
+            remotePage->SG_plt->setFocus(Qt::OtherFocusReason);
+        run();
+    });
     return action;
 }
 

@@ -153,6 +153,24 @@ TEST_F(Keys, DeleteRemovesTheRemoteOnTheGridAndATypedCharacterInTheSearchBox) {
     EXPECT_EQ(form->CurrentProject().PltList[0].sn(), 0u);
 }
 
+TEST_F(Keys, AKeyTakesTheCellBeingEditedAsTyped) {
+    ShowPage(1);
+    Page()->GenerateNewPlt(7012345, QStringLiteral("Brama"), true);
+    QString nameWhenAsked;
+    form->SetFileQuestions({[&](QWidget*, const QString&, const QString&, const QString&) {
+                                nameWhenAsked = form->CurrentProject().PltList[0].nazwa();
+                                return QString();
+                            },
+                            {}});
+    Page()->SG_plt->setFocus();
+    Page()->SelectCell(0, 2);
+    Type(Qt::Key_F2);
+    Type(Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), " boczna");
+    Type(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(nameWhenAsked, "Brama boczna");
+}
+
 TEST_F(Keys, TabGoesRoundThePageInTheOrderItShowsAndCtrlTabTurnsThePage) {
     ShowPage(1);
     Page()->SG_plt->setFocus();
