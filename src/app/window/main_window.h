@@ -176,6 +176,8 @@ private:
                            std::function<void()> run);
     void SetKeyTexts();
     void ToggleMenuByKey();
+    // The page of a navigation tile, the tile selected as a click selects it.
+    void ShowPageOf(TMyPanel* tile);
     void ShowNextPage(bool forward);
     bool ListPageShown() const;
     // Arrows, Tab and Shift+Tab in the open menu and on the navigation tiles.

@@ -68,10 +68,8 @@ void TForm1::BuildKeys() {
             remotePage->MBB_add->click();
     });
     AddKeyCommand(this, "A_find", {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] {
-        if (!ListPageShown()) {
-            MyPanel2->SetSelected(true);
-            MyPanel1Click(MyPanel2);
-        }
+        if (!ListPageShown())
+            ShowPageOf(MyPanel2);
         remotePage->EditSR->setFocus(Qt::ShortcutFocusReason);
         remotePage->EditSR->selectAll();
     });
@@ -122,6 +120,11 @@ void TForm1::ToggleMenuByKey() {
     MP_Load->setFocus(Qt::ShortcutFocusReason);
 }
 
+void TForm1::ShowPageOf(TMyPanel* tile) {
+    tile->SetSelected(true);
+    MyPanel1Click(tile);
+}
+
 void TForm1::ShowNextPage(bool forward) {
     QList<TMyPanel*> tiles;
     int at = 0;
@@ -132,9 +135,7 @@ void TForm1::ShowNextPage(bool forward) {
             at = int(tiles.size());
         tiles.append(tile);
     }
-    TMyPanel* next = tiles.at((at + (forward ? 1 : int(tiles.size()) - 1)) % int(tiles.size()));
-    next->SetSelected(true);
-    MyPanel1Click(next);
+    ShowPageOf(tiles.at((at + (forward ? 1 : int(tiles.size()) - 1)) % int(tiles.size())));
     // The keys go on in the page shown, as Tab would take them there.
     MoveFocusWithin(PageControl1->currentWidget(), true);
 }
