@@ -182,7 +182,6 @@ TEST_F(MainWindowTest, MenuFoldsBeforeAnyWindowOpensOverIt) {
             << qPrintable(seen.first());
         EXPECT_FALSE(form->MenuOpen());
         EXPECT_FALSE(Named<TMyPanel>(form, name)->Selected()) << "it is not left marked";
-        QTest::qWait(40); // the answers' next window may come
     }
     // A message box of the link while the menu is open (the window active again, as a
     // window manager makes it once a dialog has gone).
