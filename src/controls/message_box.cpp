@@ -78,6 +78,8 @@ void TFormMySuperMessageBox::Prepare(const QString& title, const QString& text,
         const QString caption = UpperCase(captions[n]);
         b->setText(caption);
         b->setVisible(!captions[n].isEmpty());
+        // A spacer is no stop for Tab: it answers nothing.
+        b->setFocusPolicy(IsBlankCaption(caption) ? Qt::NoFocus : Qt::StrongFocus);
         b->setDefault(n == defaultButton);
         widths[n] =
             MessageBoxGeometry::ButtonWidth(measure.horizontalAdvance(caption), MinBtnWidth);
@@ -127,8 +129,16 @@ void TFormMySuperMessageBox::ButtonClicked(int n) {
 }
 
 void TFormMySuperMessageBox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        return; // the box has no cancel button
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        // The cancelling answer: the program puts "Zrezygnuj" (or the only "OK") rightmost.
+        for (int n = 2; n >= 0; --n) {
+            if (!buttons_[n]->isHidden() && !IsBlankCaption(buttons_[n]->text())) {
+                ButtonClicked(n);
+                return;
+            }
+        }
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

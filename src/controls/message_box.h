@@ -12,7 +12,8 @@ enum TMyRes : unsigned char { _mrNone = 0, _mrBtn0 = 1, _mrBtn1 = 2, _mrBtn2 = 3
 
 // Shows the program's message box over the shaded main window and returns the button
 // pressed. Empty captions hide a button, " " gives an inert spacer; DefaultButton (0..2)
-// must name a shown button.
+// must name a shown button. Escape presses the rightmost button: callers put the cancelling
+// answer there.
 TMyRes ShowSuperMessage(const QString& title, const QString& text, const QString& caption0,
                         const QString& caption1, const QString& caption2,
                         unsigned char defaultButton);

@@ -3,6 +3,8 @@
 #include "caption_shortening.h"
 #include "caption_tip.h"
 #include "control_constants.h"
+#include "focus_frame.h"
+#include "painted_controls.h"
 #include "rounding.h"
 #include "shade_color.h"
 
@@ -175,6 +177,16 @@ void TMyBitBtn::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
+void TMyBitBtn::keyPressEvent(QKeyEvent* event) {
+    // Outside a dialog QPushButton leaves Enter to the window; the focused button takes it.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 void TMyBitBtn::paintEvent(QPaintEvent*) {
     if (QCoreApplication::closingDown())
         return;
@@ -245,6 +257,15 @@ void TMyBitBtn::paintEvent(QPaintEvent*) {
 
     if (!caption.isEmpty())
         PaintCaption(p, pos.text, caption);
+    PaintFocus(p);
+}
+
+void TMyBitBtn::PaintFocus(QPainter& p) {
+    if (!hasFocus())
+        return;
+    const QColor behind = ParentBackground(this);
+    const QColor fill = transparent_ && behind.isValid() ? behind : color_;
+    PaintFocusFrame(p, rect().adjusted(3, 3, -3, -3), FocusFrameColour(fill, oColor_));
 }
 
 QSize TMyBitBtn::GlyphSize() const {

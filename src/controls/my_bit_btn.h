@@ -19,8 +19,9 @@ enum class TMBBShape { bbsDefault, bbsFlat, bbsEllipse, bbsFlatEllipse, bbsClear
 
 // The program's flat owner-painted push button: a PNG image (and a hover image), a caption
 // from text() ("\r" breaks lines), an optional smaller second line, and colours that follow
-// the hover, active, pressed and disabled states. Default role, Enter/Space and clicks are
-// those of QPushButton.
+// the hover, active, pressed and disabled states, and a dotted frame while it has the focus.
+// Default role, Space and clicks are those of QPushButton; Enter presses it wherever it has
+// the focus, in a dialog or not.
 class TMyBitBtn : public QPushButton {
     Q_OBJECT
 public:
@@ -81,6 +82,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -91,6 +93,7 @@ private:
     int CaptionChrome() const;
     void PaintCaption(QPainter& p, QPoint textPos, const QString& lines);
     void PaintBar(QPainter& p, const QRect& content);
+    void PaintFocus(QPainter& p);
 
     QImage pngImage_;
     QImage pngHImage_;

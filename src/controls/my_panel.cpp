@@ -3,6 +3,7 @@
 #include "caption_shortening.h"
 #include "caption_tip.h"
 #include "control_constants.h"
+#include "focus_frame.h"
 #include "image_list.h"
 #include "panel_geometry.h"
 #include "shade_color.h"
@@ -82,6 +83,9 @@ template <typename T> void TMyPanel::SetAndRepaint(T& field, const T& value) {
 
 void TMyPanel::SetCaption(const QString& caption) {
     SetAndRepaint(caption_, caption);
+}
+void TMyPanel::SetKeyText(const QString& text) {
+    SetAndRepaint(keyText_, text);
 }
 void TMyPanel::SetShowCaption(bool on) {
     SetAndRepaint(showCaption_, on);
@@ -174,11 +178,19 @@ bool TMyPanel::focusNextPrevChild(bool) {
 void TMyPanel::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     // A key that moved the selection is used up: the parent must not move the focus again.
-    // Any other key goes on, so Tab still leaves an entry that is not selected.
-    if (HandleKey(event->key()))
+    // Enter and Space click a tile as the mouse does; any other key goes on, so Tab still
+    // leaves an entry that is not selected.
+    const int key = event->key();
+    if (HandleKey(key)) {
         event->accept();
-    else
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        if (customDraw_)
+            SetSelected(true);
+        emit clicked();
+        event->accept();
+    } else {
         event->ignore();
+    }
 }
 
 QWidget* TMyPanel::SiblingInTabOrder(bool forward) const {
@@ -314,11 +326,32 @@ void TMyPanel::paintEvent(QPaintEvent*) {
     }
     const QColor fill = FillColour();
     p.fillRect(rect(), fill);
-    if (showCaption_)
+    if (showCaption_) {
         PaintCaption(p, fill);
+        PaintKeyText(p, fill);
+    }
     PaintIcon(p);
     if (selected_ && BarWidth > 0)
         p.fillRect(QRect(0, 0, BarWidth, height()), BarColor);
+    if (hasFocus())
+        PaintFocusFrame(p, rect().adjusted(2, 2, -2, -2), FocusFrameColour(fill, CaptionInk(fill)));
+}
+
+int TMyPanel::KeyTextRoom() const {
+    return keyText_.isEmpty() ? 0 : fontMetrics().horizontalAdvance(keyText_) + KeyTextGap;
+}
+
+void TMyPanel::PaintKeyText(QPainter& p, const QColor& fill) {
+    if (keyText_.isEmpty())
+        return;
+    // Dimmer than the caption: the command reads first, its key second.
+    const QColor ink = CaptionInk(fill);
+    QColor dim;
+    dim.setRgbF(0.7 * ink.redF() + 0.3 * fill.redF(), 0.7 * ink.greenF() + 0.3 * fill.greenF(),
+                0.7 * ink.blueF() + 0.3 * fill.blueF());
+    p.setPen(dim);
+    p.drawText(rect().adjusted(0, 0, -CaptionRoomMargin, 0),
+               Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, keyText_);
 }
 
 bool TMyPanel::HasListIcon() const {
@@ -348,6 +381,7 @@ TMyPanel::CaptionPlace TMyPanel::PlaceCaption() const {
             place.horizontal = Qt::AlignLeft;
         }
     }
+    place.area.setRight(place.area.right() - KeyTextRoom());
     const int room = place.area.width() - CaptionRoomMargin;
     const TextWidthFn measure = [&fm](const QString& s) { return fm.horizontalAdvance(s); };
     // A tile two lines high takes a long caption on two lines before shortening it.
@@ -361,7 +395,7 @@ int TMyPanel::WholeCaptionWidth() const {
     int widest = 0;
     for (const QString& line : ExpandLineBreaks(caption_).split(QLatin1Char('\n')))
         widest = std::max(widest, fontMetrics().horizontalAdvance(line.trimmed()));
-    return std::max(CaptionLeft(), 0) + widest + CaptionRoomMargin;
+    return std::max(CaptionLeft(), 0) + widest + CaptionRoomMargin + KeyTextRoom();
 }
 
 QString TMyPanel::ShownCaption() const {
@@ -380,12 +414,14 @@ bool TMyPanel::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+QColor TMyPanel::CaptionInk(const QColor& fill) const {
+    // A caption the colour of its fill would vanish: it turns to the inverse.
+    return fontColor_.rgb() == fill.rgb() ? QColor::fromRgb(~fill.rgb() & 0xffffffu) : fontColor_;
+}
+
 void TMyPanel::PaintCaption(QPainter& p, const QColor& fill) {
-    QColor ink = fontColor_;
-    if (ink.rgb() == fill.rgb())
-        ink = QColor::fromRgb(~fill.rgb() & 0xffffffu);
     CaptionPlace place = PlaceCaption();
-    p.setPen(ink);
+    p.setPen(CaptionInk(fill));
     if (!place.text.contains(QLatin1Char('\n'))) {
         p.drawText(place.area, place.horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
                    place.text);
@@ -439,6 +475,7 @@ void ApplyNavigationTileStyle(TMyPanel* p, const TImageList* images,
     p->BarWidth = 3;
     p->BarColor = ControlLook::Lime();
     p->MouseOverShadowLevel = 20;
+    p->setFocusPolicy(Qt::StrongFocus);
     p->SetCustomDraw(true);
 }
 

@@ -8,7 +8,8 @@ class TImageList;
 // The selectable tile of the navigation column and the slide-out menu: a painted panel with
 // an icon and a caption ("\r" breaks lines), hover/pressed/selected fills, one selected tile
 // per group, a keyboard ring (DownPanel/UpPanel) and an optional sub-group held in a
-// container with a Boolean property "expanded".
+// container with a Boolean property "expanded". A painted tile shows a dotted frame while
+// it has the focus, and Enter or Space on it works as a click.
 class TMyPanel : public QWidget {
     Q_OBJECT
 public:
@@ -16,6 +17,8 @@ public:
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption); // the window's caption text for the tile
+    QString KeyText() const { return keyText_; }
+    void SetKeyText(const QString& text); // the tile's shortcut, shown at its right end
     bool ShowCaption() const { return showCaption_; }
     void SetShowCaption(bool on); // off: icon and fill only
     QColor Color() const { return color_; }
@@ -54,7 +57,7 @@ public:
     // The caption as painted at the present size; a line too long for its room ends in
     // "..." (the full caption then shows as the tooltip).
     QString ShownCaption() const;
-    // The width the tile needs to paint its caption whole.
+    // The width the tile needs to paint its caption (and key text) whole.
     int WholeCaptionWidth() const;
 
     bool IsHover() const { return hover_; }
@@ -92,13 +95,18 @@ private:
     };
     static constexpr int CaptionRoomMargin = 10; // kept free right of a caption
     static constexpr int IconGap = 6;            // between the icon and a caption moved right of it
+    static constexpr int KeyTextGap = 16;        // between a caption and the key text
     bool HasListIcon() const;
     int CaptionLeft() const; // < 0: centred
     CaptionPlace PlaceCaption() const;
+    QColor CaptionInk(const QColor& fill) const;
     void PaintCaption(QPainter& p, const QColor& fill);
     void PaintIcon(QPainter& p);
+    int KeyTextRoom() const; // the key text and its gap to the caption; 0 without one
+    void PaintKeyText(QPainter& p, const QColor& fill);
 
     QString caption_;
+    QString keyText_;
     bool showCaption_ = true;
     QColor color_;
     QColor fontColor_;
@@ -119,7 +127,7 @@ private:
 };
 
 // Navigation column tile: 41 high, RGB(103, 41, 35), white Calibri Light 13 px, white when
-// selected with a 3-pixel lime bar, 25 x 25 icons, hover 20 steps lighter.
+// selected with a 3-pixel lime bar, 25 x 25 icons, hover 20 steps lighter, reachable with Tab.
 void ApplyNavigationTileStyle(TMyPanel* p, const TImageList* images,
                               const TImageList* selectedImages);
 // Slide-out menu entry: 50 high in the menu colour, silver when selected, 32 x 45 icons at

@@ -1,6 +1,7 @@
 #include "painted_controls.h"
 
 #include "control_constants.h"
+#include "focus_frame.h"
 #include "my_panel.h"
 #include "shade_color.h"
 #include "spin_rules.h"
@@ -207,8 +208,13 @@ void TMyCheckBox::paintEvent(QPaintEvent*) {
     const QRect textRect(textLeft, (height() - fm.height()) / 2, fm.horizontalAdvance(caption),
                          fm.height());
     p.fillRect(textRect, background);
-    p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : SystemColours::GrayText());
+    const QColor ink =
+        isEnabled() ? palette().color(QPalette::WindowText) : SystemColours::GrayText();
+    p.setPen(ink);
     p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, caption);
+    // The darker caption alone does not show on a caption marked in its own colour.
+    if (hasFocus())
+        PaintFocusFrame(p, textRect.adjusted(-2, 0, 0, 0), FocusFrameColour(background, ink));
 }
 
 TStringGrid::TStringGrid(QWidget* parent)

@@ -48,7 +48,8 @@ private:
 };
 
 // Check box whose caption area is painted in BaseColor (the colour at its first painting)
-// with the caption on Color, 20 steps darker while focused; the native square stays.
+// with the caption on Color, 20 steps darker and framed while focused; the native square
+// stays.
 class TMyCheckBox : public QCheckBox {
     Q_OBJECT
 public:

@@ -325,6 +325,7 @@ const Entry entries[] = {
     {65058, QT_TRANSLATE_NOOP3("Teksty", "lista pilotów odczytana z modułu", "65058")},
     {65059, QT_TRANSLATE_NOOP3("Teksty", "dane wysłane do modułu", "65059")},
     {65060, QT_TRANSLATE_NOOP3("Teksty", "Twoje zmiany", "65060")},
+    {65061, QT_TRANSLATE_NOOP3("Teksty", "Menu", "65061")},
 };
 
 const Entry* Find(int number) {

@@ -98,12 +98,12 @@ TEST_F(MainWindowFixture, EnterPressesTheDefaultButtonAndTheSpacerIsInert) {
     WhenBoxOpens([&](TFormMySuperMessageBox* box) {
         sawShadow = main.findChild<TFormShadow*>() && main.findChild<TFormShadow*>()->isVisible();
         EXPECT_EQ(box->focusWidget(), box->Button(2));
+        QTest::keyClick(box->Button(2), Qt::Key_Tab);
+        EXPECT_EQ(box->focusWidget(), box->Button(2)) << "Tab passes the blank button";
         const QRect outer = main.frameGeometry();
         EXPECT_EQ(box->x(), outer.left() + (outer.width() - box->width()) / 2);
         QTest::mouseClick(box->Button(1), Qt::LeftButton);
         EXPECT_TRUE(box->isVisible()); // the blank button does nothing
-        QTest::keyClick(box->Button(2), Qt::Key_Escape);
-        EXPECT_TRUE(box->isVisible()); // nor does Escape
         QTest::keyClick(box->Button(2), Qt::Key_Return);
     });
     EXPECT_EQ(ShowSuperMessage2("Hasło komunikacji", "Wprowadzono błędne hasło.", " ", "OK", 2),
@@ -111,6 +111,31 @@ TEST_F(MainWindowFixture, EnterPressesTheDefaultButtonAndTheSpacerIsInert) {
     EXPECT_TRUE(sawShadow);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(main.findChild<TFormShadow*>(), nullptr);
+}
+
+TEST_F(MainWindowFixture, EscapeGivesTheRightmostAnswerWhateverHasTheFocus) {
+    struct Case {
+        std::array<QString, 3> captions;
+        unsigned char defaultButton;
+        TMyRes answer;
+    };
+    const Case cases[] = {
+        {{QString(), " ", "OK"}, 2, _mrBtn2},
+        {{"Zapisz na dysk", "Zamknij program", "Zrezygnuj"}, 0, _mrBtn2},
+        {{QString(), "Skasuj", "Zrezygnuj"}, 1, _mrBtn2},
+        {{QString(), "Tak", QString()}, 1, _mrBtn1}, // the rightmost shown
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.captions[2].toStdString());
+        WhenBoxOpens([](TFormMySuperMessageBox* box) {
+            QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
+            if (box->isVisible())
+                box->close(); // no answer: _mrNone
+        });
+        EXPECT_EQ(ShowSuperMessage("Pytanie", "Tekst", c.captions[0], c.captions[1], c.captions[2],
+                                   c.defaultButton),
+                  c.answer);
+    }
 }
 
 TEST_F(MainWindowFixture, MiddleOfThreeReturnsButtonOneAndCloseReturnsNone) {

@@ -159,6 +159,65 @@ TEST(MyBitBtn, DefaultButtonTakesEnterAndEndsDialogWithModalResult) {
     EXPECT_EQ(dialog.exec(), 2);
 }
 
+// Pixels of the colour along the line three pixels inside the top edge, where the focus
+// frame runs.
+int FrameDots(const QWidget* w, const QColor& colour) {
+    const QImage image = const_cast<QWidget*>(w)->grab().toImage();
+    int dots = 0;
+    for (int x = 3; x < image.width() - 3; ++x)
+        dots += image.pixelColor(x, 3) == colour;
+    return dots;
+}
+
+TEST(MyBitBtn, FocusShowsADottedFrameThatStandsOutFromWhatIsBehind) {
+    struct Case {
+        const char* look;
+        QColor behind;
+        QColor frame;
+    };
+    for (const Case& c : {Case{"header icon", QColor(27, 24, 24), Qt::white},
+                          Case{"dialog text", Qt::white, QColor(0, 0, 128)},
+                          Case{"action", Qt::white, Qt::white}}) {
+        SCOPED_TRACE(c.look);
+        QWidget page;
+        QPalette pal = page.palette();
+        pal.setColor(QPalette::Window, c.behind);
+        page.setPalette(pal);
+        page.setAutoFillBackground(true);
+        auto* b = new TMyBitBtn(&page);
+        if (QLatin1String(c.look) == "header icon")
+            ApplyHeaderIconStyle(b, Square(Plum), Square(Plum), c.behind);
+        else if (QLatin1String(c.look) == "dialog text")
+            ApplyDialogTextButtonStyle(b);
+        else
+            ApplyActionButtonStyle(b, Square(Plum));
+        b->setGeometry(10, 10, 100, 40);
+        auto* other = new QLineEdit(&page);
+        other->move(10, 60);
+        page.show();
+        other->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return other->hasFocus(); }));
+        EXPECT_EQ(FrameDots(b, c.frame), 0);
+        b->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return b->hasFocus(); }));
+        EXPECT_GE(FrameDots(b, c.frame), 40) << "every other pixel of 94";
+    }
+}
+
+TEST(MyBitBtn, EnterPressesTheFocusedButtonOutsideADialogToo) {
+    QWidget window;
+    auto* b = new TMyBitBtn(&window);
+    window.show();
+    b->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b->hasFocus(); }));
+    int clicks = 0;
+    QObject::connect(b, &QPushButton::clicked, [&] { ++clicks; });
+    QTest::keyClick(b, Qt::Key_Return);
+    QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(b, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(clicks, 2);
+}
+
 // The tooltip shown over the middle of a widget, "" for none.
 QString TipOver(QWidget* w) {
     const QPoint centre = w->rect().center();

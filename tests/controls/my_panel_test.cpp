@@ -114,6 +114,53 @@ TEST_F(Column, KeyboardRingMovesSelectionAndFiresClick) {
     EXPECT_TRUE(tiles[0]->Selected());
 }
 
+TEST_F(Column, FocusedTileShowsAFrameInTheInkOfItsFill) {
+    // Pixels of the colour along the line two pixels inside the top edge, past the bar.
+    const auto dots = [](TMyPanel* tile, const QColor& colour) {
+        const QImage image = tile->grab().toImage();
+        int n = 0;
+        for (int x = 3; x < image.width() - 2; ++x)
+            n += image.pixelColor(x, 2) == colour;
+        return n;
+    };
+    tiles[0]->SetSelected(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tiles[0]->hasFocus(); }));
+    EXPECT_EQ(dots(tiles[1], Qt::white), 0);
+    EXPECT_GE(dots(tiles[0], Qt::black), 80) << "black on the white of the selected tile";
+    tiles[1]->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tiles[1]->hasFocus(); }));
+    EXPECT_GE(dots(tiles[1], Qt::white), 80) << "white on the red of the others";
+    EXPECT_EQ(dots(tiles[0], Qt::black), 0);
+}
+
+TEST_F(Column, EnterAndSpaceClickTheFocusedTile) {
+    QSignalSpy clicks(tiles[1], &TMyPanel::clicked);
+    QTest::keyClick(tiles[1], Qt::Key_Return);
+    EXPECT_TRUE(tiles[1]->Selected());
+    QTest::keyClick(tiles[1], Qt::Key_Space);
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST(MyPanel, KeyTextStandsAtTheRightEndAndTheCaptionMakesRoomForIt) {
+    TImageList icons = SolidList({32, 45}, QColor(7, 8, 9));
+    TMyPanel entry;
+    ApplyMenuEntryStyle(&entry, QColor(60, 60, 60), &icons);
+    entry.SetImageIndex(0);
+    entry.SetCaption("OTWÓRZ");
+    entry.SetKeyText("Ctrl+O");
+    entry.resize(entry.WholeCaptionWidth(), 50);
+    EXPECT_EQ(entry.ShownCaption(), "OTWÓRZ");
+    // Ink near the right end: the key text, 10 pixels in from the edge.
+    const QImage image = entry.grab().toImage();
+    int ink = 0;
+    for (int x = image.width() - 14; x < image.width() - 10; ++x)
+        for (int y = 15; y < 35; ++y)
+            ink += image.pixelColor(x, y).lightness() > 120;
+    EXPECT_GT(ink, 0);
+    entry.resize(entry.WholeCaptionWidth() - 1, 50);
+    EXPECT_NE(entry.ShownCaption(), "OTWÓRZ") << "the caption never runs under its key";
+}
+
 TEST(MyPanel, KeysThatMoveNothingLeaveTheFocusFree) {
     const QColor menu(60, 60, 60);
     TImageList icons = SolidList({32, 45}, QColor(7, 8, 9));

@@ -3,6 +3,7 @@
 #include "shade_color.h"
 #include "widget_test_main.h"
 
+#include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -107,6 +108,32 @@ TEST(PaintedCheckBox, CaptionBackgroundDarkensWithFocusAndBaseColourStays) {
     EXPECT_EQ(image.pixelColor(box->width() - 2, y), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(textX - 3, 2 + (box->height() - box->fontMetrics().height()) / 2),
               QColor(200, 200, 200));
+}
+
+TEST(PaintedCheckBox, FocusFramesTheCaptionAlsoWhenItIsMarked) {
+    std::unique_ptr<QWidget> page(WhitePage());
+    auto* box = new TMyCheckBox(page.get());
+    box->setText("Blokada programowania");
+    box->resize(220, 24);
+    auto* other = new QLineEdit(page.get());
+    other->move(0, 40);
+    page->show();
+    box->SetColor(QColor(255, 128, 128)); // marked as edited: no darker shade for the focus
+    // Dark pixels in the gap between the square and the caption, where the frame's left
+    // side runs.
+    const auto frameDots = [box] {
+        const QImage image = box->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            n += image.pixelColor(box->CheckBoxRect().right() + 3, y).lightness() < 60;
+        return n;
+    };
+    other->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->hasFocus(); }));
+    EXPECT_EQ(frameDots(), 0);
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+    EXPECT_GE(frameDots(), 4);
 }
 
 TEST(PaintedGrid, GridLinesAndAutoRowSelect) {

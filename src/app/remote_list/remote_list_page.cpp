@@ -3,6 +3,7 @@
 #include "exchange_slots.h"
 #include "file_dialog.h"
 #include "file_places.h"
+#include "focus_ring.h"
 #include "link_session.h"
 #include "list_texts.h"
 #include "message_box.h"
@@ -91,6 +92,8 @@ void RemoteListPage::BuildGrid() {
                             QAbstractItemView::AnyKeyPressed);
     SG_plt->setWordWrap(false);
     SG_plt->setCornerButtonEnabled(false);
+    // The arrows move between cells; Tab goes on to the buttons.
+    SG_plt->setTabKeyNavigation(false);
     SG_plt->installEventFilter(this);
 
     // A header click sorts; it does not select the column's cells, as the view would.
@@ -152,6 +155,10 @@ void RemoteListPage::BuildButtons(QHBoxLayout* row) {
     row->addWidget(CB_filter);
     row->addSpacing(16);
     row->addWidget(MBB_import);
+
+    QWidget* const order[] = {SG_plt, MBB_add, MBB_del, EditSR, MBB_search, CB_filter, MBB_import};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(MBB_add, &QPushButton::clicked, this, &RemoteListPage::MBB_addClick);
     connect(MBB_del, &QPushButton::clicked, this, &RemoteListPage::MBB_delClick);
@@ -423,4 +430,8 @@ bool RemoteListPage::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool RemoteListPage::focusNextPrevChild(bool next) {
+    return MoveFocusWithin(this, next) || QWidget::focusNextPrevChild(next);
 }

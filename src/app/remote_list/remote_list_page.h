@@ -79,6 +79,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab goes round the page's controls: grid, buttons, search box, in the order they show.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildGrid();

@@ -3,6 +3,7 @@
 #include "config_record.h"
 #include "control_constants.h"
 #include "field_rules.h"
+#include "focus_ring.h"
 #include "hex_dump.h"
 #include "my_bit_btn.h"
 #include "my_spin_edit.h"
@@ -90,11 +91,7 @@ QString ConfigRecordHex(const QByteArray& record) {
 } // namespace
 
 bool OutputShown(int output, uint8_t type) {
-    if (output <= 1)
-        return true;
-    if (output == 2)
-        return type > 1;
-    return type == 4;
+    return output == 1 || (output > 1 && output <= type);
 }
 
 ConfigPage::ConfigPage(TCfgClass& cfg, TStatClass& status, const PltList& remotes, bool serviceMode,
@@ -170,6 +167,11 @@ void ConfigPage::BuildOutputs(QVBoxLayout* page) {
         column->setHorizontalSpacing(6);
         column->setVerticalSpacing(6);
         OutputTitle[k] = MakeLabel(this, titles[k], PageFont("Calibri", 17, true), TitleInk);
+        // The column of an output the type lacks keeps its room: the others stay above their
+        // status indicators.
+        QSizePolicy keepRoom = OutputTitle[k]->sizePolicy();
+        keepRoom.setRetainSizeWhenHidden(true);
+        OutputTitle[k]->setSizePolicy(keepRoom);
         TypeCaption[k] = Caption(this, types[k]);
         Label_ot[k] = MakeLabel(this, modes[k], PageFont("Calibri", 15, true), TitleInk);
         TimeCaption[k] = Caption(this, times[k]);
@@ -348,10 +350,10 @@ void ConfigPage::Reload() {
 void ConfigPage::AdaptToType(uint8_t type) {
     for (int k = 1; k < 4; ++k) {
         const bool shown = OutputShown(k + 1, type);
-        TimeCaption[k]->setVisible(shown);
-        MSE_o[k]->setVisible(shown);
-        SecondsLabel[k]->setVisible(shown);
-        Indicators[int(IndicatorSlot::C1) + k]->setVisible(shown);
+        for (QWidget* part : std::initializer_list<QWidget*>{
+                 OutputTitle[k], TypeCaption[k], Label_ot[k], TimeCaption[k], MSE_o[k],
+                 SecondsLabel[k], Indicators[int(IndicatorSlot::C1) + k]})
+            part->setVisible(shown);
     }
 }
 
@@ -399,6 +401,8 @@ void ConfigPage::MBB_SEEClick() {
 }
 
 void ConfigPage::RefreshOutputTypes() {
+    // A status from a controller of another type brings its outputs with it.
+    AdaptToType(status_.Typ());
     for (int k = 0; k < 4; ++k)
         Label_ot[k]->setText(status_.Trybstr(k + 1));
 }
@@ -452,4 +456,8 @@ void ConfigPage::SetRawConfig(const QByteArray& answer) {
 void ConfigPage::SetRawConfigWritten(const QByteArray& record) {
     if (serviceMode_)
         Edit3->setText(QLatin1Char(' ') + ConfigRecordHex(record));
+}
+
+bool ConfigPage::focusNextPrevChild(bool next) {
+    return MoveFocusWithin(this, next) || QWidget::focusNextPrevChild(next);
 }

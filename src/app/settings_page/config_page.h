@@ -36,7 +36,7 @@ public:
     // Fills the fields from the configuration, fits the page to the controller type and
     // recomputes every edited colour.
     void Reload();
-    // Output mode labels from the status.
+    // The outputs the controller type has, with their mode labels, from the status.
     void RefreshOutputTypes();
     // Indicator colours and contact captions from the status; silver once it is lost.
     void RefreshIndicators();
@@ -85,6 +85,10 @@ signals:
     // The user changed a field (not raised by Reload).
     void Edited();
 
+protected:
+    // Tab goes round the page's fields, the outputs of the controller type only.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void BuildForm(QVBoxLayout* page);
     void BuildOutputs(QVBoxLayout* page);
@@ -106,6 +110,6 @@ private:
     int serialHit_ = 0;
 };
 
-// Whether a controller of the type has output 1..4 (types other than 1, 2 and 4 show
-// output 2 when above 1).
+// Whether a controller of the type has output 1..4: the type is its number of outputs, as
+// the remotes' keys take it (TpilotClass::MxOuts); output 1 is always there.
 bool OutputShown(int output, uint8_t type);

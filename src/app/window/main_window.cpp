@@ -103,6 +103,7 @@ TForm1::TForm1(const StartupOptions& options, QWidget* parent)
     BuildRightMenu();
     BuildTestPage();
     BuildLink();
+    BuildKeys();
     SetTexts();
     // Never smaller than the pages' own layouts and a message of two lines in the strip need:
     // the controls would be cut or overlap.
@@ -301,8 +302,6 @@ void TForm1::BuildPages() {
 }
 
 void TForm1::SetTexts() {
-    MBB_WRITE->setToolTip(ResourceText(64823));
-    MBB_READ->setToolTip(ResourceText(64822));
     Label_ind->setToolTip(ResourceText(StatusText::ActivityHint));
     ShowPortFailure(portFailure_);
     MyPanel1->SetCaption(ResourceText(64834));
@@ -323,6 +322,7 @@ void TForm1::SetTexts() {
     MP_CsvIn->SetCaption(UpperCase(ResourceText(64905)));
     Label_partial->setText(ResourceText(64927));
     MarkListPartial(listPartial_);
+    SetKeyTexts();
 }
 
 void TForm1::MyPanel1Click(TMyPanel* entry) {

@@ -12,9 +12,12 @@
 #include "status_record.h"
 
 #include <QHash>
+#include <QKeySequence>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
+class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -122,6 +125,7 @@ signals:
     void TransferShown(bool shown);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -194,7 +198,23 @@ private:
     int RightMenuWidth() const;
     void PlaceRightMenu();
     void SetMenuOpen(bool open);
+    // A menu entry's command begins: the menu folds and the entry is no longer selected.
+    void CloseMenuFor(TMyPanel* entry);
     TMyPanel* AddMenuEntry(const QString& name, const QString& picture);
+    // The keyboard (main_window_keys.cpp): the commands' shortcuts, their texts on the
+    // buttons and menu entries, the menu and the pages by keys.
+    void BuildKeys();
+    QAction* AddKeyCommand(QWidget* owner, const char* name, const QList<QKeySequence>& keys,
+                           std::function<void()> run);
+    void SetKeyTexts();
+    void ToggleMenuByKey();
+    // The page of a navigation tile, the tile selected as a click selects it.
+    void ShowPageOf(TMyPanel* tile);
+    void ShowNextPage(bool forward);
+    bool ListPageShown() const;
+    // Arrows, Tab and Shift+Tab in the open menu and on the navigation tiles.
+    bool MenuKey(QObject* watched, int key);
+    bool NavigationKey(QObject* watched, int key);
     // The deferred start-up steps of the first idle tick; false when the process must end.
     bool FirstTickStartup();
     bool AskAccessPassword();
@@ -287,6 +307,9 @@ private:
     ConnShown linkState_ = ConnShown::Connecting; // while the port is open
     StatusStrip* Label_status = nullptr;
     bool menuOpen_ = false;
+    // Where the focus was when the keyboard opened the menu; it returns there on folding.
+    QPointer<QWidget> menuReturnFocus_;
+    QAction* menuEscape_ = nullptr;
     QString portFailure_;
     bool closingWithoutQuestions_ = false;
     // The port name is stored at the end only once it came from the store or the user,

@@ -2,6 +2,7 @@
 #include "app_icons.h"
 #include "app_windows.h"
 #include "comm64.h"
+#include "focus_ring.h"
 #include "key_store.h"
 #include "language_dialog.h"
 #include "main_window.h"
@@ -13,7 +14,9 @@
 
 #include <QLineEdit>
 
+#include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -80,11 +83,31 @@ bool TForm1::MenuOpen() const {
 }
 
 void TForm1::SetMenuOpen(bool open) {
+    // The focus leaves a folding menu for where the keyboard opened it from, never for
+    // whatever follows in the window.
+    const bool focusInMenu = RightMenu->isAncestorOf(focusWidget());
     menuOpen_ = open;
+    // Escape folds the open menu; otherwise it is left to the controls.
+    if (menuEscape_)
+        menuEscape_->setEnabled(open);
+    if (!open && focusInMenu && menuReturnFocus_ && menuReturnFocus_->isVisible())
+        menuReturnFocus_->setFocus(Qt::OtherFocusReason);
     PlaceRightMenu();
     RightMenu->setVisible(open);
     if (open)
         RightMenu->raise();
+}
+
+void TForm1::CloseMenuFor(TMyPanel* entry) {
+    SetMenuOpen(false);
+    entry->SetSelected(false);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A window over this one (a dialog, a message box) takes the place of the menu.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && menuOpen_)
+        SetMenuOpen(false);
 }
 
 int TForm1::RightMenuWidth() const {
@@ -108,6 +131,12 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+            (MenuKey(watched, key->key()) || NavigationKey(watched, key->key())))
+            return true;
+    }
     const bool inMenu = watched == RightMenu || watched->parent() == RightMenu;
     if (inMenu) {
         // Leaving an entry for the menu's empty part is no leaving: Qt sends the menu its
@@ -133,8 +162,7 @@ void TForm1::TimerRigthMenuTimer() {
 void TForm1::MP_connClick() {
     if (!menuOpen_)
         return;
-    SetMenuOpen(false);
-    MP_conn->SetSelected(false);
+    CloseMenuFor(MP_conn);
     TFormKONF* konf = windows_->FormKONF;
     konf->CommDeviceName = Comm->DeviceName();
     if (!options_.portOverride.isEmpty())
@@ -154,8 +182,7 @@ void TForm1::MP_connClick() {
 void TForm1::MP_konfClick() {
     if (!menuOpen_)
         return;
-    SetMenuOpen(false);
-    MP_konf->SetSelected(false);
+    CloseMenuFor(MP_konf);
     AccessKeys& keys = windows_->keys;
     if (!keys.Upss.isEmpty() && keys.Upss != DefaultUpss()) {
         TPSSForm* pss = windows_->PSSForm;
@@ -170,11 +197,12 @@ void TForm1::MP_konfClick() {
 }
 
 void TForm1::MP_LANGClick() {
+    CloseMenuFor(MP_LANG);
     windows_->FormLANG->Lang_init();
     ShowPanelDialog(windows_->FormLANG->Panel_Lang);
 }
 
 void TForm1::MP_OprogClick() {
-    MP_Oprog->SetSelected(false);
+    CloseMenuFor(MP_Oprog);
     ShowPanelDialog(windows_->FormAbout->Panel_Splash());
 }

@@ -97,10 +97,7 @@ QString TForm1::ExportFileName(const QString& fallback, const QString& suffix) c
 }
 
 void TForm1::MP_SaveClick() {
-    if (MenuOpen()) {
-        SetMenuOpen(false);
-        MP_Save->SetSelected(false);
-    }
+    CloseMenuFor(MP_Save);
     SaveProjectAsked();
 }
 
@@ -139,10 +136,7 @@ bool TForm1::SaveProjectTo(const QString& fileName) {
 }
 
 void TForm1::MP_LoadClick() {
-    if (!MenuOpen())
-        return;
-    SetMenuOpen(false);
-    MP_Load->SetSelected(false);
+    CloseMenuFor(MP_Load);
     if (!MayReplaceProject())
         return;
     const QString chosen = AskOpenFileIn(FileKind::Project, ProjectFilter(), QStringLiteral("zv"));

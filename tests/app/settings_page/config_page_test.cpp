@@ -83,31 +83,29 @@ struct Page : ::testing::Test {
 
 } // namespace
 
-TEST_F(Page, ShowsTheTimeFieldsAndContactsOfTheControllerType) {
+TEST_F(Page, ShowsOnlyTheOutputsOfTheControllerTypeAndFollowsATypeChange) {
     struct Case {
         uint8_t type;
         int outputs;
     };
-    for (const Case c : {Case{1, 1}, Case{2, 2}, Case{4, 4}}) {
+    Make(4);
+    // Each status comes from another controller: the refresh of the next poll follows it,
+    // with no reload of the page.
+    for (const Case c : {Case{2, 2}, Case{1, 1}, Case{4, 4}, Case{3, 3}}) {
         SCOPED_TRACE(int(c.type));
-        Make(c.type);
+        status.SetData(StatusAnswer(c.type), true);
+        page->RefreshOutputTypes();
+        const TpilotClass remote(QByteArray(TpilotClass::RecordSize, '\0'),
+                                 [this] { return status.Typ(); });
+        ASSERT_EQ(remote.MxOuts(), c.outputs) << "the remotes' keys have the outputs shown";
         for (int k = 0; k < 4; ++k) {
-            const bool expected = k < c.outputs;
-            EXPECT_EQ(Shown(page->MSE_o[k]), expected) << k;
-            EXPECT_EQ(Shown(page->TimeCaption[k]), expected) << k;
-            EXPECT_EQ(Shown(page->SecondsLabel[k]), expected) << k;
-            EXPECT_EQ(Shown(page->Indicators[int(IndicatorSlot::C1) + k]), expected) << k;
-            EXPECT_TRUE(Shown(page->OutputTitle[k]));
-            EXPECT_TRUE(Shown(page->TypeCaption[k]));
-            EXPECT_TRUE(Shown(page->Label_ot[k]));
+            for (const QWidget* part : std::initializer_list<const QWidget*>{
+                     page->OutputTitle[k], page->TypeCaption[k], page->Label_ot[k],
+                     page->TimeCaption[k], page->MSE_o[k], page->SecondsLabel[k],
+                     page->Indicators[int(IndicatorSlot::C1) + k]})
+                EXPECT_EQ(Shown(part), k < c.outputs) << k << qPrintable(part->objectName());
         }
-        // A status that changes type takes effect at the next reload.
-        status.SetData(StatusAnswer(4), true);
-        page->Reload();
-        EXPECT_TRUE(Shown(page->MSE_o[3]));
     }
-    EXPECT_TRUE(OutputShown(2, 3));
-    EXPECT_FALSE(OutputShown(3, 3));
 }
 
 TEST_F(Page, FieldsShowTheConfiguration) {

@@ -180,6 +180,59 @@ TEST_F(MainWindowTest, MenuEntriesActOnlyWhileOpen) {
     EXPECT_FALSE(form->MenuOpen());
 }
 
+TEST_F(MainWindowTest, MenuFoldsBeforeAnyWindowOpensOverIt) {
+    auto windows = Create();
+    TForm1* form = windows->Form1;
+    const QWidget* menu = Named<QWidget>(form, "RightMenu");
+    QStringList seen; // what each entry asked first, with the menu's state at that moment
+    const auto asked = [&](const char* what) {
+        seen.append(QLatin1String(what) +
+                    (menu->isVisible() ? QLatin1String(" over the menu") : QLatin1String("")));
+    };
+    form->SetFileQuestions({[&](QWidget*, const QString&, const QString&, const QString&) {
+                                asked("file");
+                                return QString();
+                            },
+                            [&](QWidget*, const QString&, const QString&) {
+                                asked("file");
+                                return QString();
+                            }});
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ModalAnswers windowsOver{};
+    const auto answerNext = [&] {
+        windowsOver.Add([&](QWidget* modal) {
+            asked("window");
+            modal->close();
+        });
+    };
+    for (const char* name : {"MP_Load", "MP_Save", "MP_conn", "MP_konf", "MP_LANG", "MP_Print",
+                             "MP_Pdf", "MP_Backups", "MP_CsvOut", "MP_CsvIn", "MP_Oprog"}) {
+        SCOPED_TRACE(name);
+        seen.clear();
+        answerNext();
+        form->MBB_menuClick();
+        ASSERT_TRUE(form->MenuOpen());
+        QTest::mouseClick(Named<TMyPanel>(form, name), Qt::LeftButton);
+        ASSERT_FALSE(seen.isEmpty()) << "the entry asks something";
+        EXPECT_FALSE(seen.first().endsWith(QLatin1String("over the menu")))
+            << qPrintable(seen.first());
+        EXPECT_FALSE(form->MenuOpen());
+        EXPECT_FALSE(Named<TMyPanel>(form, name)->Selected()) << "it is not left marked";
+    }
+    // A message box of the link while the menu is open (the window active again, as a
+    // window manager makes it once a dialog has gone).
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    seen.clear();
+    answerNext();
+    form->MBB_menuClick();
+    QTimer::singleShot(0, form, [] { ShowSuperMessage2("Odczyt", "x", " ", "OK", 2); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }));
+    EXPECT_EQ(seen, QStringList{"window"});
+    EXPECT_FALSE(form->MenuOpen());
+}
+
 TEST_F(MainWindowTest, MenuStaysOpenOverItsEmptyPartAndFoldsOutside) {
     auto windows = Create();
     TForm1* form = windows->Form1;
