@@ -6,4 +6,5 @@ constexpr int Done = 0;
 constexpr int LinkFailure = 1;
 constexpr int Usage = 2;
 constexpr int FileFailure = 3;
+constexpr int VerifyFailure = 4; // what was read back after a write differs from what was sent
 } // namespace ExitCode
