@@ -282,8 +282,10 @@ void TRW_thread::ChkPlt(bool untilDifference) {
             tl.Append(ExchangeSlots::Result, LinkConst::RecordTag + reply.mid(1));
             lastOk = NowMs();
             fprogresPos.fetch_add(1);
-            if (untilDifference && reply.mid(1) != sent[i])
+            if (untilDifference && reply.mid(1) != sent[i]) {
+                fprogresMX.store(uint32_t(i + 1)); // the end shown is where it stopped
                 break;
+            }
             ++i;
         } else if (!InWindow(lastOk)) {
             break;

@@ -248,6 +248,19 @@ int OpenInput(const LinkArgs& a, ProjectSession& project) {
     return OpenProject(project, a.file, a.key) ? 0 : ExitCode::FileFailure;
 }
 
+// How many records at the front of a list write the controller holds as sent, said on
+// stderr; -1 when they could not be read back.
+int HeldLead(ControllerLink& link, const QByteArray& request) {
+    if (!RunList(link, _m_pltLead, request, "resume"))
+        return -1;
+    const int held = WriteCheck::SameLead(request, link.Answer());
+    const QString where =
+        held == 0 ? ResourceText(ResumedFromStartText)
+                  : QString::asprintf(qUtf8Printable(ResourceText(ResumedText)), held, held);
+    std::fprintf(stderr, "%s\n", where.toLocal8Bit().constData());
+    return held;
+}
+
 int WriteList(const QStringList& args) {
     LinkArgs a;
     if (const int code =
@@ -279,15 +292,9 @@ int WriteList(const QStringList& args) {
         return code;
     const QByteArray request = LinkRules::ComposeListWrite(project.remotes.Items(), true);
     const int planned = project.remotes.size();
-    int held = 0; // records at the front the controller holds as sent
-    if (a.resume) {
-        if (!RunList(link, _m_pltLead, request, "resume"))
-            return ExitCode::LinkFailure;
-        held = WriteCheck::SameLead(request, link.Answer());
-        PrintError(held == 0
-                       ? ResourceText(ResumedFromStartText)
-                       : QString::asprintf(qUtf8Printable(ResourceText(ResumedText)), held, held));
-    }
+    const int held = a.resume ? HeldLead(link, request) : 0;
+    if (held < 0)
+        return ExitCode::LinkFailure;
     // Written and checked from here on: a resumed write's first records were just compared.
     const QByteArray rest = WriteCheck::RestOfWrite(request, held);
     if (!RunList(link, _m_PltWREx, rest, "write-list")) {
