@@ -66,5 +66,10 @@ void LinkSession::StopLink() {
     live_->store(false);
     rwt_->Terminate();
     rwt_->wait();
+    written_ = rwt_->recordsWritten();
     rwt_.reset();
+}
+
+int LinkSession::RecordsWritten() const {
+    return rwt_ ? rwt_->recordsWritten() : written_;
 }

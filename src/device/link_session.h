@@ -30,6 +30,9 @@ public:
     TComm64& Comm() const { return comm_; }
     // Bytes the workers handed over for the port so far (a frame dropped later included).
     uint64_t BytesHanded() const { return handed_.load(); }
+    // Records the controller acknowledged in the last list write (TRW_thread::recordsWritten),
+    // kept when the worker stops, as on a hang-up: the rest of the write starts after them.
+    int RecordsWritten() const;
 
 signals:
     // The port hung up; the link is stopped and the port closed.
@@ -42,4 +45,5 @@ private:
     std::unique_ptr<TRW_thread> rwt_;
     std::shared_ptr<std::atomic<bool>> live_;
     std::atomic<uint64_t> handed_{0};
+    int written_ = 0; // of the last worker stopped
 };

@@ -1,5 +1,5 @@
-// The remote list modes of the transfer worker: slot bit lists, list read, list writes,
-// the default test list and learning.
+// The remote list modes of the transfer worker: slot bit lists, list read, list writes and
+// their read-back, the default test list and learning.
 #include "rw_thread.h"
 
 #include "ansi_text.h"
@@ -9,6 +9,7 @@
 #include "hex_dump.h"
 #include "link_constants.h"
 #include "link_log.h"
+#include "link_rules.h"
 #include "receive_buffer.h"
 #include "remote_record.h"
 #include "slot_bits.h"
@@ -82,6 +83,16 @@ bool TRW_thread::ResultBits(const QByteArray& bits) {
     return true;
 }
 
+bool TRW_thread::ReadRemote(int index, QByteArray& reply) {
+    bool ok = SendRx(QByteArray(1, Cmd::ReadRemote) + IndexBytes(index), reply, true,
+                     LinkConst::ListReadTimeout);
+    if (!reply.isEmpty() && reply[0] != Cmd::ReadRemote) {
+        LinkLog::WrongCode(reply[0], Cmd::ReadRemote);
+        ok = false;
+    }
+    return ok && reply.size() == LinkConst::RemoteReplySize;
+}
+
 void TRW_thread::RdPlt() {
     tl.Set(ExchangeSlots::Result, {});
     fprogresPos.store(0);
@@ -103,15 +114,9 @@ void TRW_thread::RdPlt() {
         if (i == SlotBits::Positions)
             break;
         QByteArray reply;
-        ok = SendRx(QByteArray(1, Cmd::ReadRemote) + IndexBytes(i), reply, true,
-                    LinkConst::ListReadTimeout);
+        ok = ReadRemote(i, reply);
         if (Terminated())
             return;
-        if (!reply.isEmpty() && reply[0] != Cmd::ReadRemote) {
-            LinkLog::WrongCode(reply[0], Cmd::ReadRemote);
-            ok = false;
-        }
-        ok = ok && reply.size() == LinkConst::RemoteReplySize;
         if (ok) {
             tl.Append(ExchangeSlots::Result, LinkConst::RecordTag + reply.mid(1));
             SlotBits::Clear(bits, i);
@@ -160,6 +165,7 @@ bool TRW_thread::WriteRecords(QByteArray& data, long long& lastOk,
             data.remove(0, EntrySize);
             lastOk = NowMs();
             fprogresPos.fetch_add(1);
+            frecordsWritten.fetch_add(1);
             if (written)
                 written((uint8_t(request[1]) << 8) | uint8_t(request[2]));
         } else if (!InWindow(lastOk)) {
@@ -172,6 +178,7 @@ bool TRW_thread::WriteRecords(QByteArray& data, long long& lastOk,
 void TRW_thread::WrPlt() {
     tl.Set(ExchangeSlots::Result, {});
     fprogresPos.store(0);
+    frecordsWritten.store(0);
     fprogresMX.store(SlotBits::Positions);
     QByteArray data = tl.Get(ExchangeSlots::Request);
     const int count =
@@ -192,6 +199,7 @@ void TRW_thread::WrPlt() {
 void TRW_thread::WrPltEx() {
     tl.Set(ExchangeSlots::Result, {});
     fprogresPos.store(0);
+    frecordsWritten.store(0);
     fprogresMX.store(SlotBits::Positions);
     QByteArray data = tl.Get(ExchangeSlots::Request);
     if (data.size() < SlotBits::ListBytes + 1 || data[0] != LinkConst::BitListTag) {
@@ -245,6 +253,45 @@ void TRW_thread::WrPltEx() {
         }
     }
     EndOperation(written && cleared, "WrPlt");
+}
+
+void TRW_thread::ChkPlt(bool untilDifference) {
+    const char* name = untilDifference ? "LeadPlt" : "ChkPlt";
+    tl.Set(ExchangeSlots::Result, {});
+    fprogresPos.store(0);
+    QByteArray data = tl.Get(ExchangeSlots::Request), bits;
+    QList<QByteArray> sent;
+    LinkRules::TakeListEntries(data, bits, sent);
+    if (bits.isEmpty()) {
+        LinkLog::Stamped(QLatin1String(name) + QStringLiteral(" ERR - no bit list"));
+        SetState(_s_err);
+        fmode.store(_m_none);
+        return;
+    }
+    fprogresMX.store(uint32_t(sent.size()));
+    if (!untilDifference && !ResultBits(RdBits(0)))
+        return;
+    long long lastOk = NowMs();
+    bool ok = true;
+    for (int i = 0; i < sent.size();) {
+        QByteArray reply;
+        ok = ReadRemote(TpilotClass(sent[i]).idx(), reply);
+        if (Terminated())
+            return;
+        if (ok) {
+            tl.Append(ExchangeSlots::Result, LinkConst::RecordTag + reply.mid(1));
+            lastOk = NowMs();
+            fprogresPos.fetch_add(1);
+            if (untilDifference && reply.mid(1) != sent[i]) {
+                fprogresMX.store(uint32_t(i + 1)); // the end shown is where it stopped
+                break;
+            }
+            ++i;
+        } else if (!InWindow(lastOk)) {
+            break;
+        }
+    }
+    EndOperation(ok, name);
 }
 
 void TRW_thread::WrDefPlt() {

@@ -99,6 +99,10 @@ void TRW_thread::run() {
         case _m_wrdef:
             WrDefPlt();
             break;
+        case _m_pltChk:
+        case _m_pltLead:
+            ChkPlt(fmode.load() == _m_pltLead);
+            break;
         default:
             IdleWait();
             break;

@@ -28,6 +28,8 @@ enum TMode : uint8_t {
     _m_RD_LV = 11,
     _m_wrdef = 12,
     _m_RD_bits = 13, // the slot bit list alone (blocks 0..3), no records
+    _m_pltChk = 14,  // after a list write: its slot bit list and records read back
+    _m_pltLead = 15, // a list write's records read back in order up to the first that differs
 };
 
 enum TState : uint8_t { _s_nil = 0, _s_ok = 1, _s_err = 2, _s_noData = 3, _s_busy = 4, _s_end = 5 };
@@ -54,6 +56,8 @@ public:
     TMode GetMode() const { return fmode.load(); }
     uint32_t progresMX() const { return fprogresMX.load(); }
     int32_t progresPos() const { return fprogresPos.load(); }
+    // Records the controller acknowledged in the last list write, from the request's front.
+    int32_t recordsWritten() const { return frecordsWritten.load(); }
 
     // Asks for a mode and wakes an idle worker at once.
     void SetMode(TMode mode);
@@ -77,6 +81,8 @@ private:
     QByteArray RdBits(int first);
     // Puts a bit list entry into slot 1; false (state set to _s_err) when none was read.
     bool ResultBits(const QByteArray& bits);
+    // One record read; false (after logging a wrong code) when no whole record came back.
+    bool ReadRemote(int index, QByteArray& reply);
     void RdPlt();
     // Puts the bit list of blocks first.. into the answer slot, tagged as a list read does.
     void RdBitList(int first, const char* name);
@@ -88,6 +94,9 @@ private:
     // written. `written` is told each index written.
     bool WriteRecords(QByteArray& data, long long& lastOk, const std::function<void(int)>& written);
     bool WriteRemote(const QByteArray& request);
+    // Reads back the list write in the request slot: its slot bit list and every record, or
+    // its records in order up to the first that differs.
+    void ChkPlt(bool untilDifference);
 
     ExchangeSlots& tl;
     RxBuffer& rxtl;
@@ -95,6 +104,7 @@ private:
     std::atomic<TMode> fmode{_m_none};
     std::atomic<uint32_t> fprogresMX{0};
     std::atomic<int32_t> fprogresPos{0};
+    std::atomic<int32_t> frecordsWritten{0};
     std::mutex wakeMutex_;
     std::condition_variable wake_;
 };

@@ -245,6 +245,23 @@ const Entry entries[] = {
                                "adaptera na %s.",
                                "64960")},
     {64968, QT_TRANSLATE_NOOP3("Teksty", "Czas działania wyjścia %d", "64968")},
+    {64969, QT_TRANSLATE_N_NOOP3("Teksty", "Zapis sprawdzony: %n pilotów", "64969"),
+     "Zapis sprawdzony: %n pilot", "Zapis sprawdzony: %n piloty"},
+    {64970, QT_TRANSLATE_NOOP3("Teksty", "Zapis konfiguracji sprawdzony.", "64970")},
+    {64971, QT_TRANSLATE_NOOP3("Teksty",
+                               "Odczyt po zapisie różni się od wysłanych danych na pozycjach: %s",
+                               "64971")},
+    {64972, QT_TRANSLATE_NOOP3(
+                "Teksty", "Konfiguracja odczytana po zapisie różni się od wysłanej (bajty: %s).",
+                "64972")},
+    {64973, QT_TRANSLATE_NOOP3("Teksty",
+                               "Pilotów już zapisanych w module: %d. Zapis jest kontynuowany od "
+                               "pozycji %d.",
+                               "64973")},
+    {64974, QT_TRANSLATE_NOOP3("Teksty",
+                               "Lista w module nie zaczyna się od pilotów projektu: zapisywane są "
+                               "wszystkie piloty.",
+                               "64974")},
     {64996, QT_TRANSLATE_NOOP3(
                 "Teksty", "Plik zapisany innym kluczem pliku albo niebędący projektem.", "64996")},
     {64997, QT_TRANSLATE_NOOP3("Teksty", "Plik jest uszkodzony.", "64997")},

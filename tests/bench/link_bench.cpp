@@ -1,12 +1,13 @@
-// Reads and writes a full list of 1024 remotes through the paced emulator at 19200 baud
-// and compares the time taken with the wire-time limit; also measures the longest stall
-// of the event loop during each transfer against the same measure while idle.
+// Reads, writes and reads back a full list of 1024 remotes through the paced emulator at
+// 19200 baud and compares the time taken with the wire-time limit; also measures the longest
+// stall of the event loop during each transfer against the same measure while idle.
 #include "comm64.h"
 #include "frame.h"
 #include "link_rules.h"
 #include "link_session.h"
 #include "remote_record.h"
 #include "sim_server.h"
+#include "write_check.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -65,43 +66,59 @@ int ReplyFrameBytes(const QByteArray& request) {
     }
 }
 
-// Every byte both ways at 10 bits per byte, the turnaround of each exchange, the end pause.
-double WireLimitMs(const QList<QByteArray>& requests, int from, double turnaroundMs) {
+// Every byte both ways at 10 bits per byte, the turnaround of each exchange, the end pause
+// of each transfer.
+double WireLimitMs(const QList<QByteArray>& requests, int from, int to, double turnaroundMs,
+                   int transfers) {
     double bytes = 0;
-    for (int i = from; i < requests.size(); ++i)
+    for (int i = from; i < to; ++i)
         bytes += requests[i].size() + 5 + ReplyFrameBytes(requests[i]);
-    const int exchanges = requests.size() - from;
-    return bytes * 10.0 * 1000.0 / Baud + exchanges * turnaroundMs + EndPauseMs;
+    return bytes * 10.0 * 1000.0 / Baud + (to - from) * turnaroundMs + transfers * EndPauseMs;
 }
 
 struct Figures {
     double measuredMs, limitMs, stallMs;
 };
 
-Figures Transfer(LinkSession& link, SimServer& sim, TMode mode) {
-    const int before = sim.Requests().size();
-    StallMeter meter;
-    QElapsedTimer timer;
-    link.state.store(_s_nil);
-    meter.Start();
-    timer.start();
-    link.Worker()->SetMode(mode);
-    while (!(link.state.load() == _s_ok || link.state.load() == _s_err ||
-             link.state.load() == _s_end) ||
-           link.Worker()->GetMode() != _m_none)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    const double measured = double(timer.nsecsElapsed()) / 1e6;
-    const double stall = meter.StopMs();
-    if (link.state.load() != _s_ok)
-        fprintf(stderr, "transfer failed\n");
+// Runs the modes back to back, each started once the one before has ended, as zvctl does.
+// The figures of each mode, then of the whole run.
+QList<Figures> Transfer(LinkSession& link, SimServer& sim, const QList<TMode>& modes) {
     const double turnaround = std::chrono::duration<double, std::milli>(sim.Turnaround()).count();
-    return {measured, WireLimitMs(sim.Requests(), before, turnaround), stall};
+    const int first = sim.Requests().size();
+    StallMeter meter;
+    QElapsedTimer whole;
+    QList<Figures> out;
+    meter.Start();
+    whole.start();
+    for (TMode mode : modes) {
+        const int before = sim.Requests().size();
+        const qint64 start = whole.nsecsElapsed();
+        link.state.store(_s_nil);
+        link.Worker()->SetMode(mode);
+        while (!(link.state.load() == _s_ok || link.state.load() == _s_err ||
+                 link.state.load() == _s_end) ||
+               link.Worker()->GetMode() != _m_none)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (link.state.load() != _s_ok)
+            fprintf(stderr, "transfer failed\n");
+        const int after = sim.Requests().size();
+        out.append({double(whole.nsecsElapsed() - start) / 1e6,
+                    WireLimitMs(sim.Requests(), before, after, turnaround, 1), 0});
+    }
+    const double stall = meter.StopMs();
+    out.append(
+        {double(whole.nsecsElapsed()) / 1e6,
+         WireLimitMs(sim.Requests(), first, sim.Requests().size(), turnaround, int(modes.size())),
+         stall});
+    return out;
 }
 
-void Print(const char* name, const Figures& f) {
-    printf("%-6s measured %9.1f ms   wire limit %9.1f ms   ratio %.3f   longest loop stall "
-           "%.2f ms\n",
-           name, f.measuredMs, f.limitMs, f.measuredMs / f.limitMs, f.stallMs);
+void Print(const char* name, const Figures& f, bool stall = true) {
+    printf("%-12s measured %9.1f ms   wire limit %9.1f ms   ratio %.3f", name, f.measuredMs,
+           f.limitMs, f.measuredMs / f.limitMs);
+    if (stall)
+        printf("   longest loop stall %.2f ms", f.stallMs);
+    printf("\n");
 }
 
 } // namespace
@@ -130,7 +147,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    const Figures read = Transfer(link, sim, _m_pltRD);
+    const Figures read = Transfer(link, sim, {_m_pltRD}).last();
 
     QList<TpilotClass> list;
     for (int i = 0; i < Remotes; ++i) {
@@ -139,7 +156,11 @@ int main(int argc, char* argv[]) {
         list.push_back(remote);
     }
     link.tl.Set(ExchangeSlots::Request, LinkRules::ComposeListWrite(list, true));
-    const Figures write = Transfer(link, sim, _m_PltWREx);
+    // The read-back takes the write's request, still in its slot.
+    const QList<Figures> written = Transfer(link, sim, {_m_PltWREx, _m_pltChk});
+    const QByteArray readBack = link.tl.Get(ExchangeSlots::Result);
+    if (!WriteCheck::CheckList(LinkRules::ComposeListWrite(list, true), readBack).None())
+        fprintf(stderr, "read back otherwise than written\n");
 
     StallMeter idle;
     idle.Start();
@@ -153,9 +174,11 @@ int main(int argc, char* argv[]) {
     printf("1024 remotes at %d baud, emulator turnaround %.1f ms, pacing both directions\n", Baud,
            std::chrono::duration<double, std::milli>(sim.Turnaround()).count());
     Print("read", read);
-    Print("write", write);
-    printf("idle   longest loop stall %.2f ms (this machine's own noise over %.0f s)\n", idleStall,
-           read.measuredMs / 1000);
+    Print("write", written[0], false);
+    Print("verify", written[1], false);
+    Print("write+verify", written[2]);
+    printf("idle         longest loop stall %.2f ms (this machine's own noise over %.0f s)\n",
+           idleStall, read.measuredMs / 1000);
     link.StopLink();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "log_capture.h"
 #include "remote_record.h"
 #include "slot_bits.h"
+#include "write_check.h"
 
 #include <QJsonArray>
 #include <atomic>
@@ -124,6 +125,54 @@ TEST_F(ListTransferTest, ListWriteClearsTheSlotsTheProgramNoLongerHolds) {
     EXPECT_EQ(rig.Worker()._done_.load(), _m_PltWREx);
 }
 
+QList<QByteArray> RequestsAfter(const SimServer& sim, int from, char code) {
+    QList<QByteArray> out;
+    for (const QByteArray& r : sim.Requests().mid(from))
+        if (r[0] == code)
+            out.append(r);
+    return out;
+}
+
+// The controller stores the third record with a byte changed and echoes the write as sent:
+// only reading it back shows it.
+TEST_F(ListTransferTest, ReadBackOfAListWriteReadsItsBitsAndEveryRecordWritten) {
+    SimOptions options;
+    options.corruptRecordEvery = 3;
+    LinkRig rig(StateWith(0, 10), options);
+    ASSERT_TRUE(rig.Start());
+    const QByteArray request = ListWrite(5);
+    ASSERT_EQ(rig.Run(_m_PltWREx, request), _s_ok);
+    const int written = rig.sim.Requests().size();
+    ASSERT_EQ(rig.Run(_m_pltChk, request), _s_ok);
+    EXPECT_EQ(RequestsAfter(rig.sim, written, Cmd::ReadBits).size(), 4);
+    const QList<QByteArray> reads = RequestsAfter(rig.sim, written, Cmd::ReadRemote);
+    ASSERT_EQ(reads.size(), 5);
+    EXPECT_EQ(reads.first().toHex(), "040000");
+    EXPECT_EQ(reads.last().toHex(), "040004");
+    EXPECT_EQ(rig.Worker()._done_.load(), _m_pltChk);
+    const WriteCheck::ListMismatch mismatch =
+        WriteCheck::CheckList(request, rig.link.tl.Get(ExchangeSlots::Result));
+    EXPECT_FALSE(mismatch.bitsDiffer);
+    EXPECT_EQ(mismatch.positions, QList<int>{2});
+}
+
+// Where a cut write stopped: its records are read in order up to the first one the
+// controller holds otherwise, and no further.
+TEST_F(ListTransferTest, LeadReadBackStopsAtTheFirstRecordThatDiffers) {
+    const QByteArray request = ListWrite(8);
+    SimState state = StateWith(0, 10);
+    const QList<QByteArray> sent = WriteCheck::Sent(request).records;
+    for (int i = 0; i < 3; ++i)
+        state.remotes[i] = sent[i];
+    LinkRig rig(state);
+    ASSERT_TRUE(rig.Start());
+    ASSERT_EQ(rig.Run(_m_pltLead, request), _s_ok);
+    EXPECT_EQ(rig.CountRequests(Cmd::ReadBits), 0);
+    EXPECT_EQ(rig.CountRequests(Cmd::ReadRemote), 4);
+    EXPECT_EQ(WriteCheck::SameLead(request, rig.link.tl.Get(ExchangeSlots::Result)), 3);
+    EXPECT_EQ(rig.Worker()._done_.load(), _m_pltLead);
+}
+
 TEST_F(ListTransferTest, WriteRequestsWithoutDataFailWithTheirLine) {
     struct Case {
         TMode mode;
@@ -135,6 +184,7 @@ TEST_F(ListTransferTest, WriteRequestsWithoutDataFailWithTheirLine) {
         {_m_PltWREx, QByteArray(1, 0x1E) + QByteArray(30, 0), "WrPlt ERR - no bit list"},
         {_m_PltWREx, LinkConst::BitListTag + SlotBits::Empty() + char(5) + "abcde",
          "WrPlt ERR - wrond plt record length"},
+        {_m_pltChk, QByteArray(1, 0x1E) + QByteArray(30, 0), "ChkPlt ERR - no bit list"},
     };
     for (const Case& c : cases) {
         LinkRig rig;
@@ -212,6 +262,10 @@ TEST_F(ListTransferTest, UnplugInTheMiddleOfAReadOrWriteStopsCleanly) {
         EXPECT_EQ(rig.link.Worker(), nullptr);
         EXPECT_EQ(rig.link.state.load(), _s_end);
         EXPECT_EQ(rig.sim.Requests().size(), 7);
+        // Records 0 and 1 were acknowledged; the session keeps the count past its worker.
+        if (mode == _m_PltWREx) {
+            EXPECT_EQ(rig.link.RecordsWritten(), 2);
+        }
     }
 }
 

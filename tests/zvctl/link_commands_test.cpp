@@ -33,6 +33,32 @@ protected:
         return path;
     }
     static QJsonObject Json(const QByteArray& out) { return QJsonDocument::fromJson(out).object(); }
+    // A project holding the configuration, status and remotes of `state`.
+    QString SaveProject(const QString& name, const SimState& state) {
+        const int count = int(state.remotes.size());
+        QByteArray counted(2, '\0');
+        counted[0] = char(count >> 8);
+        counted[1] = char(count & 0xFF);
+        DtList list{state.config, state.status, counted};
+        for (const auto& entry : state.remotes)
+            list.append(entry.second);
+        EXPECT_TRUE(SaveDtList(list, dir.filePath(name), QString()));
+        return dir.filePath(name);
+    }
+    // The positions of the remote writes the emulator got from request `from` on.
+    QList<int> WrittenPositions(int from = 0) const {
+        QList<int> out;
+        for (const QByteArray& r : sim->Requests().mid(from))
+            if (r[0] == 0x05)
+                out.append(uint8_t(r[1]) << 8 | uint8_t(r[2]));
+        return out;
+    }
+    int CountRequests(char code) const {
+        int n = 0;
+        for (const QByteArray& r : sim->Requests())
+            n += r[0] == code;
+        return n;
+    }
     // Progress on a pipe: whole lines "what: n/total", each step at most once, ending at `last`.
     static void ExpectProgressLines(const QByteArray& err, const QString& what,
                                     const QString& last) {
@@ -247,6 +273,134 @@ TEST_F(ZvctlLink, BackupsNamedWithLaterTimesNeverCostTheNewOne) {
     EXPECT_EQ(Json(held.out)["remotes"].toArray().size(), 5);
     EXPECT_EQ(sim->Dump()["remotes"].toArray().size(), 2);
     EXPECT_EQ(backups.entryList({"*.zv"}, QDir::Files).size(), 20);
+}
+
+SimState Project(int count) {
+    SimState project;
+    project.AddRemotes(0, count, 700000);
+    return project;
+}
+
+// Every fourth record is stored with a byte changed though each write is echoed as sent: the
+// read-back names them; a resumed write goes on from the first of them and mends the list.
+TEST_F(ZvctlLink, WriteListNamesThePositionsReadBackOtherwiseAndAResumedWriteMendsThem) {
+    SimState controller;
+    controller.AddRemotes(0, 3, 9000);
+    SimOptions options;
+    options.corruptRecordEvery = 4;
+    sim = std::make_unique<SimServer>(SimController(controller), options);
+    QString error;
+    ASSERT_TRUE(sim->Start(&error)) << qPrintable(error);
+    const SimState project = Project(10);
+    const QString file = SaveProject("p.zv", project);
+
+    const ZvctlResult cut = Run({"write-list", "--in", file, "--no-list-read"});
+    EXPECT_EQ(cut.code, 4) << cut.err.constData();
+    EXPECT_TRUE(QString::fromLocal8Bit(cut.err).contains(
+        "Odczyt po zapisie różni się od wysłanych danych na pozycjach: 3, 7\n"))
+        << cut.err.constData();
+    EXPECT_FALSE(cut.out.contains("Zapis sprawdzony"));
+    EXPECT_NE(sim->Dump()["remotes"], project.ToJson()["remotes"]);
+
+    sim->SetFault("corrupt-record", 0);
+    const int before = sim->Requests().size();
+    const ZvctlResult mended = Run({"write-list", "--in", file, "--no-list-read", "--resume"});
+    ASSERT_EQ(mended.code, 0) << mended.err.constData();
+    EXPECT_TRUE(QString::fromUtf8(mended.out).contains("Zapis sprawdzony: 10 pilotów"))
+        << mended.out.constData();
+    EXPECT_EQ(WrittenPositions(before), (QList<int>{3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(sim->Dump()["remotes"], project.ToJson()["remotes"]);
+}
+
+// The line goes when the 501st record is sent. The emulator's state then holds the first 500
+// records of the project; a resumed write there sends only the other 524.
+TEST_F(ZvctlLink, ACutWriteSaysHowFarItGotAndResumesFromThere) {
+    SimState controller;
+    controller.AddRemotes(0, 1024, 100001);
+    SimOptions options;
+    options.unplugAfter = 2 + 4 + 500; // status, configuration, bit list, records
+    sim = std::make_unique<SimServer>(SimController(controller), options);
+    QString error;
+    ASSERT_TRUE(sim->Start(&error)) << qPrintable(error);
+    const SimState project = Project(1024);
+    const QString file = SaveProject("p.zv", project);
+    const QString backups = dir.filePath("kopie");
+
+    const ZvctlResult cut =
+        Run({"write-list", "--in", file, "--no-list-read", "--backup-dir", backups});
+    EXPECT_EQ(cut.code, 1);
+    const QString err = QString::fromLocal8Bit(cut.err);
+    EXPECT_TRUE(err.contains("written: 500 of 1024\n")) << cut.err.constData();
+    const QStringList backup = err.split('\n').filter(QRegularExpression("^backup: "));
+    ASSERT_EQ(backup.size(), 2) << cut.err.constData();
+    EXPECT_EQ(backup[0], backup[1]);
+    EXPECT_TRUE(QFile::exists(backup[1].mid(8)));
+
+    // What --save writes and --state loads.
+    SimState saved;
+    ASSERT_TRUE(saved.FromJson(sim->Dump(), &error)) << qPrintable(error);
+    sim->Stop();
+    Serve(saved);
+    const ZvctlResult resumed =
+        Run({"write-list", "--in", file, "--no-list-read", "--backup-dir", backups, "--resume"});
+    ASSERT_EQ(resumed.code, 0) << resumed.err.constData();
+    EXPECT_TRUE(QString::fromLocal8Bit(resumed.err)
+                    .contains("Pilotów już zapisanych w module: 500. Zapis jest kontynuowany od "
+                              "pozycji 500."))
+        << resumed.err.constData();
+    const QList<int> written = WrittenPositions();
+    ASSERT_EQ(written.size(), 524);
+    EXPECT_EQ(written.first(), 500);
+    EXPECT_EQ(written.last(), 1023);
+    EXPECT_EQ(CountRequests(0x04), 501 + 524); // up to the first difference, then the check
+    EXPECT_TRUE(QString::fromUtf8(resumed.out).contains("Zapis sprawdzony: 1024 piloty"));
+    EXPECT_EQ(sim->Dump()["remotes"], project.ToJson()["remotes"]);
+}
+
+TEST_F(ZvctlLink, NoVerifyLeavesOutTheReadBack) {
+    struct Case {
+        QStringList command;
+        QStringList more;
+        char readCode;
+        int reads;
+        const char* verified;
+    };
+    const Case cases[] = {
+        {{"write-list"}, {}, 0x04, 5, "Zapis sprawdzony: 5 pilotów"},
+        {{"write-list"}, {"--no-verify"}, 0x04, 0, nullptr},
+        {{"write-config"}, {}, 0x02, 2, "Zapis konfiguracji sprawdzony."},
+        {{"write-config"}, {"--no-verify"}, 0x02, 1, nullptr},
+    };
+    const QString file = SaveProject("p.zv", Project(5));
+    for (const Case& c : cases) {
+        Serve();
+        const ZvctlResult r = Run(c.command + QStringList{"--in", file, "--no-list-read"}, c.more);
+        const QString what = (c.command + c.more).join(' ');
+        ASSERT_EQ(r.code, 0) << qPrintable(what) << r.err.constData();
+        EXPECT_EQ(CountRequests(c.readCode), c.reads) << qPrintable(what);
+        if (c.verified)
+            EXPECT_TRUE(QString::fromUtf8(r.out).contains(c.verified)) << qPrintable(what);
+        else
+            EXPECT_FALSE(r.out.contains("sprawdzony")) << qPrintable(what);
+        sim->Stop();
+    }
+}
+
+TEST_F(ZvctlLink, WriteConfigReadBackOtherwiseExitsWithFour) {
+    SimOptions options;
+    options.corruptRecordEvery = 1;
+    sim = std::make_unique<SimServer>(SimController(SimState{}), options);
+    QString error;
+    ASSERT_TRUE(sim->Start(&error)) << qPrintable(error);
+    SimState project;
+    project.config.replace(9, 5, "Brama");
+    const ZvctlResult r =
+        Run({"write-config", "--in", SaveProject("c.zv", project), "--no-list-read"});
+    EXPECT_EQ(r.code, 4);
+    EXPECT_TRUE(QString::fromLocal8Bit(r.err).contains(
+        "Konfiguracja odczytana po zapisie różni się od wysłanej (bajty: 1)."))
+        << r.err.constData();
+    EXPECT_FALSE(r.out.contains("sprawdzony"));
 }
 
 TEST_F(ZvctlLink, ExitCodesForUsageFileAndLink) {

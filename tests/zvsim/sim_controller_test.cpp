@@ -119,6 +119,34 @@ TEST(SimController, WritesStoreAndAnEmptyRecordDeletes) {
     EXPECT_EQ(sim.State().config, config);
 }
 
+// A fault for read-back tests: the write is answered as sent, the stored record is not.
+TEST(SimController, EverySecondRecordStoredIsCorruptedAndEchoedAsSent) {
+    SimController sim(Loaded());
+    sim.SetCorruptRecordEvery(2);
+    QByteArray record(30, '\0');
+    record[2] = 0x11;
+    const auto write = [&](int index) {
+        record[1] = char(index);
+        return sim.Answer(QByteArray(1, 0x05) + record)[0].toHex();
+    };
+    EXPECT_EQ(write(1), "050001");
+    EXPECT_EQ(sim.Answer(QByteArray(1, 0x05) + QByteArray(30, '\0'))[0].toHex(), "050000");
+    EXPECT_EQ(write(2), "050002"); // the second record stored: clearing a slot stores none
+    EXPECT_EQ(sim.State().remotes.at(1), record.left(1) + char(1) + record.mid(2));
+    QByteArray changed = record;
+    changed[13] = 0x01; // key 1's outputs
+    EXPECT_EQ(sim.State().remotes.at(2), changed);
+    const QByteArray config = sim.State().config;
+    EXPECT_EQ(sim.Answer(QByteArray(1, 0x03) + config.mid(1))[0].toHex(), "03");
+    EXPECT_EQ(sim.State().config, config);
+    EXPECT_EQ(sim.Answer(QByteArray(1, 0x03) + config.mid(1))[0].toHex(), "03");
+    EXPECT_EQ(sim.State().config[1], char(config[1] ^ 1)); // output 1's time
+    sim.SetCorruptRecordEvery(0);
+    EXPECT_EQ(write(3), "050003");
+    EXPECT_EQ(write(4), "050004");
+    EXPECT_EQ(sim.State().remotes.at(4)[13], 0);
+}
+
 TEST(SimController, PressNotifiesOnlyWhileLearning) {
     SimController sim(Loaded());
     EXPECT_TRUE(sim.Press(123456, 3).isEmpty());

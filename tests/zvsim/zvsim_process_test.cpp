@@ -88,6 +88,9 @@ TEST(ZvsimProcess, ServesAStateAndObeysTheControlChannel) {
     const QByteArray config = Exchange(fd, QByteArray(1, 0x02));
     ASSERT_EQ(config.mid(33, 7), "tajne12");
     EXPECT_EQ(Exchange(fd, char(0x03) + config.mid(1)).toHex(), "03");
+    EXPECT_EQ(SendControlLine(control, "corrupt-record 1"), "ok");
+    EXPECT_EQ(Exchange(fd, char(0x03) + config.mid(1)).toHex(), "03");
+    EXPECT_NE(Exchange(fd, QByteArray(1, 0x02)), config); // stored otherwise than sent
     close(fd);
     sim.terminate();
     EXPECT_TRUE(sim.waitForFinished(5000));

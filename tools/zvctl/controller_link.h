@@ -17,6 +17,8 @@ public:
     QByteArray Answer() const { return session_.tl.Get(ExchangeSlots::Result); }
     ExchangeSlots& Slots() { return session_.tl; }
     TRW_thread* Worker() const { return session_.Worker(); }
+    // Records acknowledged by the last list write, also after the line was lost.
+    int RecordsWritten() const { return session_.RecordsWritten(); }
 
 private:
     TComm64 comm_;

@@ -7,4 +7,5 @@ constexpr int LinkFailure = 1;
 constexpr int NothingFound = 1; // find, like grep
 constexpr int Usage = 2;
 constexpr int FileFailure = 3;
+constexpr int VerifyFailure = 4; // what was read back after a write differs from what was sent
 } // namespace ExitCode

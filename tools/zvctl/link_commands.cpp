@@ -5,12 +5,14 @@
 #include "command_table.h"
 #include "controller_link.h"
 #include "exit_codes.h"
+#include "frame.h"
 #include "link_rules.h"
 #include "progress_line.h"
 #include "project_session.h"
 #include "report_output.h"
 #include "settings_store.h"
 #include "text_table.h"
+#include "write_check.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -23,6 +25,12 @@ namespace {
 constexpr int PasswordSetText = 64787;
 constexpr int UnsupportedText = 64833;
 constexpr int BackupFailedText = 64894;
+constexpr int ListVerifiedText = 64969;
+constexpr int ConfigVerifiedText = 64970;
+constexpr int ListDiffersText = 64971;
+constexpr int ConfigDiffersText = 64972;
+constexpr int ResumedText = 64973;
+constexpr int ResumedFromStartText = 64974;
 
 struct LinkArgs {
     QString port;
@@ -34,6 +42,8 @@ struct LinkArgs {
     bool eraseAll = false;
     QString backupDir;    // writes: where the backup goes
     bool readList = true; // write-list: read the list into the backup first
+    bool verify = true;   // writes: read back what was written and compare
+    bool resume = false;  // write-list: continue after the records the controller holds
 };
 
 enum class Writes { No, Yes };
@@ -54,15 +64,20 @@ int ParseLinkArgs(const QStringList& args, const QString& command, const QString
         AddKeyFileOption(parser);
         parser.addOption({fileOption, QStringLiteral("Project file."), QStringLiteral("path")});
     }
-    if (command == QLatin1String("write-list"))
+    if (command == QLatin1String("write-list")) {
         parser.addOption({QStringLiteral("erase-all"),
                           QStringLiteral("Allow an empty list: clears every remote.")});
+        parser.addOption({QStringLiteral("resume"),
+                          QStringLiteral("Continue after the records the controller holds.")});
+    }
     if (writes == Writes::Yes) {
         parser.addOption({QStringLiteral("backup-dir"),
                           QStringLiteral("Folder of the backups made before writing."),
                           QStringLiteral("dir")});
         parser.addOption({QStringLiteral("no-list-read"),
                           QStringLiteral("Back up without reading the remote list first.")});
+        parser.addOption(
+            {QStringLiteral("no-verify"), QStringLiteral("Do not read back what was written.")});
     }
     if (!ParseCommandArgs(parser, command, args, 0))
         return ExitCode::Usage;
@@ -71,6 +86,7 @@ int ParseLinkArgs(const QStringList& args, const QString& command, const QString
                             ? parser.value(QStringLiteral("backup-dir"))
                             : Backups::FolderIn(GetDataFilePath());
         out.readList = !parser.isSet(QStringLiteral("no-list-read"));
+        out.verify = !parser.isSet(QStringLiteral("no-verify"));
     }
     const auto port = RequiredValue(parser, QStringLiteral("port"));
     if (!port)
@@ -80,6 +96,7 @@ int ParseLinkArgs(const QStringList& args, const QString& command, const QString
     out.showPassword = parser.isSet(QStringLiteral("show-password"));
     out.eraseAll =
         command == QLatin1String("write-list") && parser.isSet(QStringLiteral("erase-all"));
+    out.resume = command == QLatin1String("write-list") && parser.isSet(QStringLiteral("resume"));
     if (!fileOption.isEmpty()) {
         const auto file = RequiredValue(parser, fileOption);
         if (!file)
@@ -122,16 +139,21 @@ int Connect(ControllerLink& link, const LinkArgs& a, ProjectSession& controller)
     return 0;
 }
 
-std::function<void()> Progress(ControllerLink& link, ProgressLine& line) {
-    return [&link, &line] {
+// Runs a list mode showing its progress as `what`; true when it succeeded.
+bool RunList(ControllerLink& link, TMode mode, const QByteArray& request, const char* what) {
+    ProgressLine line(what);
+    const auto show = [&link, &line] {
         if (const TRW_thread* worker = link.Worker())
             line.Show(worker->progresPos(), worker->progresMX());
     };
+    const bool done = link.Run(mode, request, show);
+    show();
+    line.End();
+    return done;
 }
 
-void EndProgress(ControllerLink& link, ProgressLine& line) {
-    Progress(link, line)();
-    line.End();
+QString Formatted(int text, const QString& value) {
+    return QString::asprintf(qUtf8Printable(ResourceText(text)), qUtf8Printable(value));
 }
 
 // Connects and prints one record of the controller, as JSON under `key` or as lines.
@@ -173,10 +195,7 @@ int Config(const QStringList& args) {
 
 // Reads the controller's remote list into controller.remotes.
 bool ReadRemotes(ControllerLink& link, ProjectSession& controller) {
-    ProgressLine progress("read-list");
-    const bool read = link.Run(_m_pltRD, {}, Progress(link, progress));
-    EndProgress(link, progress);
-    if (!read)
+    if (!RunList(link, _m_pltRD, {}, "read-list"))
         return false;
     QByteArray bits;
     QList<QByteArray> records;
@@ -190,13 +209,13 @@ bool ReadRemotes(ControllerLink& link, ProjectSession& controller) {
     return true;
 }
 
-// Saves what the controller holds before a write (its list read first unless switched off);
-// 0, or the exit code after a message. A failed backup stops the write.
-int BackUp(const LinkArgs& a, ControllerLink& link, ProjectSession& controller) {
+// Saves what the controller holds before a write (its list read first unless switched off)
+// into `file`; 0, or the exit code after a message. A failed backup stops the write.
+int BackUp(const LinkArgs& a, ControllerLink& link, ProjectSession& controller, QString& file) {
     if (a.readList && !ReadRemotes(link, controller))
         return ExitCode::LinkFailure;
-    const QString file = Backups::Save(a.backupDir, a.key, controller.cfg, controller.status,
-                                       controller.remotes, QDateTime::currentDateTime());
+    file = Backups::Save(a.backupDir, a.key, controller.cfg, controller.status, controller.remotes,
+                         QDateTime::currentDateTime());
     if (file.isEmpty()) {
         PrintError(ResourceText(BackupFailedText) + QStringLiteral(" ") + a.backupDir);
         return ExitCode::FileFailure;
@@ -229,6 +248,19 @@ int OpenInput(const LinkArgs& a, ProjectSession& project) {
     return OpenProject(project, a.file, a.key) ? 0 : ExitCode::FileFailure;
 }
 
+// How many records at the front of a list write the controller holds as sent, said on
+// stderr; -1 when they could not be read back.
+int HeldLead(ControllerLink& link, const QByteArray& request) {
+    if (!RunList(link, _m_pltLead, request, "resume"))
+        return -1;
+    const int held = WriteCheck::SameLead(request, link.Answer());
+    const QString where =
+        held == 0 ? ResourceText(ResumedFromStartText)
+                  : QString::asprintf(qUtf8Printable(ResourceText(ResumedText)), held, held);
+    std::fprintf(stderr, "%s\n", where.toLocal8Bit().constData());
+    return held;
+}
+
 int WriteList(const QStringList& args) {
     LinkArgs a;
     if (const int code =
@@ -255,20 +287,43 @@ int WriteList(const QStringList& args) {
     ProjectSession controller;
     if (const int code = Connect(link, a, controller))
         return code;
-    if (const int code = BackUp(a, link, controller))
+    QString backup;
+    if (const int code = BackUp(a, link, controller, backup))
         return code;
-    ProgressLine progress("write-list");
-    const bool written =
-        link.Run(_m_PltWREx, LinkRules::ComposeListWrite(project.remotes.Items(), true),
-                 Progress(link, progress));
-    EndProgress(link, progress);
-    if (!written)
+    const QByteArray request = LinkRules::ComposeListWrite(project.remotes.Items(), true);
+    const int planned = project.remotes.size();
+    const int held = a.resume ? HeldLead(link, request) : 0;
+    if (held < 0)
         return ExitCode::LinkFailure;
-    if (a.json)
-        PrintJson({{QStringLiteral("written"), project.remotes.size()}});
-    else
-        PrintLine(QStringLiteral("written: %1").arg(project.remotes.size()));
-    return ExitCode::Done;
+    // Written and checked from here on: a resumed write's first records were just compared.
+    const QByteArray rest = WriteCheck::RestOfWrite(request, held);
+    if (!RunList(link, _m_PltWREx, rest, "write-list")) {
+        std::fprintf(stderr, "written: %d of %d\nbackup: %s\n", held + link.RecordsWritten(),
+                     planned, qUtf8Printable(backup));
+        return ExitCode::LinkFailure;
+    }
+    WriteCheck::ListMismatch mismatch;
+    if (a.verify) {
+        if (!RunList(link, _m_pltChk, rest, "verify"))
+            return ExitCode::LinkFailure;
+        mismatch = WriteCheck::CheckList(rest, link.Answer());
+    }
+    if (a.json) {
+        QJsonArray differing;
+        for (int position : mismatch.positions)
+            differing.append(position);
+        PrintJson({{QStringLiteral("written"), planned},
+                   {QStringLiteral("verified"), a.verify && mismatch.None()},
+                   {QStringLiteral("differing"), differing}});
+    } else {
+        PrintLine(QStringLiteral("written: %1").arg(planned));
+        if (a.verify && mismatch.None())
+            PrintLine(CountText(ListVerifiedText, planned));
+    }
+    if (mismatch.None())
+        return ExitCode::Done;
+    PrintError(Formatted(ListDiffersText, WriteCheck::PositionsText(mismatch.positions)));
+    return ExitCode::VerifyFailure;
 }
 
 int WriteConfig(const QStringList& args) {
@@ -287,16 +342,30 @@ int WriteConfig(const QStringList& args) {
     ProjectSession controller;
     if (const int code = Connect(link, a, controller))
         return code;
-    if (const int code = BackUp(a, link, controller))
+    QString backup;
+    if (const int code = BackUp(a, link, controller, backup))
         return code;
-    const QByteArray request = char(0x03) + project.cfg.GetData().mid(1);
+    const QByteArray request = Cmd::WriteConfig + project.cfg.GetData().mid(1);
     if (!link.Run(_m_cfgWR, request))
         return ExitCode::LinkFailure;
-    if (a.json)
-        PrintJson({{QStringLiteral("config"), ConfigJson(project.cfg, a.showPassword)}});
-    else
+    QList<int> differing;
+    if (a.verify) {
+        if (!link.Run(_m_cfgRd))
+            return ExitCode::LinkFailure;
+        differing = WriteCheck::ConfigDifferences(request, link.Answer());
+    }
+    if (a.json) {
+        PrintJson({{QStringLiteral("config"), ConfigJson(project.cfg, a.showPassword)},
+                   {QStringLiteral("verified"), a.verify && differing.isEmpty()}});
+    } else {
         PrintLine(QStringLiteral("configuration written"));
-    return ExitCode::Done;
+        if (a.verify && differing.isEmpty())
+            PrintLine(ResourceText(ConfigVerifiedText));
+    }
+    if (differing.isEmpty())
+        return ExitCode::Done;
+    PrintError(Formatted(ConfigDiffersText, WriteCheck::PositionsText(differing)));
+    return ExitCode::VerifyFailure;
 }
 
 } // namespace
@@ -308,7 +377,7 @@ void MoveLeadingPort(QStringList& args) {
 
 QList<ZvCommand> LinkCommands() {
     const QString common = QStringLiteral(" [--json] [--password-file F]");
-    const QString backup = QStringLiteral(" [--backup-dir DIR] [--no-list-read]");
+    const QString backup = QStringLiteral(" [--backup-dir DIR] [--no-list-read] [--no-verify]");
     return {
         {QStringLiteral("status"), QStringLiteral("--port DEV status") + common, Status},
         {QStringLiteral("config"),
@@ -317,7 +386,8 @@ QList<ZvCommand> LinkCommands() {
         {QStringLiteral("read-list"), QStringLiteral("--port DEV read-list --out FILE.zv") + common,
          ReadList},
         {QStringLiteral("write-list"),
-         QStringLiteral("--port DEV write-list --in FILE.zv [--erase-all]") + common + backup,
+         QStringLiteral("--port DEV write-list --in FILE.zv [--erase-all] [--resume]") + common +
+             backup,
          WriteList},
         {QStringLiteral("write-config"),
          QStringLiteral("--port DEV write-config --in FILE.zv") + common + backup, WriteConfig},

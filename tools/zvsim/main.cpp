@@ -43,6 +43,8 @@ int main(int argc, char* argv[]) {
         {"drop", "Leave every K-th request unanswered.", "K"},
         {"corrupt", "Spoil the checksum of every K-th reply.", "K"},
         {"noise", "Send noise bytes before every K-th reply.", "K"},
+        {"corrupt-record",
+         "Store every K-th record written with one byte changed, answering as usual.", "K"},
         {"unplug-after", "Pull the line when request N + 1 arrives.", "N"},
         {"trace", "Write every request and reply to this file.", "file"},
         {"control", "Unix socket for control commands.", "path"},
@@ -85,6 +87,7 @@ int main(int argc, char* argv[]) {
     options.dropEvery = Number(parser, "drop", 0, ok);
     options.corruptEvery = Number(parser, "corrupt", 0, ok);
     options.noiseEvery = Number(parser, "noise", 0, ok);
+    options.corruptRecordEvery = Number(parser, "corrupt-record", 0, ok);
     options.unplugAfter = Number(parser, "unplug-after", 0, ok);
     options.tracePath = parser.value("trace");
     options.controlPath = parser.value("control");

@@ -8,6 +8,9 @@ namespace {
 constexpr int BlockBytes = 32;
 constexpr int LvFirstBlock = 4;
 constexpr int LastBlock = 7;
+// A corrupted record is one a dump shows: key 1's outputs, output 1's time.
+constexpr int CorruptedRemoteByte = 13;
+constexpr int CorruptedConfigByte = 1;
 } // namespace
 
 QList<QByteArray> SimController::Answer(const QByteArray& request) {
@@ -28,6 +31,8 @@ QList<QByteArray> SimController::Answer(const QByteArray& request) {
         if (request.size() != state_.config.size())
             return {QByteArray(1, Cmd::WriteConfig)};
         state_.config = QByteArray(1, Cmd::ReadConfig) + request.mid(1);
+        if (CorruptNext())
+            state_.config[CorruptedConfigByte] = char(state_.config[CorruptedConfigByte] ^ 1);
         return {QByteArray(1, Cmd::WriteConfig)};
     case Cmd::ReadRemote: {
         if (request.size() < 3)
@@ -69,12 +74,20 @@ QByteArray SimController::WriteRemote(const QByteArray& request) {
     const int index = uint8_t(request[1]) << 8 | uint8_t(request[2]);
     if (request.size() == 1 + TpilotClass::RecordSize && index < SlotBits::Positions) {
         const TpilotClass remote(request.mid(1));
-        if (remote.sn() == 0)
+        if (remote.sn() == 0) {
             state_.remotes.erase(index);
-        else
-            state_.remotes[index] = remote.GetData();
+        } else {
+            QByteArray& stored = state_.remotes[index] = remote.GetData();
+            if (CorruptNext())
+                stored[CorruptedRemoteByte] = char(stored[CorruptedRemoteByte] ^ 1);
+        }
     }
     return request.left(3);
+}
+
+bool SimController::CorruptNext() {
+    ++stored_;
+    return corruptRecordEvery_ > 0 && stored_ % corruptRecordEvery_ == 0;
 }
 
 QByteArray SimController::Press(uint32_t serial, int key) {

@@ -17,6 +17,9 @@ public:
     // otherwise). The status's last-remote fields follow a registered remote.
     QByteArray Press(uint32_t serial, int key);
     void SetStateBits(uint8_t bits) { state_.status[21] = char(bits); }
+    // Stores every K-th record written (remote or configuration; 0: none) with one byte
+    // changed, answering the write as usual.
+    void SetCorruptRecordEvery(int every) { corruptRecordEvery_ = every; }
 
     bool Learning() const { return learning_; }
     const SimState& State() const { return state_; }
@@ -25,7 +28,11 @@ public:
 private:
     QByteArray ReadBits(int block) const;
     QByteArray WriteRemote(const QByteArray& request);
+    // Counts a record stored; true when this one is to be stored corrupted.
+    bool CorruptNext();
 
     SimState state_;
     bool learning_ = false;
+    int corruptRecordEvery_ = 0;
+    int stored_ = 0;
 };

@@ -38,7 +38,9 @@ void CloseFd(int& fd) {
 
 SimServer::SimServer(SimController controller, SimOptions options)
     : controller_(std::move(controller))
-    , options_(std::move(options)) {}
+    , options_(std::move(options)) {
+    controller_.SetCorruptRecordEvery(options_.corruptRecordEvery);
+}
 
 SimServer::~SimServer() {
     Stop();
@@ -360,6 +362,8 @@ void SimServer::SetFault(const QString& name, int every) {
         options_.corruptEvery = every;
     else if (name == QLatin1String("noise"))
         options_.noiseEvery = every;
+    else if (name == QLatin1String("corrupt-record"))
+        controller_.SetCorruptRecordEvery(options_.corruptRecordEvery = every);
 }
 
 void SimServer::Unplug() {
@@ -424,7 +428,7 @@ QString SimServer::Command(const QString& line) {
     } else if (verb == QLatin1String("unplug")) {
         Unplug();
     } else if ((verb == QLatin1String("drop") || verb == QLatin1String("corrupt") ||
-                verb == QLatin1String("noise")) &&
+                verb == QLatin1String("noise") || verb == QLatin1String("corrupt-record")) &&
                words.size() == 2) {
         const qlonglong every = number(1, 0);
         if (!numberOk)

@@ -24,6 +24,8 @@ struct SimOptions {
     int unplugAfter = 0;  // the line goes away when request N + 1 arrives
     QString tracePath;    // one line per request and reply
     QString controlPath;  // Unix socket for the control commands
+    // Every K-th record written (remote or configuration) is stored with one byte changed.
+    int corruptRecordEvery = 0;
 };
 
 // Serves one emulated controller on a line, on its own thread. With pacing, a request of
