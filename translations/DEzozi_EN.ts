@@ -943,5 +943,171 @@
         <comment>64960</comment>
         <translation>Port %s now has a different adapter, using the remembered adapter on %s.</translation>
     </message>
+    <message>
+        <source>Plik zapisany innym kluczem pliku albo niebędący projektem.</source>
+        <comment>64996</comment>
+        <translation>Saved with a different file key, or not a project file.</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony.</source>
+        <comment>64997</comment>
+        <translation>The file is damaged.</translation>
+    </message>
+    <message>
+        <source>Brak dostępu do pliku.</source>
+        <comment>64998</comment>
+        <translation>No access to the file.</translation>
+    </message>
+    <message>
+        <source>Ostatnie projekty</source>
+        <comment>65026</comment>
+        <translation>Recent projects</translation>
+    </message>
+    <message>
+        <source>Pliku %s już nie ma. Usunięto go z listy ostatnich projektów.</source>
+        <comment>65027</comment>
+        <translation>The file %s no longer exists. It was removed from the recent projects list.</translation>
+    </message>
+    <message>
+        <source>Brak ostatnich projektów</source>
+        <comment>65028</comment>
+        <translation>No recent projects</translation>
+    </message>
+    <message>
+        <source>brak portu</source>
+        <comment>65029</comment>
+        <translation>no port</translation>
+    </message>
+    <message>
+        <source>Wybierz port z listy albo wpisz nazwę lub ścieżkę urządzenia.</source>
+        <comment>65030</comment>
+        <translation>Choose a port from the list, or type the device name or path.</translation>
+    </message>
+    <message>
+        <source>Dziennik łącza</source>
+        <comment>65031</comment>
+        <translation>Link log</translation>
+    </message>
+    <message>
+        <source>Dziennik pomocniczy</source>
+        <comment>65032</comment>
+        <translation>Helper log</translation>
+    </message>
+    <message>
+        <source>Zapisz do pliku</source>
+        <comment>65033</comment>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>Pliki tekstowe</source>
+        <comment>65034</comment>
+        <translation>Text files</translation>
+    </message>
+    <message>
+        <source>Łączenie z modułem na porcie %s…</source>
+        <comment>65041</comment>
+        <translation>Connecting to the controller on port %s…</translation>
+    </message>
+    <message>
+        <source>Brak odpowiedzi modułu na porcie %s. Sprawdź kabel, zasilanie modułu, wybór portu i prędkość transmisji (19200 bodów).</source>
+        <comment>65042</comment>
+        <translation>No answer from the controller on port %s. Check the cable, the controller&apos;s power supply, the selected port and the baud rate (19200 baud).</translation>
+    </message>
+    <message>
+        <source>Odczyt zacznie się, gdy moduł odpowie.</source>
+        <comment>65043</comment>
+        <translation>Reading starts when the controller answers.</translation>
+    </message>
+    <message>
+        <source>Zapis zacznie się, gdy moduł odpowie.</source>
+        <comment>65044</comment>
+        <translation>Writing starts when the controller answers.</translation>
+    </message>
+    <message>
+        <source>Polecenie zostało anulowane: naciśnij przycisk ponownie, gdy moduł odpowie.</source>
+        <comment>65045</comment>
+        <translation>The command was cancelled: press the button again when the controller answers.</translation>
+    </message>
+    <message>
+        <source>Odczytano konfigurację modułu.</source>
+        <comment>65046</comment>
+        <translation>Controller configuration read.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano %n pilotów.</source>
+        <comment>65047</comment>
+        <translation>
+            <numerusform>%n remote read.</numerusform>
+            <numerusform>%n remotes read.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zapisano konfigurację w module.</source>
+        <comment>65048</comment>
+        <translation>Configuration written to the controller.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zapisano w module %n pilotów.</source>
+        <comment>65049</comment>
+        <translation>
+            <numerusform>%n remote written to the controller.</numerusform>
+            <numerusform>%n remotes written to the controller.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zapisano plik „%s”.</source>
+        <comment>65050</comment>
+        <translation>File “%s” saved.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano pliku „%s”. Sprawdź wolne miejsce na dysku i prawo zapisu albo wybierz inny folder.</source>
+        <comment>65051</comment>
+        <translation>File “%s” was not saved. Check the free disk space and the write permission, or choose another folder.</translation>
+    </message>
+    <message>
+        <source>Odczyt z modułu został przerwany. Sprawdź połączenie i naciśnij „%s” ponownie.</source>
+        <comment>65052</comment>
+        <translation>Reading from the controller was interrupted. Check the connection and press “%s” again.</translation>
+    </message>
+    <message>
+        <source>Zapis do modułu został przerwany. Sprawdź połączenie i naciśnij „%s” ponownie.</source>
+        <comment>65053</comment>
+        <translation>Writing to the controller was interrupted. Check the connection and press “%s” again.</translation>
+    </message>
+    <message>
+        <source>Nie dodano żadnego pilota. Popraw plik albo wybierz inny i zaimportuj ponownie.</source>
+        <comment>65054</comment>
+        <translation>No remote was added. Correct the file, or choose another one and import it again.</translation>
+    </message>
+    <message>
+        <source>Miga przy każdej odpowiedzi modułu.</source>
+        <comment>65055</comment>
+        <translation>Flashes at every answer from the controller.</translation>
+    </message>
+    <message>
+        <source>Zmiany od ostatniego zapisu: %s.</source>
+        <comment>65056</comment>
+        <translation>Changes since the last save: %s.</translation>
+    </message>
+    <message>
+        <source>konfiguracja odczytana z modułu</source>
+        <comment>65057</comment>
+        <translation>configuration read from the controller</translation>
+    </message>
+    <message>
+        <source>lista pilotów odczytana z modułu</source>
+        <comment>65058</comment>
+        <translation>remote list read from the controller</translation>
+    </message>
+    <message>
+        <source>dane wysłane do modułu</source>
+        <comment>65059</comment>
+        <translation>data sent to the controller</translation>
+    </message>
+    <message>
+        <source>Twoje zmiany</source>
+        <comment>65060</comment>
+        <translation>your changes</translation>
+    </message>
 </context>
 </TS>

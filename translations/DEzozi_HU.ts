@@ -933,5 +933,169 @@
         <comment>64960</comment>
         <translation>A(z) %s porton most másik adapter van, a program a megjegyzett adaptert használja a(z) %s porton.</translation>
     </message>
+    <message>
+        <source>Plik zapisany innym kluczem pliku albo niebędący projektem.</source>
+        <comment>64996</comment>
+        <translation>Más fájlkulccsal mentették, vagy nem projektfájl.</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony.</source>
+        <comment>64997</comment>
+        <translation>A fájl sérült.</translation>
+    </message>
+    <message>
+        <source>Brak dostępu do pliku.</source>
+        <comment>64998</comment>
+        <translation>Nincs hozzáférés a fájlhoz.</translation>
+    </message>
+    <message>
+        <source>Ostatnie projekty</source>
+        <comment>65026</comment>
+        <translation>Legutóbbi projektek</translation>
+    </message>
+    <message>
+        <source>Pliku %s już nie ma. Usunięto go z listy ostatnich projektów.</source>
+        <comment>65027</comment>
+        <translation>A(z) %s fájl már nem létezik. A program eltávolította a legutóbbi projektek listájáról.</translation>
+    </message>
+    <message>
+        <source>Brak ostatnich projektów</source>
+        <comment>65028</comment>
+        <translation>Nincsenek legutóbbi projektek</translation>
+    </message>
+    <message>
+        <source>brak portu</source>
+        <comment>65029</comment>
+        <translation>nincs port</translation>
+    </message>
+    <message>
+        <source>Wybierz port z listy albo wpisz nazwę lub ścieżkę urządzenia.</source>
+        <comment>65030</comment>
+        <translation>Válasszon portot a listából, vagy írja be az eszköz nevét vagy elérési útját.</translation>
+    </message>
+    <message>
+        <source>Dziennik łącza</source>
+        <comment>65031</comment>
+        <translation>Kapcsolati napló</translation>
+    </message>
+    <message>
+        <source>Dziennik pomocniczy</source>
+        <comment>65032</comment>
+        <translation>Segédnapló</translation>
+    </message>
+    <message>
+        <source>Zapisz do pliku</source>
+        <comment>65033</comment>
+        <translation>Mentés fájlba</translation>
+    </message>
+    <message>
+        <source>Pliki tekstowe</source>
+        <comment>65034</comment>
+        <translation>Szövegfájlok</translation>
+    </message>
+    <message>
+        <source>Łączenie z modułem na porcie %s…</source>
+        <comment>65041</comment>
+        <translation>Csatlakozás a vezérlőhöz a(z) %s porton…</translation>
+    </message>
+    <message>
+        <source>Brak odpowiedzi modułu na porcie %s. Sprawdź kabel, zasilanie modułu, wybór portu i prędkość transmisji (19200 bodów).</source>
+        <comment>65042</comment>
+        <translation>A vezérlő nem válaszol a(z) %s porton. Ellenőrizze a kábelt, a vezérlő tápellátását, a kiválasztott portot és az átviteli sebességet (19200 baud).</translation>
+    </message>
+    <message>
+        <source>Odczyt zacznie się, gdy moduł odpowie.</source>
+        <comment>65043</comment>
+        <translation>Az olvasás akkor kezdődik, amikor a vezérlő válaszol.</translation>
+    </message>
+    <message>
+        <source>Zapis zacznie się, gdy moduł odpowie.</source>
+        <comment>65044</comment>
+        <translation>Az írás akkor kezdődik, amikor a vezérlő válaszol.</translation>
+    </message>
+    <message>
+        <source>Polecenie zostało anulowane: naciśnij przycisk ponownie, gdy moduł odpowie.</source>
+        <comment>65045</comment>
+        <translation>A parancs megszakadt: nyomja meg újra a gombot, amikor a vezérlő válaszol.</translation>
+    </message>
+    <message>
+        <source>Odczytano konfigurację modułu.</source>
+        <comment>65046</comment>
+        <translation>A vezérlő konfigurációja beolvasva.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano %n pilotów.</source>
+        <comment>65047</comment>
+        <translation>
+            <numerusform>%n távirányító beolvasva.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zapisano konfigurację w module.</source>
+        <comment>65048</comment>
+        <translation>A konfiguráció beírva a vezérlőbe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zapisano w module %n pilotów.</source>
+        <comment>65049</comment>
+        <translation>
+            <numerusform>%n távirányító beírva a vezérlőbe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zapisano plik „%s”.</source>
+        <comment>65050</comment>
+        <translation>A(z) „%s” fájl mentve.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano pliku „%s”. Sprawdź wolne miejsce na dysku i prawo zapisu albo wybierz inny folder.</source>
+        <comment>65051</comment>
+        <translation>A(z) „%s” fájl mentése nem sikerült. Ellenőrizze a szabad lemezterületet és az írási jogot, vagy válasszon másik mappát.</translation>
+    </message>
+    <message>
+        <source>Odczyt z modułu został przerwany. Sprawdź połączenie i naciśnij „%s” ponownie.</source>
+        <comment>65052</comment>
+        <translation>A vezérlőből való olvasás megszakadt. Ellenőrizze a kapcsolatot, és nyomja meg újra ezt: „%s”.</translation>
+    </message>
+    <message>
+        <source>Zapis do modułu został przerwany. Sprawdź połączenie i naciśnij „%s” ponownie.</source>
+        <comment>65053</comment>
+        <translation>A vezérlőbe való írás megszakadt. Ellenőrizze a kapcsolatot, és nyomja meg újra ezt: „%s”.</translation>
+    </message>
+    <message>
+        <source>Nie dodano żadnego pilota. Popraw plik albo wybierz inny i zaimportuj ponownie.</source>
+        <comment>65054</comment>
+        <translation>Egy távirányító sem lett hozzáadva. Javítsa ki a fájlt, vagy válasszon másikat, és importálja újra.</translation>
+    </message>
+    <message>
+        <source>Miga przy każdej odpowiedzi modułu.</source>
+        <comment>65055</comment>
+        <translation>A vezérlő minden válaszánál villan.</translation>
+    </message>
+    <message>
+        <source>Zmiany od ostatniego zapisu: %s.</source>
+        <comment>65056</comment>
+        <translation>Változások az utolsó mentés óta: %s.</translation>
+    </message>
+    <message>
+        <source>konfiguracja odczytana z modułu</source>
+        <comment>65057</comment>
+        <translation>a vezérlőből beolvasott konfiguráció</translation>
+    </message>
+    <message>
+        <source>lista pilotów odczytana z modułu</source>
+        <comment>65058</comment>
+        <translation>a vezérlőből beolvasott távirányítólista</translation>
+    </message>
+    <message>
+        <source>dane wysłane do modułu</source>
+        <comment>65059</comment>
+        <translation>a vezérlőbe küldött adatok</translation>
+    </message>
+    <message>
+        <source>Twoje zmiany</source>
+        <comment>65060</comment>
+        <translation>az Ön módosításai</translation>
+    </message>
 </context>
 </TS>

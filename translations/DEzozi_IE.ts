@@ -953,5 +953,173 @@
         <comment>64960</comment>
         <translation>Tá oiriúnóir eile ar phort %s anois, úsáideadh an t-oiriúnóir stóráilte ar %s.</translation>
     </message>
+    <message>
+        <source>Plik zapisany innym kluczem pliku albo niebędący projektem.</source>
+        <comment>64996</comment>
+        <translation>Sábháladh le heochair chomhaid eile é, nó ní comhad tionscadail é.</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony.</source>
+        <comment>64997</comment>
+        <translation>Tá an comhad truaillithe.</translation>
+    </message>
+    <message>
+        <source>Brak dostępu do pliku.</source>
+        <comment>64998</comment>
+        <translation>Níl rochtain ar an gcomhad.</translation>
+    </message>
+    <message>
+        <source>Ostatnie projekty</source>
+        <comment>65026</comment>
+        <translation>Tionscadail le déanaí</translation>
+    </message>
+    <message>
+        <source>Pliku %s już nie ma. Usunięto go z listy ostatnich projektów.</source>
+        <comment>65027</comment>
+        <translation>Níl an comhad %s ann a thuilleadh. Baineadh é de liosta na dtionscadal le déanaí.</translation>
+    </message>
+    <message>
+        <source>Brak ostatnich projektów</source>
+        <comment>65028</comment>
+        <translation>Níl aon tionscadal le déanaí</translation>
+    </message>
+    <message>
+        <source>brak portu</source>
+        <comment>65029</comment>
+        <translation>gan phort</translation>
+    </message>
+    <message>
+        <source>Wybierz port z listy albo wpisz nazwę lub ścieżkę urządzenia.</source>
+        <comment>65030</comment>
+        <translation>Roghnaigh port ón liosta, nó clóscríobh ainm nó conair an ghléis.</translation>
+    </message>
+    <message>
+        <source>Dziennik łącza</source>
+        <comment>65031</comment>
+        <translation>Loga an naisc</translation>
+    </message>
+    <message>
+        <source>Dziennik pomocniczy</source>
+        <comment>65032</comment>
+        <translation>Loga cúnta</translation>
+    </message>
+    <message>
+        <source>Zapisz do pliku</source>
+        <comment>65033</comment>
+        <translation>Sábháil i gcomhad</translation>
+    </message>
+    <message>
+        <source>Pliki tekstowe</source>
+        <comment>65034</comment>
+        <translation>Comhaid téacs</translation>
+    </message>
+    <message>
+        <source>Łączenie z modułem na porcie %s…</source>
+        <comment>65041</comment>
+        <translation>Ag ceangal leis an rialaitheoir ar phort %s…</translation>
+    </message>
+    <message>
+        <source>Brak odpowiedzi modułu na porcie %s. Sprawdź kabel, zasilanie modułu, wybór portu i prędkość transmisji (19200 bodów).</source>
+        <comment>65042</comment>
+        <translation>Níl freagra ón rialaitheoir ar phort %s. Seiceáil an cábla, soláthar cumhachta an rialaitheora, an port a roghnaíodh agus an ráta baud (19200 baud).</translation>
+    </message>
+    <message>
+        <source>Odczyt zacznie się, gdy moduł odpowie.</source>
+        <comment>65043</comment>
+        <translation>Tosóidh an léamh nuair a fhreagróidh an rialaitheoir.</translation>
+    </message>
+    <message>
+        <source>Zapis zacznie się, gdy moduł odpowie.</source>
+        <comment>65044</comment>
+        <translation>Tosóidh an scríobh nuair a fhreagróidh an rialaitheoir.</translation>
+    </message>
+    <message>
+        <source>Polecenie zostało anulowane: naciśnij przycisk ponownie, gdy moduł odpowie.</source>
+        <comment>65045</comment>
+        <translation>Cealaíodh an t-ordú: brúigh an cnaipe arís nuair a fhreagróidh an rialaitheoir.</translation>
+    </message>
+    <message>
+        <source>Odczytano konfigurację modułu.</source>
+        <comment>65046</comment>
+        <translation>Léadh cumraíocht an rialaitheora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano %n pilotów.</source>
+        <comment>65047</comment>
+        <translation>
+            <numerusform>Cianrialtáin léite: %n.</numerusform>
+            <numerusform>Cianrialtáin léite: %n.</numerusform>
+            <numerusform>Cianrialtáin léite: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zapisano konfigurację w module.</source>
+        <comment>65048</comment>
+        <translation>Scríobhadh an chumraíocht chuig an rialaitheoir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zapisano w module %n pilotów.</source>
+        <comment>65049</comment>
+        <translation>
+            <numerusform>Cianrialtáin scríofa chuig an rialaitheoir: %n.</numerusform>
+            <numerusform>Cianrialtáin scríofa chuig an rialaitheoir: %n.</numerusform>
+            <numerusform>Cianrialtáin scríofa chuig an rialaitheoir: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zapisano plik „%s”.</source>
+        <comment>65050</comment>
+        <translation>Sábháladh an comhad “%s”.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano pliku „%s”. Sprawdź wolne miejsce na dysku i prawo zapisu albo wybierz inny folder.</source>
+        <comment>65051</comment>
+        <translation>Níor sábháladh an comhad “%s”. Seiceáil an spás saor ar an diosca agus an cead scríofa, nó roghnaigh fillteán eile.</translation>
+    </message>
+    <message>
+        <source>Odczyt z modułu został przerwany. Sprawdź połączenie i naciśnij „%s” ponownie.</source>
+        <comment>65052</comment>
+        <translation>Cuireadh isteach ar an léamh ón rialaitheoir. Seiceáil an ceangal agus brúigh “%s” arís.</translation>
+    </message>
+    <message>
+        <source>Zapis do modułu został przerwany. Sprawdź połączenie i naciśnij „%s” ponownie.</source>
+        <comment>65053</comment>
+        <translation>Cuireadh isteach ar an scríobh chuig an rialaitheoir. Seiceáil an ceangal agus brúigh “%s” arís.</translation>
+    </message>
+    <message>
+        <source>Nie dodano żadnego pilota. Popraw plik albo wybierz inny i zaimportuj ponownie.</source>
+        <comment>65054</comment>
+        <translation>Níor cuireadh aon chianrialtán leis. Ceartaigh an comhad, nó roghnaigh comhad eile agus iompórtáil arís.</translation>
+    </message>
+    <message>
+        <source>Miga przy każdej odpowiedzi modułu.</source>
+        <comment>65055</comment>
+        <translation>Caochann sé le gach freagra ón rialaitheoir.</translation>
+    </message>
+    <message>
+        <source>Zmiany od ostatniego zapisu: %s.</source>
+        <comment>65056</comment>
+        <translation>Athruithe ón sábháil dheireanach: %s.</translation>
+    </message>
+    <message>
+        <source>konfiguracja odczytana z modułu</source>
+        <comment>65057</comment>
+        <translation>cumraíocht léite ón rialaitheoir</translation>
+    </message>
+    <message>
+        <source>lista pilotów odczytana z modułu</source>
+        <comment>65058</comment>
+        <translation>liosta na gcianrialtán léite ón rialaitheoir</translation>
+    </message>
+    <message>
+        <source>dane wysłane do modułu</source>
+        <comment>65059</comment>
+        <translation>sonraí seolta chuig an rialaitheoir</translation>
+    </message>
+    <message>
+        <source>Twoje zmiany</source>
+        <comment>65060</comment>
+        <translation>d&apos;athruithe féin</translation>
+    </message>
 </context>
 </TS>

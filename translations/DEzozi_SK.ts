@@ -953,5 +953,173 @@
         <comment>64960</comment>
         <translation>Na porte %s je teraz iný adaptér, použitý zapamätaný adaptér na %s.</translation>
     </message>
+    <message>
+        <source>Plik zapisany innym kluczem pliku albo niebędący projektem.</source>
+        <comment>64996</comment>
+        <translation>Súbor bol uložený iným kľúčom súborov alebo nie je projektom.</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony.</source>
+        <comment>64997</comment>
+        <translation>Súbor je poškodený.</translation>
+    </message>
+    <message>
+        <source>Brak dostępu do pliku.</source>
+        <comment>64998</comment>
+        <translation>K súboru nie je prístup.</translation>
+    </message>
+    <message>
+        <source>Ostatnie projekty</source>
+        <comment>65026</comment>
+        <translation>Posledné projekty</translation>
+    </message>
+    <message>
+        <source>Pliku %s już nie ma. Usunięto go z listy ostatnich projektów.</source>
+        <comment>65027</comment>
+        <translation>Súbor %s už neexistuje. Bol odstránený zo zoznamu posledných projektov.</translation>
+    </message>
+    <message>
+        <source>Brak ostatnich projektów</source>
+        <comment>65028</comment>
+        <translation>Žiadne posledné projekty</translation>
+    </message>
+    <message>
+        <source>brak portu</source>
+        <comment>65029</comment>
+        <translation>žiadny port</translation>
+    </message>
+    <message>
+        <source>Wybierz port z listy albo wpisz nazwę lub ścieżkę urządzenia.</source>
+        <comment>65030</comment>
+        <translation>Vyberte port zo zoznamu alebo zadajte názov či cestu zariadenia.</translation>
+    </message>
+    <message>
+        <source>Dziennik łącza</source>
+        <comment>65031</comment>
+        <translation>Protokol spojenia</translation>
+    </message>
+    <message>
+        <source>Dziennik pomocniczy</source>
+        <comment>65032</comment>
+        <translation>Pomocný protokol</translation>
+    </message>
+    <message>
+        <source>Zapisz do pliku</source>
+        <comment>65033</comment>
+        <translation>Uložiť do súboru</translation>
+    </message>
+    <message>
+        <source>Pliki tekstowe</source>
+        <comment>65034</comment>
+        <translation>Textové súbory</translation>
+    </message>
+    <message>
+        <source>Łączenie z modułem na porcie %s…</source>
+        <comment>65041</comment>
+        <translation>Pripája sa k riadiacej jednotke na porte %s…</translation>
+    </message>
+    <message>
+        <source>Brak odpowiedzi modułu na porcie %s. Sprawdź kabel, zasilanie modułu, wybór portu i prędkość transmisji (19200 bodów).</source>
+        <comment>65042</comment>
+        <translation>Riadiaca jednotka na porte %s neodpovedá. Skontrolujte kábel, napájanie riadiacej jednotky, výber portu a prenosovú rýchlosť (19200 Bd).</translation>
+    </message>
+    <message>
+        <source>Odczyt zacznie się, gdy moduł odpowie.</source>
+        <comment>65043</comment>
+        <translation>Načítanie sa začne, keď riadiaca jednotka odpovie.</translation>
+    </message>
+    <message>
+        <source>Zapis zacznie się, gdy moduł odpowie.</source>
+        <comment>65044</comment>
+        <translation>Zápis sa začne, keď riadiaca jednotka odpovie.</translation>
+    </message>
+    <message>
+        <source>Polecenie zostało anulowane: naciśnij przycisk ponownie, gdy moduł odpowie.</source>
+        <comment>65045</comment>
+        <translation>Príkaz bol zrušený: stlačte tlačidlo znova, keď riadiaca jednotka odpovie.</translation>
+    </message>
+    <message>
+        <source>Odczytano konfigurację modułu.</source>
+        <comment>65046</comment>
+        <translation>Konfigurácia riadiacej jednotky načítaná.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano %n pilotów.</source>
+        <comment>65047</comment>
+        <translation>
+            <numerusform>Načítaný %n ovládač.</numerusform>
+            <numerusform>Načítané %n ovládače.</numerusform>
+            <numerusform>Načítaných %n ovládačov.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zapisano konfigurację w module.</source>
+        <comment>65048</comment>
+        <translation>Konfigurácia zapísaná do riadiacej jednotky.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zapisano w module %n pilotów.</source>
+        <comment>65049</comment>
+        <translation>
+            <numerusform>Do riadiacej jednotky zapísaný %n ovládač.</numerusform>
+            <numerusform>Do riadiacej jednotky zapísané %n ovládače.</numerusform>
+            <numerusform>Do riadiacej jednotky zapísaných %n ovládačov.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zapisano plik „%s”.</source>
+        <comment>65050</comment>
+        <translation>Súbor „%s“ uložený.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano pliku „%s”. Sprawdź wolne miejsce na dysku i prawo zapisu albo wybierz inny folder.</source>
+        <comment>65051</comment>
+        <translation>Súbor „%s“ sa neuložil. Skontrolujte voľné miesto na disku a právo zápisu alebo vyberte iný priečinok.</translation>
+    </message>
+    <message>
+        <source>Odczyt z modułu został przerwany. Sprawdź połączenie i naciśnij „%s” ponownie.</source>
+        <comment>65052</comment>
+        <translation>Načítanie z riadiacej jednotky bolo prerušené. Skontrolujte spojenie a znova stlačte „%s“.</translation>
+    </message>
+    <message>
+        <source>Zapis do modułu został przerwany. Sprawdź połączenie i naciśnij „%s” ponownie.</source>
+        <comment>65053</comment>
+        <translation>Zápis do riadiacej jednotky bol prerušený. Skontrolujte spojenie a znova stlačte „%s“.</translation>
+    </message>
+    <message>
+        <source>Nie dodano żadnego pilota. Popraw plik albo wybierz inny i zaimportuj ponownie.</source>
+        <comment>65054</comment>
+        <translation>Nepridal sa žiadny ovládač. Opravte súbor alebo vyberte iný a importujte znova.</translation>
+    </message>
+    <message>
+        <source>Miga przy każdej odpowiedzi modułu.</source>
+        <comment>65055</comment>
+        <translation>Bliká pri každej odpovedi riadiacej jednotky.</translation>
+    </message>
+    <message>
+        <source>Zmiany od ostatniego zapisu: %s.</source>
+        <comment>65056</comment>
+        <translation>Zmeny od posledného uloženia: %s.</translation>
+    </message>
+    <message>
+        <source>konfiguracja odczytana z modułu</source>
+        <comment>65057</comment>
+        <translation>konfigurácia načítaná z riadiacej jednotky</translation>
+    </message>
+    <message>
+        <source>lista pilotów odczytana z modułu</source>
+        <comment>65058</comment>
+        <translation>zoznam ovládačov načítaný z riadiacej jednotky</translation>
+    </message>
+    <message>
+        <source>dane wysłane do modułu</source>
+        <comment>65059</comment>
+        <translation>údaje odoslané do riadiacej jednotky</translation>
+    </message>
+    <message>
+        <source>Twoje zmiany</source>
+        <comment>65060</comment>
+        <translation>vaše zmeny</translation>
+    </message>
 </context>
 </TS>
