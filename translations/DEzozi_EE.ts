@@ -943,5 +943,171 @@
         <comment>64960</comment>
         <translation>Pordil %s on nüüd teine adapter, kasutati salvestatud adapterit pordil %s.</translation>
     </message>
+    <message>
+        <source>Plik zapisany innym kluczem pliku albo niebędący projektem.</source>
+        <comment>64996</comment>
+        <translation>Fail on salvestatud teise failide krüpteerimisvõtmega või ei ole projekt.</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony.</source>
+        <comment>64997</comment>
+        <translation>Fail on rikutud.</translation>
+    </message>
+    <message>
+        <source>Brak dostępu do pliku.</source>
+        <comment>64998</comment>
+        <translation>Failile puudub juurdepääs.</translation>
+    </message>
+    <message>
+        <source>Ostatnie projekty</source>
+        <comment>65026</comment>
+        <translation>Viimased projektid</translation>
+    </message>
+    <message>
+        <source>Pliku %s już nie ma. Usunięto go z listy ostatnich projektów.</source>
+        <comment>65027</comment>
+        <translation>Faili %s enam ei ole. See eemaldati viimaste projektide loendist.</translation>
+    </message>
+    <message>
+        <source>Brak ostatnich projektów</source>
+        <comment>65028</comment>
+        <translation>Viimaseid projekte pole</translation>
+    </message>
+    <message>
+        <source>brak portu</source>
+        <comment>65029</comment>
+        <translation>port puudub</translation>
+    </message>
+    <message>
+        <source>Wybierz port z listy albo wpisz nazwę lub ścieżkę urządzenia.</source>
+        <comment>65030</comment>
+        <translation>Valige loendist port või sisestage seadme nimi või tee.</translation>
+    </message>
+    <message>
+        <source>Dziennik łącza</source>
+        <comment>65031</comment>
+        <translation>Ühenduse logi</translation>
+    </message>
+    <message>
+        <source>Dziennik pomocniczy</source>
+        <comment>65032</comment>
+        <translation>Abilogi</translation>
+    </message>
+    <message>
+        <source>Zapisz do pliku</source>
+        <comment>65033</comment>
+        <translation>Salvesta faili</translation>
+    </message>
+    <message>
+        <source>Pliki tekstowe</source>
+        <comment>65034</comment>
+        <translation>Tekstifailid</translation>
+    </message>
+    <message>
+        <source>Łączenie z modułem na porcie %s…</source>
+        <comment>65041</comment>
+        <translation>Ühendamine kontrolleriga pordis %s…</translation>
+    </message>
+    <message>
+        <source>Brak odpowiedzi modułu na porcie %s. Sprawdź kabel, zasilanie modułu, wybór portu i prędkość transmisji (19200 bodów).</source>
+        <comment>65042</comment>
+        <translation>Kontroller ei vasta pordis %s. Kontrollige kaablit, kontrolleri toidet, pordi valikut ja edastuskiirust (19200 bodi).</translation>
+    </message>
+    <message>
+        <source>Odczyt zacznie się, gdy moduł odpowie.</source>
+        <comment>65043</comment>
+        <translation>Lugemine algab, kui kontroller vastab.</translation>
+    </message>
+    <message>
+        <source>Zapis zacznie się, gdy moduł odpowie.</source>
+        <comment>65044</comment>
+        <translation>Kirjutamine algab, kui kontroller vastab.</translation>
+    </message>
+    <message>
+        <source>Polecenie zostało anulowane: naciśnij przycisk ponownie, gdy moduł odpowie.</source>
+        <comment>65045</comment>
+        <translation>Käsk tühistati: vajutage nuppu uuesti, kui kontroller vastab.</translation>
+    </message>
+    <message>
+        <source>Odczytano konfigurację modułu.</source>
+        <comment>65046</comment>
+        <translation>Kontrolleri seadistus on loetud.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano %n pilotów.</source>
+        <comment>65047</comment>
+        <translation>
+            <numerusform>Loetud %n pult.</numerusform>
+            <numerusform>Loetud %n pulti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zapisano konfigurację w module.</source>
+        <comment>65048</comment>
+        <translation>Seadistus on kirjutatud kontrollerisse.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zapisano w module %n pilotów.</source>
+        <comment>65049</comment>
+        <translation>
+            <numerusform>Kontrollerisse kirjutatud %n pult.</numerusform>
+            <numerusform>Kontrollerisse kirjutatud %n pulti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zapisano plik „%s”.</source>
+        <comment>65050</comment>
+        <translation>Fail „%s“ on salvestatud.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano pliku „%s”. Sprawdź wolne miejsce na dysku i prawo zapisu albo wybierz inny folder.</source>
+        <comment>65051</comment>
+        <translation>Faili „%s“ ei salvestatud. Kontrollige vaba kettaruumi ja kirjutusõigust või valige muu kaust.</translation>
+    </message>
+    <message>
+        <source>Odczyt z modułu został przerwany. Sprawdź połączenie i naciśnij „%s” ponownie.</source>
+        <comment>65052</comment>
+        <translation>Lugemine kontrollerist katkes. Kontrollige ühendust ja vajutage uuesti „%s“.</translation>
+    </message>
+    <message>
+        <source>Zapis do modułu został przerwany. Sprawdź połączenie i naciśnij „%s” ponownie.</source>
+        <comment>65053</comment>
+        <translation>Kirjutamine kontrollerisse katkes. Kontrollige ühendust ja vajutage uuesti „%s“.</translation>
+    </message>
+    <message>
+        <source>Nie dodano żadnego pilota. Popraw plik albo wybierz inny i zaimportuj ponownie.</source>
+        <comment>65054</comment>
+        <translation>Ühtegi pulti ei lisatud. Parandage fail või valige muu ja importige uuesti.</translation>
+    </message>
+    <message>
+        <source>Miga przy każdej odpowiedzi modułu.</source>
+        <comment>65055</comment>
+        <translation>Vilgub iga kontrolleri vastuse korral.</translation>
+    </message>
+    <message>
+        <source>Zmiany od ostatniego zapisu: %s.</source>
+        <comment>65056</comment>
+        <translation>Muudatused pärast viimast salvestamist: %s.</translation>
+    </message>
+    <message>
+        <source>konfiguracja odczytana z modułu</source>
+        <comment>65057</comment>
+        <translation>kontrollerist loetud seadistus</translation>
+    </message>
+    <message>
+        <source>lista pilotów odczytana z modułu</source>
+        <comment>65058</comment>
+        <translation>kontrollerist loetud pultide loend</translation>
+    </message>
+    <message>
+        <source>dane wysłane do modułu</source>
+        <comment>65059</comment>
+        <translation>kontrollerisse saadetud andmed</translation>
+    </message>
+    <message>
+        <source>Twoje zmiany</source>
+        <comment>65060</comment>
+        <translation>teie muudatused</translation>
+    </message>
 </context>
 </TS>
