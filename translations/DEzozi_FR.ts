@@ -946,168 +946,168 @@
     <message>
         <source>Plik zapisany innym kluczem pliku albo niebędący projektem.</source>
         <comment>64996</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a été enregistré avec une autre clé de chiffrement des fichiers ou n&apos;est pas un projet.</translation>
     </message>
     <message>
         <source>Plik jest uszkodzony.</source>
         <comment>64997</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est endommagé.</translation>
     </message>
     <message>
         <source>Brak dostępu do pliku.</source>
         <comment>64998</comment>
-        <translation type="unfinished"></translation>
+        <translation>Accès au fichier impossible.</translation>
     </message>
     <message>
         <source>Ostatnie projekty</source>
         <comment>65026</comment>
-        <translation type="unfinished"></translation>
+        <translation>Projets récents</translation>
     </message>
     <message>
         <source>Pliku %s już nie ma. Usunięto go z listy ostatnich projektów.</source>
         <comment>65027</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %s n&apos;existe plus. Il a été retiré de la liste des projets récents.</translation>
     </message>
     <message>
         <source>Brak ostatnich projektów</source>
         <comment>65028</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun projet récent</translation>
     </message>
     <message>
         <source>brak portu</source>
         <comment>65029</comment>
-        <translation type="unfinished"></translation>
+        <translation>aucun port</translation>
     </message>
     <message>
         <source>Wybierz port z listy albo wpisz nazwę lub ścieżkę urządzenia.</source>
         <comment>65030</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un port dans la liste ou saisissez le nom ou le chemin du périphérique.</translation>
     </message>
     <message>
         <source>Dziennik łącza</source>
         <comment>65031</comment>
-        <translation type="unfinished"></translation>
+        <translation>Journal de liaison</translation>
     </message>
     <message>
         <source>Dziennik pomocniczy</source>
         <comment>65032</comment>
-        <translation type="unfinished"></translation>
+        <translation>Journal auxiliaire</translation>
     </message>
     <message>
         <source>Zapisz do pliku</source>
         <comment>65033</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans un fichier</translation>
     </message>
     <message>
         <source>Pliki tekstowe</source>
         <comment>65034</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte</translation>
     </message>
     <message>
         <source>Łączenie z modułem na porcie %s…</source>
         <comment>65041</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au récepteur sur le port %s…</translation>
     </message>
     <message>
         <source>Brak odpowiedzi modułu na porcie %s. Sprawdź kabel, zasilanie modułu, wybór portu i prędkość transmisji (19200 bodów).</source>
         <comment>65042</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas de réponse du récepteur sur le port %s. Vérifiez le câble, l&apos;alimentation du récepteur, le choix du port et la vitesse de transmission (19200 bauds).</translation>
     </message>
     <message>
         <source>Odczyt zacznie się, gdy moduł odpowie.</source>
         <comment>65043</comment>
-        <translation type="unfinished"></translation>
+        <translation>La lecture commencera dès que le récepteur répondra.</translation>
     </message>
     <message>
         <source>Zapis zacznie się, gdy moduł odpowie.</source>
         <comment>65044</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écriture commencera dès que le récepteur répondra.</translation>
     </message>
     <message>
         <source>Polecenie zostało anulowane: naciśnij przycisk ponownie, gdy moduł odpowie.</source>
         <comment>65045</comment>
-        <translation type="unfinished"></translation>
+        <translation>Commande annulée&#xa0;: appuyez de nouveau sur le bouton quand le récepteur répondra.</translation>
     </message>
     <message>
         <source>Odczytano konfigurację modułu.</source>
         <comment>65046</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configuration du récepteur lue.</translation>
     </message>
     <message numerus="yes">
         <source>Odczytano %n pilotów.</source>
         <comment>65047</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n télécommande lue.</numerusform>
+            <numerusform>%n télécommandes lues.</numerusform>
         </translation>
     </message>
     <message>
         <source>Zapisano konfigurację w module.</source>
         <comment>65048</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configuration écrite dans le récepteur.</translation>
     </message>
     <message numerus="yes">
         <source>Zapisano w module %n pilotów.</source>
         <comment>65049</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n télécommande écrite dans le récepteur.</numerusform>
+            <numerusform>%n télécommandes écrites dans le récepteur.</numerusform>
         </translation>
     </message>
     <message>
         <source>Zapisano plik „%s”.</source>
         <comment>65050</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier «&#xa0;%s&#xa0;» enregistré.</translation>
     </message>
     <message>
         <source>Nie zapisano pliku „%s”. Sprawdź wolne miejsce na dysku i prawo zapisu albo wybierz inny folder.</source>
         <comment>65051</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier «&#xa0;%s&#xa0;» non enregistré. Vérifiez l&apos;espace libre sur le disque et les droits d&apos;écriture, ou choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>Odczyt z modułu został przerwany. Sprawdź połączenie i naciśnij „%s” ponownie.</source>
         <comment>65052</comment>
-        <translation type="unfinished"></translation>
+        <translation>La lecture depuis le récepteur a été interrompue. Vérifiez la connexion et appuyez de nouveau sur «&#xa0;%s&#xa0;».</translation>
     </message>
     <message>
         <source>Zapis do modułu został przerwany. Sprawdź połączenie i naciśnij „%s” ponownie.</source>
         <comment>65053</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écriture dans le récepteur a été interrompue. Vérifiez la connexion et appuyez de nouveau sur «&#xa0;%s&#xa0;».</translation>
     </message>
     <message>
         <source>Nie dodano żadnego pilota. Popraw plik albo wybierz inny i zaimportuj ponownie.</source>
         <comment>65054</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune télécommande ajoutée. Corrigez le fichier ou choisissez-en un autre, puis importez-le de nouveau.</translation>
     </message>
     <message>
         <source>Miga przy każdej odpowiedzi modułu.</source>
         <comment>65055</comment>
-        <translation type="unfinished"></translation>
+        <translation>Clignote à chaque réponse du récepteur.</translation>
     </message>
     <message>
         <source>Zmiany od ostatniego zapisu: %s.</source>
         <comment>65056</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifications depuis le dernier enregistrement&#xa0;: %s.</translation>
     </message>
     <message>
         <source>konfiguracja odczytana z modułu</source>
         <comment>65057</comment>
-        <translation type="unfinished"></translation>
+        <translation>configuration lue depuis le récepteur</translation>
     </message>
     <message>
         <source>lista pilotów odczytana z modułu</source>
         <comment>65058</comment>
-        <translation type="unfinished"></translation>
+        <translation>liste des télécommandes lue depuis le récepteur</translation>
     </message>
     <message>
         <source>dane wysłane do modułu</source>
         <comment>65059</comment>
-        <translation type="unfinished"></translation>
+        <translation>données envoyées au récepteur</translation>
     </message>
     <message>
         <source>Twoje zmiany</source>
         <comment>65060</comment>
-        <translation type="unfinished"></translation>
+        <translation>vos modifications</translation>
     </message>
 </context>
 </TS>

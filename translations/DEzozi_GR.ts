@@ -946,168 +946,168 @@
     <message>
         <source>Plik zapisany innym kluczem pliku albo niebędący projektem.</source>
         <comment>64996</comment>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο αποθηκεύτηκε με άλλο κλειδί κρυπτογράφησης αρχείων ή δεν είναι έργο.</translation>
     </message>
     <message>
         <source>Plik jest uszkodzony.</source>
         <comment>64997</comment>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο είναι κατεστραμμένο.</translation>
     </message>
     <message>
         <source>Brak dostępu do pliku.</source>
         <comment>64998</comment>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει πρόσβαση στο αρχείο.</translation>
     </message>
     <message>
         <source>Ostatnie projekty</source>
         <comment>65026</comment>
-        <translation type="unfinished"></translation>
+        <translation>Πρόσφατα έργα</translation>
     </message>
     <message>
         <source>Pliku %s już nie ma. Usunięto go z listy ostatnich projektów.</source>
         <comment>65027</comment>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο %s δεν υπάρχει πια. Αφαιρέθηκε από τη λίστα πρόσφατων έργων.</translation>
     </message>
     <message>
         <source>Brak ostatnich projektów</source>
         <comment>65028</comment>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν πρόσφατα έργα</translation>
     </message>
     <message>
         <source>brak portu</source>
         <comment>65029</comment>
-        <translation type="unfinished"></translation>
+        <translation>χωρίς θύρα</translation>
     </message>
     <message>
         <source>Wybierz port z listy albo wpisz nazwę lub ścieżkę urządzenia.</source>
         <comment>65030</comment>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε θύρα από τη λίστα ή πληκτρολογήστε το όνομα ή τη διαδρομή της συσκευής.</translation>
     </message>
     <message>
         <source>Dziennik łącza</source>
         <comment>65031</comment>
-        <translation type="unfinished"></translation>
+        <translation>Αρχείο καταγραφής σύνδεσης</translation>
     </message>
     <message>
         <source>Dziennik pomocniczy</source>
         <comment>65032</comment>
-        <translation type="unfinished"></translation>
+        <translation>Βοηθητικό αρχείο καταγραφής</translation>
     </message>
     <message>
         <source>Zapisz do pliku</source>
         <comment>65033</comment>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση σε αρχείο</translation>
     </message>
     <message>
         <source>Pliki tekstowe</source>
         <comment>65034</comment>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία κειμένου</translation>
     </message>
     <message>
         <source>Łączenie z modułem na porcie %s…</source>
         <comment>65041</comment>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση με τον ελεγκτή στη θύρα %s…</translation>
     </message>
     <message>
         <source>Brak odpowiedzi modułu na porcie %s. Sprawdź kabel, zasilanie modułu, wybór portu i prędkość transmisji (19200 bodów).</source>
         <comment>65042</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ο ελεγκτής δεν απαντά στη θύρα %s. Ελέγξτε το καλώδιο, την τροφοδοσία του ελεγκτή, την επιλογή θύρας και την ταχύτητα μετάδοσης (19200 baud).</translation>
     </message>
     <message>
         <source>Odczyt zacznie się, gdy moduł odpowie.</source>
         <comment>65043</comment>
-        <translation type="unfinished"></translation>
+        <translation>Η ανάγνωση θα ξεκινήσει μόλις απαντήσει ο ελεγκτής.</translation>
     </message>
     <message>
         <source>Zapis zacznie się, gdy moduł odpowie.</source>
         <comment>65044</comment>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή θα ξεκινήσει μόλις απαντήσει ο ελεγκτής.</translation>
     </message>
     <message>
         <source>Polecenie zostało anulowane: naciśnij przycisk ponownie, gdy moduł odpowie.</source>
         <comment>65045</comment>
-        <translation type="unfinished"></translation>
+        <translation>Η εντολή ακυρώθηκε: πατήστε ξανά το κουμπί μόλις απαντήσει ο ελεγκτής.</translation>
     </message>
     <message>
         <source>Odczytano konfigurację modułu.</source>
         <comment>65046</comment>
-        <translation type="unfinished"></translation>
+        <translation>Η διαμόρφωση του ελεγκτή διαβάστηκε.</translation>
     </message>
     <message numerus="yes">
         <source>Odczytano %n pilotów.</source>
         <comment>65047</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Διαβάστηκε %n τηλεχειριστήριο.</numerusform>
+            <numerusform>Διαβάστηκαν %n τηλεχειριστήρια.</numerusform>
         </translation>
     </message>
     <message>
         <source>Zapisano konfigurację w module.</source>
         <comment>65048</comment>
-        <translation type="unfinished"></translation>
+        <translation>Η διαμόρφωση γράφτηκε στον ελεγκτή.</translation>
     </message>
     <message numerus="yes">
         <source>Zapisano w module %n pilotów.</source>
         <comment>65049</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Γράφτηκε %n τηλεχειριστήριο στον ελεγκτή.</numerusform>
+            <numerusform>Γράφτηκαν %n τηλεχειριστήρια στον ελεγκτή.</numerusform>
         </translation>
     </message>
     <message>
         <source>Zapisano plik „%s”.</source>
         <comment>65050</comment>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο «%s» αποθηκεύτηκε.</translation>
     </message>
     <message>
         <source>Nie zapisano pliku „%s”. Sprawdź wolne miejsce na dysku i prawo zapisu albo wybierz inny folder.</source>
         <comment>65051</comment>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο «%s» δεν αποθηκεύτηκε. Ελέγξτε τον ελεύθερο χώρο στον δίσκο και το δικαίωμα εγγραφής ή επιλέξτε άλλο φάκελο.</translation>
     </message>
     <message>
         <source>Odczyt z modułu został przerwany. Sprawdź połączenie i naciśnij „%s” ponownie.</source>
         <comment>65052</comment>
-        <translation type="unfinished"></translation>
+        <translation>Η ανάγνωση από τον ελεγκτή διακόπηκε. Ελέγξτε τη σύνδεση και πατήστε ξανά «%s».</translation>
     </message>
     <message>
         <source>Zapis do modułu został przerwany. Sprawdź połączenie i naciśnij „%s” ponownie.</source>
         <comment>65053</comment>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή στον ελεγκτή διακόπηκε. Ελέγξτε τη σύνδεση και πατήστε ξανά «%s».</translation>
     </message>
     <message>
         <source>Nie dodano żadnego pilota. Popraw plik albo wybierz inny i zaimportuj ponownie.</source>
         <comment>65054</comment>
-        <translation type="unfinished"></translation>
+        <translation>Δεν προστέθηκε κανένα τηλεχειριστήριο. Διορθώστε το αρχείο ή επιλέξτε άλλο και κάντε ξανά εισαγωγή.</translation>
     </message>
     <message>
         <source>Miga przy każdej odpowiedzi modułu.</source>
         <comment>65055</comment>
-        <translation type="unfinished"></translation>
+        <translation>Αναβοσβήνει σε κάθε απάντηση του ελεγκτή.</translation>
     </message>
     <message>
         <source>Zmiany od ostatniego zapisu: %s.</source>
         <comment>65056</comment>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγές από την τελευταία αποθήκευση: %s.</translation>
     </message>
     <message>
         <source>konfiguracja odczytana z modułu</source>
         <comment>65057</comment>
-        <translation type="unfinished"></translation>
+        <translation>διαμόρφωση που διαβάστηκε από τον ελεγκτή</translation>
     </message>
     <message>
         <source>lista pilotów odczytana z modułu</source>
         <comment>65058</comment>
-        <translation type="unfinished"></translation>
+        <translation>λίστα τηλεχειριστηρίων που διαβάστηκε από τον ελεγκτή</translation>
     </message>
     <message>
         <source>dane wysłane do modułu</source>
         <comment>65059</comment>
-        <translation type="unfinished"></translation>
+        <translation>δεδομένα που στάλθηκαν στον ελεγκτή</translation>
     </message>
     <message>
         <source>Twoje zmiany</source>
         <comment>65060</comment>
-        <translation type="unfinished"></translation>
+        <translation>οι αλλαγές σας</translation>
     </message>
 </context>
 </TS>

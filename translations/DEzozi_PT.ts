@@ -946,168 +946,168 @@
     <message>
         <source>Plik zapisany innym kluczem pliku albo niebędący projektem.</source>
         <comment>64996</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro guardado com outra chave de encriptação de ficheiros ou que não é um projeto.</translation>
     </message>
     <message>
         <source>Plik jest uszkodzony.</source>
         <comment>64997</comment>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro está danificado.</translation>
     </message>
     <message>
         <source>Brak dostępu do pliku.</source>
         <comment>64998</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sem acesso ao ficheiro.</translation>
     </message>
     <message>
         <source>Ostatnie projekty</source>
         <comment>65026</comment>
-        <translation type="unfinished"></translation>
+        <translation>Projetos recentes</translation>
     </message>
     <message>
         <source>Pliku %s już nie ma. Usunięto go z listy ostatnich projektów.</source>
         <comment>65027</comment>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro %s já não existe. Foi removido da lista de projetos recentes.</translation>
     </message>
     <message>
         <source>Brak ostatnich projektów</source>
         <comment>65028</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sem projetos recentes</translation>
     </message>
     <message>
         <source>brak portu</source>
         <comment>65029</comment>
-        <translation type="unfinished"></translation>
+        <translation>sem porta</translation>
     </message>
     <message>
         <source>Wybierz port z listy albo wpisz nazwę lub ścieżkę urządzenia.</source>
         <comment>65030</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma porta da lista ou escreva o nome ou o caminho do dispositivo.</translation>
     </message>
     <message>
         <source>Dziennik łącza</source>
         <comment>65031</comment>
-        <translation type="unfinished"></translation>
+        <translation>Registo da ligação</translation>
     </message>
     <message>
         <source>Dziennik pomocniczy</source>
         <comment>65032</comment>
-        <translation type="unfinished"></translation>
+        <translation>Registo auxiliar</translation>
     </message>
     <message>
         <source>Zapisz do pliku</source>
         <comment>65033</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar em ficheiro</translation>
     </message>
     <message>
         <source>Pliki tekstowe</source>
         <comment>65034</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros de texto</translation>
     </message>
     <message>
         <source>Łączenie z modułem na porcie %s…</source>
         <comment>65041</comment>
-        <translation type="unfinished"></translation>
+        <translation>A ligar ao controlador na porta %s…</translation>
     </message>
     <message>
         <source>Brak odpowiedzi modułu na porcie %s. Sprawdź kabel, zasilanie modułu, wybór portu i prędkość transmisji (19200 bodów).</source>
         <comment>65042</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sem resposta do controlador na porta %s. Verifique o cabo, a alimentação do controlador, a porta escolhida e a velocidade de transmissão (19200 bauds).</translation>
     </message>
     <message>
         <source>Odczyt zacznie się, gdy moduł odpowie.</source>
         <comment>65043</comment>
-        <translation type="unfinished"></translation>
+        <translation>A leitura começa quando o controlador responder.</translation>
     </message>
     <message>
         <source>Zapis zacznie się, gdy moduł odpowie.</source>
         <comment>65044</comment>
-        <translation type="unfinished"></translation>
+        <translation>A escrita começa quando o controlador responder.</translation>
     </message>
     <message>
         <source>Polecenie zostało anulowane: naciśnij przycisk ponownie, gdy moduł odpowie.</source>
         <comment>65045</comment>
-        <translation type="unfinished"></translation>
+        <translation>Operação cancelada: prima o botão novamente quando o controlador responder.</translation>
     </message>
     <message>
         <source>Odczytano konfigurację modułu.</source>
         <comment>65046</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configuração do controlador lida.</translation>
     </message>
     <message numerus="yes">
         <source>Odczytano %n pilotów.</source>
         <comment>65047</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n comando lido.</numerusform>
+            <numerusform>%n comandos lidos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Zapisano konfigurację w module.</source>
         <comment>65048</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configuração escrita no controlador.</translation>
     </message>
     <message numerus="yes">
         <source>Zapisano w module %n pilotów.</source>
         <comment>65049</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n comando escrito no controlador.</numerusform>
+            <numerusform>%n comandos escritos no controlador.</numerusform>
         </translation>
     </message>
     <message>
         <source>Zapisano plik „%s”.</source>
         <comment>65050</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro «%s» guardado.</translation>
     </message>
     <message>
         <source>Nie zapisano pliku „%s”. Sprawdź wolne miejsce na dysku i prawo zapisu albo wybierz inny folder.</source>
         <comment>65051</comment>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro «%s» não foi guardado. Verifique o espaço livre no disco e a permissão de escrita, ou escolha outra pasta.</translation>
     </message>
     <message>
         <source>Odczyt z modułu został przerwany. Sprawdź połączenie i naciśnij „%s” ponownie.</source>
         <comment>65052</comment>
-        <translation type="unfinished"></translation>
+        <translation>A leitura do controlador foi interrompida. Verifique a ligação e prima «%s» novamente.</translation>
     </message>
     <message>
         <source>Zapis do modułu został przerwany. Sprawdź połączenie i naciśnij „%s” ponownie.</source>
         <comment>65053</comment>
-        <translation type="unfinished"></translation>
+        <translation>A escrita no controlador foi interrompida. Verifique a ligação e prima «%s» novamente.</translation>
     </message>
     <message>
         <source>Nie dodano żadnego pilota. Popraw plik albo wybierz inny i zaimportuj ponownie.</source>
         <comment>65054</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum comando foi adicionado. Corrija o ficheiro ou escolha outro e importe novamente.</translation>
     </message>
     <message>
         <source>Miga przy każdej odpowiedzi modułu.</source>
         <comment>65055</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pisca a cada resposta do controlador.</translation>
     </message>
     <message>
         <source>Zmiany od ostatniego zapisu: %s.</source>
         <comment>65056</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alterações desde a última gravação: %s.</translation>
     </message>
     <message>
         <source>konfiguracja odczytana z modułu</source>
         <comment>65057</comment>
-        <translation type="unfinished"></translation>
+        <translation>configuração lida do controlador</translation>
     </message>
     <message>
         <source>lista pilotów odczytana z modułu</source>
         <comment>65058</comment>
-        <translation type="unfinished"></translation>
+        <translation>lista de comandos lida do controlador</translation>
     </message>
     <message>
         <source>dane wysłane do modułu</source>
         <comment>65059</comment>
-        <translation type="unfinished"></translation>
+        <translation>dados enviados ao controlador</translation>
     </message>
     <message>
         <source>Twoje zmiany</source>
         <comment>65060</comment>
-        <translation type="unfinished"></translation>
+        <translation>as suas alterações</translation>
     </message>
 </context>
 </TS>

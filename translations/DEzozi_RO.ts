@@ -956,170 +956,170 @@
     <message>
         <source>Plik zapisany innym kluczem pliku albo niebędący projektem.</source>
         <comment>64996</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișier salvat cu altă cheie de criptare a fișierelor sau care nu este un proiect.</translation>
     </message>
     <message>
         <source>Plik jest uszkodzony.</source>
         <comment>64997</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul este deteriorat.</translation>
     </message>
     <message>
         <source>Brak dostępu do pliku.</source>
         <comment>64998</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fără acces la fișier.</translation>
     </message>
     <message>
         <source>Ostatnie projekty</source>
         <comment>65026</comment>
-        <translation type="unfinished"></translation>
+        <translation>Proiecte recente</translation>
     </message>
     <message>
         <source>Pliku %s już nie ma. Usunięto go z listy ostatnich projektów.</source>
         <comment>65027</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul %s nu mai există. A fost eliminat din lista proiectelor recente.</translation>
     </message>
     <message>
         <source>Brak ostatnich projektów</source>
         <comment>65028</comment>
-        <translation type="unfinished"></translation>
+        <translation>Niciun proiect recent</translation>
     </message>
     <message>
         <source>brak portu</source>
         <comment>65029</comment>
-        <translation type="unfinished"></translation>
+        <translation>niciun port</translation>
     </message>
     <message>
         <source>Wybierz port z listy albo wpisz nazwę lub ścieżkę urządzenia.</source>
         <comment>65030</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți un port din listă sau introduceți numele ori calea dispozitivului.</translation>
     </message>
     <message>
         <source>Dziennik łącza</source>
         <comment>65031</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jurnalul legăturii</translation>
     </message>
     <message>
         <source>Dziennik pomocniczy</source>
         <comment>65032</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jurnal auxiliar</translation>
     </message>
     <message>
         <source>Zapisz do pliku</source>
         <comment>65033</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salvare în fișier</translation>
     </message>
     <message>
         <source>Pliki tekstowe</source>
         <comment>65034</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere text</translation>
     </message>
     <message>
         <source>Łączenie z modułem na porcie %s…</source>
         <comment>65041</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conectare la controler pe portul %s…</translation>
     </message>
     <message>
         <source>Brak odpowiedzi modułu na porcie %s. Sprawdź kabel, zasilanie modułu, wybór portu i prędkość transmisji (19200 bodów).</source>
         <comment>65042</comment>
-        <translation type="unfinished"></translation>
+        <translation>Controlerul nu răspunde pe portul %s. Verificați cablul, alimentarea controlerului, portul ales și viteza de transmisie (19200 baud).</translation>
     </message>
     <message>
         <source>Odczyt zacznie się, gdy moduł odpowie.</source>
         <comment>65043</comment>
-        <translation type="unfinished"></translation>
+        <translation>Citirea va începe când controlerul răspunde.</translation>
     </message>
     <message>
         <source>Zapis zacznie się, gdy moduł odpowie.</source>
         <comment>65044</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scrierea va începe când controlerul răspunde.</translation>
     </message>
     <message>
         <source>Polecenie zostało anulowane: naciśnij przycisk ponownie, gdy moduł odpowie.</source>
         <comment>65045</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comanda a fost anulată: apăsați din nou butonul când controlerul răspunde.</translation>
     </message>
     <message>
         <source>Odczytano konfigurację modułu.</source>
         <comment>65046</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configurația controlerului a fost citită.</translation>
     </message>
     <message numerus="yes">
         <source>Odczytano %n pilotów.</source>
         <comment>65047</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A fost citită %n telecomandă.</numerusform>
+            <numerusform>Au fost citite %n telecomenzi.</numerusform>
+            <numerusform>Au fost citite %n de telecomenzi.</numerusform>
         </translation>
     </message>
     <message>
         <source>Zapisano konfigurację w module.</source>
         <comment>65048</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configurația a fost scrisă în controler.</translation>
     </message>
     <message numerus="yes">
         <source>Zapisano w module %n pilotów.</source>
         <comment>65049</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A fost scrisă %n telecomandă în controler.</numerusform>
+            <numerusform>Au fost scrise %n telecomenzi în controler.</numerusform>
+            <numerusform>Au fost scrise %n de telecomenzi în controler.</numerusform>
         </translation>
     </message>
     <message>
         <source>Zapisano plik „%s”.</source>
         <comment>65050</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul „%s” a fost salvat.</translation>
     </message>
     <message>
         <source>Nie zapisano pliku „%s”. Sprawdź wolne miejsce na dysku i prawo zapisu albo wybierz inny folder.</source>
         <comment>65051</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul „%s” nu a fost salvat. Verificați spațiul liber pe disc și dreptul de scriere sau alegeți alt folder.</translation>
     </message>
     <message>
         <source>Odczyt z modułu został przerwany. Sprawdź połączenie i naciśnij „%s” ponownie.</source>
         <comment>65052</comment>
-        <translation type="unfinished"></translation>
+        <translation>Citirea din controler a fost întreruptă. Verificați conexiunea și apăsați din nou „%s”.</translation>
     </message>
     <message>
         <source>Zapis do modułu został przerwany. Sprawdź połączenie i naciśnij „%s” ponownie.</source>
         <comment>65053</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scrierea în controler a fost întreruptă. Verificați conexiunea și apăsați din nou „%s”.</translation>
     </message>
     <message>
         <source>Nie dodano żadnego pilota. Popraw plik albo wybierz inny i zaimportuj ponownie.</source>
         <comment>65054</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nu a fost adăugată nicio telecomandă. Corectați fișierul sau alegeți altul și importați din nou.</translation>
     </message>
     <message>
         <source>Miga przy każdej odpowiedzi modułu.</source>
         <comment>65055</comment>
-        <translation type="unfinished"></translation>
+        <translation>Clipește la fiecare răspuns al controlerului.</translation>
     </message>
     <message>
         <source>Zmiany od ostatniego zapisu: %s.</source>
         <comment>65056</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modificări de la ultima salvare: %s.</translation>
     </message>
     <message>
         <source>konfiguracja odczytana z modułu</source>
         <comment>65057</comment>
-        <translation type="unfinished"></translation>
+        <translation>configurația citită din controler</translation>
     </message>
     <message>
         <source>lista pilotów odczytana z modułu</source>
         <comment>65058</comment>
-        <translation type="unfinished"></translation>
+        <translation>lista de telecomenzi citită din controler</translation>
     </message>
     <message>
         <source>dane wysłane do modułu</source>
         <comment>65059</comment>
-        <translation type="unfinished"></translation>
+        <translation>datele trimise către controler</translation>
     </message>
     <message>
         <source>Twoje zmiany</source>
         <comment>65060</comment>
-        <translation type="unfinished"></translation>
+        <translation>modificările dvs.</translation>
     </message>
 </context>
 </TS>

@@ -946,168 +946,168 @@
     <message>
         <source>Plik zapisany innym kluczem pliku albo niebędący projektem.</source>
         <comment>64996</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filen är sparad med en annan filnyckel eller är inget projekt.</translation>
     </message>
     <message>
         <source>Plik jest uszkodzony.</source>
         <comment>64997</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filen är skadad.</translation>
     </message>
     <message>
         <source>Brak dostępu do pliku.</source>
         <comment>64998</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ingen åtkomst till filen.</translation>
     </message>
     <message>
         <source>Ostatnie projekty</source>
         <comment>65026</comment>
-        <translation type="unfinished"></translation>
+        <translation>Senaste projekt</translation>
     </message>
     <message>
         <source>Pliku %s już nie ma. Usunięto go z listy ostatnich projektów.</source>
         <comment>65027</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filen %s finns inte längre. Den har tagits bort från listan över senaste projekt.</translation>
     </message>
     <message>
         <source>Brak ostatnich projektów</source>
         <comment>65028</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inga senaste projekt</translation>
     </message>
     <message>
         <source>brak portu</source>
         <comment>65029</comment>
-        <translation type="unfinished"></translation>
+        <translation>ingen port</translation>
     </message>
     <message>
         <source>Wybierz port z listy albo wpisz nazwę lub ścieżkę urządzenia.</source>
         <comment>65030</comment>
-        <translation type="unfinished"></translation>
+        <translation>Välj en port i listan eller skriv enhetens namn eller sökväg.</translation>
     </message>
     <message>
         <source>Dziennik łącza</source>
         <comment>65031</comment>
-        <translation type="unfinished"></translation>
+        <translation>Länklogg</translation>
     </message>
     <message>
         <source>Dziennik pomocniczy</source>
         <comment>65032</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hjälplogg</translation>
     </message>
     <message>
         <source>Zapisz do pliku</source>
         <comment>65033</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spara till fil</translation>
     </message>
     <message>
         <source>Pliki tekstowe</source>
         <comment>65034</comment>
-        <translation type="unfinished"></translation>
+        <translation>Textfiler</translation>
     </message>
     <message>
         <source>Łączenie z modułem na porcie %s…</source>
         <comment>65041</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ansluter till styrenheten på port %s…</translation>
     </message>
     <message>
         <source>Brak odpowiedzi modułu na porcie %s. Sprawdź kabel, zasilanie modułu, wybór portu i prędkość transmisji (19200 bodów).</source>
         <comment>65042</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inget svar från styrenheten på port %s. Kontrollera kabeln, styrenhetens strömförsörjning, valet av port och överföringshastigheten (19200 baud).</translation>
     </message>
     <message>
         <source>Odczyt zacznie się, gdy moduł odpowie.</source>
         <comment>65043</comment>
-        <translation type="unfinished"></translation>
+        <translation>Läsningen startar när styrenheten svarar.</translation>
     </message>
     <message>
         <source>Zapis zacznie się, gdy moduł odpowie.</source>
         <comment>65044</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skrivningen startar när styrenheten svarar.</translation>
     </message>
     <message>
         <source>Polecenie zostało anulowane: naciśnij przycisk ponownie, gdy moduł odpowie.</source>
         <comment>65045</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kommandot avbröts: tryck på knappen igen när styrenheten svarar.</translation>
     </message>
     <message>
         <source>Odczytano konfigurację modułu.</source>
         <comment>65046</comment>
-        <translation type="unfinished"></translation>
+        <translation>Styrenhetens konfiguration har lästs.</translation>
     </message>
     <message numerus="yes">
         <source>Odczytano %n pilotów.</source>
         <comment>65047</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fjärrkontroll läst.</numerusform>
+            <numerusform>%n fjärrkontroller lästa.</numerusform>
         </translation>
     </message>
     <message>
         <source>Zapisano konfigurację w module.</source>
         <comment>65048</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationen har skrivits till styrenheten.</translation>
     </message>
     <message numerus="yes">
         <source>Zapisano w module %n pilotów.</source>
         <comment>65049</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fjärrkontroll skriven till styrenheten.</numerusform>
+            <numerusform>%n fjärrkontroller skrivna till styrenheten.</numerusform>
         </translation>
     </message>
     <message>
         <source>Zapisano plik „%s”.</source>
         <comment>65050</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filen ”%s” har sparats.</translation>
     </message>
     <message>
         <source>Nie zapisano pliku „%s”. Sprawdź wolne miejsce na dysku i prawo zapisu albo wybierz inny folder.</source>
         <comment>65051</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filen ”%s” sparades inte. Kontrollera ledigt diskutrymme och skrivbehörighet eller välj en annan mapp.</translation>
     </message>
     <message>
         <source>Odczyt z modułu został przerwany. Sprawdź połączenie i naciśnij „%s” ponownie.</source>
         <comment>65052</comment>
-        <translation type="unfinished"></translation>
+        <translation>Läsningen från styrenheten avbröts. Kontrollera anslutningen och tryck på ”%s” igen.</translation>
     </message>
     <message>
         <source>Zapis do modułu został przerwany. Sprawdź połączenie i naciśnij „%s” ponownie.</source>
         <comment>65053</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skrivningen till styrenheten avbröts. Kontrollera anslutningen och tryck på ”%s” igen.</translation>
     </message>
     <message>
         <source>Nie dodano żadnego pilota. Popraw plik albo wybierz inny i zaimportuj ponownie.</source>
         <comment>65054</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ingen fjärrkontroll lades till. Rätta filen eller välj en annan och importera igen.</translation>
     </message>
     <message>
         <source>Miga przy każdej odpowiedzi modułu.</source>
         <comment>65055</comment>
-        <translation type="unfinished"></translation>
+        <translation>Blinkar vid varje svar från styrenheten.</translation>
     </message>
     <message>
         <source>Zmiany od ostatniego zapisu: %s.</source>
         <comment>65056</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ändringar sedan senaste sparning: %s.</translation>
     </message>
     <message>
         <source>konfiguracja odczytana z modułu</source>
         <comment>65057</comment>
-        <translation type="unfinished"></translation>
+        <translation>konfiguration läst från styrenheten</translation>
     </message>
     <message>
         <source>lista pilotów odczytana z modułu</source>
         <comment>65058</comment>
-        <translation type="unfinished"></translation>
+        <translation>fjärrkontrollista läst från styrenheten</translation>
     </message>
     <message>
         <source>dane wysłane do modułu</source>
         <comment>65059</comment>
-        <translation type="unfinished"></translation>
+        <translation>data skickade till styrenheten</translation>
     </message>
     <message>
         <source>Twoje zmiany</source>
         <comment>65060</comment>
-        <translation type="unfinished"></translation>
+        <translation>dina ändringar</translation>
     </message>
 </context>
 </TS>
