@@ -1124,80 +1124,80 @@
     <message numerus="yes">
         <source>Zapis sprawdzony: %n pilotów</source>
         <comment>64969</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zápis ověřen: %n ovladač</numerusform>
+            <numerusform>Zápis ověřen: %n ovladače</numerusform>
+            <numerusform>Zápis ověřen: %n ovladačů</numerusform>
         </translation>
     </message>
     <message>
         <source>Zapis konfiguracji sprawdzony.</source>
         <comment>64970</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zápis konfigurace ověřen.</translation>
     </message>
     <message>
         <source>Odczyt po zapisie różni się od wysłanych danych na pozycjach: %s</source>
         <comment>64971</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data načtená po zápisu se liší od odeslaných na pozicích: %s</translation>
     </message>
     <message>
         <source>Konfiguracja odczytana po zapisie różni się od wysłanej (bajty: %s).</source>
         <comment>64972</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace načtená po zápisu se liší od odeslané (bajty: %s).</translation>
     </message>
     <message>
         <source>Pilotów już zapisanych w module: %d. Zapis jest kontynuowany od pozycji %d.</source>
         <comment>64973</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ovladače již zapsané v řídicí jednotce: %d. Zápis pokračuje od pozice %d.</translation>
     </message>
     <message>
         <source>Lista w module nie zaczyna się od pilotów projektu: zapisywane są wszystkie piloty.</source>
         <comment>64974</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seznam v řídicí jednotce nezačíná ovladači projektu: zapisují se všechny ovladače.</translation>
     </message>
     <message>
         <source>Nie znaleziono</source>
         <comment>65011</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nenalezeno</translation>
     </message>
     <message>
         <source>filtruj</source>
         <comment>65012</comment>
-        <translation type="unfinished"></translation>
+        <translation>filtrovat</translation>
     </message>
     <message>
         <source>Pokazuj tylko piloty, których numer seryjny lub nazwa zawiera szukany tekst</source>
         <comment>65013</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit jen ovladače, jejichž sériové číslo nebo název obsahuje hledaný text</translation>
     </message>
     <message>
         <source>Moduł %s nie ma wyjść: %s. Dostępne wyjścia: %s. Przycisk zachowuje dotychczasowe wyjścia.</source>
         <comment>65014</comment>
-        <translation type="unfinished"></translation>
+        <translation>Řídicí jednotka %s nemá výstupy: %s. Dostupné výstupy: %s. Tlačítko si ponechá dosavadní výstupy.</translation>
     </message>
     <message>
         <source>Nazwa: najwyżej %d znaków</source>
         <comment>65015</comment>
-        <translation type="unfinished"></translation>
+        <translation>Název: nejvýše %d znaků</translation>
     </message>
     <message>
         <source>Nazwa może mieć najwyżej %d znaków: nadmiarowych znaków nie przyjęto.</source>
         <comment>65016</comment>
-        <translation type="unfinished"></translation>
+        <translation>Název může mít nejvýše %d znaků: nadbytečné znaky nebyly přijaty.</translation>
     </message>
     <message numerus="yes">
         <source>Do usunięcia oznaczono %n pilotów: ich miejsca zwolnią się przy zapisie do modułu („%s”). Potem można dodać nowe piloty.</source>
         <comment>65017</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>K odstranění je označen %n ovladač: jeho místo se uvolní při zápisu do řídicí jednotky („%s“). Potom lze přidat nové ovladače.</numerusform>
+            <numerusform>K odstranění jsou označeny %n ovladače: jejich místa se uvolní při zápisu do řídicí jednotky („%s“). Potom lze přidat nové ovladače.</numerusform>
+            <numerusform>K odstranění je označeno %n ovladačů: jejich místa se uvolní při zápisu do řídicí jednotky („%s“). Potom lze přidat nové ovladače.</numerusform>
         </translation>
     </message>
     <message>
         <source>Menu</source>
         <comment>65061</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nabídka</translation>
     </message>
 </context>
 </TS>

@@ -1124,80 +1124,80 @@
     <message numerus="yes">
         <source>Zapis sprawdzony: %n pilotów</source>
         <comment>64969</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cianrialtáin scríofa agus fíoraithe: %n</numerusform>
+            <numerusform>Cianrialtáin scríofa agus fíoraithe: %n</numerusform>
+            <numerusform>Cianrialtáin scríofa agus fíoraithe: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Zapis konfiguracji sprawdzony.</source>
         <comment>64970</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fíoraíodh scríobh na cumraíochta.</translation>
     </message>
     <message>
         <source>Odczyt po zapisie różni się od wysłanych danych na pozycjach: %s</source>
         <comment>64971</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tá difear idir na sonraí a léadh tar éis an scríofa agus na sonraí a seoladh ag na suímh seo: %s</translation>
     </message>
     <message>
         <source>Konfiguracja odczytana po zapisie różni się od wysłanej (bajty: %s).</source>
         <comment>64972</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tá difear idir an chumraíocht a léadh tar éis an scríofa agus an chumraíocht a seoladh (bearta: %s).</translation>
     </message>
     <message>
         <source>Pilotów już zapisanych w module: %d. Zapis jest kontynuowany od pozycji %d.</source>
         <comment>64973</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cianrialtáin scríofa sa rialaitheoir cheana: %d. Leanann an scríobh ar aghaidh ó shuíomh %d.</translation>
     </message>
     <message>
         <source>Lista w module nie zaczyna się od pilotów projektu: zapisywane są wszystkie piloty.</source>
         <comment>64974</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ní thosaíonn an liosta sa rialaitheoir le cianrialtáin an tionscadail: tá na cianrialtáin go léir á scríobh.</translation>
     </message>
     <message>
         <source>Nie znaleziono</source>
         <comment>65011</comment>
-        <translation type="unfinished"></translation>
+        <translation>Níor aimsíodh</translation>
     </message>
     <message>
         <source>filtruj</source>
         <comment>65012</comment>
-        <translation type="unfinished"></translation>
+        <translation>scag</translation>
     </message>
     <message>
         <source>Pokazuj tylko piloty, których numer seryjny lub nazwa zawiera szukany tekst</source>
         <comment>65013</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ná taispeáin ach cianrialtáin a bhfuil an téacs cuardaigh ina sraithuimhir nó ina n-ainm</translation>
     </message>
     <message>
         <source>Moduł %s nie ma wyjść: %s. Dostępne wyjścia: %s. Przycisk zachowuje dotychczasowe wyjścia.</source>
         <comment>65014</comment>
-        <translation type="unfinished"></translation>
+        <translation>Níl na haschuir seo ag rialaitheoir %s: %s. Aschuir ar fáil: %s. Coinníonn an cnaipe na haschuir a bhí aige.</translation>
     </message>
     <message>
         <source>Nazwa: najwyżej %d znaków</source>
         <comment>65015</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uasmhéid carachtar san ainm: %d</translation>
     </message>
     <message>
         <source>Nazwa może mieć najwyżej %d znaków: nadmiarowych znaków nie przyjęto.</source>
         <comment>65016</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uasmhéid carachtar san ainm: %d. Níor glacadh leis na carachtair bhreise.</translation>
     </message>
     <message numerus="yes">
         <source>Do usunięcia oznaczono %n pilotów: ich miejsca zwolnią się przy zapisie do modułu („%s”). Potem można dodać nowe piloty.</source>
         <comment>65017</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cianrialtáin marcáilte le scriosadh: %n. Saorfar a n-áiteanna nuair a scríobhfar chuig an rialaitheoir (“%s”). Ansin is féidir cianrialtáin nua a chur leis.</numerusform>
+            <numerusform>Cianrialtáin marcáilte le scriosadh: %n. Saorfar a n-áiteanna nuair a scríobhfar chuig an rialaitheoir (“%s”). Ansin is féidir cianrialtáin nua a chur leis.</numerusform>
+            <numerusform>Cianrialtáin marcáilte le scriosadh: %n. Saorfar a n-áiteanna nuair a scríobhfar chuig an rialaitheoir (“%s”). Ansin is féidir cianrialtáin nua a chur leis.</numerusform>
         </translation>
     </message>
     <message>
         <source>Menu</source>
         <comment>65061</comment>
-        <translation type="unfinished"></translation>
+        <translation>Roghchlár</translation>
     </message>
 </context>
 </TS>

@@ -1124,80 +1124,80 @@
     <message numerus="yes">
         <source>Zapis sprawdzony: %n pilotów</source>
         <comment>64969</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zápis overený: %n ovládač</numerusform>
+            <numerusform>Zápis overený: %n ovládače</numerusform>
+            <numerusform>Zápis overený: %n ovládačov</numerusform>
         </translation>
     </message>
     <message>
         <source>Zapis konfiguracji sprawdzony.</source>
         <comment>64970</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zápis konfigurácie overený.</translation>
     </message>
     <message>
         <source>Odczyt po zapisie różni się od wysłanych danych na pozycjach: %s</source>
         <comment>64971</comment>
-        <translation type="unfinished"></translation>
+        <translation>Údaje načítané po zápise sa líšia od odoslaných na pozíciách: %s</translation>
     </message>
     <message>
         <source>Konfiguracja odczytana po zapisie różni się od wysłanej (bajty: %s).</source>
         <comment>64972</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia načítaná po zápise sa líši od odoslanej (bajty: %s).</translation>
     </message>
     <message>
         <source>Pilotów już zapisanych w module: %d. Zapis jest kontynuowany od pozycji %d.</source>
         <comment>64973</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ovládače už zapísané v riadiacej jednotke: %d. Zápis pokračuje od pozície %d.</translation>
     </message>
     <message>
         <source>Lista w module nie zaczyna się od pilotów projektu: zapisywane są wszystkie piloty.</source>
         <comment>64974</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam v riadiacej jednotke nezačína ovládačmi projektu: zapisujú sa všetky ovládače.</translation>
     </message>
     <message>
         <source>Nie znaleziono</source>
         <comment>65011</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nenájdené</translation>
     </message>
     <message>
         <source>filtruj</source>
         <comment>65012</comment>
-        <translation type="unfinished"></translation>
+        <translation>filtrovať</translation>
     </message>
     <message>
         <source>Pokazuj tylko piloty, których numer seryjny lub nazwa zawiera szukany tekst</source>
         <comment>65013</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť len ovládače, ktorých sériové číslo alebo názov obsahuje hľadaný text</translation>
     </message>
     <message>
         <source>Moduł %s nie ma wyjść: %s. Dostępne wyjścia: %s. Przycisk zachowuje dotychczasowe wyjścia.</source>
         <comment>65014</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riadiaca jednotka %s nemá výstupy: %s. Dostupné výstupy: %s. Tlačidlo si ponechá doterajšie výstupy.</translation>
     </message>
     <message>
         <source>Nazwa: najwyżej %d znaków</source>
         <comment>65015</comment>
-        <translation type="unfinished"></translation>
+        <translation>Názov: najviac %d znakov</translation>
     </message>
     <message>
         <source>Nazwa może mieć najwyżej %d znaków: nadmiarowych znaków nie przyjęto.</source>
         <comment>65016</comment>
-        <translation type="unfinished"></translation>
+        <translation>Názov môže mať najviac %d znakov: nadbytočné znaky neboli prijaté.</translation>
     </message>
     <message numerus="yes">
         <source>Do usunięcia oznaczono %n pilotów: ich miejsca zwolnią się przy zapisie do modułu („%s”). Potem można dodać nowe piloty.</source>
         <comment>65017</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Na odstránenie je označený %n ovládač: jeho miesto sa uvoľní pri zápise do riadiacej jednotky („%s“). Potom možno pridať nové ovládače.</numerusform>
+            <numerusform>Na odstránenie sú označené %n ovládače: ich miesta sa uvoľnia pri zápise do riadiacej jednotky („%s“). Potom možno pridať nové ovládače.</numerusform>
+            <numerusform>Na odstránenie je označených %n ovládačov: ich miesta sa uvoľnia pri zápise do riadiacej jednotky („%s“). Potom možno pridať nové ovládače.</numerusform>
         </translation>
     </message>
     <message>
         <source>Menu</source>
         <comment>65061</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ponuka</translation>
     </message>
 </context>
 </TS>
