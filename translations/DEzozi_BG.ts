@@ -1112,78 +1112,78 @@
     <message numerus="yes">
         <source>Zapis sprawdzony: %n pilotów</source>
         <comment>64969</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Записът е проверен: %n дистанционно</numerusform>
+            <numerusform>Записът е проверен: %n дистанционни</numerusform>
         </translation>
     </message>
     <message>
         <source>Zapis konfiguracji sprawdzony.</source>
         <comment>64970</comment>
-        <translation type="unfinished"></translation>
+        <translation>Записът на конфигурацията е проверен.</translation>
     </message>
     <message>
         <source>Odczyt po zapisie różni się od wysłanych danych na pozycjach: %s</source>
         <comment>64971</comment>
-        <translation type="unfinished"></translation>
+        <translation>Прочетеното след записа се различава от изпратените данни на позиции: %s</translation>
     </message>
     <message>
         <source>Konfiguracja odczytana po zapisie różni się od wysłanej (bajty: %s).</source>
         <comment>64972</comment>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурацията, прочетена след записа, се различава от изпратената (байтове: %s).</translation>
     </message>
     <message>
         <source>Pilotów już zapisanych w module: %d. Zapis jest kontynuowany od pozycji %d.</source>
         <comment>64973</comment>
-        <translation type="unfinished"></translation>
+        <translation>Дистанционни, вече записани в контролера: %d. Записът продължава от позиция %d.</translation>
     </message>
     <message>
         <source>Lista w module nie zaczyna się od pilotów projektu: zapisywane są wszystkie piloty.</source>
         <comment>64974</comment>
-        <translation type="unfinished"></translation>
+        <translation>Списъкът в контролера не започва с дистанционните от проекта: записват се всички дистанционни.</translation>
     </message>
     <message>
         <source>Nie znaleziono</source>
         <comment>65011</comment>
-        <translation type="unfinished"></translation>
+        <translation>Няма намерени</translation>
     </message>
     <message>
         <source>filtruj</source>
         <comment>65012</comment>
-        <translation type="unfinished"></translation>
+        <translation>филтър</translation>
     </message>
     <message>
         <source>Pokazuj tylko piloty, których numer seryjny lub nazwa zawiera szukany tekst</source>
         <comment>65013</comment>
-        <translation type="unfinished"></translation>
+        <translation>Показване само на дистанционните, чийто сериен номер или име съдържа търсения текст</translation>
     </message>
     <message>
         <source>Moduł %s nie ma wyjść: %s. Dostępne wyjścia: %s. Przycisk zachowuje dotychczasowe wyjścia.</source>
         <comment>65014</comment>
-        <translation type="unfinished"></translation>
+        <translation>Контролер %s няма изходи: %s. Налични изходи: %s. Бутонът запазва досегашните си изходи.</translation>
     </message>
     <message>
         <source>Nazwa: najwyżej %d znaków</source>
         <comment>65015</comment>
-        <translation type="unfinished"></translation>
+        <translation>Име: до %d знака</translation>
     </message>
     <message>
         <source>Nazwa może mieć najwyżej %d znaków: nadmiarowych znaków nie przyjęto.</source>
         <comment>65016</comment>
-        <translation type="unfinished"></translation>
+        <translation>Името може да има до %d знака: излишните знаци не са приети.</translation>
     </message>
     <message numerus="yes">
         <source>Do usunięcia oznaczono %n pilotów: ich miejsca zwolnią się przy zapisie do modułu („%s”). Potem można dodać nowe piloty.</source>
         <comment>65017</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>За изтриване е маркирано %n дистанционно: мястото му ще се освободи при записа в контролера („%s“). След това може да се добавят нови дистанционни.</numerusform>
+            <numerusform>За изтриване са маркирани %n дистанционни: местата им ще се освободят при записа в контролера („%s“). След това може да се добавят нови дистанционни.</numerusform>
         </translation>
     </message>
     <message>
         <source>Menu</source>
         <comment>65061</comment>
-        <translation type="unfinished"></translation>
+        <translation>Меню</translation>
     </message>
 </context>
 </TS>

@@ -1112,78 +1112,78 @@
     <message numerus="yes">
         <source>Zapis sprawdzony: %n pilotów</source>
         <comment>64969</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kirjutamine kontrollitud: %n pult</numerusform>
+            <numerusform>Kirjutamine kontrollitud: %n pulti</numerusform>
         </translation>
     </message>
     <message>
         <source>Zapis konfiguracji sprawdzony.</source>
         <comment>64970</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seadistuse kirjutamine kontrollitud.</translation>
     </message>
     <message>
         <source>Odczyt po zapisie różni się od wysłanych danych na pozycjach: %s</source>
         <comment>64971</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pärast kirjutamist loetud andmed erinevad saadetud andmetest kohtadel: %s</translation>
     </message>
     <message>
         <source>Konfiguracja odczytana po zapisie różni się od wysłanej (bajty: %s).</source>
         <comment>64972</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pärast kirjutamist loetud seadistus erineb saadetust (baidid: %s).</translation>
     </message>
     <message>
         <source>Pilotów już zapisanych w module: %d. Zapis jest kontynuowany od pozycji %d.</source>
         <comment>64973</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerisse juba kirjutatud pulte: %d. Kirjutamine jätkub kohast %d.</translation>
     </message>
     <message>
         <source>Lista w module nie zaczyna się od pilotów projektu: zapisywane są wszystkie piloty.</source>
         <comment>64974</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolleri loend ei alga projekti pultidega: kirjutatakse kõik puldid.</translation>
     </message>
     <message>
         <source>Nie znaleziono</source>
         <comment>65011</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ei leitud</translation>
     </message>
     <message>
         <source>filtruj</source>
         <comment>65012</comment>
-        <translation type="unfinished"></translation>
+        <translation>filtreeri</translation>
     </message>
     <message>
         <source>Pokazuj tylko piloty, których numer seryjny lub nazwa zawiera szukany tekst</source>
         <comment>65013</comment>
-        <translation type="unfinished"></translation>
+        <translation>Näita ainult pulte, mille seerianumber või nimi sisaldab otsitavat teksti</translation>
     </message>
     <message>
         <source>Moduł %s nie ma wyjść: %s. Dostępne wyjścia: %s. Przycisk zachowuje dotychczasowe wyjścia.</source>
         <comment>65014</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolleril %s pole väljundeid: %s. Saadaolevad väljundid: %s. Nupp säilitab senised väljundid.</translation>
     </message>
     <message>
         <source>Nazwa: najwyżej %d znaków</source>
         <comment>65015</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nimi: kuni %d märki</translation>
     </message>
     <message>
         <source>Nazwa może mieć najwyżej %d znaków: nadmiarowych znaków nie przyjęto.</source>
         <comment>65016</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nimes võib olla kuni %d märki: liigseid märke ei võetud vastu.</translation>
     </message>
     <message numerus="yes">
         <source>Do usunięcia oznaczono %n pilotów: ich miejsca zwolnią się przy zapisie do modułu („%s”). Potem można dodać nowe piloty.</source>
         <comment>65017</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eemaldamiseks on märgitud %n pult: selle koht vabaneb kontrollerisse kirjutamisel („%s“). Seejärel saab lisada uusi pulte.</numerusform>
+            <numerusform>Eemaldamiseks on märgitud %n pulti: nende kohad vabanevad kontrollerisse kirjutamisel („%s“). Seejärel saab lisada uusi pulte.</numerusform>
         </translation>
     </message>
     <message>
         <source>Menu</source>
         <comment>65061</comment>
-        <translation type="unfinished"></translation>
+        <translation>Menüü</translation>
     </message>
 </context>
 </TS>

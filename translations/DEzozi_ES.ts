@@ -1112,78 +1112,78 @@
     <message numerus="yes">
         <source>Zapis sprawdzony: %n pilotów</source>
         <comment>64969</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Escritura comprobada: %n mando</numerusform>
+            <numerusform>Escritura comprobada: %n mandos</numerusform>
         </translation>
     </message>
     <message>
         <source>Zapis konfiguracji sprawdzony.</source>
         <comment>64970</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escritura de la configuración comprobada.</translation>
     </message>
     <message>
         <source>Odczyt po zapisie różni się od wysłanych danych na pozycjach: %s</source>
         <comment>64971</comment>
-        <translation type="unfinished"></translation>
+        <translation>La lectura tras la escritura difiere de los datos enviados en las posiciones: %s</translation>
     </message>
     <message>
         <source>Konfiguracja odczytana po zapisie różni się od wysłanej (bajty: %s).</source>
         <comment>64972</comment>
-        <translation type="unfinished"></translation>
+        <translation>La configuración leída tras la escritura difiere de la enviada (bytes: %s).</translation>
     </message>
     <message>
         <source>Pilotów już zapisanych w module: %d. Zapis jest kontynuowany od pozycji %d.</source>
         <comment>64973</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mandos ya escritos en el controlador: %d. La escritura continúa desde la posición %d.</translation>
     </message>
     <message>
         <source>Lista w module nie zaczyna się od pilotów projektu: zapisywane są wszystkie piloty.</source>
         <comment>64974</comment>
-        <translation type="unfinished"></translation>
+        <translation>La lista del controlador no empieza por los mandos del proyecto: se escriben todos los mandos.</translation>
     </message>
     <message>
         <source>Nie znaleziono</source>
         <comment>65011</comment>
-        <translation type="unfinished"></translation>
+        <translation>No encontrado</translation>
     </message>
     <message>
         <source>filtruj</source>
         <comment>65012</comment>
-        <translation type="unfinished"></translation>
+        <translation>filtrar</translation>
     </message>
     <message>
         <source>Pokazuj tylko piloty, których numer seryjny lub nazwa zawiera szukany tekst</source>
         <comment>65013</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo los mandos cuyo número de serie o nombre contiene el texto buscado</translation>
     </message>
     <message>
         <source>Moduł %s nie ma wyjść: %s. Dostępne wyjścia: %s. Przycisk zachowuje dotychczasowe wyjścia.</source>
         <comment>65014</comment>
-        <translation type="unfinished"></translation>
+        <translation>El controlador %s no tiene las salidas: %s. Salidas disponibles: %s. El botón conserva sus salidas actuales.</translation>
     </message>
     <message>
         <source>Nazwa: najwyżej %d znaków</source>
         <comment>65015</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre: máximo %d caracteres</translation>
     </message>
     <message>
         <source>Nazwa może mieć najwyżej %d znaków: nadmiarowych znaków nie przyjęto.</source>
         <comment>65016</comment>
-        <translation type="unfinished"></translation>
+        <translation>El nombre puede tener como máximo %d caracteres: no se han aceptado los caracteres sobrantes.</translation>
     </message>
     <message numerus="yes">
         <source>Do usunięcia oznaczono %n pilotów: ich miejsca zwolnią się przy zapisie do modułu („%s”). Potem można dodać nowe piloty.</source>
         <comment>65017</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mando está marcado para eliminar: su lugar quedará libre al escribir en el controlador («%s»). Después se pueden añadir mandos nuevos.</numerusform>
+            <numerusform>%n mandos están marcados para eliminar: sus lugares quedarán libres al escribir en el controlador («%s»). Después se pueden añadir mandos nuevos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Menu</source>
         <comment>65061</comment>
-        <translation type="unfinished"></translation>
+        <translation>Menú</translation>
     </message>
 </context>
 </TS>

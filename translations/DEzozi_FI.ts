@@ -1112,78 +1112,78 @@
     <message numerus="yes">
         <source>Zapis sprawdzony: %n pilotów</source>
         <comment>64969</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kirjoitus tarkistettu: %n kauko-ohjain</numerusform>
+            <numerusform>Kirjoitus tarkistettu: %n kauko-ohjainta</numerusform>
         </translation>
     </message>
     <message>
         <source>Zapis konfiguracji sprawdzony.</source>
         <comment>64970</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kokoonpanon kirjoitus tarkistettu.</translation>
     </message>
     <message>
         <source>Odczyt po zapisie różni się od wysłanych danych na pozycjach: %s</source>
         <comment>64971</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoituksen jälkeen luetut tiedot eroavat lähetetyistä paikoissa: %s</translation>
     </message>
     <message>
         <source>Konfiguracja odczytana po zapisie różni się od wysłanej (bajty: %s).</source>
         <comment>64972</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoituksen jälkeen luettu kokoonpano eroaa lähetetystä (tavut: %s).</translation>
     </message>
     <message>
         <source>Pilotów już zapisanych w module: %d. Zapis jest kontynuowany od pozycji %d.</source>
         <comment>64973</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ohjaimeen jo kirjoitettuja kauko-ohjaimia: %d. Kirjoitus jatkuu paikasta %d.</translation>
     </message>
     <message>
         <source>Lista w module nie zaczyna się od pilotów projektu: zapisywane są wszystkie piloty.</source>
         <comment>64974</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ohjaimen luettelo ei ala projektin kauko-ohjaimilla: kaikki kauko-ohjaimet kirjoitetaan.</translation>
     </message>
     <message>
         <source>Nie znaleziono</source>
         <comment>65011</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ei löytynyt</translation>
     </message>
     <message>
         <source>filtruj</source>
         <comment>65012</comment>
-        <translation type="unfinished"></translation>
+        <translation>suodata</translation>
     </message>
     <message>
         <source>Pokazuj tylko piloty, których numer seryjny lub nazwa zawiera szukany tekst</source>
         <comment>65013</comment>
-        <translation type="unfinished"></translation>
+        <translation>Näytä vain kauko-ohjaimet, joiden sarjanumero tai nimi sisältää haetun tekstin</translation>
     </message>
     <message>
         <source>Moduł %s nie ma wyjść: %s. Dostępne wyjścia: %s. Przycisk zachowuje dotychczasowe wyjścia.</source>
         <comment>65014</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ohjaimessa %s ei ole lähtöjä: %s. Käytettävissä olevat lähdöt: %s. Painike säilyttää nykyiset lähtönsä.</translation>
     </message>
     <message>
         <source>Nazwa: najwyżej %d znaków</source>
         <comment>65015</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nimi: enintään %d merkkiä</translation>
     </message>
     <message>
         <source>Nazwa może mieć najwyżej %d znaków: nadmiarowych znaków nie przyjęto.</source>
         <comment>65016</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nimessä voi olla enintään %d merkkiä: ylimääräisiä merkkejä ei hyväksytty.</translation>
     </message>
     <message numerus="yes">
         <source>Do usunięcia oznaczono %n pilotów: ich miejsca zwolnią się przy zapisie do modułu („%s”). Potem można dodać nowe piloty.</source>
         <comment>65017</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kauko-ohjain on merkitty poistettavaksi: sen paikka vapautuu, kun ohjaimeen kirjoitetaan (”%s”). Sen jälkeen voit lisätä uusia kauko-ohjaimia.</numerusform>
+            <numerusform>%n kauko-ohjainta on merkitty poistettavaksi: niiden paikat vapautuvat, kun ohjaimeen kirjoitetaan (”%s”). Sen jälkeen voit lisätä uusia kauko-ohjaimia.</numerusform>
         </translation>
     </message>
     <message>
         <source>Menu</source>
         <comment>65061</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valikko</translation>
     </message>
 </context>
 </TS>

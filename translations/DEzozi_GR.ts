@@ -1112,78 +1112,78 @@
     <message numerus="yes">
         <source>Zapis sprawdzony: %n pilotów</source>
         <comment>64969</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Η εγγραφή επαληθεύτηκε: %n τηλεχειριστήριο</numerusform>
+            <numerusform>Η εγγραφή επαληθεύτηκε: %n τηλεχειριστήρια</numerusform>
         </translation>
     </message>
     <message>
         <source>Zapis konfiguracji sprawdzony.</source>
         <comment>64970</comment>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή της διαμόρφωσης επαληθεύτηκε.</translation>
     </message>
     <message>
         <source>Odczyt po zapisie różni się od wysłanych danych na pozycjach: %s</source>
         <comment>64971</comment>
-        <translation type="unfinished"></translation>
+        <translation>Η ανάγνωση μετά την εγγραφή διαφέρει από τα δεδομένα που στάλθηκαν στις θέσεις: %s</translation>
     </message>
     <message>
         <source>Konfiguracja odczytana po zapisie różni się od wysłanej (bajty: %s).</source>
         <comment>64972</comment>
-        <translation type="unfinished"></translation>
+        <translation>Η διαμόρφωση που διαβάστηκε μετά την εγγραφή διαφέρει από αυτή που στάλθηκε (byte: %s).</translation>
     </message>
     <message>
         <source>Pilotów już zapisanych w module: %d. Zapis jest kontynuowany od pozycji %d.</source>
         <comment>64973</comment>
-        <translation type="unfinished"></translation>
+        <translation>Τηλεχειριστήρια ήδη γραμμένα στον ελεγκτή: %d. Η εγγραφή συνεχίζεται από τη θέση %d.</translation>
     </message>
     <message>
         <source>Lista w module nie zaczyna się od pilotów projektu: zapisywane są wszystkie piloty.</source>
         <comment>64974</comment>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα στον ελεγκτή δεν ξεκινά με τα τηλεχειριστήρια του έργου: γράφονται όλα τα τηλεχειριστήρια.</translation>
     </message>
     <message>
         <source>Nie znaleziono</source>
         <comment>65011</comment>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε</translation>
     </message>
     <message>
         <source>filtruj</source>
         <comment>65012</comment>
-        <translation type="unfinished"></translation>
+        <translation>φίλτρο</translation>
     </message>
     <message>
         <source>Pokazuj tylko piloty, których numer seryjny lub nazwa zawiera szukany tekst</source>
         <comment>65013</comment>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση μόνο των τηλεχειριστηρίων των οποίων ο σειριακός αριθμός ή το όνομα περιέχει το κείμενο αναζήτησης</translation>
     </message>
     <message>
         <source>Moduł %s nie ma wyjść: %s. Dostępne wyjścia: %s. Przycisk zachowuje dotychczasowe wyjścia.</source>
         <comment>65014</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ο ελεγκτής %s δεν έχει τις εξόδους: %s. Διαθέσιμες έξοδοι: %s. Το πλήκτρο διατηρεί τις προηγούμενες εξόδους.</translation>
     </message>
     <message>
         <source>Nazwa: najwyżej %d znaków</source>
         <comment>65015</comment>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα: έως %d χαρακτήρες</translation>
     </message>
     <message>
         <source>Nazwa może mieć najwyżej %d znaków: nadmiarowych znaków nie przyjęto.</source>
         <comment>65016</comment>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα μπορεί να έχει έως %d χαρακτήρες: οι επιπλέον χαρακτήρες δεν έγιναν δεκτοί.</translation>
     </message>
     <message numerus="yes">
         <source>Do usunięcia oznaczono %n pilotów: ich miejsca zwolnią się przy zapisie do modułu („%s”). Potem można dodać nowe piloty.</source>
         <comment>65017</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n τηλεχειριστήριο έχει σημανθεί για αφαίρεση: η θέση του θα ελευθερωθεί με την εγγραφή στον ελεγκτή («%s»). Μετά μπορείτε να προσθέσετε νέα τηλεχειριστήρια.</numerusform>
+            <numerusform>%n τηλεχειριστήρια έχουν σημανθεί για αφαίρεση: οι θέσεις τους θα ελευθερωθούν με την εγγραφή στον ελεγκτή («%s»). Μετά μπορείτε να προσθέσετε νέα τηλεχειριστήρια.</numerusform>
         </translation>
     </message>
     <message>
         <source>Menu</source>
         <comment>65061</comment>
-        <translation type="unfinished"></translation>
+        <translation>Μενού</translation>
     </message>
 </context>
 </TS>

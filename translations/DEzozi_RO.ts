@@ -1124,80 +1124,80 @@
     <message numerus="yes">
         <source>Zapis sprawdzony: %n pilotów</source>
         <comment>64969</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Scriere verificată: %n telecomandă</numerusform>
+            <numerusform>Scriere verificată: %n telecomenzi</numerusform>
+            <numerusform>Scriere verificată: %n de telecomenzi</numerusform>
         </translation>
     </message>
     <message>
         <source>Zapis konfiguracji sprawdzony.</source>
         <comment>64970</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scrierea configurației a fost verificată.</translation>
     </message>
     <message>
         <source>Odczyt po zapisie różni się od wysłanych danych na pozycjach: %s</source>
         <comment>64971</comment>
-        <translation type="unfinished"></translation>
+        <translation>Citirea după scriere diferă de datele trimise la pozițiile: %s</translation>
     </message>
     <message>
         <source>Konfiguracja odczytana po zapisie różni się od wysłanej (bajty: %s).</source>
         <comment>64972</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configurația citită după scriere diferă de cea trimisă (octeți: %s).</translation>
     </message>
     <message>
         <source>Pilotów już zapisanych w module: %d. Zapis jest kontynuowany od pozycji %d.</source>
         <comment>64973</comment>
-        <translation type="unfinished"></translation>
+        <translation>Telecomenzi deja scrise în controler: %d. Scrierea continuă de la poziția %d.</translation>
     </message>
     <message>
         <source>Lista w module nie zaczyna się od pilotów projektu: zapisywane są wszystkie piloty.</source>
         <comment>64974</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lista din controler nu începe cu telecomenzile proiectului: se scriu toate telecomenzile.</translation>
     </message>
     <message>
         <source>Nie znaleziono</source>
         <comment>65011</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a găsit</translation>
     </message>
     <message>
         <source>filtruj</source>
         <comment>65012</comment>
-        <translation type="unfinished"></translation>
+        <translation>filtrează</translation>
     </message>
     <message>
         <source>Pokazuj tylko piloty, których numer seryjny lub nazwa zawiera szukany tekst</source>
         <comment>65013</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afișează doar telecomenzile al căror număr de serie sau nume conține textul căutat</translation>
     </message>
     <message>
         <source>Moduł %s nie ma wyjść: %s. Dostępne wyjścia: %s. Przycisk zachowuje dotychczasowe wyjścia.</source>
         <comment>65014</comment>
-        <translation type="unfinished"></translation>
+        <translation>Controlerul %s nu are ieșirile: %s. Ieșiri disponibile: %s. Butonul își păstrează ieșirile actuale.</translation>
     </message>
     <message>
         <source>Nazwa: najwyżej %d znaków</source>
         <comment>65015</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nume: cel mult %d caractere</translation>
     </message>
     <message>
         <source>Nazwa może mieć najwyżej %d znaków: nadmiarowych znaków nie przyjęto.</source>
         <comment>65016</comment>
-        <translation type="unfinished"></translation>
+        <translation>Numele poate avea cel mult %d caractere: caracterele în plus nu au fost acceptate.</translation>
     </message>
     <message numerus="yes">
         <source>Do usunięcia oznaczono %n pilotów: ich miejsca zwolnią się przy zapisie do modułu („%s”). Potem można dodać nowe piloty.</source>
         <comment>65017</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n telecomandă este marcată pentru eliminare: locul ei se eliberează la scrierea în controler („%s”). Apoi se pot adăuga telecomenzi noi.</numerusform>
+            <numerusform>%n telecomenzi sunt marcate pentru eliminare: locurile lor se eliberează la scrierea în controler („%s”). Apoi se pot adăuga telecomenzi noi.</numerusform>
+            <numerusform>%n de telecomenzi sunt marcate pentru eliminare: locurile lor se eliberează la scrierea în controler („%s”). Apoi se pot adăuga telecomenzi noi.</numerusform>
         </translation>
     </message>
     <message>
         <source>Menu</source>
         <comment>65061</comment>
-        <translation type="unfinished"></translation>
+        <translation>Meniu</translation>
     </message>
 </context>
 </TS>

@@ -1136,82 +1136,82 @@
     <message numerus="yes">
         <source>Zapis sprawdzony: %n pilotów</source>
         <comment>64969</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapis preverjen: %n daljinec</numerusform>
+            <numerusform>Zapis preverjen: %n daljinca</numerusform>
+            <numerusform>Zapis preverjen: %n daljinci</numerusform>
+            <numerusform>Zapis preverjen: %n daljincev</numerusform>
         </translation>
     </message>
     <message>
         <source>Zapis konfiguracji sprawdzony.</source>
         <comment>64970</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zapis konfiguracije je preverjen.</translation>
     </message>
     <message>
         <source>Odczyt po zapisie różni się od wysłanych danych na pozycjach: %s</source>
         <comment>64971</comment>
-        <translation type="unfinished"></translation>
+        <translation>Branje po zapisu se razlikuje od poslanih podatkov na položajih: %s</translation>
     </message>
     <message>
         <source>Konfiguracja odczytana po zapisie różni się od wysłanej (bajty: %s).</source>
         <comment>64972</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracija, prebrana po zapisu, se razlikuje od poslane (bajti: %s).</translation>
     </message>
     <message>
         <source>Pilotów już zapisanych w module: %d. Zapis jest kontynuowany od pozycji %d.</source>
         <comment>64973</comment>
-        <translation type="unfinished"></translation>
+        <translation>Daljincev, že zapisanih v krmilnik: %d. Zapis se nadaljuje od položaja %d.</translation>
     </message>
     <message>
         <source>Lista w module nie zaczyna się od pilotów projektu: zapisywane są wszystkie piloty.</source>
         <comment>64974</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seznam v krmilniku se ne začne z daljinci projekta: zapisujejo se vsi daljinci.</translation>
     </message>
     <message>
         <source>Nie znaleziono</source>
         <comment>65011</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ni najdeno</translation>
     </message>
     <message>
         <source>filtruj</source>
         <comment>65012</comment>
-        <translation type="unfinished"></translation>
+        <translation>filtriraj</translation>
     </message>
     <message>
         <source>Pokazuj tylko piloty, których numer seryjny lub nazwa zawiera szukany tekst</source>
         <comment>65013</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži samo daljince, katerih serijska številka ali ime vsebuje iskano besedilo</translation>
     </message>
     <message>
         <source>Moduł %s nie ma wyjść: %s. Dostępne wyjścia: %s. Przycisk zachowuje dotychczasowe wyjścia.</source>
         <comment>65014</comment>
-        <translation type="unfinished"></translation>
+        <translation>Krmilnik %s nima izhodov: %s. Razpoložljivi izhodi: %s. Tipka obdrži dosedanje izhode.</translation>
     </message>
     <message>
         <source>Nazwa: najwyżej %d znaków</source>
         <comment>65015</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ime: največ %d znakov</translation>
     </message>
     <message>
         <source>Nazwa może mieć najwyżej %d znaków: nadmiarowych znaków nie przyjęto.</source>
         <comment>65016</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ime ima lahko največ %d znakov: odvečni znaki niso bili sprejeti.</translation>
     </message>
     <message numerus="yes">
         <source>Do usunięcia oznaczono %n pilotów: ich miejsca zwolnią się przy zapisie do modułu („%s”). Potem można dodać nowe piloty.</source>
         <comment>65017</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Za odstranitev je označen %n daljinec: njegovo mesto se sprosti ob zapisu v krmilnik (»%s«). Nato lahko dodate nove daljince.</numerusform>
+            <numerusform>Za odstranitev sta označena %n daljinca: njuni mesti se sprostita ob zapisu v krmilnik (»%s«). Nato lahko dodate nove daljince.</numerusform>
+            <numerusform>Za odstranitev so označeni %n daljinci: njihova mesta se sprostijo ob zapisu v krmilnik (»%s«). Nato lahko dodate nove daljince.</numerusform>
+            <numerusform>Za odstranitev je označenih %n daljincev: njihova mesta se sprostijo ob zapisu v krmilnik (»%s«). Nato lahko dodate nove daljince.</numerusform>
         </translation>
     </message>
     <message>
         <source>Menu</source>
         <comment>65061</comment>
-        <translation type="unfinished"></translation>
+        <translation>Meni</translation>
     </message>
 </context>
 </TS>
