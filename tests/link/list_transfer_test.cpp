@@ -180,6 +180,62 @@ TEST_F(ListTransferTest, LearningReportsEachRemoteAndAsksAgainAtOnce) {
     EXPECT_EQ(rig.link.state.load(), _s_ok); // learning sets no state
 }
 
+// After a silence the learn request goes again; a remote pressed at any moment of that is
+// heard. The rig's clock holds still while anything is on the line, so the repeat happens
+// at one clock time: the press comes at each look of the worker around it, and where the
+// worker hands the request over, just before and just after.
+TEST_F(ListTransferTest, RemotePressedAtAnyMomentOfARepeatedLearnRequestIsHeard) {
+    using std::chrono::milliseconds;
+    constexpr uint32_t Serial = 42; // not registered: position 1024
+    const milliseconds repeatAfter = LinkConst::LearnSilence + LinkConst::ReplyPoll;
+    enum class Hand { No, Before, After };
+    struct Case {
+        const char* moment;
+        milliseconds look; // after the first request; negative: at the hand-over
+        Hand hand;
+    };
+    const Case cases[] = {
+        {"two looks before the silence runs out", repeatAfter - 2 * LinkConst::ReplyPoll, Hand::No},
+        {"at the last look of the silence", repeatAfter - LinkConst::ReplyPoll, Hand::No},
+        {"as the silence runs out", repeatAfter, Hand::No},
+        {"as the request is handed over", milliseconds(-1), Hand::Before},
+        {"just after it was handed over", milliseconds(-1), Hand::After},
+        {"at the first look after the answer", repeatAfter + LinkConst::ReplyPoll, Hand::No},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        std::atomic<bool> pressed{false}; // outlives the rig's worker, which presses
+        LinkRig rig;
+        ASSERT_TRUE(rig.Start());
+        const milliseconds start = rig.clock.Now(); // the first request goes at once
+        const auto pressOnce = [&pressed, &rig] {
+            if (!pressed.exchange(true))
+                rig.sim.Press(Serial);
+        };
+        rig.clock.onTimedOut = [c, start, pressOnce](milliseconds now) {
+            if (c.hand == Hand::No && now == start + c.look)
+                pressOnce();
+        };
+        TRW_thread& worker = rig.Worker();
+        worker.SendProc = [&rig, c, pressOnce, send = worker.SendProc](const QByteArray& frame) {
+            const bool repeat = rig.HandedAt().size() == 1;
+            if (repeat && c.hand == Hand::Before)
+                pressOnce();
+            send(frame);
+            if (repeat && c.hand == Hand::After)
+                pressOnce();
+        };
+        worker.SetMode(_m_newplt);
+        // A lost notice shows as the next repeat, a silence later.
+        ASSERT_TRUE(WaitFor([&] {
+            return rig.link.tl.Get(ExchangeSlots::NewRemote).size() > 1 ||
+                   rig.CountRequests(Cmd::Learn) > 2;
+        }));
+        EXPECT_TRUE(pressed.load());
+        EXPECT_EQ(rig.link.tl.Get(ExchangeSlots::NewRemote).toHex(), "0604002a000000");
+    }
+}
+
 TEST_F(ListTransferTest, ReadAndWriteCompleteUnderDropsBadChecksumsAndNoise) {
     SimOptions faults;
     faults.dropEvery = 5;
