@@ -113,7 +113,8 @@ void TRW_thread::run() {
     state->store(_s_end);
 }
 
-bool TRW_thread::SendRx(const QByteArray& data, QByteArray& reply, bool log, Millis timeout) {
+bool TRW_thread::SendRx(const QByteArray& data, QByteArray& reply, bool log, Millis timeout,
+                        const TAside& aside) {
     timeout = std::max(timeout, LinkConst::MinExchangeTimeout);
     const long long t0 = NowMs();
     const auto window = static_cast<long long>(LinkConst::ExchangeWindowFactor * timeout.count());
@@ -121,7 +122,8 @@ bool TRW_thread::SendRx(const QByteArray& data, QByteArray& reply, bool log, Mil
     for (;;) {
         if (Terminated())
             return result;
-        rxtl.Clear();
+        if (!aside)
+            rxtl.Clear();
         reply.clear();
         const QByteArray frame = BuildFrame(data);
         if (log)
@@ -134,17 +136,15 @@ bool TRW_thread::SendRx(const QByteArray& data, QByteArray& reply, bool log, Mil
                 return result;
             const uint64_t generation = rxtl.Generation();
             QByteArray got;
-            if (TakeFrame(rxtl, got, log)) {
-                if (!got.isEmpty()) {
-                    reply = got;
-                    if (got[0] == data[0])
-                        result = true;
-                    else if (log)
-                        LinkLog::Plain(
-                            QString::asprintf("SendRx: RX \"%X\"", unsigned(uint8_t(got[0]))));
-                }
-            } else {
+            if (!TakeFrame(rxtl, got, log)) {
                 rxtl.WaitForAppend(generation, LinkConst::ReplyPoll);
+            } else if (!got.isEmpty() && !(aside && aside(got))) {
+                reply = got;
+                if (got[0] == data[0])
+                    result = true;
+                else if (log)
+                    LinkLog::Plain(
+                        QString::asprintf("SendRx: RX \"%X\"", unsigned(uint8_t(got[0]))));
             }
             if (Terminated())
                 return result;

@@ -182,25 +182,27 @@ TEST_F(ListTransferTest, LearningReportsEachRemoteAndAsksAgainAtOnce) {
 
 // After a silence the learn request goes again; a remote pressed at any moment of that is
 // heard. The rig's clock holds still while anything is on the line, so the repeat happens
-// at one clock time: the press comes at each look of the worker around it, and where the
-// worker hands the request over, just before and just after.
+// at one clock time: the press comes at each look of the worker around it (at the look
+// where the silence runs out also with its notice taken in before the worker goes on), and
+// where the worker hands the request over, just before and just after.
 TEST_F(ListTransferTest, RemotePressedAtAnyMomentOfARepeatedLearnRequestIsHeard) {
     using std::chrono::milliseconds;
     constexpr uint32_t Serial = 42; // not registered: position 1024
-    const milliseconds repeatAfter = LinkConst::LearnSilence + LinkConst::ReplyPoll;
-    enum class Hand { No, Before, After };
+    const milliseconds repeatAt = LinkConst::LearnSilence + LinkConst::ReplyPoll;
+    enum class At { Look, LookNoticeIn, BeforeHanding, AfterHanding };
     struct Case {
         const char* moment;
-        milliseconds look; // after the first request; negative: at the hand-over
-        Hand hand;
+        At at;
+        milliseconds look; // after the first request
     };
     const Case cases[] = {
-        {"two looks before the silence runs out", repeatAfter - 2 * LinkConst::ReplyPoll, Hand::No},
-        {"at the last look of the silence", repeatAfter - LinkConst::ReplyPoll, Hand::No},
-        {"as the silence runs out", repeatAfter, Hand::No},
-        {"as the request is handed over", milliseconds(-1), Hand::Before},
-        {"just after it was handed over", milliseconds(-1), Hand::After},
-        {"at the first look after the answer", repeatAfter + LinkConst::ReplyPoll, Hand::No},
+        {"two looks before the silence runs out", At::Look, repeatAt - 2 * LinkConst::ReplyPoll},
+        {"at the last look of the silence", At::Look, repeatAt - LinkConst::ReplyPoll},
+        {"as the silence runs out", At::Look, repeatAt},
+        {"as the silence runs out, the notice in at once", At::LookNoticeIn, repeatAt},
+        {"as the request is handed over", At::BeforeHanding, {}},
+        {"just after it was handed over", At::AfterHanding, {}},
+        {"at the first look after the answer", At::Look, repeatAt + LinkConst::ReplyPoll},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.moment);
@@ -212,17 +214,25 @@ TEST_F(ListTransferTest, RemotePressedAtAnyMomentOfARepeatedLearnRequestIsHeard)
             if (!pressed.exchange(true))
                 rig.sim.Press(Serial);
         };
-        rig.clock.onTimedOut = [c, start, pressOnce](milliseconds now) {
-            if (c.hand == Hand::No && now == start + c.look)
-                pressOnce();
+        rig.clock.onTimedOut = [&rig, c, start, pressOnce](milliseconds now) {
+            if ((c.at != At::Look && c.at != At::LookNoticeIn) || now != start + c.look)
+                return;
+            const uint64_t before = rig.link.rxl.Received();
+            pressOnce();
+            // The user-interface thread takes the notice in while the worker holds still.
+            QElapsedTimer waited;
+            waited.start();
+            while (c.at == At::LookNoticeIn && rig.link.rxl.Received() == before &&
+                   waited.elapsed() < 5000)
+                QThread::yieldCurrentThread();
         };
         TRW_thread& worker = rig.Worker();
         worker.SendProc = [&rig, c, pressOnce, send = worker.SendProc](const QByteArray& frame) {
             const bool repeat = rig.HandedAt().size() == 1;
-            if (repeat && c.hand == Hand::Before)
+            if (repeat && c.at == At::BeforeHanding)
                 pressOnce();
             send(frame);
-            if (repeat && c.hand == Hand::After)
+            if (repeat && c.at == At::AfterHanding)
                 pressOnce();
         };
         worker.SetMode(_m_newplt);
