@@ -245,6 +245,10 @@ const Entry entries[] = {
                                "adaptera na %s.",
                                "64960")},
     {64968, QT_TRANSLATE_NOOP3("Teksty", "Czas działania wyjścia %d", "64968")},
+    {64986,
+     QT_TRANSLATE_NOOP3("Teksty", "Pilot odebrany. Teraz puść przycisk i zaczekaj", "64986")},
+    {64987,
+     QT_TRANSLATE_NOOP3("Teksty", "Teraz naciśnij ponownie przycisk tego samego pilota", "64987")},
 };
 
 const Entry* Find(int number) {
