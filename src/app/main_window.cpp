@@ -141,7 +141,10 @@ void TForm1::BuildTopBar() {
     Label_ZVver = TopBarLabel(Panel1, "Label_ZVver", MainStyle::VersionGrey);
     Label_ver = TopBarLabel(Panel1, "Label_ver", Qt::white);
     Label_ind = TopBarLabel(Panel1, "Label_ind", Qt::white);
-    Label_ind->setFixedWidth(18);
+    // The activity mark blinks with every status answer: a fixed size and its own background
+    // keep that a repaint of the mark alone, with no new layout of the bar.
+    Label_ind->setFixedSize(18, MainStyle::TopBarHeight - MainStyle::ProgressPanelHeight);
+    Label_ind->setAutoFillBackground(true);
     Label_ind->setAlignment(Qt::AlignCenter);
     row->addSpacing(12);
     row->addWidget(Label_ZVver);

@@ -332,10 +332,15 @@ void TForm1::HandleDone() {
         PltListSync = true;
         needsave = true;
         break;
-    case _m_RD_LV:
-        Plt_LV_List = ReadAnswer().mid(1);
-        emit PltListRepaint();
+    case _m_RD_LV: {
+        // Read every few polls; the grid is repainted only when the bits changed.
+        const QByteArray lvBits = ReadAnswer().mid(1);
+        if (lvBits != Plt_LV_List) {
+            Plt_LV_List = lvBits;
+            emit PltListRepaint();
+        }
         break;
+    }
     case _m_RD_bits:
         writeBits_ = ReadAnswer().mid(1);
         TakeBackupRead(true);

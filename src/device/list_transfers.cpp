@@ -314,16 +314,13 @@ void TRW_thread::NewPlt() {
         for (;;) {
             if (stopped())
                 return;
-            const uint64_t generation = rxtl.Generation();
             QByteArray frame;
-            if (TakeFrame(rxtl, frame, true)) {
+            if (NextFrame(frame, true)) {
                 if (!frame.isEmpty())
                     LinkLog::Plain(
                         QString::asprintf("SendRx: RX \"%X\"", unsigned(uint8_t(frame[0]))));
                 if (notice(frame))
                     break;
-            } else {
-                rxtl.WaitForAppend(generation, LinkConst::ReplyPoll);
             }
             if (stopped())
                 return;

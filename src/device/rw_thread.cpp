@@ -1,6 +1,7 @@
 #include "rw_thread.h"
 
 #include "clock.h"
+#include "diagnostic_log.h"
 #include "frame.h"
 #include "hex_dump.h"
 #include "link_constants.h"
@@ -126,7 +127,7 @@ bool TRW_thread::SendRx(const QByteArray& data, QByteArray& reply, bool log, Mil
             rxtl.Clear();
         reply.clear();
         const QByteArray frame = BuildFrame(data);
-        if (log)
+        if (log && DiagLog::Enabled())
             LinkLog::Stamped(QStringLiteral("SendProc: ") + MaskedHex(frame));
         if (SendProc)
             SendProc(frame);
@@ -134,11 +135,8 @@ bool TRW_thread::SendRx(const QByteArray& data, QByteArray& reply, bool log, Mil
         do {
             if (Terminated())
                 return result;
-            const uint64_t generation = rxtl.Generation();
             QByteArray got;
-            if (!TakeFrame(rxtl, got, log)) {
-                rxtl.WaitForAppend(generation, LinkConst::ReplyPoll);
-            } else if (!got.isEmpty() && !(aside && aside(got))) {
+            if (NextFrame(got, log) && !got.isEmpty() && !(aside && aside(got))) {
                 reply = got;
                 if (got[0] == data[0])
                     result = true;
@@ -152,6 +150,14 @@ bool TRW_thread::SendRx(const QByteArray& data, QByteArray& reply, bool log, Mil
         if (result || NowMs() - t0 > window)
             return result;
     }
+}
+
+bool TRW_thread::NextFrame(QByteArray& frame, bool log) {
+    int needed = 0;
+    if (TakeFrame(rxtl, frame, log, &needed))
+        return true;
+    rxtl.WaitForSize(needed, LinkConst::ReplyPoll);
+    return false;
 }
 
 void TRW_thread::do_Send() {
@@ -193,7 +199,8 @@ void TRW_thread::do_Send() {
         tl.Set(ExchangeSlots::Result, reply);
         _done_.store(fmode.load());
         SetState(_s_ok);
-        LinkLog::Stamped(QStringLiteral("do_Send rx: ") + MaskedRecordHex(reply));
+        if (DiagLog::Enabled())
+            LinkLog::Stamped(QStringLiteral("do_Send rx: ") + MaskedRecordHex(reply));
         LinkLog::Stamped(QStringLiteral("do_Send OK"));
     } else {
         SetState(_s_err);

@@ -76,6 +76,9 @@ private:
     using TAside = std::function<bool(const QByteArray& frame)>;
     bool SendRx(const QByteArray& data, QByteArray& reply, bool log, Millis timeout,
                 const TAside& aside = {});
+    // Cuts the next whole frame out of the receive buffer; without one, waits at most a
+    // reply poll for the bytes it lacks and returns false.
+    bool NextFrame(QByteArray& frame, bool log);
     void do_Send();
     // List modes (list_transfers.cpp).
     QByteArray RdBits(int first);

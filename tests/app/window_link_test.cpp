@@ -141,6 +141,50 @@ TEST_F(WindowLink, ConnectsPollsReadsConfigurationAndLvList) {
     EXPECT_FALSE(form->Label_ver->text().isEmpty());
 }
 
+// Counts the events of some types a widget receives.
+class EventTally : public QObject {
+public:
+    explicit EventTally(QWidget* widget) { widget->installEventFilter(this); }
+    int Of(QEvent::Type type) const { return counts_.value(type); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        ++counts_[event->type()];
+        return false;
+    }
+
+private:
+    QMap<QEvent::Type, int> counts_;
+};
+
+// At rest the polls change nothing on screen but the activity mark: the grid is repainted
+// when the LV bits change, not at every LV read, and the mark's blink repaints the mark
+// alone, with no new layout of the top bar.
+TEST_F(WindowLink, PollsAtRestRepaintNothingButTheActivityMark) {
+    Start(SimStateFrom(R"({"lv": [300]})"));
+    form->show();
+    Connect();
+    const auto lvReads = [&] {
+        int n = 0;
+        for (const QByteArray& request : sim->Requests())
+            n += request.size() > 1 && request[0] == Cmd::ReadBits && request[1] == 7;
+        return n;
+    };
+    ASSERT_TRUE(WaitFor([&] { return !form->Plt_LV_List.isEmpty(); }, 20s));
+    int repaints = 0;
+    QObject::connect(form, &TForm1::PltListRepaint, form, [&] { ++repaints; });
+    const EventTally bar(form->Panel1);
+    const EventTally mark(form->Label_ind);
+    const int reads = lvReads();
+    ASSERT_TRUE(WaitFor([&] { return lvReads() >= reads + 2; }, 30s));
+    const int polls = Count(Cmd::ReadStatus);
+    ASSERT_TRUE(WaitFor([&] { return Count(Cmd::ReadStatus) >= polls + 2; }, 30s));
+    EXPECT_EQ(repaints, 0) << "the same LV bits read again";
+    EXPECT_GT(mark.Of(QEvent::Paint), 0) << "the mark blinked";
+    EXPECT_EQ(bar.Of(QEvent::Paint), 0);
+    EXPECT_EQ(bar.Of(QEvent::LayoutRequest), 0);
+}
+
 TEST_F(WindowLink, WrongPasswordTwiceThenRight) {
     Start(SimStateFrom(R"({"config": {"password": "tajne"}})"));
     TFormKONF* konf = windows->FormKONF;
