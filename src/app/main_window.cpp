@@ -354,7 +354,7 @@ void TForm1::RefreshVersionLabels() {
         Label_ver->setText(ControllerText());
     } else {
         Label_ver->setText(Comm->Enabled() ? QString() : portFailure_);
-        Label_ind->clear();
+        Label_ind->setText(QString()); // unlike clear(), no repaint when already empty
     }
     Label_ZVver->setVisible(Label_ver->text().isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "comm64.h"
 #include "config_page.h"
+#include "event_tally.h"
 #include "exchange_slots.h"
 #include "frame.h"
 #include "gui_test_support.h"
@@ -140,22 +141,6 @@ TEST_F(WindowLink, ConnectsPollsReadsConfigurationAndLvList) {
     EXPECT_EQ(uint8_t(sim->Requests().last()[1]), 4) << "LV blocks are 4..7";
     EXPECT_FALSE(form->Label_ver->text().isEmpty());
 }
-
-// Counts the events of some types a widget receives.
-class EventTally : public QObject {
-public:
-    explicit EventTally(QWidget* widget) { widget->installEventFilter(this); }
-    int Of(QEvent::Type type) const { return counts_.value(type); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        ++counts_[event->type()];
-        return false;
-    }
-
-private:
-    QMap<QEvent::Type, int> counts_;
-};
 
 // At rest the polls change nothing on screen but the activity mark: the grid is repainted
 // when the LV bits change, not at every LV read, and the mark's blink repaints the mark
