@@ -32,26 +32,32 @@ bool CheckFrame(const QByteArray& frame) {
     return uint8_t(frame[length + 3]) == FrameSum(frame);
 }
 
-bool TakeFrameFrom(QByteArray& bytes, QByteArray& data, bool log) {
+bool TakeFrameFrom(QByteArray& bytes, QByteArray& data, bool log, int* needed) {
+    const auto lacking = [needed](int size) {
+        if (needed)
+            *needed = size;
+        return false;
+    };
     for (;;) {
         while (bytes.size() >= 5 && !bytes.startsWith(FrameHeader))
             bytes.remove(0, 1);
         if (bytes.size() < 5)
-            return false;
+            return lacking(5);
         const int length = uint8_t(bytes[3]);
         if (length == 0) {
             bytes.remove(0, 1);
             continue;
         }
         if (bytes.size() < length + 4)
-            return false;
+            return lacking(length + 4);
         if (uint8_t(bytes[length + 3]) != FrameSum(bytes)) {
             DiagLog::Log(LogTimeStamp() + QStringLiteral(" Rx bad CRC: ") + UncheckedHex(bytes));
             bytes.remove(0, 1);
             continue;
         }
-        // Only the frame that passed; the bytes behind it are not checked yet.
-        if (log)
+        // Only the frame that passed; the bytes behind it are not checked yet. Formatted
+        // only for a log that is on: this runs for every frame.
+        if (log && DiagLog::Enabled())
             DiagLog::Log(LogTimeStamp() + QStringLiteral("Rx_data:  ") +
                          MaskedHex(bytes.left(length + 4)));
         data = bytes.mid(4, length - 1);
@@ -60,6 +66,7 @@ bool TakeFrameFrom(QByteArray& bytes, QByteArray& data, bool log) {
     }
 }
 
-bool TakeFrame(RxBuffer& buffer, QByteArray& data, bool log) {
-    return buffer.WithBytes([&](QByteArray& bytes) { return TakeFrameFrom(bytes, data, log); });
+bool TakeFrame(RxBuffer& buffer, QByteArray& data, bool log, int* needed) {
+    return buffer.WithBytes(
+        [&](QByteArray& bytes) { return TakeFrameFrom(bytes, data, log, needed); });
 }

@@ -26,7 +26,9 @@ QByteArray BuildFrame(const QByteArray& data);
 bool CheckFrame(const QByteArray& frame);
 
 // Cuts the first complete, correct frame out of `bytes` (resynchronising byte by byte,
-// skipping L = 0, keeping an incomplete frame, dropping one byte per bad checksum).
-bool TakeFrameFrom(QByteArray& bytes, QByteArray& data, bool log);
+// skipping L = 0, keeping an incomplete frame, dropping one byte per bad checksum). When
+// none is complete, `needed` (if given) is told how many bytes `bytes` must hold before
+// one can be.
+bool TakeFrameFrom(QByteArray& bytes, QByteArray& data, bool log, int* needed = nullptr);
 // The same on the shared receive buffer, under its lock.
-bool TakeFrame(RxBuffer& buffer, QByteArray& data, bool log);
+bool TakeFrame(RxBuffer& buffer, QByteArray& data, bool log, int* needed = nullptr);

@@ -339,9 +339,18 @@ void TRW_thread::NewPlt() {
     break_it.store(false);
     tl.Set(ExchangeSlots::NewRemote, {});
     const auto stopped = [this] { return break_it.load() || Terminated(); };
+    // A heard remote's notice begins with the learn code, as the command's one-byte answer
+    // does, and may come before that answer: the longer frame is the notice.
+    const TAside notice = [this](const QByteArray& frame) {
+        if (frame.size() <= 1 || frame[0] != Cmd::Learn)
+            return false;
+        tl.Set(ExchangeSlots::NewRemote, frame);
+        return true;
+    };
     while (!stopped()) {
         QByteArray reply;
-        bool ok = SendRx(QByteArray(1, Cmd::Learn), reply, true, LinkConst::ListReadTimeout);
+        bool ok =
+            SendRx(QByteArray(1, Cmd::Learn), reply, true, LinkConst::ListReadTimeout, notice);
         if (!reply.isEmpty() && reply[0] != Cmd::Learn) {
             LinkLog::WrongCode(reply[0], Cmd::Learn);
             ok = false;
@@ -352,19 +361,13 @@ void TRW_thread::NewPlt() {
         for (;;) {
             if (stopped())
                 return;
-            const uint64_t generation = rxtl.Generation();
-            QByteArray notice;
-            if (TakeFrame(rxtl, notice, true)) {
-                if (!notice.isEmpty()) {
+            QByteArray frame;
+            if (NextFrame(frame, true)) {
+                if (!frame.isEmpty())
                     LinkLog::Plain(
-                        QString::asprintf("SendRx: RX \"%X\"", unsigned(uint8_t(notice[0]))));
-                    if (notice[0] == Cmd::Learn) {
-                        tl.Set(ExchangeSlots::NewRemote, notice);
-                        break;
-                    }
-                }
-            } else {
-                rxtl.WaitForAppend(generation, LinkConst::ReplyPoll);
+                        QString::asprintf("SendRx: RX \"%X\"", unsigned(uint8_t(frame[0]))));
+                if (notice(frame))
+                    break;
             }
             if (stopped())
                 return;

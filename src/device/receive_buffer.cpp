@@ -3,15 +3,17 @@
 #include "clock.h"
 
 void RxBuffer::Append(const QByteArray& bytes) {
+    bool wake = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         bytes_.append(bytes);
         received_.fetch_add(uint64_t(bytes.size()));
         if (bytes_.size() > Capacity)
             bytes_.remove(0, bytes_.size() - Capacity);
-        ++generation_;
+        wake = bytes_.size() >= wanted_;
     }
-    arrived_.notify_all();
+    if (wake)
+        arrived_.notify_all();
 }
 
 void RxBuffer::Clear() {
@@ -29,12 +31,10 @@ int RxBuffer::Size() const {
     return bytes_.size();
 }
 
-uint64_t RxBuffer::Generation() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return generation_;
-}
-
-bool RxBuffer::WaitForAppend(uint64_t generation, std::chrono::milliseconds maxWait) const {
+bool RxBuffer::WaitForSize(int size, std::chrono::milliseconds maxWait) {
     std::unique_lock<std::mutex> lock(mutex_);
-    return ClockWait(arrived_, lock, maxWait, [&] { return generation_ != generation; });
+    wanted_ = size;
+    const bool reached = ClockWait(arrived_, lock, maxWait, [&] { return bytes_.size() >= size; });
+    wanted_ = 0;
+    return reached;
 }

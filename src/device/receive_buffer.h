@@ -9,7 +9,7 @@
 
 // The shared receive buffer `rxl`: the port's receive event appends on the user-interface
 // thread, the worker cuts frames out. Keeps the newest 512 bytes. A waiting reader wakes
-// as soon as bytes arrive instead of polling.
+// as soon as the bytes it waits for are in, not for each byte on the way, nor by polling.
 class RxBuffer {
 public:
     static constexpr int Capacity = 512;
@@ -19,13 +19,12 @@ public:
     QByteArray Snapshot() const;
     int Size() const;
 
-    // Number of appends so far; pass it to WaitForAppend to wait for the next one.
-    uint64_t Generation() const;
     // Bytes appended so far, dropped or cleared ones included; read without the lock, so a
     // test clock may ask while a wait holds it.
     uint64_t Received() const { return received_.load(); }
-    // Waits until an append after `generation` or until `maxWait`; true when one came.
-    bool WaitForAppend(uint64_t generation, std::chrono::milliseconds maxWait) const;
+    // Waits until the buffer holds at least `size` bytes or until `maxWait`; true when it
+    // does. One reader waits at a time.
+    bool WaitForSize(int size, std::chrono::milliseconds maxWait);
 
     // Runs `work` on the bytes under the lock (parse, trim) and returns its result.
     template <typename Work> auto WithBytes(Work&& work) {
@@ -35,8 +34,8 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    mutable std::condition_variable arrived_;
+    std::condition_variable arrived_;
     QByteArray bytes_;
-    uint64_t generation_ = 0;
+    int wanted_ = 0; // the waiting reader's size; appends short of it wake no one
     std::atomic<uint64_t> received_{0};
 };

@@ -1,6 +1,7 @@
 #include "rw_thread.h"
 
 #include "clock.h"
+#include "diagnostic_log.h"
 #include "frame.h"
 #include "hex_dump.h"
 #include "link_constants.h"
@@ -117,7 +118,8 @@ void TRW_thread::run() {
     state->store(_s_end);
 }
 
-bool TRW_thread::SendRx(const QByteArray& data, QByteArray& reply, bool log, Millis timeout) {
+bool TRW_thread::SendRx(const QByteArray& data, QByteArray& reply, bool log, Millis timeout,
+                        const TAside& aside) {
     timeout = std::max(timeout, LinkConst::MinExchangeTimeout);
     const long long t0 = NowMs();
     const auto window = static_cast<long long>(LinkConst::ExchangeWindowFactor * timeout.count());
@@ -125,10 +127,11 @@ bool TRW_thread::SendRx(const QByteArray& data, QByteArray& reply, bool log, Mil
     for (;;) {
         if (Terminated())
             return result;
-        rxtl.Clear();
+        if (!aside)
+            rxtl.Clear();
         reply.clear();
         const QByteArray frame = BuildFrame(data);
-        if (log)
+        if (log && DiagLog::Enabled())
             LinkLog::Stamped(QStringLiteral("SendProc: ") + MaskedHex(frame));
         if (SendProc)
             SendProc(frame);
@@ -136,19 +139,14 @@ bool TRW_thread::SendRx(const QByteArray& data, QByteArray& reply, bool log, Mil
         do {
             if (Terminated())
                 return result;
-            const uint64_t generation = rxtl.Generation();
             QByteArray got;
-            if (TakeFrame(rxtl, got, log)) {
-                if (!got.isEmpty()) {
-                    reply = got;
-                    if (got[0] == data[0])
-                        result = true;
-                    else if (log)
-                        LinkLog::Plain(
-                            QString::asprintf("SendRx: RX \"%X\"", unsigned(uint8_t(got[0]))));
-                }
-            } else {
-                rxtl.WaitForAppend(generation, LinkConst::ReplyPoll);
+            if (NextFrame(got, log) && !got.isEmpty() && !(aside && aside(got))) {
+                reply = got;
+                if (got[0] == data[0])
+                    result = true;
+                else if (log)
+                    LinkLog::Plain(
+                        QString::asprintf("SendRx: RX \"%X\"", unsigned(uint8_t(got[0]))));
             }
             if (Terminated())
                 return result;
@@ -156,6 +154,14 @@ bool TRW_thread::SendRx(const QByteArray& data, QByteArray& reply, bool log, Mil
         if (result || NowMs() - t0 > window)
             return result;
     }
+}
+
+bool TRW_thread::NextFrame(QByteArray& frame, bool log) {
+    int needed = 0;
+    if (TakeFrame(rxtl, frame, log, &needed))
+        return true;
+    rxtl.WaitForSize(needed, LinkConst::ReplyPoll);
+    return false;
 }
 
 void TRW_thread::do_Send() {
@@ -197,7 +203,8 @@ void TRW_thread::do_Send() {
         tl.Set(ExchangeSlots::Result, reply);
         _done_.store(fmode.load());
         SetState(_s_ok);
-        LinkLog::Stamped(QStringLiteral("do_Send rx: ") + MaskedRecordHex(reply));
+        if (DiagLog::Enabled())
+            LinkLog::Stamped(QStringLiteral("do_Send rx: ") + MaskedRecordHex(reply));
         LinkLog::Stamped(QStringLiteral("do_Send OK"));
     } else {
         SetState(_s_err);

@@ -75,7 +75,14 @@ private:
     void SetState(TState s) { state->store(s); }
     void EndOperation(bool ok, const char* name);
 
-    bool SendRx(const QByteArray& data, QByteArray& reply, bool log, Millis timeout);
+    // A frame the caller takes for itself while it waits for a reply: never the reply, and
+    // nothing is cleared from the receive buffer before the request goes, so none is lost.
+    using TAside = std::function<bool(const QByteArray& frame)>;
+    bool SendRx(const QByteArray& data, QByteArray& reply, bool log, Millis timeout,
+                const TAside& aside = {});
+    // Cuts the next whole frame out of the receive buffer; without one, waits at most a
+    // reply poll for the bytes it lacks and returns false.
+    bool NextFrame(QByteArray& frame, bool log);
     void do_Send();
     // List modes (list_transfers.cpp).
     QByteArray RdBits(int first);

@@ -262,6 +262,10 @@ const Entry entries[] = {
                                "Lista w module nie zaczyna się od pilotów projektu: zapisywane są "
                                "wszystkie piloty.",
                                "64974")},
+    {64986,
+     QT_TRANSLATE_NOOP3("Teksty", "Pilot odebrany. Teraz puść przycisk i zaczekaj", "64986")},
+    {64987,
+     QT_TRANSLATE_NOOP3("Teksty", "Teraz naciśnij ponownie przycisk tego samego pilota", "64987")},
     {64996, QT_TRANSLATE_NOOP3(
                 "Teksty", "Plik zapisany innym kluczem pliku albo niebędący projektem.", "64996")},
     {64997, QT_TRANSLATE_NOOP3("Teksty", "Plik jest uszkodzony.", "64997")},

@@ -82,12 +82,18 @@ TEST_F(FrameTest, TwoFramesInOrderEachLoggedAlone) {
     EXPECT_EQ(rxl.Size(), 0);
 }
 
-TEST_F(FrameTest, SplitFrameTakenOnceComplete) {
+// An incomplete frame says how many bytes it lacks, so the reader waits for them alone.
+TEST_F(FrameTest, SplitFrameTakenOnceCompleteAndTellsTheBytesItNeeds) {
     RxBuffer rxl;
     QByteArray data;
-    rxl.Append(Hex("AAAA55050401"));
-    EXPECT_FALSE(TakeFrame(rxl, data, false));
-    EXPECT_EQ(rxl.Size(), 6);
+    int needed = 0;
+    rxl.Append(Hex("00AAAA"));
+    EXPECT_FALSE(TakeFrame(rxl, data, false, &needed));
+    EXPECT_EQ(needed, 5) << "header and length";
+    rxl.Append(Hex("55050401"));
+    EXPECT_FALSE(TakeFrame(rxl, data, false, &needed));
+    EXPECT_EQ(rxl.Size(), 6) << "the byte before the header went";
+    EXPECT_EQ(needed, 9) << "the whole frame";
     QByteArray frame = BuildFrame(Hex("04010203"));
     rxl.Append(frame.mid(6));
     EXPECT_TRUE(TakeFrame(rxl, data, false));

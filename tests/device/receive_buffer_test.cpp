@@ -20,20 +20,23 @@ TEST(ReceiveBuffer, KeepsNewest512Bytes) {
     EXPECT_EQ(rxl.Size(), 0);
 }
 
-TEST(ReceiveBuffer, WaiterWakesWhenBytesArrive) {
+TEST(ReceiveBuffer, WaiterReturnsOnceTheBytesItWaitsForAreIn) {
+    using namespace std::chrono_literals;
     RxBuffer rxl;
-    const uint64_t seen = rxl.Generation();
-    EXPECT_FALSE(rxl.WaitForAppend(seen, std::chrono::milliseconds(1)));
+    rxl.Append("ab");
+    EXPECT_TRUE(rxl.WaitForSize(2, 0ms)) << "bytes already in count";
+    EXPECT_FALSE(rxl.WaitForSize(5, 1ms));
     std::thread writer([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        rxl.Append("x");
+        std::this_thread::sleep_for(5ms);
+        rxl.Append("c");
+        std::this_thread::sleep_for(5ms);
+        rxl.Append("de");
     });
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(rxl.WaitForAppend(seen, std::chrono::seconds(10)));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(rxl.WaitForSize(5, 10s));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_EQ(rxl.Size(), 5);
     writer.join();
-    EXPECT_TRUE(rxl.WaitForAppend(seen, std::chrono::milliseconds(0)))
-        << "an earlier append counts";
 }
 
 } // namespace

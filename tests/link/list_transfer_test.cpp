@@ -230,6 +230,72 @@ TEST_F(ListTransferTest, LearningReportsEachRemoteAndAsksAgainAtOnce) {
     EXPECT_EQ(rig.link.state.load(), _s_ok); // learning sets no state
 }
 
+// After a silence the learn request goes again; a remote pressed at any moment of that is
+// heard. The rig's clock holds still while anything is on the line, so the repeat happens
+// at one clock time: the press comes at each look of the worker around it (at the look
+// where the silence runs out also with its notice taken in before the worker goes on), and
+// where the worker hands the request over, just before and just after.
+TEST_F(ListTransferTest, RemotePressedAtAnyMomentOfARepeatedLearnRequestIsHeard) {
+    using std::chrono::milliseconds;
+    constexpr uint32_t Serial = 42; // not registered: position 1024
+    const milliseconds repeatAt = LinkConst::LearnSilence + LinkConst::ReplyPoll;
+    enum class At { Look, LookNoticeIn, BeforeHanding, AfterHanding };
+    struct Case {
+        const char* moment;
+        At at;
+        milliseconds look; // after the first request
+    };
+    const Case cases[] = {
+        {"two looks before the silence runs out", At::Look, repeatAt - 2 * LinkConst::ReplyPoll},
+        {"at the last look of the silence", At::Look, repeatAt - LinkConst::ReplyPoll},
+        {"as the silence runs out", At::Look, repeatAt},
+        {"as the silence runs out, the notice in at once", At::LookNoticeIn, repeatAt},
+        {"as the request is handed over", At::BeforeHanding, {}},
+        {"just after it was handed over", At::AfterHanding, {}},
+        {"at the first look after the answer", At::Look, repeatAt + LinkConst::ReplyPoll},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        std::atomic<bool> pressed{false}; // outlives the rig's worker, which presses
+        LinkRig rig;
+        ASSERT_TRUE(rig.Start());
+        const milliseconds start = rig.clock.Now(); // the first request goes at once
+        const auto pressOnce = [&pressed, &rig] {
+            if (!pressed.exchange(true))
+                rig.sim.Press(Serial);
+        };
+        rig.clock.onTimedOut = [&rig, c, start, pressOnce](milliseconds now) {
+            if ((c.at != At::Look && c.at != At::LookNoticeIn) || now != start + c.look)
+                return;
+            const uint64_t before = rig.link.rxl.Received();
+            pressOnce();
+            // The user-interface thread takes the notice in while the worker holds still.
+            QElapsedTimer waited;
+            waited.start();
+            while (c.at == At::LookNoticeIn && rig.link.rxl.Received() == before &&
+                   waited.elapsed() < 5000)
+                QThread::yieldCurrentThread();
+        };
+        TRW_thread& worker = rig.Worker();
+        worker.SendProc = [&rig, c, pressOnce, send = worker.SendProc](const QByteArray& frame) {
+            const bool repeat = rig.HandedAt().size() == 1;
+            if (repeat && c.at == At::BeforeHanding)
+                pressOnce();
+            send(frame);
+            if (repeat && c.at == At::AfterHanding)
+                pressOnce();
+        };
+        worker.SetMode(_m_newplt);
+        // A lost notice shows as the next repeat, a silence later.
+        ASSERT_TRUE(WaitFor([&] {
+            return rig.link.tl.Get(ExchangeSlots::NewRemote).size() > 1 ||
+                   rig.CountRequests(Cmd::Learn) > 2;
+        }));
+        EXPECT_TRUE(pressed.load());
+        EXPECT_EQ(rig.link.tl.Get(ExchangeSlots::NewRemote).toHex(), "0604002a000000");
+    }
+}
+
 TEST_F(ListTransferTest, ReadAndWriteCompleteUnderDropsBadChecksumsAndNoise) {
     SimOptions faults;
     faults.dropEvery = 5;

@@ -32,6 +32,7 @@ constexpr int NameTypingLimit = 16;
 constexpr int SerialDigits = 10; // the longest 32-bit number: a heard one is never cut
 
 const QColor DiagnosticGrey(224, 224, 224);
+const QColor WaitGrey(112, 112, 112);
 const QColor Maroon(128, 0, 0);
 const QColor Green(0, 128, 0);
 
@@ -47,6 +48,9 @@ void ShowInfoLook(QLabel* label, NewRemoteSteps::Look look) {
     switch (look) {
     case NewRemoteSteps::Look::Prompt:
         SetColours(label, Qt::white, ControlLook::NavigationTile());
+        break;
+    case NewRemoteSteps::Look::Wait:
+        SetColours(label, Qt::white, WaitGrey);
         break;
     case NewRemoteSteps::Look::Refused:
         SetColours(label, Qt::yellow, Maroon);

@@ -91,7 +91,8 @@ NewRemoteSteps::Outcome NewRemoteSteps::Step() {
         WaitForRemoteStep();
         break;
     case AskConfirmation:
-        ShowPrompt(ResourceText(64862));
+        // From now on a press counts: a user who pressed once is told to press again.
+        ShowPrompt(ResourceText(heard_ ? 64987 : 64862));
         view_.retryEnabled = true;
         callbacks_.Get_IDX_SN(index, sn, totalCnt_);
         tag_ = WaitForSecondPress;
@@ -141,6 +142,7 @@ uint16_t NewRemoteSteps::Locate(uint16_t index, uint32_t sn) const {
 
 void NewRemoteSteps::WaitForRemoteStep() {
     uint16_t known = Unknown;
+    bool heard = false;
     if (view_.serial.isEmpty()) {
         uint16_t index = Unknown;
         uint32_t sn = 0;
@@ -156,6 +158,7 @@ void NewRemoteSteps::WaitForRemoteStep() {
             lastHeard_ = sn;
             if (index == Unknown || repeats_ > KnownRemoteRepeats) {
                 view_.serial = QString::number(sn);
+                heard = true;
                 view_.retryEnabled = true;
                 focus_ = Focus::Retry;
                 known = index;
@@ -170,7 +173,10 @@ void NewRemoteSteps::WaitForRemoteStep() {
     if (known < Unknown) {
         Refuse(QStringLiteral("%1 (%2)").arg(ResourceText(64860), Position(known)));
     } else {
-        ShowPrompt(devMsg_);
+        // Presses before the confirmation is asked for are not taken: the user lets go.
+        heard_ = heard;
+        view_.info = heard ? ResourceText(64986) : devMsg_;
+        view_.infoLook = heard ? Look::Wait : Look::Prompt;
         wait_ = ConfirmPauseTicks;
         tag_ = ConfirmPause;
     }

@@ -11,7 +11,8 @@
 // and passes the user's typing and buttons in.
 class NewRemoteSteps {
 public:
-    enum class Look { Prompt, Refused, Accepted }; // colours of the instruction panel
+    // Colours of the instruction panel; Wait: a press is not taken yet.
+    enum class Look { Prompt, Wait, Refused, Accepted };
     enum class Focus { None, Serial, Retry, Next };
     enum class Outcome { Continue, ListFull }; // ListFull: show the message and close
 
@@ -83,4 +84,5 @@ private:
     int wait_ = 0;
     int repeats_ = 0;
     uint32_t lastHeard_ = 0;
+    bool heard_ = false; // the number in the field came from a press, not from typing
 };

@@ -134,7 +134,8 @@ QPlainTextEdit* TFormLogi::Pane(const char* name) {
     pane->setMaximumBlockCount(MaxLines);
     pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont mono(QStringLiteral("monospace"));
-    mono.setStyleHint(QFont::Monospace);
+    // The trace is plain text redrawn whole at every flush while logging: no shaping.
+    mono.setStyleHint(QFont::Monospace, QFont::PreferNoShaping);
     pane->setFont(mono);
     pane->viewport()->installEventFilter(this);
     return pane;

@@ -156,7 +156,10 @@ void TForm1::BuildTopBar() {
     Label_ZVver = TopBarLabel(Panel1, "Label_ZVver", MainStyle::VersionGrey);
     Label_ver = TopBarLabel(Panel1, "Label_ver", Qt::white);
     Label_ind = TopBarLabel(Panel1, "Label_ind", Qt::white);
-    Label_ind->setFixedWidth(18);
+    // The activity mark blinks with every status answer: a fixed size and its own background
+    // keep that a repaint of the mark alone, with no new layout of the bar.
+    Label_ind->setFixedSize(18, MainStyle::TopBarHeight - MainStyle::ProgressPanelHeight);
+    Label_ind->setAutoFillBackground(true);
     Label_ind->setAlignment(Qt::AlignCenter);
     row->addSpacing(12);
     row->addWidget(Label_ZVver);
@@ -378,7 +381,7 @@ void TForm1::RefreshVersionLabels() {
         Label_ver->setText(ControllerText());
     } else {
         Label_ver->setText(Comm->Enabled() ? QString() : portFailure_);
-        Label_ind->clear();
+        Label_ind->setText(QString()); // unlike clear(), no repaint when already empty
     }
     Label_ZVver->setVisible(Label_ver->text().isEmpty());
 }

@@ -376,10 +376,15 @@ void TForm1::HandleDone() {
                               CountText(StatusText::RemotesWritten, listWriteCount_),
                           StatusStrip::Tone::Done);
         break;
-    case _m_RD_LV:
-        project_.Plt_LV_List = ReadAnswer().mid(1);
-        project_.Changed(ProjectChange::Marks, ProjectPart::List);
+    case _m_RD_LV: {
+        // Read every few polls; the grid is repainted only when the bits changed.
+        const QByteArray lvBits = ReadAnswer().mid(1);
+        if (lvBits != project_.Plt_LV_List) {
+            project_.Plt_LV_List = lvBits;
+            project_.Changed(ProjectChange::Marks, ProjectPart::List);
+        }
         break;
+    }
     case _m_RD_bits:
         writeBits_ = ReadAnswer().mid(1);
         TakeBackupRead(true);

@@ -83,8 +83,15 @@ TEST_F(NewRemoteWindow, PanelColoursFollowTheOutcome) {
     EXPECT_EQ(Text(form.Label_info), QColor(Qt::yellow));
     EXPECT_EQ(Back(form.Label_info), QColor(128, 0, 0));
 
-    Tick(8);
-    Confirm(2024);
+    Tick(10);
+    Hear(2024);
+    EXPECT_EQ(form.Label_info->text(), ResourceText(64986));
+    EXPECT_EQ(Text(form.Label_info), QColor(Qt::white));
+    EXPECT_EQ(Back(form.Label_info), QColor(112, 112, 112)) << "a press is not taken yet";
+    Tick(5);
+    EXPECT_EQ(form.Label_info->text(), ResourceText(64987));
+    EXPECT_EQ(Back(form.Label_info), QColor(103, 41, 35)) << "press again now";
+    Hear(2024);
     EXPECT_EQ(form.Label_info->text(), ResourceText(64793));
     EXPECT_EQ(Text(form.Label_info), QColor(Qt::yellow));
     EXPECT_EQ(Back(form.Label_info), QColor(0, 128, 0));

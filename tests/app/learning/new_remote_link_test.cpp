@@ -69,14 +69,16 @@ protected:
         return notice.valid ? notice.serial : 0;
     }
 
-    // Presses at most once per look of the dialog, with nothing in flight, until a look
-    // hears it: a press that lands just after a re-sent learn request is taken as that
-    // request's reply and lost.
-    void PressUntilHeard(const QString& press) {
-        if (looks > pressedAt && LineIsQuiet()) {
-            EXPECT_EQ(Control(press), "ok");
-            pressedAt = looks;
-        }
+    // Presses once, after a look of the dialog, with nothing in flight and the controller
+    // learning: the dialog hears every press, also one that comes while the learn request
+    // is sent again.
+    void PressOnce(const QString& press) {
+        if (pressed.contains(press) || looks <= pressedAt || !LineIsQuiet() ||
+            !sim->Dump()["learning"].toBool())
+            return;
+        EXPECT_EQ(Control(press), "ok");
+        pressed.append(press);
+        pressedAt = looks;
     }
 
     // Presses "Dodaj" and, while the dialog shows, acts on each tick of `script` (every
@@ -99,15 +101,16 @@ protected:
 
     int looks = 0; // steps the dialog took
     int pressedAt = -1;
+    QStringList pressed;
     TForm_NewCz* dialog = nullptr;
 };
 
 TEST_F(NewRemoteLink, HeardTwiceConfirmedAndWrittenWithThePatternKeys) {
     AddWith([&](int tag) {
         if (tag == NewRemoteSteps::WaitForRemote)
-            PressUntilHeard("press 7012345");
+            PressOnce("press 7012345");
         else if (tag == NewRemoteSteps::WaitForSecondPress)
-            PressUntilHeard("press 7012345 2");
+            PressOnce("press 7012345 2");
         else if (tag == NewRemoteSteps::Confirmed)
             dialog->BB_OK->click();
     });
@@ -158,7 +161,7 @@ TEST_F(NewRemoteLink, CancelledDialogEndsLearningAndItsLastNoticeIsNotHeardLater
         } else if (tag == NewRemoteSteps::WaitForRemote) {
             if (pressedAt < 0)
                 pressedAt = looks; // a first look with nothing pressed: nothing from before
-            PressUntilHeard("press 7099999");
+            PressOnce("press 7099999");
         }
     });
     EXPECT_EQ(heard.toStdString(), "7099999");

@@ -95,14 +95,17 @@ TEST_F(Steps, NewRemotePressedTwiceIsConfirmedWithAProposedName) {
     EXPECT_TRUE(view().retryEnabled);
     EXPECT_EQ(steps.TakeFocus(), Focus::Retry);
     EXPECT_EQ(view().diagnostic, QStringLiteral("Rx sn: 5551234 (nowy)"));
+    EXPECT_EQ(view().info, ResourceText(64986)) << "let go";
+    EXPECT_EQ(view().infoLook, Look::Wait);
 
     // Three pauses, then the prompt: about one second at 300 ms a tick.
     EXPECT_EQ(TicksToConfirmationPrompt(), 5);
-    EXPECT_EQ(view().info, ResourceText(64862));
+    EXPECT_EQ(view().info, ResourceText(64987)) << "press again";
+    EXPECT_EQ(view().infoLook, Look::Prompt);
 
     Hear(7654321);
     EXPECT_EQ(steps.Tag(), NewRemoteSteps::WaitForSecondPress) << "another remote changes nothing";
-    EXPECT_EQ(view().info, ResourceText(64862));
+    EXPECT_EQ(view().info, ResourceText(64987));
     EXPECT_FALSE(view().okEnabled);
 
     Hear(5551234);
@@ -120,6 +123,23 @@ TEST_F(Steps, NewRemotePressedTwiceIsConfirmedWithAProposedName) {
     steps.NameEdited(QStringLiteral("Brama garaż"));
     steps.Add();
     EXPECT_EQ(owner.added, (QList<std::pair<uint32_t, QString>>{{5551234, "Brama garaż"}}));
+}
+
+// A second press counts from the moment the window asks for it, never before: until then
+// every press is dropped and the window says to let go of the remote.
+TEST_F(Steps, AskToPressAgainShowsExactlyWhenASecondPressCounts) {
+    ToPrompt();
+    Hear(5551234);
+    for (int tick = 1; steps.Tag() != NewRemoteSteps::WaitForSecondPress; ++tick) {
+        ASSERT_LE(tick, 5);
+        EXPECT_EQ(view().info, ResourceText(64986)) << "tick " << tick;
+        EXPECT_EQ(view().infoLook, Look::Wait) << "tick " << tick;
+        Hear(5551234);
+    }
+    EXPECT_EQ(view().info, ResourceText(64987));
+    EXPECT_EQ(view().infoLook, Look::Prompt);
+    Hear(5551234);
+    EXPECT_EQ(steps.Tag(), NewRemoteSteps::Confirmed);
 }
 
 TEST_F(Steps, ANoticeFromBeforeTheWindowOpenedIsDropped) {
@@ -172,7 +192,10 @@ TEST_F(Steps, KnownRemoteIsTakenOnlyAfterFiveReceptionsInARow) {
 TEST_F(Steps, TypedNumberIsConfirmedByAPressOfThatRemote) {
     ToPrompt();
     steps.SerialEdited(QStringLiteral("123"));
-    EXPECT_EQ(TicksToConfirmationPrompt(), 6);
+    Tick();
+    EXPECT_EQ(view().info, ResourceText(64861)) << "typing may go on";
+    EXPECT_EQ(TicksToConfirmationPrompt(), 5);
+    EXPECT_EQ(view().info, ResourceText(64862)) << "nothing was pressed yet";
     Hear(124);
     EXPECT_EQ(steps.Tag(), NewRemoteSteps::WaitForSecondPress);
     Hear(123);

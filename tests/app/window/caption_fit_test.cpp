@@ -229,8 +229,12 @@ void CheckAddRemotesTexts(TForm_NewCz* form, Findings& found) {
     form->E_SNChange(QStringLiteral("4294967"));
     stepTo(QStringLiteral("%1 (%2:1024)").arg(known, ResourceText(64835)));
     inList = None;
-    heard = Longest;
+    form->E_SNChange(QStringLiteral("4294967"));
     stepTo(ResourceText(64862));
+    form->BB_retrClick();
+    heard = Longest;
+    stepTo(ResourceText(64986));
+    stepTo(ResourceText(64987));
     heardAt = Last;
     stepTo(QStringLiteral("%1: %2 (1024)").arg(known).arg(Longest));
     heardAt = None;

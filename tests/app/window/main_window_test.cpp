@@ -1,6 +1,7 @@
 #include "access_password_dialog.h"
 #include "comm64.h"
 #include "config_page.h"
+#include "event_tally.h"
 #include "gui_test_support.h"
 #include "key_store.h"
 #include "my_bit_btn.h"
@@ -135,6 +136,26 @@ TEST_F(MainWindowTest, SmallestSizeFitsEveryControlOfTheSettingsPage) {
         EXPECT_GE(form->SettingsPage()->width(), needed.width());
         EXPECT_GE(form->SettingsPage()->height(), needed.height());
     }
+}
+
+// Without a controller the idle tick empties the activity mark and the version line again
+// and again: unchanged, they are not repainted.
+TEST_F(MainWindowTest, IdleTicksWithoutAControllerRepaintNothing) {
+    auto windows = Create();
+    TForm1* form = windows->Form1;
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    form->TimerIdleTimer();
+    QCoreApplication::processEvents();
+    const EventTally mark(Named<QLabel>(form, "Label_ind"));
+    const EventTally bar(Named<QWidget>(form, "Panel1"));
+    for (int tick = 0; tick < 3; ++tick) {
+        form->TimerIdleTimer();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(mark.Of(QEvent::Paint), 0);
+    EXPECT_EQ(bar.Of(QEvent::Paint), 0);
+    EXPECT_EQ(bar.Of(QEvent::LayoutRequest), 0);
 }
 
 TEST_F(MainWindowTest, NavigationShowsPageByTag) {

@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "comm64.h"
 #include "config_page.h"
+#include "event_tally.h"
 #include "exchange_slots.h"
 #include "frame.h"
 #include "gui_test_support.h"
@@ -147,6 +148,36 @@ TEST_F(WindowLink, ConnectsPollsReadsConfigurationAndLvList) {
     EXPECT_GE(codes.count(Cmd::ReadStatus), 6) << "an LV read comes with every sixth status";
     EXPECT_EQ(uint8_t(sim->Requests().last()[1]), 4) << "LV blocks are 4..7";
     EXPECT_FALSE(Named<QLabel>(form, "Label_ver")->text().isEmpty());
+}
+
+// At rest the polls change nothing on screen but the activity mark: the grid is repainted
+// when the LV bits change, not at every LV read, and the mark's blink repaints the mark
+// alone, with no new layout of the top bar.
+TEST_F(WindowLink, PollsAtRestRepaintNothingButTheActivityMark) {
+    Start(SimStateFrom(R"({"lv": [300]})"));
+    form->show();
+    Connect();
+    const auto lvReads = [&] {
+        int n = 0;
+        for (const QByteArray& request : sim->Requests())
+            n += request.size() > 1 && request[0] == Cmd::ReadBits && request[1] == 7;
+        return n;
+    };
+    ASSERT_TRUE(WaitFor([&] { return !form->CurrentProject().Plt_LV_List.isEmpty(); }, 20s));
+    int repaints = 0;
+    QObject::connect(
+        &form->CurrentProject(), &Project::changed, form,
+        [&](ProjectChange why, ProjectPart) { repaints += why == ProjectChange::Marks; });
+    const EventTally bar(Named<QWidget>(form, "Panel1"));
+    const EventTally mark(Named<QLabel>(form, "Label_ind"));
+    const int reads = lvReads();
+    ASSERT_TRUE(WaitFor([&] { return lvReads() >= reads + 2; }, 30s));
+    const int polls = Count(Cmd::ReadStatus);
+    ASSERT_TRUE(WaitFor([&] { return Count(Cmd::ReadStatus) >= polls + 2; }, 30s));
+    EXPECT_EQ(repaints, 0) << "the same LV bits read again";
+    EXPECT_GT(mark.Of(QEvent::Paint), 0) << "the mark blinked";
+    EXPECT_EQ(bar.Of(QEvent::Paint), 0);
+    EXPECT_EQ(bar.Of(QEvent::LayoutRequest), 0);
 }
 
 TEST_F(WindowLink, WrongPasswordTwiceThenRight) {
