@@ -891,6 +891,38 @@ TEST_F(WindowLink, WriteReadBackNamesTheRecordsStoredWronglyAndTheNextWriteMends
     }
 }
 
+// A configuration read back otherwise than it was written is said first in the strip, stays
+// changed and keeps the project unwritten, even when the list was stored as sent.
+TEST_F(WindowLink, ConfigurationReadBackOtherwiseStaysUnwritten) {
+    SimState state;
+    state.AddRemotes(0, 2, 500000);
+    Start(std::move(state));
+    RegWriteStr(InstallKey(), SettingsKeys::VerifyWrites, QStringLiteral("1"));
+    Connect();
+    form->MBB_READClick();
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
+    Project& project = form->CurrentProject();
+    project.ZVcfg.setNazwa(QStringLiteral("Brama"));
+    project.PltList[1].setSn(600001);
+    // Only the configuration, the first record stored, goes wrong.
+    sim->SetFault(QStringLiteral("corrupt-record"), 1);
+    const auto faultOff =
+        QObject::connect(Named<QTimer>(form, "TimerWR"), &QTimer::timeout, form, [&] {
+            if (Count(Cmd::WriteConfig) > 0)
+                sim->SetFault(QStringLiteral("corrupt-record"), 0);
+        });
+    form->MBB_WRITEClick();
+    const bool ended = WaitFor([&] { return !project.PltList.AnyEdited(); }, 30s);
+    QObject::disconnect(faultOff);
+    ASSERT_TRUE(ended);
+    const QString strip = Named<QLabel>(form, "Label_status")->text();
+    const QString differs = ResourceText(64972);
+    EXPECT_TRUE(strip.startsWith(differs.left(differs.indexOf("%s")))) << strip.toStdString();
+    EXPECT_TRUE(strip.endsWith(CountText(64969, 1))) << strip.toStdString();
+    EXPECT_TRUE(project.ZVcfg.Changed());
+    EXPECT_FALSE(project.PltListSync);
+}
+
 // A list write cut by the line going away says how far the controller acknowledged it; on
 // the line again, the next write sends only the rest and then reads the whole list back.
 TEST_F(WindowLink, CutListWriteGoesOnWhereTheControllerAcknowledgedIt) {
@@ -986,6 +1018,7 @@ TEST_F(WindowLink, SettingsPageStoresTheWriteGuards) {
         ModalAnswers page{[konf, on](QWidget*) {
             konf->CB_backupRead->setChecked(on);
             konf->CB_showChanges->setChecked(!on);
+            konf->CB_verifyWrites->setChecked(on);
             konf->MyBitBtn2->click();
         }};
         form->MBB_menuClick();
@@ -993,6 +1026,7 @@ TEST_F(WindowLink, SettingsPageStoresTheWriteGuards) {
         ASSERT_EQ(page.Given(), 1);
         EXPECT_EQ(RegReadStr(InstallKey(), SettingsKeys::BackupListRead), on ? "1" : "0");
         EXPECT_EQ(RegReadStr(InstallKey(), SettingsKeys::ShowChanges), on ? "0" : "1");
+        EXPECT_EQ(RegReadStr(InstallKey(), SettingsKeys::VerifyWrites), on ? "1" : "0");
     }
 }
 
