@@ -59,15 +59,17 @@ bool UserCommandQueued(const QList<TMode>& queue) {
     });
 }
 
-// A question of "Wyślij dane": true when the user chose `yes`.
+// A numbered text with its one %s filled in.
 QString Formatted(int text, const QString& value) {
     return QString::asprintf(qUtf8Printable(ResourceText(text)), qUtf8Printable(value));
 }
 
+// What "Wyślij dane" sends as the configuration, and what its read-back is compared with.
 QByteArray ConfigWriteRequest(const TCfgClass& config) {
     return QByteArray(1, Cmd::WriteConfig) + config.GetData().mid(1);
 }
 
+// A question of "Wyślij dane": true when the user chose `yes`.
 bool Confirmed(int question, int yes) {
     return ShowSuperMessage2(ResourceText(WriteTitle), ResourceText(question), ResourceText(yes),
                              ResourceText(CancelText), 2) == _mrBtn1;
