@@ -21,6 +21,8 @@ constexpr const char* DefaultUpss = "DefaultUpss";
 constexpr const char* BackupListRead = "BackupListRead";
 // "0" turns off the page that shows the changes before a write.
 constexpr const char* ShowChanges = "ShowChanges";
+// "0" turns off reading a write back and comparing it.
+constexpr const char* VerifyWrites = "VerifyWrites";
 
 // Key under the installation key: where each kind of file dialog starts (the folder of the
 // file last chosen in it) and the projects opened or saved last.

@@ -347,6 +347,15 @@ const Entry entries[] = {
     {65059, QT_TRANSLATE_NOOP3("Teksty", "dane wysłane do modułu", "65059")},
     {65060, QT_TRANSLATE_NOOP3("Teksty", "Twoje zmiany", "65060")},
     {65061, QT_TRANSLATE_NOOP3("Teksty", "Menu", "65061")},
+    {65091, QT_TRANSLATE_NOOP3("Teksty", "Sprawdzaj zapis odczytem z modułu", "65091")},
+    {65092, QT_TRANSLATE_NOOP3("Teksty",
+                               "Moduł potwierdził %d z %d pilotów. Pozostałe pozycje jego listy i "
+                               "pozycje do wyczyszczenia są jak przed zapisem.",
+                               "65092")},
+    {65093, QT_TRANSLATE_NOOP3("Teksty",
+                               "Te piloty pozostają oznaczone jako niezapisane: następne „Wyślij "
+                               "dane” zapisze je ponownie.",
+                               "65093")},
 };
 
 const Entry* Find(int number) {

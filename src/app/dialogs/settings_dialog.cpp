@@ -121,7 +121,7 @@ TFormKONF::TFormKONF(AccessKeys& keys, QWidget* parent)
 }
 
 void TFormKONF::BuildKonfPage() {
-    Panel_Konf = WhitePage(this, "Panel_Konf", 553, 285);
+    Panel_Konf = WhitePage(this, "Panel_Konf", 553, 311);
     QLabel* label8 = SecretRow(Panel_Konf, "Label8", ResourceText(64841), "EditUpss", "MyBitBtn11",
                                16, EditUpss, MyBitBtn11);
     QLabel* label9 = SecretRow(Panel_Konf, "Label9", ResourceText(64842), "EditFpss", "MyBitBtn12",
@@ -156,17 +156,19 @@ void TFormKONF::BuildKonfPage() {
             Edit_dir->setText(folder);
     });
 
-    // Before "Wyślij dane": the list read into the backup, and the page of changes.
-    CB_backupRead = new QCheckBox(ResourceText(64907), Panel_Konf);
-    CB_backupRead->setObjectName(QStringLiteral("CB_backupRead"));
-    CB_backupRead->setGeometry(20, 184, 500, 22);
-    CB_showChanges = new QCheckBox(ResourceText(64908), Panel_Konf);
-    CB_showChanges->setObjectName(QStringLiteral("CB_showChanges"));
-    CB_showChanges->setGeometry(20, 210, 500, 22);
+    // Around "Wyślij dane": the list read into the backup, the page of changes, the read-back.
     QFont boxFont(QStringLiteral("Calibri"));
     boxFont.setPixelSize(16);
-    CB_backupRead->setFont(boxFont);
-    CB_showChanges->setFont(boxFont);
+    const auto box = [&](const char* name, int text, int y) {
+        auto* check = new QCheckBox(ResourceText(text), Panel_Konf);
+        check->setObjectName(QLatin1String(name));
+        check->setGeometry(20, y, 500, 22);
+        check->setFont(boxFont);
+        return check;
+    };
+    CB_backupRead = box("CB_backupRead", 64907, 184);
+    CB_showChanges = box("CB_showChanges", 64908, 210);
+    CB_verifyWrites = box("CB_verifyWrites", 65091, 236);
 
     MyBitBtn2 = TextButton(Panel_Konf, "MyBitBtn2", ResourceText(64853), 0);
     MyBitBtn2->setDefault(true);
@@ -231,11 +233,10 @@ void TFormKONF::KonfInit() {
     RB_dtpath->setChecked(!Edit_dir->text().isEmpty());
     RB_def->setChecked(Edit_dir->text().isEmpty());
     UpdateFolderChoice();
-    CB_backupRead->setChecked(
-        RegReadStr(InstallKey(), QLatin1String(SettingsKeys::BackupListRead)) !=
-        QLatin1String("0"));
-    CB_showChanges->setChecked(RegReadStr(InstallKey(), QLatin1String(SettingsKeys::ShowChanges)) !=
-                               QLatin1String("0"));
+    for (auto [check, key] : {std::pair{CB_backupRead, SettingsKeys::BackupListRead},
+                              std::pair{CB_showChanges, SettingsKeys::ShowChanges},
+                              std::pair{CB_verifyWrites, SettingsKeys::VerifyWrites}})
+        check->setChecked(RegReadStr(InstallKey(), QLatin1String(key)) != QLatin1String("0"));
 }
 
 void TFormKONF::UpdateFolderChoice() {
@@ -253,6 +254,7 @@ void TFormKONF::MyBitBtn2Click() {
     };
     RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::BackupListRead), onOff(CB_backupRead));
     RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::ShowChanges), onOff(CB_showChanges));
+    RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::VerifyWrites), onOff(CB_verifyWrites));
     if (ApplyUpssFpss(EditUpss->text(), EditFpss->text()))
         done(1);
 }

@@ -53,6 +53,7 @@ public:
     TMyBitBtn* MyBitBtn1 = nullptr;
     QCheckBox* CB_backupRead = nullptr;
     QCheckBox* CB_showChanges = nullptr;
+    QCheckBox* CB_verifyWrites = nullptr;
 
     TDialogPage* Panel_RS = nullptr;
     QComboBox* CB_COMM = nullptr;

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -188,7 +189,7 @@ private:
     // answered yet.
     void SayQueuedUntilAnswer(int waitText);
     // A transfer was cut: what to check and which button to press again.
-    void SayCut(int text, int button);
+    void SayCut(int text, int button, const QString& more = QString());
     // A file the user chose was written, or not.
     void SayFileResult(const QString& fileName, bool saved);
     // The title: the unsaved mark, the project's file name or proposed name, the program.
@@ -333,7 +334,24 @@ private:
     bool writeAllRemotes_ = false;
     bool listWriteRunning_ = false; // a list write was started and has not finished
     bool configWriteRunning_ = false;
-    int listWriteCount_ = 0; // the remotes the list write under way sends
+    // The whole list write under way and how many of its records were on the controller
+    // before this run sent the rest; the read-back compares the whole of it.
+    QByteArray listWriteRequest_;
+    int listWriteBase_ = 0;
+    // The configuration write request being read back (empty while none is), and what the
+    // configuration write said, which the list write's result follows in the strip.
+    QByteArray configCheckRequest_;
+    QString configResult_;
+    bool configDiffers_ = false;
+    // A list write cut short: to which controller, which planned list and how far it got.
+    struct CutWrite {
+        uint8_t typ = 0;
+        QString sn;
+        QList<QByteArray> planned;
+        QByteArray request;
+        int acknowledged = 0;
+    };
+    std::optional<CutWrite> cutWrite_;
     // The list in memory came from a list read that was cut short.
     bool listPartial_ = false;
     QLabel* Label_partial = nullptr;
@@ -351,5 +369,8 @@ private:
     void TakeBackupRead(bool succeeded);
     void StartBackupRead(TMode mode);
     void ReportListWriteFailure();
+    bool VerifyWritesOn() const;
+    void FinishConfigWrite(const QList<int>& differing, bool verified);
+    void FinishListWrite(const QList<int>& differing, bool verified);
     void MarkListPartial(bool partial);
 };

@@ -49,6 +49,10 @@ QList<QByteArray> TForm1::ListRecords() const {
     return records;
 }
 
+bool TForm1::VerifyWritesOn() const {
+    return SettingOn(SettingsKeys::VerifyWrites);
+}
+
 ::PltList TForm1::PlannedList() const {
     ::PltList planned = project_.PltList;
     planned.RemoveEmpty();

@@ -18,6 +18,7 @@
 #include "status_strip.h"
 #include "status_texts.h"
 #include "text_table.h"
+#include "write_check.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,13 @@ constexpr int PartialListQuestion = 64929;
 constexpr int ListWriteCutText = 64930;
 constexpr int ReadButtonText = 64822;
 constexpr int WriteButtonText = 64823;
+constexpr int ListVerifiedText = 64969; // count text
+constexpr int ConfigVerifiedText = 64970;
+constexpr int ListDiffersText = 64971;   // %s: positions
+constexpr int ConfigDiffersText = 64972; // %s: byte offsets
+constexpr int ResumedText = 64973;       // %d written, %d the next position
+constexpr int AcknowledgedText = 65092;  // %d of %d
+constexpr int WrittenAgainText = 65093;
 
 bool LinkFailed(TState state) {
     return state == _s_err || state == _s_noData || state == _s_end;
@@ -49,6 +57,16 @@ bool UserCommandQueued(const QList<TMode>& queue) {
     return std::any_of(queue.cbegin(), queue.cend(), [](TMode mode) {
         return mode == _m_pltRD || mode == _m_cfgWR || mode == _m_PltWREx;
     });
+}
+
+// A numbered text with its one %s filled in.
+QString Formatted(int text, const QString& value) {
+    return QString::asprintf(qUtf8Printable(ResourceText(text)), qUtf8Printable(value));
+}
+
+// What "Wyślij dane" sends as the configuration, and what its read-back is compared with.
+QByteArray ConfigWriteRequest(const TCfgClass& config) {
+    return QByteArray(1, Cmd::WriteConfig) + config.GetData().mid(1);
 }
 
 // A question of "Wyślij dane": true when the user chose `yes`.
@@ -195,19 +213,69 @@ void TForm1::ReportListReadFailure() {
 void TForm1::ReportListWriteFailure() {
     listWriteRunning_ = false;
     // The controller holds part of each list now: neither the remembered one nor the one in
-    // memory is its list, so the next write reads it again for the backup and writes all.
+    // memory is its list, so the next write reads it again for the backup.
     held_.ForgetList(project_.ZvStatus);
     project_.PltListSync = false;
-    SayCut(StatusText::WriteCut, WriteButtonText);
-    QTimer::singleShot(0, this, [] {
-        ShowSuperMessage2(ResourceText(WriteTitle), ResourceText(ListWriteCutText),
+    // The records it acknowledged are the front of the request: the next write to the same
+    // controller of the same list sends only the rest.
+    const int acknowledged = listWriteBase_ + Link->RecordsWritten();
+    cutWrite_ = CutWrite{project_.ZvStatus.Typ(), project_.ZvStatus.ZVsn(), ListRecords(),
+                         listWriteRequest_, acknowledged};
+    const QString count =
+        QString::asprintf(qUtf8Printable(ResourceText(AcknowledgedText)), acknowledged,
+                          int(WriteCheck::Sent(listWriteRequest_).records.size()));
+    SayCut(StatusText::WriteCut, WriteButtonText, count);
+    QTimer::singleShot(0, this, [count] {
+        ShowSuperMessage2(ResourceText(WriteTitle),
+                          ResourceText(ListWriteCutText) + QLatin1Char('\n') + count,
                           QStringLiteral(" "), ResourceText(64853), 2);
     });
 }
 
 void TForm1::ReportConfigWriteFailure() {
     configWriteRunning_ = false;
+    configCheckRequest_.clear();
     SayCut(StatusText::WriteCut, WriteButtonText);
+}
+
+void TForm1::FinishConfigWrite(const QList<int>& differing, bool verified) {
+    configWriteRunning_ = false;
+    configCheckRequest_.clear();
+    configDiffers_ = !differing.isEmpty();
+    if (configDiffers_) {
+        // Left marked as changed: the next "Wyślij dane" sends it again.
+        configResult_ = Formatted(ConfigDiffersText, WriteCheck::PositionsText(differing));
+        Label_status->Say(configResult_, StatusStrip::Tone::Failed);
+        return;
+    }
+    configResult_ = ResourceText(verified ? ConfigVerifiedText : StatusText::ConfigWritten);
+    Label_status->Say(configResult_, StatusStrip::Tone::Done);
+    held_.RememberConfig(project_.ZVcfg.GetData());
+    configPage->SetRawConfigWritten(project_.ZVcfg.GetData());
+    const bool differs = project_.ZVcfg.Changed();
+    project_.ZVcfg.SetDt2bck();
+    project_.Changed(ProjectChange::Written, ProjectPart::Config, differs);
+}
+
+void TForm1::FinishListWrite(const QList<int>& differing, bool verified) {
+    // A record read back otherwise stays edited, so the next write sends it again.
+    for (int i = 0; i < project_.PltList.size(); ++i)
+        if (!differing.contains(project_.PltList[i].idx()))
+            project_.PltList[i].CopyDt2bck();
+    if (differing.isEmpty())
+        RememberList(LinkRules::ListBits(project_.PltList.Items()), ListRecords());
+    else
+        held_.ForgetList(project_.ZvStatus);
+    project_.PltListSync = differing.isEmpty() && !configDiffers_;
+    project_.Changed(ProjectChange::Written, ProjectPart::List);
+    const int sent = int(WriteCheck::Sent(listWriteRequest_).records.size());
+    const QString list =
+        !differing.isEmpty()
+            ? Formatted(ListDiffersText, WriteCheck::PositionsText(differing)) + QLatin1Char(' ') +
+                  ResourceText(WrittenAgainText)
+            : CountText(verified ? ListVerifiedText : StatusText::RemotesWritten, sent);
+    Label_status->Say(configResult_ + QLatin1Char(' ') + list,
+                      project_.PltListSync ? StatusStrip::Tone::Done : StatusStrip::Tone::Failed);
 }
 
 void TForm1::TimerWRTimer() {
@@ -235,7 +303,7 @@ void TForm1::TimerWRTimer() {
         idleTicks_ = 0;
         if (Gauge1->value() < 0 || Gauge1->value() != worker->progresPos())
             ToggleActivityMark();
-        if (running == _m_pltRD || running == _m_PltWREx) {
+        if (running == _m_pltRD || running == _m_PltWREx || running == _m_pltChk) {
             Gauge1->setMaximum(int(worker->progresMX()));
             Gauge1->setValue(worker->progresPos());
             ShowProgress(true);
@@ -263,7 +331,7 @@ void TForm1::TimerWRTimer() {
         const TMode next = nextmodeList.takeFirst();
         if (next == _m_cfgWR) {
             if (GuardWrite()) {
-                PutCommand(QByteArray(1, Cmd::WriteConfig) + project_.ZVcfg.GetData().mid(1));
+                PutCommand(ConfigWriteRequest(project_.ZVcfg));
                 configWriteRunning_ = true;
                 Link->Worker()->SetMode(_m_cfgWR);
             }
@@ -328,6 +396,10 @@ void TForm1::HandleDone() {
         const QByteArray answer = ReadAnswer();
         if (!answer.isEmpty())
             DiagLog::Log(QStringLiteral("RX: ") + MaskedRecordHex(answer));
+        if (!configCheckRequest_.isEmpty()) {
+            FinishConfigWrite(WriteCheck::ConfigDifferences(configCheckRequest_, answer), true);
+            break;
+        }
         // The status asked right after the port opened.
         NoteStatusAnswer(answer.size() == TStatClass::RecordSize && answer[0] == Cmd::ReadStatus);
         break;
@@ -335,16 +407,18 @@ void TForm1::HandleDone() {
     case _m_stat:
         HandleStatusAnswer();
         return;
-    case _m_cfgWR: {
-        configWriteRunning_ = false;
-        Label_status->Say(ResourceText(StatusText::ConfigWritten), StatusStrip::Tone::Done);
-        held_.RememberConfig(project_.ZVcfg.GetData());
-        configPage->SetRawConfigWritten(project_.ZVcfg.GetData());
-        const bool differs = project_.ZVcfg.Changed();
-        project_.ZVcfg.SetDt2bck();
-        project_.Changed(ProjectChange::Written, ProjectPart::Config, differs);
+    case _m_cfgWR:
+        if (VerifyWritesOn()) {
+            // Read back as a plain request: the configuration read of the link would take
+            // the answer into the project. The write counts as running until it is compared.
+            configCheckRequest_ = ConfigWriteRequest(project_.ZVcfg);
+            worker->_done_ = _m_none;
+            PutCommand(QByteArray(1, Cmd::ReadConfig));
+            worker->SetMode(_m_send);
+            return;
+        }
+        FinishConfigWrite({}, false);
         break;
-    } break;
     case _m_pltRD:
         GetPltDt();
         if (backupRead_ != _m_none) {
@@ -364,17 +438,19 @@ void TForm1::HandleDone() {
         break;
     case _m_pltWR:
     case _m_PltWREx:
-        for (int i = 0; i < project_.PltList.size(); ++i)
-            project_.PltList[i].CopyDt2bck();
         listWriteRunning_ = false;
-        RememberList(LinkRules::ListBits(project_.PltList.Items()), ListRecords());
-        project_.PltListSync = true;
-        project_.Changed(ProjectChange::Written, ProjectPart::List);
-        // The list write is the second half of "Wyślij dane": only a written configuration
-        // lets the queue go on to it.
-        Label_status->Say(ResourceText(StatusText::ConfigWritten) + QLatin1Char(' ') +
-                              CountText(StatusText::RemotesWritten, listWriteCount_),
-                          StatusStrip::Tone::Done);
+        cutWrite_.reset();
+        if (VerifyWritesOn()) {
+            // The whole request is read back, a resumed write's first records too.
+            worker->_done_ = _m_none;
+            PutCommand(listWriteRequest_);
+            worker->SetMode(_m_pltChk);
+            return;
+        }
+        FinishListWrite({}, false);
+        break;
+    case _m_pltChk:
+        FinishListWrite(WriteCheck::CheckList(listWriteRequest_, ReadAnswer()).positions, true);
         break;
     case _m_RD_LV: {
         // Read every few polls; the grid is repainted only when the bits changed.
@@ -485,11 +561,19 @@ void TForm1::StartListWrite() {
         return;
     project_.PltList = PlannedList();
     project_.Changed(ProjectChange::Arranged, ProjectPart::List);
-    PutCommand(LinkRules::ComposeListWrite(project_.PltList.Items(), writeAllRemotes_));
-    const QList<TpilotClass>& planned = project_.PltList.Items();
-    listWriteCount_ = int(std::count_if(planned.cbegin(), planned.cend(), [this](const auto& r) {
-        return writeAllRemotes_ || r.Edited();
-    }));
+    listWriteRequest_ = LinkRules::ComposeListWrite(project_.PltList.Items(), writeAllRemotes_);
+    listWriteBase_ = 0;
+    // A write cut short goes on where the same controller acknowledged it, for the same list.
+    if (cutWrite_ && cutWrite_->typ == project_.ZvStatus.Typ() &&
+        cutWrite_->sn == project_.ZvStatus.ZVsn() && cutWrite_->planned == ListRecords()) {
+        listWriteRequest_ = cutWrite_->request;
+        listWriteBase_ = cutWrite_->acknowledged;
+        Label_status->Say(QString::asprintf(qUtf8Printable(ResourceText(ResumedText)),
+                                            listWriteBase_, listWriteBase_),
+                          StatusStrip::Tone::Waiting);
+    }
+    cutWrite_.reset();
+    PutCommand(WriteCheck::RestOfWrite(listWriteRequest_, listWriteBase_));
     listWriteRunning_ = true;
     Link->Worker()->SetMode(_m_PltWREx);
 }

@@ -76,10 +76,11 @@ void TForm1::SayQueuedUntilAnswer(int waitText) {
                       silent ? StatusStrip::Tone::Failed : StatusStrip::Tone::Waiting);
 }
 
-void TForm1::SayCut(int text, int button) {
-    Label_status->Say(
-        QString::asprintf(qUtf8Printable(ResourceText(text)), qUtf8Printable(ResourceText(button))),
-        StatusStrip::Tone::Failed);
+void TForm1::SayCut(int text, int button, const QString& more) {
+    const QString cut =
+        QString::asprintf(qUtf8Printable(ResourceText(text)), qUtf8Printable(ResourceText(button)));
+    Label_status->Say(more.isEmpty() ? cut : cut + QLatin1Char(' ') + more,
+                      StatusStrip::Tone::Failed);
 }
 
 void TForm1::SayFileResult(const QString& fileName, bool saved) {

@@ -21,6 +21,7 @@
 #include "status_texts.h"
 #include "text_table.h"
 #include "window_sim_rig.h"
+#include "write_check.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -69,6 +70,8 @@ protected:
         // The list read and the changes page before a write stay off where a test is about
         // the write itself; the tests of those two turn them on.
         SetWriteGuards(QStringLiteral("0"));
+        // Likewise the read-back after a write, which its own tests turn on.
+        RegWriteStr(InstallKey(), SettingsKeys::VerifyWrites, QStringLiteral("0"));
     }
     void SetWriteGuards(const QString& on) {
         RegWriteStr(InstallKey(), SettingsKeys::BackupListRead, on);
@@ -851,9 +854,11 @@ TEST_F(WindowLink, CutListWriteIsSaidAndTheNextBackupHoldsTheMix) {
     ASSERT_TRUE(WaitFor([&] { return Count(Cmd::WriteRemote) > 20; }, 60s));
     sim->SetMuted(true);
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 2; }, 30s));
-    EXPECT_EQ(answers.texts, QStringList{ResourceText(64930)});
-    EXPECT_EQ(Named<QLabel>(form, "Label_status")->text(),
-              WithArg(StatusText::WriteCut, ResourceText(64823)));
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts[0].startsWith(ResourceText(64930) + "\n"));
+    EXPECT_TRUE(Named<QLabel>(form, "Label_status")
+                    ->text()
+                    .startsWith(WithArg(StatusText::WriteCut, ResourceText(64823))));
     sim->SetMuted(false);
     ASSERT_TRUE(WaitFor([&] { return form->PasswordChecked(); }, 30s));
     const QMap<int, uint32_t> held = ControllerRemotes();
@@ -876,6 +881,166 @@ TEST_F(WindowLink, CutListWriteIsSaidAndTheNextBackupHoldsTheMix) {
     EXPECT_EQ(ControllerRemotes()[299], 600299u);
 }
 
+// Every record read back after a write that differs from what was sent is named, stays
+// edited and keeps the project unwritten; the next write with the fault gone mends it.
+TEST_F(WindowLink, WriteReadBackNamesTheRecordsStoredWronglyAndTheNextWriteMendsThem) {
+    SimState state;
+    state.AddRemotes(0, 10, 500000);
+    Start(std::move(state));
+    RegWriteStr(InstallKey(), SettingsKeys::VerifyWrites, QStringLiteral("1"));
+    Connect();
+    form->MBB_READClick();
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
+    Project& project = form->CurrentProject();
+    for (int i = 0; i < project.PltList.size(); ++i)
+        project.PltList[i].setSn(600000 + i);
+    // The configuration is the first record stored: the 3rd and 7th remotes go wrong.
+    sim->SetFault(QStringLiteral("corrupt-record"), 4);
+    form->MBB_WRITEClick();
+    WaitForQueueAndTwoPolls();
+    const QJsonArray stored = sim->Dump()["remotes"].toArray();
+    const QList<int> wrong{2, 6};
+    EXPECT_EQ(Named<QLabel>(form, "Label_status")->text(),
+              ResourceText(64970) + " " + WithArg(64971, WriteCheck::PositionsText(wrong)) + " " +
+                  ResourceText(65093));
+    for (int i = 0; i < project.PltList.size(); ++i)
+        EXPECT_EQ(project.PltList[i].Edited(), wrong.contains(i)) << i;
+    EXPECT_FALSE(project.PltListSync);
+
+    sim->SetFault(QStringLiteral("corrupt-record"), 0);
+    ModalAnswers answers{PressMessageButton(1)}; // not synced: everything is written
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return project.PltListSync; }, 30s));
+    EXPECT_EQ(answers.texts, QStringList{ResourceText(64812)});
+    EXPECT_EQ(Named<QLabel>(form, "Label_status")->text(),
+              ResourceText(64970) + " " + CountText(64969, 10));
+    const QJsonArray mended = sim->Dump()["remotes"].toArray();
+    ASSERT_EQ(mended.size(), 10);
+    for (int i = 0; i < mended.size(); ++i) {
+        EXPECT_EQ(mended[i].toObject()["serial"].toInt(), 600000 + i);
+        EXPECT_EQ(mended[i] != stored[i], wrong.contains(i)) << i;
+    }
+}
+
+// A configuration read back otherwise than it was written is said first in the strip, stays
+// changed and keeps the project unwritten, even when the list was stored as sent.
+TEST_F(WindowLink, ConfigurationReadBackOtherwiseStaysUnwritten) {
+    SimState state;
+    state.AddRemotes(0, 2, 500000);
+    Start(std::move(state));
+    RegWriteStr(InstallKey(), SettingsKeys::VerifyWrites, QStringLiteral("1"));
+    Connect();
+    form->MBB_READClick();
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
+    Project& project = form->CurrentProject();
+    project.ZVcfg.setNazwa(QStringLiteral("Brama"));
+    project.PltList[1].setSn(600001);
+    // Only the configuration, the first record stored, goes wrong.
+    sim->SetFault(QStringLiteral("corrupt-record"), 1);
+    const auto faultOff =
+        QObject::connect(Named<QTimer>(form, "TimerWR"), &QTimer::timeout, form, [&] {
+            if (Count(Cmd::WriteConfig) > 0)
+                sim->SetFault(QStringLiteral("corrupt-record"), 0);
+        });
+    form->MBB_WRITEClick();
+    const bool ended = WaitFor([&] { return !project.PltList.AnyEdited(); }, 30s);
+    QObject::disconnect(faultOff);
+    ASSERT_TRUE(ended);
+    const QString strip = Named<QLabel>(form, "Label_status")->text();
+    const QString differs = ResourceText(64972);
+    EXPECT_TRUE(strip.startsWith(differs.left(differs.indexOf("%s")))) << strip.toStdString();
+    EXPECT_TRUE(strip.endsWith(CountText(64969, 1))) << strip.toStdString();
+    EXPECT_TRUE(project.ZVcfg.Changed());
+    EXPECT_FALSE(project.PltListSync);
+}
+
+// A list write cut by the line going away says how far the controller acknowledged it; on
+// the line again, the next write sends only the rest and then reads the whole list back.
+TEST_F(WindowLink, CutListWriteGoesOnWhereTheControllerAcknowledgedIt) {
+    constexpr int Remotes = 300;
+    SimState state;
+    state.AddRemotes(0, Remotes, 500000);
+    Start(std::move(state));
+    RegWriteStr(InstallKey(), SettingsKeys::VerifyWrites, QStringLiteral("1"));
+    Connect();
+    form->MBB_READClick();
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 60s));
+    Project& project = form->CurrentProject();
+    for (int i = 0; i < project.PltList.size(); ++i)
+        project.PltList[i].setSn(600000 + i);
+    ModalAnswers answers{PressMessageButton(2)};
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return Count(Cmd::WriteRemote) > 20; }, 60s));
+    sim->Unplug();
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 30s));
+    const int acknowledged = form->Session()->RecordsWritten();
+    ASSERT_GE(acknowledged, 20);
+    ASSERT_LT(acknowledged, Remotes);
+    const QString count =
+        QString::asprintf(qUtf8Printable(ResourceText(65092)), acknowledged, Remotes);
+    EXPECT_EQ(answers.texts, QStringList{ResourceText(64930) + "\n" + count});
+    EXPECT_EQ(Named<QLabel>(form, "Label_status")->text(),
+              WithArg(StatusText::WriteCut, ResourceText(64823)) + " " + count);
+    EXPECT_FALSE(project.PltListSync);
+
+    // The same controller on the line again.
+    SimState held;
+    QString error;
+    ASSERT_TRUE(held.FromJson(sim->Dump(), &error)) << error.toStdString();
+    sim->Stop();
+    sim = std::make_unique<SimServer>(SimController(std::move(held)), SimOptions{});
+    ASSERT_TRUE(sim->Start(&error)) << error.toStdString();
+    form->Port()->setDeviceName(sim->DevicePath());
+    Connect();
+    answers.Add(PressMessageButton(1)); // not synced: everything is written
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return project.PltListSync; }, 60s));
+    QList<int> written;
+    for (const QByteArray& request : sim->Requests())
+        if (request[0] == Cmd::WriteRemote)
+            written.append(uint8_t(request[1]) << 8 | uint8_t(request[2]));
+    ASSERT_EQ(written.size(), Remotes - acknowledged);
+    EXPECT_EQ(written.first(), acknowledged);
+    EXPECT_EQ(written.last(), Remotes - 1);
+    EXPECT_EQ(Count(Cmd::ReadRemote), Remotes) << "the whole list read back";
+    EXPECT_EQ(Named<QLabel>(form, "Label_status")->text(),
+              ResourceText(64970) + " " + CountText(64969, Remotes));
+    for (const QJsonValue& v : sim->Dump()["remotes"].toArray())
+        EXPECT_EQ(v.toObject()["serial"].toInt(), 600000 + v.toObject()["index"].toInt());
+}
+
+// The setting decides whether a write is read back: the configuration right after it is
+// written, then every record written.
+class WindowVerifySetting : public WindowLink, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WindowVerifySetting, DecidesTheReadBack) {
+    const bool on = GetParam();
+    SimState state;
+    state.AddRemotes(0, 5, 500000);
+    Start(std::move(state));
+    RegWriteStr(InstallKey(), SettingsKeys::VerifyWrites, on ? "1" : "0");
+    Connect();
+    form->MBB_READClick();
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
+    form->CurrentProject().PltList[3].setNazwa(QStringLiteral("Brama"));
+    const int readsBefore = Count(Cmd::ReadRemote);
+    form->MBB_WRITEClick();
+    WaitForQueueAndTwoPolls();
+    const QByteArray codes = Codes();
+    const int configWrite = codes.indexOf(Cmd::WriteConfig);
+    ASSERT_GE(configWrite, 0);
+    EXPECT_EQ(codes[configWrite + 1] == Cmd::ReadConfig, on);
+    EXPECT_EQ(Count(Cmd::ReadRemote) - readsBefore, on ? 1 : 0);
+    EXPECT_EQ(Named<QLabel>(form, "Label_status")->text(),
+              on ? ResourceText(64970) + " " + CountText(64969, 1)
+                 : ResourceText(StatusText::ConfigWritten) + " " +
+                       CountText(StatusText::RemotesWritten, 1));
+    EXPECT_TRUE(form->CurrentProject().PltListSync);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAndOff, WindowVerifySetting, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
+
 // The two check boxes of the settings page are what the write reads.
 TEST_F(WindowLink, SettingsPageStoresTheWriteGuards) {
     Start(SimState{});
@@ -884,6 +1049,7 @@ TEST_F(WindowLink, SettingsPageStoresTheWriteGuards) {
         ModalAnswers page{[konf, on](QWidget*) {
             konf->CB_backupRead->setChecked(on);
             konf->CB_showChanges->setChecked(!on);
+            konf->CB_verifyWrites->setChecked(on);
             konf->MyBitBtn2->click();
         }};
         form->MBB_menuClick();
@@ -891,6 +1057,7 @@ TEST_F(WindowLink, SettingsPageStoresTheWriteGuards) {
         ASSERT_EQ(page.Given(), 1);
         EXPECT_EQ(RegReadStr(InstallKey(), SettingsKeys::BackupListRead), on ? "1" : "0");
         EXPECT_EQ(RegReadStr(InstallKey(), SettingsKeys::ShowChanges), on ? "0" : "1");
+        EXPECT_EQ(RegReadStr(InstallKey(), SettingsKeys::VerifyWrites), on ? "1" : "0");
     }
 }
 
