@@ -21,6 +21,8 @@ constexpr const char* DefaultUpss = "DefaultUpss";
 constexpr const char* BackupListRead = "BackupListRead";
 // "0" turns off the page that shows the changes before a write.
 constexpr const char* ShowChanges = "ShowChanges";
+// The folders the search for a remote reads besides the data folder: a list of full paths.
+constexpr const char* SearchFolders = "SearchFolders";
 
 // Key under the installation key: where each kind of file dialog starts (the folder of the
 // file last chosen in it) and the projects opened or saved last.

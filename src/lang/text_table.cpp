@@ -262,6 +262,26 @@ const Entry entries[] = {
     {65032, QT_TRANSLATE_NOOP3("Teksty", "Dziennik pomocniczy", "65032")},
     {65033, QT_TRANSLATE_NOOP3("Teksty", "Zapisz do pliku", "65033")},
     {65034, QT_TRANSLATE_NOOP3("Teksty", "Pliki tekstowe", "65034")},
+    {65076, QT_TRANSLATE_NOOP3("Teksty", "Szukaj we wszystkich projektach", "65076")},
+    {65077, QT_TRANSLATE_NOOP3("Teksty", "Szukaj pilota", "65077")},
+    {65078, QT_TRANSLATE_NOOP3("Teksty", "Szukaj", "65078")},
+    {65079, QT_TRANSLATE_NOOP3("Teksty", "Przerwij", "65079")},
+    {65080, QT_TRANSLATE_NOOP3(
+                "Teksty", "Numer seryjny pilota (same cyfry) albo fragment jego nazwy", "65080")},
+    {65081, QT_TRANSLATE_NOOP3("Teksty", "Przeszukano plików: %d z %d", "65081")},
+    {65082, QT_TRANSLATE_N_NOOP3("Teksty", "Znaleziono %n pilotów.", "65082"),
+     "Znaleziono %n pilota.", "Znaleziono %n piloty."},
+    {65083, QT_TRANSLATE_N_NOOP3("Teksty", "Nie otwarto %n plików.", "65083"),
+     "Nie otwarto %n pliku.", "Nie otwarto %n plików."},
+    {65084, QT_TRANSLATE_NOOP3(
+                "Teksty", "Nie znaleziono takiego pilota w żadnym projekcie ani kopii zapasowej.",
+                "65084")},
+    {65085, QT_TRANSLATE_NOOP3("Teksty", "Wyszukiwanie przerwane.", "65085")},
+    {65086, QT_TRANSLATE_NOOP3("Teksty", "kopia zapasowa z %s", "65086")},
+    {65087, QT_TRANSLATE_NOOP3("Teksty", "Dodaj folder", "65087")},
+    {65088, QT_TRANSLATE_NOOP3("Teksty", "Usuń folder", "65088")},
+    {65089, QT_TRANSLATE_NOOP3("Teksty", "Moduł", "65089")},
+    {65090, QT_TRANSLATE_NOOP3("Teksty", "Przyciski", "65090")},
 };
 
 const Entry* Find(int number) {
