@@ -22,7 +22,7 @@ constexpr int Keys = 65090;
 } // namespace Text
 
 QString TimeText(const QDateTime& time) {
-    return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return time.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
 // "name (ZV-2, identification)", the name left out when the controller has none.

@@ -23,7 +23,7 @@ using namespace DialogParts;
 
 namespace {
 
-constexpr int PageWidth = 900;
+constexpr int PageWidth = 1000;
 constexpr int PageHeight = 580;
 constexpr int Margin = 20;
 constexpr int SideButtonX = PageWidth - Margin - 140;
@@ -118,7 +118,7 @@ TFormSearch::TFormSearch(QWidget* parent)
 
     TV_hits = ListView(Panel_Search, "TV_hits", QRect(Margin, 128, PageWidth - 2 * Margin, 282),
                        FoundRemoteRow::Headers());
-    const int widths[] = {175, 215, 45, 95, 140, 85};
+    const int widths[] = {245, 260, 40, 85, 130, 75};
     for (int column = 0; column < int(std::size(widths)); ++column)
         TV_hits->setColumnWidth(column, widths[column]);
     TV_hits->setAllColumnsShowFocus(true);

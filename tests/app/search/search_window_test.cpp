@@ -66,10 +66,10 @@ TEST_F(SearchWindow, SerialSearchListsProjectsAndBackupsAndSaysWhatDidNotOpen) {
     // Path order: the backups folder comes before the projects beside it.
     EXPECT_EQ(
         Rows().join('\n').toStdString(),
-        QString::fromUtf8("kopia zapasowa z 2026-03-04 05:06:07|Brama wjazdowa (ZV-4, "
-                          "0.0.0.BRA0004)|0|1001|ŁUKASZ kopia|1 · 2 · 3 · 4|2026-01-02 10:20:00\n"
+        QString::fromUtf8("kopia zapasowa z 2026-03-04 05:06|Brama wjazdowa (ZV-4, "
+                          "0.0.0.BRA0004)|0|1001|ŁUKASZ kopia|1 · 2 · 3 · 4|2026-01-02 10:20\n"
                           "garaz.zv|Garaż (ZV-2, 0.0.0.GAR1234)|0|1001|Łukasz Żółć|1 · 2|"
-                          "2026-01-02 10:20:00")
+                          "2026-01-02 10:20")
             .toStdString());
     const QTreeWidgetItem* project = page.TV_hits->topLevelItem(1);
     EXPECT_EQ(Shown(project->toolTip(0)), QDir::toNativeSeparators(sites.garage));
