@@ -8,7 +8,6 @@
 #include "search_entry.h"
 #include "search_sites.h"
 #include "search_window.h"
-#include "test_files.h"
 #include "text_table.h"
 
 #include <QLabel>
@@ -244,11 +243,17 @@ TEST(SearchFromMainWindow, OpensTheProjectOrBackupFoundOnTheRemotesRow) {
                 page->MBB_find->click();
                 ASSERT_TRUE(WaitFor([page] { return !page->Running(); }));
             }
-            page->TV_hits->setCurrentItem(page->TV_hits->topLevelItem(row));
+            QTreeWidgetItem* found = page->TV_hits->topLevelItem(row);
+            EXPECT_NE(found, nullptr) << typed.toStdString();
+            if (!found)
+                return page->reject();
+            page->TV_hits->setCurrentItem(found);
             page->MBB_open->click();
         };
     };
 
+    QSettings stored("Voren", "DEzoziTest");
+    const QStringList keysBefore = stored.allKeys();
     EXPECT_FALSE(AppIcon("find").isNull()) << "the menu entry's picture";
     // Kept unsaved work stays.
     ModalAnswers kept{search("Anna", 0), PressMessageButton(2)};
@@ -259,13 +264,14 @@ TEST(SearchFromMainWindow, OpensTheProjectOrBackupFoundOnTheRemotesRow) {
     EXPECT_TRUE(form->CurrentProject().needsave());
 
     // The window keeps what it found: the same row opens, the remote's row current.
+    auto* pages = Named<QStackedWidget>(form, "PageControl1");
+    pages->setCurrentWidget(Named<QWidget>(form, "TS_cfg"));
     ModalAnswers opened{search(QString(), 0), PressMessageButton(1)};
     form->MP_FindClick();
     EXPECT_EQ(opened.Given(), 2);
     EXPECT_EQ(form->CurrentProject().ZVfilename, sites.garage);
     EXPECT_FALSE(form->CurrentProject().needsave());
-    EXPECT_EQ(Named<QStackedWidget>(form, "PageControl1")->currentWidget(),
-              Named<QWidget>(form, "TS_PLT"));
+    EXPECT_EQ(pages->currentWidget(), Named<QWidget>(form, "TS_PLT"));
     EXPECT_EQ(form->RemotePage()->SelectedRow(), 1);
     EXPECT_EQ(form->CurrentProject().PltList[1].sn(), 1002u);
     EXPECT_EQ(RecentProjects(), QStringList{sites.garage});
@@ -279,7 +285,7 @@ TEST(SearchFromMainWindow, OpensTheProjectOrBackupFoundOnTheRemotesRow) {
     EXPECT_EQ(backup.Given(), 1);
     EXPECT_EQ(form->CurrentProject().ZVfilename, sites.garage);
     EXPECT_EQ(form->RemotePage()->SelectedRow(), 2);
-    ModalAnswers fromBackup{search("1001", 0)};
+    ModalAnswers fromBackup{search("kopia", 0)};
     form->MP_FindClick();
     EXPECT_EQ(form->CurrentProject().ZVfilename, sites.backup);
     EXPECT_EQ(form->CurrentProject().ZVcfg.nazwa().trimmed(), "Brama wjazdowa");
@@ -289,10 +295,20 @@ TEST(SearchFromMainWindow, OpensTheProjectOrBackupFoundOnTheRemotesRow) {
     const QStringList logged = DiagLog::Main().Take() + DiagLog::Second().Take();
     DiagLog::Main().SetEnabled(false);
     DiagLog::Second().SetEnabled(false);
-    const QByteArray settings = ReadFile(QSettings("Voren", "DEzoziTest").fileName());
-    ASSERT_FALSE(settings.isEmpty());
-    for (const char* found : {"Anna", "Nowak", "Furtka", "furtka"}) {
-        EXPECT_FALSE(settings.contains(found)) << found;
+    // Only the recent projects change, as with any project opened.
+    stored.sync();
+    QStringList keysAdded = stored.allKeys();
+    for (const QString& key : keysBefore)
+        keysAdded.removeAll(key);
+    keysAdded.removeIf(
+        [](const QString& key) { return key.startsWith(InstallHash() + "/FilePlaces/Recent"); });
+    EXPECT_EQ(keysAdded.join(' ').toStdString(), "");
+    QString values;
+    stored.beginGroup(InstallHash());
+    for (const QString& key : stored.allKeys())
+        values += stored.value(key).toString() + '\n';
+    for (const char* found : {"Anna", "Nowak", "Furtka", "furtka", "kopia"}) {
+        EXPECT_FALSE(values.contains(QString::fromUtf8(found), Qt::CaseInsensitive)) << found;
         EXPECT_FALSE(logged.join('\n').contains(QString::fromUtf8(found))) << found;
     }
 }
