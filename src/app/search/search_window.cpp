@@ -197,7 +197,8 @@ void TFormSearch::MBB_findClick() {
     worker_->setObjectName(QStringLiteral("SearchWorker"));
     worker_->setParent(this);
     SetRunning(true);
-    ShowProgress(run, 0, 0);
+    Label_state->clear();
+    Label_state->setToolTip(QString());
     worker_->start();
 }
 

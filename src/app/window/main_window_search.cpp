@@ -35,7 +35,8 @@ void TForm1::MP_FindClick() {
     FormSearch->Prepare(GetDataFilePath(), windows_->keys.Fpss);
     if (ShowPanelDialog(FormSearch->Panel_Search) != 1 || !FormSearch->SelectedHit())
         return;
-    OpenFoundRemote(*FormSearch->SelectedHit());
+    const RemoteHit chosen = *FormSearch->SelectedHit();
+    OpenFoundRemote(chosen);
 }
 
 void TForm1::OpenFoundRemote(const RemoteHit& hit) {

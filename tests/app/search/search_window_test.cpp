@@ -4,6 +4,7 @@
 #include "diagnostic_log.h"
 #include "gui_test_support.h"
 #include "my_panel.h"
+#include "panel_dialog.h"
 #include "remote_list_page.h"
 #include "search_entry.h"
 #include "search_sites.h"
@@ -61,7 +62,11 @@ protected:
 };
 
 TEST_F(SearchWindow, SerialSearchListsProjectsAndBackupsAndSaysWhatDidNotOpen) {
-    Search("1001");
+    // Enter in the entry field searches.
+    PreparePanelDialog(page.Panel_Search)->show();
+    QTest::keyClicks(page.Edit_find, "1001");
+    QTest::keyClick(page.Edit_find, Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([this] { return !page.Running() && !Rows().isEmpty(); }));
     // Path order: the backups folder comes before the projects beside it.
     EXPECT_EQ(
         Rows().join('\n').toStdString(),
