@@ -99,7 +99,7 @@ TFormSearch::TFormSearch(QWidget* parent)
     title->setGeometry(Margin, 16, PageWidth - 2 * Margin, 32);
 
     Edit_find = Entry(Panel_Search, "Edit_find", EntryLength);
-    Edit_find->setGeometry(Margin, 64, FieldWidth + Margin, 30);
+    Edit_find->setGeometry(Margin, 64, FieldWidth, 30);
     Edit_find->setPlaceholderText(ResourceText(Text::Hint));
     Edit_find->setToolTip(ResourceText(Text::Hint));
     MBB_find = TextButton(Panel_Search, "MBB_find", ResourceText(Text::Find), 0);
@@ -125,8 +125,8 @@ TFormSearch::TFormSearch(QWidget* parent)
     connect(TV_hits, &QTreeWidget::itemDoubleClicked, this, [this] { MBB_open->click(); });
     connect(TV_hits, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
 
-    TV_folders = ListView(Panel_Search, "TV_folders", QRect(Margin, 424, FieldWidth + Margin, 84),
-                          {QString()});
+    TV_folders =
+        ListView(Panel_Search, "TV_folders", QRect(Margin, 424, FieldWidth, 84), {QString()});
     TV_folders->setHeaderHidden(true);
     connect(TV_folders, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
     MBB_addFolder = TextButton(Panel_Search, "MBB_addFolder", ResourceText(Text::AddFolder), 0);
