@@ -14,8 +14,9 @@
 
 // The sites of an installer, saved with the program's own project functions: in the data
 // folder two projects and a backup under the file key and one under another key, and a
-// project in a folder of the installer's own. The data folder is stored in the settings, so
-// the settings store must be a test's own (TestStore) before this is made.
+// project in a folder of the installer's own, whose name looks like markup. The data folder is
+// stored in the settings, so the settings store must be a test's own (TestStore) before this is
+// made.
 struct SearchSites {
     static inline const QString Key = QStringLiteral("klucz");
     // The time every file carries, so rows read the same on every run.
@@ -36,7 +37,8 @@ struct SearchSites {
              {{1001, QString::fromUtf8("Łukasz Żółć")}, {1002, "Anna Nowak"}, {1003, "Furtka"}});
         Save(office, "Biuro", 2, "BIU0001", {{2001, "Zenon Biurowy"}});
         Save(foreign, "Obcy", 2, "OBC0001", {{1001, "Obcy Łukasz"}}, QStringLiteral("inny"));
-        Save(house, "Dom", 1, "DOM0077", {{555, "Brama"}, {1001, QString::fromUtf8("Łukasz dom")}});
+        Save(house, "<i>Dom</i>", 1, "DOM0077",
+             {{555, "Brama"}, {1001, QString::fromUtf8("Łukasz dom")}});
         TCfgClass cfg;
         cfg.setNazwa("Brama wjazdowa");
         PltList remotes = List(4, {{1001, QString::fromUtf8("ŁUKASZ kopia")}});

@@ -35,21 +35,21 @@ protected:
         ASSERT_TRUE(WaitFor([this] { return !page.Running(); }));
     }
 
-    QStringList Rows() const { return RowsOf(page.TV_hits); }
-
-    static QStringList RowsOf(const QTreeWidget* list) {
+    QStringList Rows() const {
         QStringList rows;
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        for (int i = 0; i < page.TV_hits->topLevelItemCount(); ++i) {
             QStringList cells;
-            for (int column = 0; column < list->columnCount(); ++column)
-                cells.append(list->topLevelItem(i)->text(column));
+            for (int column = 0; column < page.TV_hits->columnCount(); ++column)
+                cells.append(page.TV_hits->topLevelItem(i)->text(column));
             rows.append(cells.join(QLatin1Char('|')));
         }
         return rows;
     }
 
-    // The text a tool tip shows.
+    // The text a tool tip shows: markup, when Qt takes it for that, drawn.
     static QString Shown(const QString& tip) {
+        if (!Qt::mightBeRichText(tip))
+            return tip;
         QTextDocument document;
         document.setHtml(tip);
         return document.toPlainText();
@@ -142,6 +142,8 @@ TEST_F(SearchWindow, SearchesTheFoldersKeptInTheSettings) {
     Search("1001");
     ASSERT_EQ(Rows().size(), 3);
     EXPECT_EQ(page.TV_hits->topLevelItem(2)->text(0), "dom.zv");
+    EXPECT_EQ(Shown(page.TV_hits->topLevelItem(2)->toolTip(1)), "<i>Dom</i> (ZV-1, 0.0.0.DOM0077)")
+        << "a name shows as written";
     EXPECT_EQ(page.TV_hits->topLevelItem(2)->text(2), "1");
     EXPECT_EQ(page.TV_folders->topLevelItem(2)->text(0), missing + " (nie można odczytać)");
 
