@@ -23,6 +23,8 @@ constexpr const char* BackupListRead = "BackupListRead";
 constexpr const char* ShowChanges = "ShowChanges";
 // "0" turns off reading a write back and comparing it.
 constexpr const char* VerifyWrites = "VerifyWrites";
+// The folders the search for a remote reads besides the data folder: a list of full paths.
+constexpr const char* SearchFolders = "SearchFolders";
 
 // Key under the installation key: where each kind of file dialog starts (the folder of the
 // file last chosen in it) and the projects opened or saved last.

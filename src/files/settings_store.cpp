@@ -128,6 +128,21 @@ void RegWriteUtf16(const QString& key, const QString& name, const QString& text)
 #endif
 }
 
+QStringList RegReadList(const QString& key, const QString& name) {
+    auto settings = OpenKey(key);
+    return settings ? settings->value(name).toStringList() : QStringList();
+}
+
+void RegWriteList(const QString& key, const QString& name, const QStringList& texts) {
+    auto settings = OpenKey(key);
+    if (!settings)
+        return;
+    if (texts.isEmpty())
+        settings->remove(name);
+    else
+        settings->setValue(name, texts);
+}
+
 QString DefaultDataFilePath() {
     return WithTrailingSeparator(WithTrailingSeparator(DefaultDataRoot()) +
                                  QLatin1String(SettingsKeys::DataFolderName) + QDir::separator() +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Which store and installation the settings belong to. The defaults come from the running
 // program; tests and tools may name another program or folder.
@@ -30,6 +31,9 @@ void RegWriteStr(const QString& key, const QString& name, const QString& text);
 // outside Windows the value is stored as the text's UTF-16LE bytes.
 QString RegReadUtf16(const QString& key, const QString& name);
 void RegWriteUtf16(const QString& key, const QString& name, const QString& text);
+// A list of texts in one value (a multi-string value on Windows); an empty list removes it.
+QStringList RegReadList(const QString& key, const QString& name);
+void RegWriteList(const QString& key, const QString& name, const QStringList& texts);
 
 // The stored data folder or the default one, created when missing, with a trailing
 // separator in native form.

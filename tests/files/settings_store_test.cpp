@@ -49,6 +49,20 @@ TEST(SettingsStore, PlainReadsStopAtNulWhileUtf16ValuesKeepEveryCodeUnit) {
     EXPECT_EQ(RegReadStr(InstallKey(), "raw"), "ab");
 }
 
+// Folder names may hold commas, quotes and spaces; a list of one stays a list.
+TEST(SettingsStore, ListsKeepEveryTextWhole) {
+    TempSettings temp;
+    const QStringList cases[] = {{"/srv/klienci, stare/\"A\"", "C:\\Dane;x", " spacja "},
+                                 {"/jeden"}};
+    for (const QStringList& texts : cases) {
+        RegWriteList(InstallKey(), "list", texts);
+        EXPECT_EQ(RegReadList(InstallKey(), "list"), texts);
+    }
+    RegWriteList(InstallKey(), "list", {});
+    EXPECT_FALSE(QSettings(QStringLiteral("Voren"), QStringLiteral("DEzoziTest"))
+                     .contains(InstallHash() + "/list"));
+}
+
 TEST(SettingsStore, DataFolderIsStoredOrDefaultAndCreated) {
     TempSettings temp;
     const QString first = GetDataFilePath();

@@ -72,6 +72,13 @@ const std::map<QString, Drawing>& Drawings() {
              p.drawLine(QPointF(16, 13), QPointF(16, 9.5));
              p.drawLine(QPointF(16, 13), QPointF(18.5, 14.5));
          }},
+        {QStringLiteral("find"),
+         [](QPainter& p) {
+             // A lens over a keyfob: the remote looked for in every project.
+             p.drawEllipse(QPointF(10, 10), 7, 7);
+             p.drawRoundedRect(QRectF(8.2, 6, 3.6, 8), 1.6, 1.6);
+             p.drawLine(QPointF(15, 15), QPointF(21, 21));
+         }},
         {QStringLiteral("toolbar_save"),
          [](QPainter& p) {
              p.drawRoundedRect(QRectF(4, 4, 16, 16), 2, 2);

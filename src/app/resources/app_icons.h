@@ -5,8 +5,8 @@
 #include <QString>
 
 // The program's pictures, drawn by the program itself as simple line icons so that they
-// stay crisp at any scale: "ic_conf", "ic_keyfob", "toolbar_open", "recent", "toolbar_save",
-// "polaczenia1", "kon_16a", "toolbar_config", "oprog", "disconn", "conn", "conn1",
+// stay crisp at any scale: "ic_conf", "ic_keyfob", "toolbar_open", "recent", "find",
+// "toolbar_save", "polaczenia1", "kon_16a", "toolbar_config", "oprog", "disconn", "conn", "conn1",
 // "read", "write", "menu", "eye". An unknown name gives an empty picture. Sizes are in
 // logical pixels; the picture is drawn for the device pixel ratio given (0: the highest
 // ratio of the screens) and carries it.

@@ -313,6 +313,7 @@ void TForm1::SetTexts() {
         QCoreApplication::translate("TFORM1", "Testy", "MyPanel_testy.Caption"));
     MP_Load->SetCaption(UpperCase(ResourceText(64877)));
     MP_Recent->SetCaption(UpperCase(ResourceText(65026)));
+    MP_Find->SetCaption(UpperCase(ResourceText(65077)));
     MP_Save->SetCaption(UpperCase(ResourceText(64878)));
     MP_conn->SetCaption(UpperCase(ResourceText(64837)));
     MP_konf->SetCaption(UpperCase(ResourceText(64879)));

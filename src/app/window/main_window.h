@@ -32,9 +32,11 @@ class LinkSession;
 class QLineEdit;
 class QPlainTextEdit;
 class TComm64;
+class TFormSearch;
 class TMyBitBtn;
 class TMyPanel;
 struct AppWindows;
+struct RemoteHit;
 
 // The main window: dark top bar with the connection controls, the navigation column, the
 // page area (settings, remote list, tests) and the slide-out menu. It owns the project the
@@ -79,6 +81,9 @@ public:
     void MP_BackupsClick();
     void MP_CsvOutClick();
     void MP_CsvInClick();
+    // The search for a remote in every project and backup (main_window_search.cpp), also
+    // Ctrl+Shift+F.
+    void MP_FindClick();
     void Timer1Timer();
     void TimerIdleTimer();
     // The link (connection, queue, write timer).
@@ -234,6 +239,9 @@ private:
     // Replaces the project by the file's only when it opens, saying why when it does not and
     // what was read when its remotes are damaged; true when it opened.
     bool OpenProjectFile(const QString& fileName);
+    // A remote the search found: its project or backup opens after the unsaved-work
+    // question, on the remote list with the remote's row selected.
+    void OpenFoundRemote(const RemoteHit& hit);
     // A recent project: a file gone is said and dropped from the list, otherwise it opens
     // after the unsaved-work question.
     void OpenRecentProject(const QString& fileName);
@@ -287,6 +295,9 @@ private:
     TMyPanel* MP_Backups = nullptr;
     TMyPanel* MP_CsvOut = nullptr;
     TMyPanel* MP_CsvIn = nullptr;
+    TMyPanel* MP_Find = nullptr;
+    // Made when first asked for and kept, with what its finder has read, to the end.
+    TFormSearch* FormSearch = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* TimerWR = nullptr;
     QTimer* TimerNewPlt = nullptr;

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -36,6 +37,7 @@ void TForm1::BuildRightMenu() {
 
     MP_Load = AddMenuEntry(QStringLiteral("MP_Load"), QStringLiteral("toolbar_open"));
     MP_Recent = AddMenuEntry(QStringLiteral("MP_Recent"), QStringLiteral("recent"));
+    MP_Find = AddMenuEntry(QStringLiteral("MP_Find"), QStringLiteral("find"));
     MP_Save = AddMenuEntry(QStringLiteral("MP_Save"), QStringLiteral("toolbar_save"));
     MP_conn = AddMenuEntry(QStringLiteral("MP_conn"), QStringLiteral("polaczenia1"));
     MP_konf = AddMenuEntry(QStringLiteral("MP_konf"), QStringLiteral("kon_16a"));
@@ -50,6 +52,10 @@ void TForm1::BuildRightMenu() {
     connect(MP_Print, &TMyPanel::clicked, this, &TForm1::MP_PrintClick);
     connect(MP_Pdf, &TMyPanel::clicked, this, &TForm1::MP_PdfClick);
     connect(MP_Backups, &TMyPanel::clicked, this, &TForm1::MP_BackupsClick);
+    connect(MP_Find, &TMyPanel::clicked, this, &TForm1::MP_FindClick);
+    auto* findKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), this);
+    findKey->setObjectName(QStringLiteral("SC_find"));
+    connect(findKey, &QShortcut::activated, this, &TForm1::MP_FindClick);
     connect(MP_CsvOut, &TMyPanel::clicked, this, &TForm1::MP_CsvOutClick);
     connect(MP_CsvIn, &TMyPanel::clicked, this, &TForm1::MP_CsvInClick);
     connect(MP_Load, &TMyPanel::clicked, this, &TForm1::MP_LoadClick);

@@ -257,6 +257,8 @@ TEST_F(MainWindowTest, MenuFoldsBeforeAnyWindowOpensOverIt) {
 TEST_F(MainWindowTest, MenuStaysOpenOverItsEmptyPartAndFoldsOutside) {
     auto windows = Create();
     TForm1* form = windows->Form1;
+    // The entries fill the designed height: a taller window leaves the menu an empty part.
+    form->resize(form->width(), form->height() + 100);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     form->MBB_menuClick();

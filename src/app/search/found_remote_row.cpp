@@ -1,0 +1,95 @@
+#include "found_remote_row.h"
+
+#include "dialog_parts.h"
+#include "list_texts.h"
+#include "text_table.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace FoundRemoteRow {
+
+namespace {
+
+constexpr int KeyCount = 8;
+
+namespace Text {
+constexpr int File = 64892;
+constexpr int Date = 64891;
+constexpr int Backup = 65086;
+constexpr int Controller = 65089;
+constexpr int Keys = 65090;
+} // namespace Text
+
+QString TimeText(const QDateTime& time) {
+    return time.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+// "name (ZV-2, identification)", the name left out when the controller has none.
+QString ControllerText(const RemoteHit& hit) {
+    const QString device = hit.status.Typstr() + QStringLiteral(", ") + hit.status.ShownZVsn();
+    return hit.controllerName.isEmpty()
+               ? device
+               : hit.controllerName + QStringLiteral(" (") + device + QLatin1Char(')');
+}
+
+// The outputs of each key up to the last key that has any, "–" for a key with none.
+QString KeysText(const TpilotClass& remote) {
+    QStringList keys;
+    for (int k = 0; k < KeyCount; ++k) {
+        const QString outputs = remote.GetKeyStr(k);
+        keys.append(outputs.isEmpty() ? QStringLiteral("\u2013") : outputs);
+    }
+    while (!keys.isEmpty() && keys.last() == QStringLiteral("\u2013"))
+        keys.removeLast();
+    return keys.join(QStringLiteral(" \u00B7 "));
+}
+
+QString KeysTip(const TpilotClass& remote) {
+    QStringList lines;
+    for (int k = 0; k < KeyCount; ++k)
+        if (!remote.GetKeyStr(k).isEmpty())
+            lines.append(ListTexts::KeyTitle(k + 1) + QStringLiteral(": ") + remote.GetKeyStr(k));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QStringList Headers() {
+    using DialogParts::FirstLetterUp;
+    return {ResourceText(Text::File),
+            ResourceText(Text::Controller),
+            FirstLetterUp(ResourceText(ListTexts::Position)),
+            FirstLetterUp(ResourceText(ListTexts::Serial)),
+            ResourceText(ListTexts::Name),
+            ResourceText(Text::Keys),
+            ResourceText(Text::Date)};
+}
+
+QStringList Cells(const RemoteHit& hit) {
+    const QString file = hit.backup ? QString::asprintf(qUtf8Printable(ResourceText(Text::Backup)),
+                                                        qUtf8Printable(TimeText(hit.backupTime)))
+                                    : QFileInfo(hit.fileName).fileName();
+    return {file,
+            ControllerText(hit),
+            QString::number(hit.remote.idx()),
+            QString::number(hit.remote.sn()),
+            hit.remote.nazwa().trimmed(),
+            KeysText(hit.remote),
+            TimeText(hit.fileModified)};
+}
+
+QString Tip(const RemoteHit& hit, int column) {
+    switch (column) {
+    case FileColumn:
+        return QDir::toNativeSeparators(hit.fileName);
+    case ControllerColumn:
+        return ControllerText(hit);
+    case KeysColumn:
+        return KeysTip(hit.remote);
+    default:
+        return QString();
+    }
+}
+
+} // namespace FoundRemoteRow

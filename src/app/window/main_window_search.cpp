@@ -1,0 +1,54 @@
+// The search for a remote in every project and backup, and opening what it found.
+#include "app_windows.h"
+#include "file_places.h"
+#include "main_window.h"
+#include "my_panel.h"
+#include "panel_dialog.h"
+#include "plt_grid_rules.h"
+#include "remote_list_page.h"
+#include "search_window.h"
+#include "settings_store.h"
+
+namespace {
+
+// The row of the remote found: the same record, else (the file changed since the search)
+// the same serial number; -1 when the list holds neither.
+int FoundRow(const PltList& list, const TpilotClass& remote) {
+    for (int row = 0; row < list.size(); ++row)
+        if (list[row].GetData().left(TpilotClass::RecordSize) == remote.GetData())
+            return row;
+    for (int row = 0; row < list.size(); ++row)
+        if (remote.sn() != 0 && list[row].sn() == remote.sn())
+            return row;
+    return -1;
+}
+
+} // namespace
+
+void TForm1::MP_FindClick() {
+    if (MenuOpen()) {
+        SetMenuOpen(false);
+        MP_Find->SetSelected(false);
+    }
+    if (!FormSearch)
+        FormSearch = new TFormSearch(this);
+    FormSearch->Prepare(GetDataFilePath(), windows_->keys.Fpss);
+    if (ShowPanelDialog(FormSearch->Panel_Search) != 1 || !FormSearch->SelectedHit())
+        return;
+    const RemoteHit chosen = *FormSearch->SelectedHit();
+    OpenFoundRemote(chosen);
+}
+
+void TForm1::OpenFoundRemote(const RemoteHit& hit) {
+    // A backup opens as the backups list opens it; a project as "Otwórz" does, so it joins
+    // the recent projects.
+    if (!MayReplaceProject() || !OpenProjectFile(hit.fileName))
+        return;
+    if (!hit.backup)
+        AddRecentProject(hit.fileName);
+    MyPanel2->SetSelected(true);
+    MyPanel1Click(MyPanel2);
+    const int row = FoundRow(project_.PltList, hit.remote);
+    if (row >= 0)
+        remotePage->SelectCell(row, PltGrid::ColSn);
+}

@@ -1,0 +1,323 @@
+// The search window over real project files: what it lists, how it reads the entry, the
+// folders it keeps in the settings, stopping, and opening what it found in the main window.
+#include "app_icons.h"
+#include "diagnostic_log.h"
+#include "gui_test_support.h"
+#include "my_panel.h"
+#include "panel_dialog.h"
+#include "remote_list_page.h"
+#include "search_entry.h"
+#include "search_sites.h"
+#include "search_window.h"
+#include "text_table.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSemaphore>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+class SearchWindow : public ::testing::Test {
+protected:
+    void SetUp() override { page.Prepare(GetDataFilePath(), SearchSites::Key); }
+
+    // Searches for what is typed and waits for the end of the search.
+    void Search(const QString& typed) {
+        page.Edit_find->setText(typed);
+        page.MBB_find->click();
+        ASSERT_TRUE(WaitFor([this] { return !page.Running(); }));
+    }
+
+    QStringList Rows() const {
+        QStringList rows;
+        for (int i = 0; i < page.TV_hits->topLevelItemCount(); ++i) {
+            QStringList cells;
+            for (int column = 0; column < page.TV_hits->columnCount(); ++column)
+                cells.append(page.TV_hits->topLevelItem(i)->text(column));
+            rows.append(cells.join(QLatin1Char('|')));
+        }
+        return rows;
+    }
+
+    // The text a tool tip shows: markup, when Qt takes it for that, drawn.
+    static QString Shown(const QString& tip) {
+        if (!Qt::mightBeRichText(tip))
+            return tip;
+        QTextDocument document;
+        document.setHtml(tip);
+        return document.toPlainText();
+    }
+
+    QApplication& app = GuiApp();
+    TestStore store;
+    SearchSites sites;
+    TFormSearch page;
+};
+
+TEST_F(SearchWindow, SerialSearchListsProjectsAndBackupsAndSaysWhatDidNotOpen) {
+    // Enter in the entry field searches.
+    PreparePanelDialog(page.Panel_Search)->show();
+    QTest::keyClicks(page.Edit_find, "1001");
+    QTest::keyClick(page.Edit_find, Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([this] { return !page.Running() && !Rows().isEmpty(); }));
+    // Path order: the backups folder comes before the projects beside it.
+    EXPECT_EQ(
+        Rows().join('\n').toStdString(),
+        QString::fromUtf8("kopia zapasowa z 2026-03-04 05:06|Brama wjazdowa (ZV-4, "
+                          "0.0.0.BRA0004)|0|1001|ŁUKASZ kopia|1 · 2 · 3 · 4|2026-01-02 10:20\n"
+                          "garaz.zv|Garaż (ZV-2, 0.0.0.GAR1234)|0|1001|Łukasz Żółć|1 · 2|"
+                          "2026-01-02 10:20")
+            .toStdString());
+    const QTreeWidgetItem* project = page.TV_hits->topLevelItem(1);
+    EXPECT_EQ(Shown(project->toolTip(0)), QDir::toNativeSeparators(sites.garage));
+    EXPECT_EQ(Shown(project->toolTip(5)), "Prz. 1: 1\nPrz. 2: 2");
+    EXPECT_NE(page.TV_hits->topLevelItem(0)->foreground(0), project->foreground(0))
+        << "a backup stands out";
+    EXPECT_EQ(page.Label_state->text(), "Znaleziono 2 piloty. Nie otwarto 1 pliku.");
+    const QString unopened = Shown(page.Label_state->toolTip());
+    EXPECT_TRUE(unopened.contains(QDir::toNativeSeparators(sites.foreign)) &&
+                unopened.contains(ResourceText(64996)))
+        << unopened.toStdString();
+    EXPECT_EQ(page.SelectedHit()->fileName, sites.backup) << "the first row is current";
+    EXPECT_TRUE(page.MBB_open->isEnabled());
+    EXPECT_FALSE(page.MBB_find->isHidden());
+    EXPECT_TRUE(page.MBB_stop->isHidden());
+}
+
+// Digits only are a serial number, anything else a part of the name, letter case and accents
+// not counting; what is no query searches nothing.
+TEST_F(SearchWindow, EntryIsASerialNumberOrAPartOfTheNameWithoutCaseOrAccents) {
+    const struct {
+        const char* typed;
+        const char* names; // the Name column of the rows, in order
+        const char* state;
+    } cases[] = {
+        {" 1002 ", "Anna Nowak", "Znaleziono 1 pilota. Nie otwarto 1 pliku."},
+        {"lukasz zolc", "Łukasz Żółć", "Znaleziono 1 pilota. Nie otwarto 1 pliku."},
+        {"ŁUKASZ", "ŁUKASZ kopia|Łukasz Żółć", "Znaleziono 2 piloty. Nie otwarto 1 pliku."},
+        {"zenon", "Zenon Biurowy", "Znaleziono 1 pilota. Nie otwarto 1 pliku."},
+        {"10 01", "",
+         "Nie znaleziono takiego pilota w żadnym projekcie ani kopii zapasowej. "
+         "Nie otwarto 1 pliku."},
+    };
+    for (const auto& c : cases) {
+        Search(QString::fromUtf8(c.typed));
+        QStringList names;
+        for (int i = 0; i < page.TV_hits->topLevelItemCount(); ++i)
+            names.append(page.TV_hits->topLevelItem(i)->text(4));
+        EXPECT_EQ(names.join('|').toStdString(), c.names) << c.typed;
+        EXPECT_EQ(page.Label_state->text().toStdString(), c.state) << c.typed;
+    }
+
+    Search("1002");
+    for (const char* typed : {"", "   ", "0", "4294967296"}) {
+        EXPECT_FALSE(QueryFromEntry(QString::fromUtf8(typed)).Valid()) << typed;
+        page.Edit_find->setText(QString::fromUtf8(typed));
+        page.MBB_find->click();
+        EXPECT_FALSE(page.Running()) << typed;
+        EXPECT_EQ(Rows().size(), 1) << "the last list stays: " << typed;
+    }
+    EXPECT_EQ(QueryFromEntry("4294967295").serial, 4294967295u);
+    EXPECT_FALSE(QueryFromEntry("4294967295").byName);
+    EXPECT_TRUE(QueryFromEntry("1001a").byName);
+}
+
+// The folders beyond the data folder are a list in the settings, edited here; a folder that
+// cannot be read says so.
+TEST_F(SearchWindow, SearchesTheFoldersKeptInTheSettings) {
+    const QString missing = QDir::toNativeSeparators(sites.root.filePath("odlaczony"));
+    const QString extra = QDir::toNativeSeparators(sites.extra);
+    RegWriteList(InstallKey(), SettingsKeys::SearchFolders, {extra, missing});
+    page.Prepare(GetDataFilePath(), SearchSites::Key);
+    ASSERT_EQ(page.TV_folders->topLevelItemCount(), 3);
+    EXPECT_EQ(page.TV_folders->topLevelItem(0)->text(0), "Katalog danych: " + GetDataFilePath());
+    EXPECT_EQ(page.TV_folders->topLevelItem(1)->text(0), extra);
+    Search("1001");
+    ASSERT_EQ(Rows().size(), 3);
+    EXPECT_EQ(page.TV_hits->topLevelItem(2)->text(0), "dom.zv");
+    EXPECT_EQ(Shown(page.TV_hits->topLevelItem(2)->toolTip(1)), "<i>Dom</i> (ZV-1, 0.0.0.DOM0077)")
+        << "a name shows as written";
+    EXPECT_EQ(page.TV_hits->topLevelItem(2)->text(2), "1");
+    EXPECT_EQ(page.TV_folders->topLevelItem(2)->text(0), missing + " (nie można odczytać)");
+
+    // Removing one: the data folder cannot be removed, an added one can.
+    page.TV_folders->setCurrentItem(page.TV_folders->topLevelItem(0));
+    EXPECT_FALSE(page.MBB_delFolder->isEnabled());
+    page.TV_folders->setCurrentItem(page.TV_folders->topLevelItem(1));
+    ASSERT_TRUE(page.MBB_delFolder->isEnabled());
+    page.MBB_delFolder->click();
+    EXPECT_EQ(RegReadList(InstallKey(), SettingsKeys::SearchFolders), QStringList{missing});
+    Search("1001");
+    EXPECT_EQ(Rows().size(), 2);
+
+    // Added through the folder question, once, in one form; the data folder is searched anyway.
+    QStringList starts;
+    QString answer;
+    page.SetFolderQuestion([&](QWidget* owner, const QString& start) {
+        EXPECT_EQ(owner, &page);
+        starts.append(start);
+        return answer;
+    });
+    for (const QString& chosen : {sites.extra + "/", sites.extra, sites.data, QString()}) {
+        answer = chosen;
+        page.MBB_addFolder->click();
+    }
+    EXPECT_EQ(starts.first(), missing) << "starts at the folder added last";
+    EXPECT_EQ(RegReadList(InstallKey(), SettingsKeys::SearchFolders),
+              (QStringList{missing, extra}));
+    EXPECT_EQ(page.TV_folders->topLevelItemCount(), 3);
+    Search("1001");
+    EXPECT_EQ(Rows().size(), 3);
+}
+
+// "Przerwij" stops the run at the next file. The finder takes one run at a time, so a run
+// held at its start keeps the window's run waiting until it has been told to stop.
+TEST_F(SearchWindow, StopEndsTheRunBeforeItReadsAnotherFile) {
+    QSemaphore holding, release;
+    bool held = false;
+    std::thread holder([&] {
+        SearchCallbacks callbacks;
+        callbacks.progress = [&](int, int) {
+            if (!std::exchange(held, true)) {
+                holding.release();
+                release.acquire();
+            }
+        };
+        page.Finder().Run({{sites.data}, SearchSites::Key, SearchQuery::Serial(1)}, callbacks);
+    });
+    holding.acquire();
+    page.Edit_find->setText("1001");
+    page.MBB_find->click();
+    ASSERT_TRUE(page.Running());
+    EXPECT_FALSE(page.MBB_stop->isHidden());
+    EXPECT_TRUE(page.MBB_find->isHidden());
+    EXPECT_FALSE(page.MBB_addFolder->isEnabled());
+    page.MBB_stop->click();
+    release.release();
+    holder.join();
+    ASSERT_TRUE(WaitFor([this] { return !page.Running(); }));
+    EXPECT_EQ(Rows().size(), 0);
+    EXPECT_EQ(page.Label_state->text(), QString::fromUtf8("Wyszukiwanie przerwane. Znaleziono 0 "
+                                                          "pilotów."));
+    EXPECT_FALSE(page.MBB_find->isHidden());
+
+    Search("1001");
+    EXPECT_EQ(Rows().size(), 2) << "the next search is whole";
+}
+
+// Closing the window ends its run; what the run found after that never shows.
+TEST_F(SearchWindow, ClosingDropsWhatTheRunStillHadOnItsWay) {
+    page.Edit_find->setText("1001");
+    page.MBB_find->click();
+    // The run ends, its hits still queued for the window.
+    auto* worker = page.findChild<QThread*>("SearchWorker");
+    ASSERT_NE(worker, nullptr);
+    worker->wait();
+    page.reject();
+    EXPECT_FALSE(page.Running());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Rows().size(), 0);
+    EXPECT_EQ(page.Label_state->text(), QString::fromUtf8("Wyszukiwanie przerwane. Znaleziono 0 "
+                                                          "pilotów."));
+}
+
+// Opening what was found: through the unsaved-work question, into the remote list with the
+// remote's row current; nothing of what the files hold is written anywhere on the way.
+TEST(SearchFromMainWindow, OpensTheProjectOrBackupFoundOnTheRemotesRow) {
+    QString file;
+    TestStore store;
+    SearchSites sites;
+    auto windows = WindowsAnsweringFiles(file);
+    TForm1* form = windows->Form1;
+    windows->keys.Fpss = SearchSites::Key;
+    DiagLog::Main().SetEnabled(true);
+    DiagLog::Second().SetEnabled(true);
+    form->CurrentProject().ZVcfg.setNazwa("Praca");
+    form->CurrentProject().Changed(ProjectChange::Edited, ProjectPart::Whole);
+    const auto search = [](const QString& typed, int row) {
+        return [typed, row](QWidget* modal) {
+            auto* page = qobject_cast<TFormSearch*>(modal);
+            ASSERT_NE(page, nullptr);
+            if (!typed.isEmpty()) {
+                page->Edit_find->setText(typed);
+                page->MBB_find->click();
+                ASSERT_TRUE(WaitFor([page] { return !page->Running(); }));
+            }
+            QTreeWidgetItem* found = page->TV_hits->topLevelItem(row);
+            EXPECT_NE(found, nullptr) << typed.toStdString();
+            if (!found)
+                return page->reject();
+            page->TV_hits->setCurrentItem(found);
+            page->MBB_open->click();
+        };
+    };
+
+    QSettings stored("Voren", "DEzoziTest");
+    const QStringList keysBefore = stored.allKeys();
+    EXPECT_FALSE(AppIcon("find").isNull()) << "the menu entry's picture";
+    // Kept unsaved work stays.
+    ModalAnswers kept{search("Anna", 0), PressMessageButton(2)};
+    form->MBB_menuClick();
+    emit Named<TMyPanel>(form, "MP_Find")->clicked();
+    EXPECT_EQ(kept.titles, QStringList{ResourceText(64877)});
+    EXPECT_EQ(form->CurrentProject().ZVcfg.nazwa().trimmed(), "Praca");
+    EXPECT_TRUE(form->CurrentProject().needsave());
+
+    // The window keeps what it found: the same row opens, the remote's row current.
+    auto* pages = Named<QStackedWidget>(form, "PageControl1");
+    pages->setCurrentWidget(Named<QWidget>(form, "TS_cfg"));
+    ModalAnswers opened{search(QString(), 0), PressMessageButton(1)};
+    form->MP_FindClick();
+    EXPECT_EQ(opened.Given(), 2);
+    EXPECT_EQ(form->CurrentProject().ZVfilename, sites.garage);
+    EXPECT_FALSE(form->CurrentProject().needsave());
+    EXPECT_EQ(pages->currentWidget(), Named<QWidget>(form, "TS_PLT"));
+    EXPECT_EQ(form->RemotePage()->SelectedRow(), 1);
+    EXPECT_EQ(form->CurrentProject().PltList[1].sn(), 1002u);
+    EXPECT_EQ(RecentProjects(), QStringList{sites.garage});
+
+    // Ctrl+Shift+F; a backup opens as the backups list opens it: not a recent project.
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ModalAnswers backup{search("furtka", 0)};
+    QTest::keyClick(form, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(backup.Given(), 1);
+    EXPECT_EQ(form->CurrentProject().ZVfilename, sites.garage);
+    EXPECT_EQ(form->RemotePage()->SelectedRow(), 2);
+    ModalAnswers fromBackup{search("kopia", 0)};
+    form->MP_FindClick();
+    EXPECT_EQ(form->CurrentProject().ZVfilename, sites.backup);
+    EXPECT_EQ(form->CurrentProject().ZVcfg.nazwa().trimmed(), "Brama wjazdowa");
+    EXPECT_EQ(form->RemotePage()->SelectedRow(), 0);
+    EXPECT_EQ(RecentProjects(), QStringList{sites.garage});
+
+    const QStringList logged = DiagLog::Main().Take() + DiagLog::Second().Take();
+    DiagLog::Main().SetEnabled(false);
+    DiagLog::Second().SetEnabled(false);
+    // Only the recent projects change, as with any project opened.
+    stored.sync();
+    QStringList keysAdded = stored.allKeys();
+    for (const QString& key : keysBefore)
+        keysAdded.removeAll(key);
+    keysAdded.removeIf(
+        [](const QString& key) { return key.startsWith(InstallHash() + "/FilePlaces/Recent"); });
+    EXPECT_EQ(keysAdded.join(' ').toStdString(), "");
+    QString values;
+    stored.beginGroup(InstallHash());
+    for (const QString& key : stored.allKeys())
+        values += stored.value(key).toString() + '\n';
+    for (const char* found : {"Anna", "Nowak", "Furtka", "furtka", "kopia"}) {
+        EXPECT_FALSE(values.contains(QString::fromUtf8(found), Qt::CaseInsensitive)) << found;
+        EXPECT_FALSE(logged.join('\n').contains(QString::fromUtf8(found))) << found;
+    }
+}
+
+} // namespace
