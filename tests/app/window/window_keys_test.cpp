@@ -119,8 +119,10 @@ TEST_F(Keys, TheMenuOpensAtItsFirstEntryWalksWithArrowsAndGivesTheFocusBack) {
     EXPECT_EQ(FocusName(), "SG_plt");
 
     Type(Qt::Key_M, Qt::AltModifier);
-    Type(Qt::Key_Down);
-    Type(Qt::Key_Down);
+    for (const char* entry : {"MP_Recent", "MP_Find", "MP_Save"}) {
+        Type(Qt::Key_Down);
+        EXPECT_EQ(FocusName(), entry);
+    }
     Type(Qt::Key_Return); // "Zapisz" from the keyboard
     EXPECT_EQ(done, QStringList{"save"});
     EXPECT_FALSE(form->MenuOpen());
