@@ -1188,108 +1188,108 @@
     <message>
         <source>Pilot odebrany. Teraz puść przycisk i zaczekaj</source>
         <comment>64986</comment>
-        <translation type="unfinished"></translation>
+        <translation>Handsender erkannt. Lassen Sie jetzt die Taste los und warten Sie</translation>
     </message>
     <message>
         <source>Teraz naciśnij ponownie przycisk tego samego pilota</source>
         <comment>64987</comment>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie jetzt erneut die Taste desselben Handsenders</translation>
     </message>
     <message>
         <source>Szukaj we wszystkich projektach</source>
         <comment>65076</comment>
-        <translation type="unfinished"></translation>
+        <translation>In allen Projekten suchen</translation>
     </message>
     <message>
         <source>Szukaj pilota</source>
         <comment>65077</comment>
-        <translation type="unfinished"></translation>
+        <translation>Handsender suchen</translation>
     </message>
     <message>
         <source>Szukaj</source>
         <comment>65078</comment>
-        <translation type="unfinished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Przerwij</source>
         <comment>65079</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Numer seryjny pilota (same cyfry) albo fragment jego nazwy</source>
         <comment>65080</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer des Handsenders (nur Ziffern) oder Teil seines Namens</translation>
     </message>
     <message>
         <source>Przeszukano plików: %d z %d</source>
         <comment>65081</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchte Dateien: %d von %d</translation>
     </message>
     <message numerus="yes">
         <source>Znaleziono %n pilotów.</source>
         <comment>65082</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Handsender gefunden.</numerusform>
+            <numerusform>%n Handsender gefunden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nie otwarto %n plików.</source>
         <comment>65083</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei nicht geöffnet.</numerusform>
+            <numerusform>%n Dateien nicht geöffnet.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nie znaleziono takiego pilota w żadnym projekcie ani kopii zapasowej.</source>
         <comment>65084</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Handsender wurde in keinem Projekt und keiner Sicherung gefunden.</translation>
     </message>
     <message>
         <source>Wyszukiwanie przerwane.</source>
         <comment>65085</comment>
-        <translation type="unfinished"></translation>
+        <translation>Suche abgebrochen.</translation>
     </message>
     <message>
         <source>kopia zapasowa z %s</source>
         <comment>65086</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung vom %s</translation>
     </message>
     <message>
         <source>Dodaj folder</source>
         <comment>65087</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Usuń folder</source>
         <comment>65088</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ordner entfernen</translation>
     </message>
     <message>
         <source>Moduł</source>
         <comment>65089</comment>
-        <translation type="unfinished">Steuerung</translation>
+        <translation>Steuerung</translation>
     </message>
     <message>
         <source>Przyciski</source>
         <comment>65090</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Sprawdzaj zapis odczytem z modułu</source>
         <comment>65091</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben durch Rücklesen aus der Steuerung prüfen</translation>
     </message>
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Pozostałe pozycje jego listy i pozycje do wyczyszczenia są jak przed zapisem.</source>
         <comment>65092</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Steuerung hat %d von %d Handsendern bestätigt. Die übrigen Plätze ihrer Liste und die zu löschenden Plätze sind wie vor dem Schreiben.</translation>
     </message>
     <message>
         <source>Te piloty pozostają oznaczone jako niezapisane: następne „Wyślij dane” zapisze je ponownie.</source>
         <comment>65093</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Handsender bleiben als nicht geschrieben markiert: Das nächste „Daten senden“ schreibt sie erneut.</translation>
     </message>
 </context>
 </TS>

@@ -1188,108 +1188,108 @@
     <message>
         <source>Pilot odebrany. Teraz puść przycisk i zaczekaj</source>
         <comment>64986</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remote heard. Now release the button and wait</translation>
     </message>
     <message>
         <source>Teraz naciśnij ponownie przycisk tego samego pilota</source>
         <comment>64987</comment>
-        <translation type="unfinished"></translation>
+        <translation>Now press the same remote&apos;s button again</translation>
     </message>
     <message>
         <source>Szukaj we wszystkich projektach</source>
         <comment>65076</comment>
-        <translation type="unfinished"></translation>
+        <translation>Search all projects</translation>
     </message>
     <message>
         <source>Szukaj pilota</source>
         <comment>65077</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find remote</translation>
     </message>
     <message>
         <source>Szukaj</source>
         <comment>65078</comment>
-        <translation type="unfinished">Search</translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Przerwij</source>
         <comment>65079</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Numer seryjny pilota (same cyfry) albo fragment jego nazwy</source>
         <comment>65080</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remote serial number (digits only) or part of its name</translation>
     </message>
     <message>
         <source>Przeszukano plików: %d z %d</source>
         <comment>65081</comment>
-        <translation type="unfinished"></translation>
+        <translation>Files searched: %d of %d</translation>
     </message>
     <message numerus="yes">
         <source>Znaleziono %n pilotów.</source>
         <comment>65082</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n remote found.</numerusform>
+            <numerusform>%n remotes found.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nie otwarto %n plików.</source>
         <comment>65083</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file was not opened.</numerusform>
+            <numerusform>%n files were not opened.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nie znaleziono takiego pilota w żadnym projekcie ani kopii zapasowej.</source>
         <comment>65084</comment>
-        <translation type="unfinished"></translation>
+        <translation>No such remote was found in any project or backup.</translation>
     </message>
     <message>
         <source>Wyszukiwanie przerwane.</source>
         <comment>65085</comment>
-        <translation type="unfinished"></translation>
+        <translation>Search stopped.</translation>
     </message>
     <message>
         <source>kopia zapasowa z %s</source>
         <comment>65086</comment>
-        <translation type="unfinished"></translation>
+        <translation>backup from %s</translation>
     </message>
     <message>
         <source>Dodaj folder</source>
         <comment>65087</comment>
-        <translation type="unfinished"></translation>
+        <translation>Add folder</translation>
     </message>
     <message>
         <source>Usuń folder</source>
         <comment>65088</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remove folder</translation>
     </message>
     <message>
         <source>Moduł</source>
         <comment>65089</comment>
-        <translation type="unfinished">Controller</translation>
+        <translation>Controller</translation>
     </message>
     <message>
         <source>Przyciski</source>
         <comment>65090</comment>
-        <translation type="unfinished"></translation>
+        <translation>Buttons</translation>
     </message>
     <message>
         <source>Sprawdzaj zapis odczytem z modułu</source>
         <comment>65091</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verify the write by reading back from the controller</translation>
     </message>
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Pozostałe pozycje jego listy i pozycje do wyczyszczenia są jak przed zapisem.</source>
         <comment>65092</comment>
-        <translation type="unfinished"></translation>
+        <translation>The controller confirmed %d of %d remotes. The other positions of its list and the positions to be cleared are as before the write.</translation>
     </message>
     <message>
         <source>Te piloty pozostają oznaczone jako niezapisane: następne „Wyślij dane” zapisze je ponownie.</source>
         <comment>65093</comment>
-        <translation type="unfinished"></translation>
+        <translation>These remotes stay marked as not written: the next “Send data” writes them again.</translation>
     </message>
 </context>
 </TS>

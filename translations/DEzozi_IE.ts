@@ -1202,110 +1202,110 @@
     <message>
         <source>Pilot odebrany. Teraz puść przycisk i zaczekaj</source>
         <comment>64986</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cianrialtán cloiste. Scaoil an cnaipe anois agus fan</translation>
     </message>
     <message>
         <source>Teraz naciśnij ponownie przycisk tego samego pilota</source>
         <comment>64987</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brúigh cnaipe an chianrialtáin chéanna arís anois</translation>
     </message>
     <message>
         <source>Szukaj we wszystkich projektach</source>
         <comment>65076</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cuardaigh i ngach tionscadal</translation>
     </message>
     <message>
         <source>Szukaj pilota</source>
         <comment>65077</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aimsigh cianrialtán</translation>
     </message>
     <message>
         <source>Szukaj</source>
         <comment>65078</comment>
-        <translation type="unfinished">Cuardaigh</translation>
+        <translation>Cuardaigh</translation>
     </message>
     <message>
         <source>Przerwij</source>
         <comment>65079</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Numer seryjny pilota (same cyfry) albo fragment jego nazwy</source>
         <comment>65080</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sraithuimhir an chianrialtáin (digití amháin) nó cuid dá ainm</translation>
     </message>
     <message>
         <source>Przeszukano plików: %d z %d</source>
         <comment>65081</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comhaid cuardaithe: %d as %d</translation>
     </message>
     <message numerus="yes">
         <source>Znaleziono %n pilotów.</source>
         <comment>65082</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cianrialtáin aimsithe: %n.</numerusform>
+            <numerusform>Cianrialtáin aimsithe: %n.</numerusform>
+            <numerusform>Cianrialtáin aimsithe: %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nie otwarto %n plików.</source>
         <comment>65083</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Comhaid nár osclaíodh: %n.</numerusform>
+            <numerusform>Comhaid nár osclaíodh: %n.</numerusform>
+            <numerusform>Comhaid nár osclaíodh: %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nie znaleziono takiego pilota w żadnym projekcie ani kopii zapasowej.</source>
         <comment>65084</comment>
-        <translation type="unfinished"></translation>
+        <translation>Níor aimsíodh an cianrialtán sin in aon tionscadal ná cúltaca.</translation>
     </message>
     <message>
         <source>Wyszukiwanie przerwane.</source>
         <comment>65085</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stopadh an cuardach.</translation>
     </message>
     <message>
         <source>kopia zapasowa z %s</source>
         <comment>65086</comment>
-        <translation type="unfinished"></translation>
+        <translation>cúltaca ó %s</translation>
     </message>
     <message>
         <source>Dodaj folder</source>
         <comment>65087</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cuir fillteán leis</translation>
     </message>
     <message>
         <source>Usuń folder</source>
         <comment>65088</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bain fillteán</translation>
     </message>
     <message>
         <source>Moduł</source>
         <comment>65089</comment>
-        <translation type="unfinished">Rialaitheoir</translation>
+        <translation>Rialaitheoir</translation>
     </message>
     <message>
         <source>Przyciski</source>
         <comment>65090</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cnaipí</translation>
     </message>
     <message>
         <source>Sprawdzaj zapis odczytem z modułu</source>
         <comment>65091</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fíoraigh an scríobh trína léamh siar ón rialaitheoir</translation>
     </message>
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Pozostałe pozycje jego listy i pozycje do wyczyszczenia są jak przed zapisem.</source>
         <comment>65092</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dheimhnigh an rialaitheoir %d as %d cianrialtán. Tá na hionaid eile ina liosta agus na hionaid le glanadh mar a bhí roimh an scríobh.</translation>
     </message>
     <message>
         <source>Te piloty pozostają oznaczone jako niezapisane: następne „Wyślij dane” zapisze je ponownie.</source>
         <comment>65093</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fanann na cianrialtáin seo marcáilte mar neamhscríofa: scríobhfaidh an chéad “Seol sonraí” eile arís iad.</translation>
     </message>
 </context>
 </TS>

@@ -1188,108 +1188,108 @@
     <message>
         <source>Pilot odebrany. Teraz puść przycisk i zaczekaj</source>
         <comment>64986</comment>
-        <translation type="unfinished"></translation>
+        <translation>Telecomando ricevuto. Ora rilasciare il tasto e attendere</translation>
     </message>
     <message>
         <source>Teraz naciśnij ponownie przycisk tego samego pilota</source>
         <comment>64987</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ora premere di nuovo il tasto dello stesso telecomando</translation>
     </message>
     <message>
         <source>Szukaj we wszystkich projektach</source>
         <comment>65076</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cerca in tutti i progetti</translation>
     </message>
     <message>
         <source>Szukaj pilota</source>
         <comment>65077</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cerca telecomando</translation>
     </message>
     <message>
         <source>Szukaj</source>
         <comment>65078</comment>
-        <translation type="unfinished">Cerca</translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Przerwij</source>
         <comment>65079</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Numer seryjny pilota (same cyfry) albo fragment jego nazwy</source>
         <comment>65080</comment>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie del telecomando (solo cifre) o parte del nome</translation>
     </message>
     <message>
         <source>Przeszukano plików: %d z %d</source>
         <comment>65081</comment>
-        <translation type="unfinished"></translation>
+        <translation>File esaminati: %d di %d</translation>
     </message>
     <message numerus="yes">
         <source>Znaleziono %n pilotów.</source>
         <comment>65082</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n telecomando trovato.</numerusform>
+            <numerusform>%n telecomandi trovati.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nie otwarto %n plików.</source>
         <comment>65083</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file non aperto.</numerusform>
+            <numerusform>%n file non aperti.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nie znaleziono takiego pilota w żadnym projekcie ani kopii zapasowej.</source>
         <comment>65084</comment>
-        <translation type="unfinished"></translation>
+        <translation>Telecomando non trovato in nessun progetto né copia di backup.</translation>
     </message>
     <message>
         <source>Wyszukiwanie przerwane.</source>
         <comment>65085</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca interrotta.</translation>
     </message>
     <message>
         <source>kopia zapasowa z %s</source>
         <comment>65086</comment>
-        <translation type="unfinished"></translation>
+        <translation>copia di backup del %s</translation>
     </message>
     <message>
         <source>Dodaj folder</source>
         <comment>65087</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi cartella</translation>
     </message>
     <message>
         <source>Usuń folder</source>
         <comment>65088</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi cartella</translation>
     </message>
     <message>
         <source>Moduł</source>
         <comment>65089</comment>
-        <translation type="unfinished">Centralina</translation>
+        <translation>Centralina</translation>
     </message>
     <message>
         <source>Przyciski</source>
         <comment>65090</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tasti</translation>
     </message>
     <message>
         <source>Sprawdzaj zapis odczytem z modułu</source>
         <comment>65091</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verifica la scrittura rileggendo dalla centralina</translation>
     </message>
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Pozostałe pozycje jego listy i pozycje do wyczyszczenia są jak przed zapisem.</source>
         <comment>65092</comment>
-        <translation type="unfinished"></translation>
+        <translation>La centralina ha confermato %d di %d telecomandi. Le altre posizioni del suo elenco e le posizioni da cancellare restano come prima della scrittura.</translation>
     </message>
     <message>
         <source>Te piloty pozostają oznaczone jako niezapisane: następne „Wyślij dane” zapisze je ponownie.</source>
         <comment>65093</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questi telecomandi restano contrassegnati come non scritti: il prossimo «Invia dati» li scriverà di nuovo.</translation>
     </message>
 </context>
 </TS>

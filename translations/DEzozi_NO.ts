@@ -1188,108 +1188,108 @@
     <message>
         <source>Pilot odebrany. Teraz puść przycisk i zaczekaj</source>
         <comment>64986</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fjernkontroll mottatt. Slipp knappen nå og vent</translation>
     </message>
     <message>
         <source>Teraz naciśnij ponownie przycisk tego samego pilota</source>
         <comment>64987</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trykk nå på knappen på samme fjernkontroll igjen</translation>
     </message>
     <message>
         <source>Szukaj we wszystkich projektach</source>
         <comment>65076</comment>
-        <translation type="unfinished"></translation>
+        <translation>Søk i alle prosjekter</translation>
     </message>
     <message>
         <source>Szukaj pilota</source>
         <comment>65077</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finn fjernkontroll</translation>
     </message>
     <message>
         <source>Szukaj</source>
         <comment>65078</comment>
-        <translation type="unfinished">Søk</translation>
+        <translation>Søk</translation>
     </message>
     <message>
         <source>Przerwij</source>
         <comment>65079</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Numer seryjny pilota (same cyfry) albo fragment jego nazwy</source>
         <comment>65080</comment>
-        <translation type="unfinished"></translation>
+        <translation>Serienummeret til fjernkontrollen (bare sifre) eller en del av navnet</translation>
     </message>
     <message>
         <source>Przeszukano plików: %d z %d</source>
         <comment>65081</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gjennomsøkte filer: %d av %d</translation>
     </message>
     <message numerus="yes">
         <source>Znaleziono %n pilotów.</source>
         <comment>65082</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fjernkontroll funnet.</numerusform>
+            <numerusform>%n fjernkontroller funnet.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nie otwarto %n plików.</source>
         <comment>65083</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fil ble ikke åpnet.</numerusform>
+            <numerusform>%n filer ble ikke åpnet.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nie znaleziono takiego pilota w żadnym projekcie ani kopii zapasowej.</source>
         <comment>65084</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fant ingen slik fjernkontroll i noe prosjekt eller noen sikkerhetskopi.</translation>
     </message>
     <message>
         <source>Wyszukiwanie przerwane.</source>
         <comment>65085</comment>
-        <translation type="unfinished"></translation>
+        <translation>Søket ble avbrutt.</translation>
     </message>
     <message>
         <source>kopia zapasowa z %s</source>
         <comment>65086</comment>
-        <translation type="unfinished"></translation>
+        <translation>sikkerhetskopi fra %s</translation>
     </message>
     <message>
         <source>Dodaj folder</source>
         <comment>65087</comment>
-        <translation type="unfinished"></translation>
+        <translation>Legg til mappe</translation>
     </message>
     <message>
         <source>Usuń folder</source>
         <comment>65088</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fjern mappe</translation>
     </message>
     <message>
         <source>Moduł</source>
         <comment>65089</comment>
-        <translation type="unfinished">Styreenhet</translation>
+        <translation>Styreenhet</translation>
     </message>
     <message>
         <source>Przyciski</source>
         <comment>65090</comment>
-        <translation type="unfinished"></translation>
+        <translation>Knapper</translation>
     </message>
     <message>
         <source>Sprawdzaj zapis odczytem z modułu</source>
         <comment>65091</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kontroller skrivingen ved å lese tilbake fra styreenheten</translation>
     </message>
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Pozostałe pozycje jego listy i pozycje do wyczyszczenia są jak przed zapisem.</source>
         <comment>65092</comment>
-        <translation type="unfinished"></translation>
+        <translation>Styreenheten bekreftet %d av %d fjernkontroller. De øvrige plassene i listen og plassene som skulle tømmes, er som før skrivingen.</translation>
     </message>
     <message>
         <source>Te piloty pozostają oznaczone jako niezapisane: następne „Wyślij dane” zapisze je ponownie.</source>
         <comment>65093</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disse fjernkontrollene forblir merket som ikke skrevet: neste «Send data» skriver dem på nytt.</translation>
     </message>
 </context>
 </TS>
