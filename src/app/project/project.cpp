@@ -1,7 +1,6 @@
 #include "project.h"
 
 void Project::Changed(ProjectChange why, ProjectPart part, bool differs) {
-    const bool before = needsave_;
     bool marks = false;
     switch (why) {
     case ProjectChange::Opened:
@@ -29,6 +28,4 @@ void Project::Changed(ProjectChange why, ProjectPart part, bool differs) {
         unsavedCauses_.prepend(cause);
     }
     emit changed(why, part);
-    if (needsave_ != before)
-        emit needsaveChanged(needsave_);
 }

@@ -71,8 +71,6 @@ public:
 
 signals:
     void changed(ProjectChange why, ProjectPart part);
-    // The unsaved mark turned on or off.
-    void needsaveChanged(bool needsave);
 
 private:
     bool needsave_ = false;

@@ -35,14 +35,11 @@ TEST(Project, UnsavedMarkFollowsWhyItChanged) {
         project.Changed(c.before ? ProjectChange::Edited : ProjectChange::Saved,
                         ProjectPart::Whole);
         QSignalSpy changed(&project, &Project::changed);
-        QSignalSpy marked(&project, &Project::needsaveChanged);
         project.Changed(c.why, ProjectPart::List, c.differs);
         EXPECT_EQ(project.needsave(), c.after);
         ASSERT_EQ(changed.size(), 1);
         EXPECT_EQ(changed[0][0].value<ProjectChange>(), c.why);
         EXPECT_EQ(changed[0][1].value<ProjectPart>(), ProjectPart::List);
-        // The mark's own signal comes only when it turns.
-        EXPECT_EQ(marked.size(), c.before != c.after ? 1 : 0);
     }
 }
 
