@@ -29,3 +29,8 @@ void Project::Changed(ProjectChange why, ProjectPart part, bool differs) {
     }
     emit changed(why, part);
 }
+
+void Project::Edited(ProjectPart part, const QString& action) {
+    Q_UNUSED(action);
+    Changed(ProjectChange::Edited, part);
+}

@@ -68,6 +68,8 @@ public:
     // Records a change. `differs` says whether a read or write left the project different
     // from what is on disk (a configuration read that matches changes nothing to save).
     void Changed(ProjectChange why, ProjectPart part, bool differs = true);
+    // A person's change, named for the undo list ("usunięcie pilota 3100000").
+    void Edited(ProjectPart part, const QString& action);
 
 signals:
     void changed(ProjectChange why, ProjectPart part);

@@ -116,7 +116,7 @@ bool PltTableModel::setData(const QModelIndex& index, const QVariant& value, int
         Repaint(); // the rows below change their colour too
     else
         emit dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
-    emit Edited();
+    emit Edited(QString());
     if (column == ColSn)
         emit SerialTyped(row);
     return true;

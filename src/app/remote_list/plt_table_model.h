@@ -32,7 +32,8 @@ public:
 
 signals:
     // A cell of a remote was changed by the user.
-    void Edited();
+    // `action` names the change for the undo list ("usunięcie pilota 3100000").
+    void Edited(const QString& action);
     // The serial number of a row was typed (the duplicate check follows).
     void SerialTyped(int row);
     void MemoLine(const QString& line);

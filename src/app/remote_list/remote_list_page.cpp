@@ -215,7 +215,7 @@ int RemoteListPage::GenerateNewPlt(uint32_t sn, const QString& name, bool repain
     const int added = list_.GenerateNewPlt(sn, name);
     if (added >= 0) {
         SelectCell(list_.size() - 1, SelectedColumn());
-        emit Edited();
+        emit Edited(QString());
     }
     if (repaint)
         Repaint();
@@ -288,7 +288,7 @@ void RemoteListPage::MBB_delClick() {
     if (ShowSuperMessage2(ResourceText(64810), text, ResourceText(64808), ResourceText(64838), 2) ==
         _mrBtn1) {
         remote.setSn(0);
-        emit Edited();
+        emit Edited(QString());
         SelectCell(RowAfterDelete(list_, row), SelectedColumn());
     }
     Repaint();

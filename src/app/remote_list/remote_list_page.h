@@ -73,7 +73,8 @@ public:
 
 signals:
     // The user changed the list (typed, added, deleted): the project is not saved.
-    void Edited();
+    // `action` names the change for the undo list ("usunięcie pilota 3100000").
+    void Edited(const QString& action);
     // A line for the window's hidden diagnostic memo.
     void MemoLine(const QString& line);
 

@@ -313,7 +313,7 @@ void ConfigPage::SetTexts() {
 void ConfigPage::ConnectHandlers() {
     const auto edited = [this] {
         if (!loading_)
-            emit Edited();
+            emit Edited(QString());
     };
     connect(Edit_ZVname, &QLineEdit::textChanged, this, [this, edited] {
         Edit_ZVnameChange();

@@ -83,7 +83,8 @@ public:
 
 signals:
     // The user changed a field (not raised by Reload).
-    void Edited();
+    // `action` names the change for the undo list ("usunięcie pilota 3100000").
+    void Edited(const QString& action);
 
 protected:
     // Tab goes round the page's fields, the outputs of the controller type only.

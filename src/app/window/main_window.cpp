@@ -278,7 +278,7 @@ void TForm1::BuildPages() {
                                 options_.serviceMode, TS_cfg);
     cfgLayout->addWidget(configPage);
     connect(configPage, &ConfigPage::Edited, this,
-            [this] { project_.Changed(ProjectChange::Edited, ProjectPart::Config); });
+            [this](const QString& action) { project_.Edited(ProjectPart::Config, action); });
     configPage->SetSeeIcon(AppIcon(QStringLiteral("eye"), QColor(128, 128, 128), 20),
                            AppIcon(QStringLiteral("eye"), QColor(0, 0, 128), 20));
     TS_PLT = page("TS_PLT");
@@ -296,7 +296,7 @@ void TForm1::BuildPages() {
     if (auto* memo = Panel2->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")))
         connect(remotePage, &RemoteListPage::MemoLine, memo, &QPlainTextEdit::appendPlainText);
     connect(remotePage, &RemoteListPage::Edited, this,
-            [this] { project_.Changed(ProjectChange::Edited, ProjectPart::List); });
+            [this](const QString& action) { project_.Edited(ProjectPart::List, action); });
     connect(&project_, &Project::changed, this, &TForm1::ProjectChanged);
     connect(this, &TForm1::TransferShown, remotePage,
             [this](bool shown) { remotePage->SetListButtonsEnabled(!shown); });

@@ -91,7 +91,7 @@ void TForm1::MP_CsvInClick() {
         return;
     const int added = AddCsvRemotes(read.remotes, project_.PltList);
     if (added > 0) {
-        project_.Changed(ProjectChange::Edited, ProjectPart::List);
+        project_.Edited(ProjectPart::List, QString());
     }
     Label_status->Say(CountText(AddedCountText, added), StatusStrip::Tone::Done);
     ShowSuperMessage2(ResourceText(ImportTitle),
