@@ -1,6 +1,11 @@
 #include "comm64.h"
 
+#include <algorithm>
 #include <array>
+
+#ifdef Q_OS_UNIX
+#include <termios.h>
+#endif
 
 namespace {
 
@@ -159,6 +164,26 @@ QByteArray TComm64::_Read_(int count) {
     if (!Enabled() || count <= 0)
         return {};
     return port_.read(count);
+}
+
+void TComm64::AwaitBytes(int count) {
+#ifdef Q_OS_UNIX
+    // A terminal in raw mode reports itself readable only once VMIN bytes are queued (with
+    // VTIME 0); the reads stay non-blocking and take whatever is there.
+    if (!Enabled())
+        return;
+    termios tio{};
+    const int fd = int(port_.handle());
+    if (tcgetattr(fd, &tio) != 0)
+        return;
+    const cc_t wanted = count > 1 ? cc_t(std::min(count, 255)) : 0; // 0: Qt's own setting
+    if (tio.c_cc[VMIN] == wanted)
+        return;
+    tio.c_cc[VMIN] = wanted;
+    tcsetattr(fd, TCSANOW, &tio);
+#else
+    Q_UNUSED(count);
+#endif
 }
 
 int TComm64::InQueCount() const {

@@ -76,6 +76,9 @@ public:
     // What has arrived, at most `count` bytes (-1 when closed).
     int _Read_(char* buffer, int count);
     QByteArray _Read_(int count);
+    // Lets the system wake the port's reader only once `count` bytes have arrived (0 or 1:
+    // at every byte); a reader that knows how long a frame is then wakes once for it.
+    void AwaitBytes(int count);
     int InQueCount() const;
     int OutQueCount() const;
     void PurgeIn();

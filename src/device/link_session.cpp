@@ -1,13 +1,18 @@
 #include "link_session.h"
 
 #include "comm64.h"
+#include "link_constants.h"
 
 #include <QMetaObject>
+#include <algorithm>
 
 LinkSession::LinkSession(TComm64& comm, QObject* parent)
     : QObject(parent)
     , comm_(comm) {
     connect(&comm_, &TComm64::OnRxCharSignal, this, [this](int count) { OnRxChar(count); });
+    restLate_.setSingleShot(true);
+    restLate_.setObjectName(QStringLiteral("RestLate"));
+    connect(&restLate_, &QTimer::timeout, this, [this] { comm_.AwaitBytes(0); });
     connect(&comm_, &TComm64::HangUp, this, [this] {
         StopLink();
         emit LinkLost();
@@ -24,6 +29,23 @@ void LinkSession::OnRxChar(int count) {
     const QByteArray got = comm_._Read_(count);
     if (!got.isEmpty())
         rxl.Append(got);
+    AwaitRest();
+}
+
+void LinkSession::AwaitRest() {
+    // At 19200 baud a byte comes every 0.52 ms; waking for each one costs more than the
+    // whole exchange. The cap keeps a length misread from noise from holding bytes back long.
+    constexpr int MaxHeld = 64;
+    const int lacking = std::min(rxl.Lacking(), MaxHeld);
+    if (lacking <= 1) {
+        restLate_.stop();
+        comm_.AwaitBytes(0);
+        return;
+    }
+    comm_.AwaitBytes(lacking);
+    const int baud = TComm64::BaudValue(comm_.BaudRate());
+    const int wireMs = lacking * 10 * 1000 / std::max(baud, 1);
+    restLate_.start(wireMs + int(LinkConst::ReplyPoll.count()));
 }
 
 bool LinkSession::StartLink() {
@@ -68,6 +90,8 @@ void LinkSession::StopLink() {
     rwt_->wait();
     written_ = rwt_->recordsWritten();
     rwt_.reset();
+    restLate_.stop();
+    comm_.AwaitBytes(0);
 }
 
 int LinkSession::RecordsWritten() const {

@@ -5,6 +5,7 @@
 #include "rw_thread.h"
 
 #include <QObject>
+#include <QTimer>
 #include <atomic>
 #include <memory>
 
@@ -40,10 +41,14 @@ signals:
 
 private:
     void OnRxChar(int count);
+    // Lets the port's reader sleep until the rest of the frame the worker waits for is in.
+    void AwaitRest();
 
     TComm64& comm_;
     std::unique_ptr<TRW_thread> rwt_;
     std::shared_ptr<std::atomic<bool>> live_;
     std::atomic<uint64_t> handed_{0};
     int written_ = 0; // of the last worker stopped
+    // Wakes the reader for what came when the rest of a frame is late.
+    QTimer restLate_;
 };

@@ -31,6 +31,11 @@ int RxBuffer::Size() const {
     return bytes_.size();
 }
 
+int RxBuffer::Lacking() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return wanted_ > bytes_.size() ? wanted_ - int(bytes_.size()) : 0;
+}
+
 bool RxBuffer::WaitForSize(int size, std::chrono::milliseconds maxWait) {
     std::unique_lock<std::mutex> lock(mutex_);
     wanted_ = size;

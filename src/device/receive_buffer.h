@@ -25,6 +25,8 @@ public:
     // Waits until the buffer holds at least `size` bytes or until `maxWait`; true when it
     // does. One reader waits at a time.
     bool WaitForSize(int size, std::chrono::milliseconds maxWait);
+    // The bytes a waiting reader still lacks; 0 when none waits.
+    int Lacking() const;
 
     // Runs `work` on the bytes under the lock (parse, trim) and returns its result.
     template <typename Work> auto WithBytes(Work&& work) {

@@ -3,7 +3,7 @@
 // emulator (a separate process, so only the window's own work is counted). Each case lets
 // the window settle, then measures the process CPU time over a few seconds of wall time.
 // With --events it also names the receivers of the most events in each case.
-//   idle_bench [--seconds N] [--state FILE.json] [--events]
+//   idle_bench [--seconds N] [--state FILE.json] [--events] [--only PART-OF-A-CASE-NAME]
 #include "access_password_dialog.h"
 #include "app_windows.h"
 #include "language_dialog.h"
@@ -89,12 +89,15 @@ private:
 
 class IdleMeter {
 public:
-    IdleMeter(int seconds, bool census)
+    IdleMeter(int seconds, bool census, const QString& only)
         : seconds_(seconds)
-        , census_(census) {}
+        , census_(census)
+        , only_(only) {}
 
     // Lets the window settle, then prints the CPU share used while the loop idles.
     void Measure(const QString& what) {
+        if (!what.contains(only_))
+            return;
         RunEventsFor(SettleMs);
         if (census_)
             events_.Start();
@@ -129,6 +132,7 @@ public:
 private:
     int seconds_;
     bool census_;
+    QString only_; // measures only the cases whose name holds it
     EventCensus events_;
     double worst_ = 0;
 };
@@ -189,6 +193,7 @@ int main(int argc, char* argv[]) {
     int seconds = 3;
     QString state = QStringLiteral(DEZOZI_DEMO_STATE);
     bool census = false;
+    QString only;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--events"))
@@ -197,6 +202,8 @@ int main(int argc, char* argv[]) {
             seconds = std::max(1, args[++i].toInt());
         else if (args[i] == QLatin1String("--state") && i + 1 < args.size())
             state = args[++i];
+        else if (args[i] == QLatin1String("--only") && i + 1 < args.size())
+            only = args[++i];
     }
 
     QProcess sim;
@@ -215,7 +222,7 @@ int main(int argc, char* argv[]) {
     TForm1* form = windows->Form1;
     form->resize(1280, 800);
     form->show();
-    IdleMeter meter(seconds, census);
+    IdleMeter meter(seconds, census, only);
     std::printf("Idle CPU over %d s per case (goal under %.0f %% of a core)\n", seconds,
                 GoalPercent);
 

@@ -1,11 +1,14 @@
 #include "comm64.h"
 #include "link_rig.h"
+#include "link_session.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <fcntl.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -152,6 +155,64 @@ TEST(Comm64, HangUpClosesThePort) {
     // Nothing keeps firing once closed.
     WaitFor([] { return false; }, std::chrono::milliseconds(100));
     EXPECT_EQ(hangUp.count(), 1);
+}
+
+// A session on the pty whose worker side is a reader waiting for `frame` bytes, as the
+// worker does once a frame's head told it the length. 110 baud gives the rest of the frame
+// a wire time (91 ms a byte) no busy machine can overrun while the test writes it.
+struct AwaitingSession {
+    explicit AwaitingSession(int frame)
+        : session(comm) {
+        comm.setDeviceName(pty.path);
+        comm.setBaudRate(TComm64::cbr110);
+        EXPECT_TRUE(comm.Open());
+        reader = std::thread(
+            [this, frame] { session.rxl.WaitForSize(frame, std::chrono::milliseconds(20000)); });
+        EXPECT_TRUE(WaitFor([&] { return session.rxl.Lacking() == frame; }));
+    }
+    ~AwaitingSession() {
+        session.rxl.Append(QByteArray(64, 'x')); // ends the reader's wait if still on
+        reader.join();
+    }
+    void Send(const char* bytes) {
+        ASSERT_EQ(write(pty.master, bytes, strlen(bytes)), ssize_t(strlen(bytes)));
+    }
+
+    Pty pty;
+    TComm64 comm;
+    LinkSession session;
+    std::thread reader;
+};
+
+TEST(LinkSession, ThePortsReaderWakesOnceForTheRestOfAnAwaitedFrame) {
+    TestApp();
+    AwaitingSession line(12);
+    QSignalSpy rx(&line.comm, &TComm64::OnRxCharSignal);
+    line.Send("A"); // the frame's first byte: from here on its length is known
+    ASSERT_TRUE(WaitFor([&] { return line.session.rxl.Size() == 1; }));
+    for (const char* byte : {"B", "C", "D", "E", "F", "G", "H", "I", "J", "K"}) {
+        line.Send(byte);
+        QTest::qWait(1); // one at a time, as a line delivers them
+    }
+    EXPECT_EQ(line.session.rxl.Size(), 1); // held by the system until the frame is whole
+    line.Send("L");
+    ASSERT_TRUE(WaitFor([&] { return line.session.rxl.Size() == 12; }));
+    EXPECT_EQ(line.session.rxl.Snapshot(), "ABCDEFGHIJKL");
+    EXPECT_EQ(rx.count(), 2);
+}
+
+TEST(LinkSession, ARestThatNeverComesIsReadWhenItsWireTimeHasPassed) {
+    TestApp();
+    AwaitingSession line(10);
+    line.Send("A");
+    ASSERT_TRUE(WaitFor([&] { return line.session.rxl.Size() == 1; }));
+    line.Send("BC"); // the controller fell silent
+    ASSERT_TRUE(
+        WaitFor([&] { return line.session.rxl.Size() == 3; }, std::chrono::milliseconds(10000)));
+    // A later straggler too: the hold is set again for the rest and ends again.
+    line.Send("D");
+    ASSERT_TRUE(
+        WaitFor([&] { return line.session.rxl.Size() == 4; }, std::chrono::milliseconds(10000)));
 }
 
 } // namespace
