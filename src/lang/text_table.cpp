@@ -306,6 +306,11 @@ const Entry entries[] = {
     {65032, QT_TRANSLATE_NOOP3("Teksty", "Dziennik pomocniczy", "65032")},
     {65033, QT_TRANSLATE_NOOP3("Teksty", "Zapisz do pliku", "65033")},
     {65034, QT_TRANSLATE_NOOP3("Teksty", "Pliki tekstowe", "65034")},
+    {65035, QT_TRANSLATE_NOOP3("Teksty",
+                               "Moduł potwierdził zapis, ale odczyt sprawdzający został "
+                               "przerwany, więc zapisu nie sprawdzono. Sprawdź połączenie i "
+                               "naciśnij „%s”, aby zobaczyć, co moduł zawiera.",
+                               "65035")},
     {65041, QT_TRANSLATE_NOOP3("Teksty", "Łączenie z modułem na porcie %s…", "65041")},
     {65042, QT_TRANSLATE_NOOP3("Teksty",
                                "Brak odpowiedzi modułu na porcie %s. Sprawdź kabel, zasilanie "

@@ -171,6 +171,8 @@ private:
     void ToggleActivityMark();
     void ReportListReadFailure();
     void ReportConfigWriteFailure();
+    // The link was lost while a write was read back: the write stands, unproven.
+    void ReportCheckCut();
     void FirmwareGuard();
     void SetTexts();
     void ShowProgress(bool shown);
@@ -345,6 +347,7 @@ private:
     bool writeAllRemotes_ = false;
     bool listWriteRunning_ = false; // a list write was started and has not finished
     bool configWriteRunning_ = false;
+    bool listCheckRunning_ = false; // a list write is being read back
     // The whole list write under way and how many of its records were on the controller
     // before this run sent the rest; the read-back compares the whole of it.
     QByteArray listWriteRequest_;

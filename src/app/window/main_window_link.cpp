@@ -104,6 +104,8 @@ bool TForm1::StartLink() {
 }
 
 void TForm1::StopLink() {
+    if (listCheckRunning_ || !configCheckRequest_.isEmpty())
+        ReportCheckCut();
     if (listReadRunning_)
         ReportListReadFailure();
     if (listWriteRunning_)
@@ -230,6 +232,18 @@ void TForm1::ReportListWriteFailure() {
                           ResourceText(ListWriteCutText) + QLatin1Char('\n') + count,
                           QStringLiteral(" "), ResourceText(64853), 2);
     });
+}
+
+void TForm1::ReportCheckCut() {
+    // The controller acknowledged each record and the configuration as they went, as a
+    // write without the check counts them done; only the proof is missing.
+    if (!configCheckRequest_.isEmpty())
+        FinishConfigWrite({}, false);
+    if (listCheckRunning_) {
+        listCheckRunning_ = false;
+        FinishListWrite({}, false);
+    }
+    SayCut(StatusText::CheckCut, ReadButtonText);
 }
 
 void TForm1::ReportConfigWriteFailure() {
@@ -445,11 +459,13 @@ void TForm1::HandleDone() {
             worker->_done_ = _m_none;
             PutCommand(listWriteRequest_);
             worker->SetMode(_m_pltChk);
+            listCheckRunning_ = true;
             return;
         }
         FinishListWrite({}, false);
         break;
     case _m_pltChk:
+        listCheckRunning_ = false;
         FinishListWrite(WriteCheck::CheckList(listWriteRequest_, ReadAnswer()).positions, true);
         break;
     case _m_RD_LV: {

@@ -16,6 +16,7 @@ constexpr int FileSaved = 65050;      // %s: the file name
 constexpr int FileNotSaved = 65051;   // %s: the file name
 constexpr int ReadCut = 65052;        // %s: the read button's name
 constexpr int WriteCut = 65053;       // %s: the write button's name
+constexpr int CheckCut = 65035;       // %s: the read button's name
 constexpr int ImportRefused = 65054;
 constexpr int ActivityHint = 65055;
 constexpr int UnsavedBecause = 65056; // %s: the causes

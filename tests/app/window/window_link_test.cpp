@@ -954,6 +954,37 @@ TEST_F(WindowLink, ConfigurationReadBackOtherwiseStaysUnwritten) {
     EXPECT_FALSE(project.PltListSync);
 }
 
+// The line lost while a list write is read back: the controller acknowledged every record,
+// so the write stands as written without the check, and the strip says it went unproven.
+TEST_F(WindowLink, ReadBackCutShortLeavesTheWriteDoneButSaysItIsUnproven) {
+    constexpr int Remotes = 60; // a read-back long enough to be caught under way
+    SimState state;
+    state.AddRemotes(0, Remotes, 500000);
+    Start(std::move(state));
+    RegWriteStr(InstallKey(), SettingsKeys::VerifyWrites, QStringLiteral("1"));
+    Connect();
+    form->MBB_READClick();
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
+    Project& project = form->CurrentProject();
+    for (int i = 0; i < project.PltList.size(); ++i)
+        project.PltList[i].setSn(600000 + i);
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const TRW_thread* worker = form->Session()->Worker();
+            return worker && worker->GetMode() == _m_pltChk;
+        },
+        60s));
+    sim->SetMuted(true);
+    const QString unproven = WithArg(StatusText::CheckCut, ResourceText(64822));
+    ASSERT_TRUE(
+        WaitFor([&] { return Named<QLabel>(form, "Label_status")->text() == unproven; }, 60s))
+        << Named<QLabel>(form, "Label_status")->text().toStdString();
+    EXPECT_EQ(sim->Dump()["remotes"].toArray()[Remotes - 1].toObject()["serial"].toInt(),
+              600000 + Remotes - 1);
+    EXPECT_FALSE(project.PltList.AnyEdited());
+}
+
 // A list write cut by the line going away says how far the controller acknowledged it; on
 // the line again, the next write sends only the rest and then reads the whole list back.
 TEST_F(WindowLink, CutListWriteGoesOnWhereTheControllerAcknowledgedIt) {
