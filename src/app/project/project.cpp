@@ -13,6 +13,15 @@ Project::Project(QObject* parent)
     : QObject(parent)
     , recorded_(Present()) {
     undo_.setUndoLimit(UndoLimit);
+    // A step's own undo or redo runs before the stack moves: the news waits for the move,
+    // so that whoever hears it finds the unsaved mark and the next steps as they now are.
+    connect(&undo_, &QUndoStack::indexChanged, this, [this] {
+        if (!restored_)
+            return;
+        const ProjectPart part = *restored_;
+        restored_.reset();
+        emit changed(ProjectChange::Undone, part);
+    });
 }
 
 void Project::Changed(ProjectChange why, ProjectPart part, bool differs) {
@@ -85,7 +94,7 @@ void Project::Restore(const EditState& state, ProjectPart part) {
         ZVcfg.setReaded(readed);
     }
     recorded_ = Present();
-    emit changed(ProjectChange::Undone, part);
+    restored_ = part;
 }
 
 void Project::StartSteps(bool unsaved) {

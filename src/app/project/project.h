@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
+#include <optional>
 
 // Why the project changed. The unsaved mark follows from it in Project::Changed.
 enum class ProjectChange {
@@ -106,5 +107,7 @@ private:
     EditState recorded_;
     // Unsaved work the undo stack does not hold: a transfer's, or steps it cleared.
     bool unsavedBeyondSteps_ = false;
+    // The part a step put back, said once the stack stands at its new step.
+    std::optional<ProjectPart> restored_;
     QList<UnsavedCause> unsavedCauses_;
 };
