@@ -177,15 +177,15 @@ TEST(ProjectUndo, UndoKeepsTheShownOrderAndTheReadMark) {
     project.PltList.GenerateNewPlt(30, QStringLiteral("C"));
     project.PltList.GenerateNewPlt(10, QStringLiteral("A"));
     project.PltList.GenerateNewPlt(20, QStringLiteral("B"));
+    project.ZVcfg.setReaded(true);
     project.Changed(ProjectChange::Saved, ProjectPart::Whole);
     project.PltList[1].setNazwa(QStringLiteral("D"));
     project.Edited(ProjectPart::List, QStringLiteral("nazwa"));
     project.PltList.SortList(QStringLiteral("sn"));
     project.PltList.sortType = QStringLiteral("sn");
-    project.ZVcfg.setReaded(true);
     project.ZVcfg.setNazwa(QStringLiteral("Brama"));
     project.Edited(ProjectPart::Config, QStringLiteral("nazwa"));
-    project.ZVcfg.setReaded(false);
+    project.ZVcfg.setReaded(false); // the link went down
     project.UndoStack().undo();
     project.UndoStack().undo();
     EXPECT_FALSE(project.ZVcfg.Readed());

@@ -229,11 +229,16 @@ TEST_F(WindowUndo, KeysTakeStepsExceptInATextField) {
     settings->Edit_ZVname->end(false);
     QTest::keyClicks(settings->Edit_ZVname, "ek");
     ASSERT_EQ(project().ZVcfg.nazwa(), QStringLiteral("Domek"));
+    // The latest step is the list's: Ctrl+Z in the field must not reach it.
+    SetCell(0, ColName, "Furtka");
+    ASSERT_TRUE(settings->Edit_ZVname->hasFocus());
     QTest::keySequence(settings->Edit_ZVname, QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(settings->Edit_ZVname->text(), QStringLiteral("Dom")) << "the field's own undo";
     EXPECT_EQ(project().ZVcfg.nazwa(), QStringLiteral("Dom"));
-    EXPECT_FALSE(project().needsave()) << "typed back to the saved name: no step left";
-    EXPECT_EQ(project().PltList[0].nazwa(), QStringLiteral("Brama"));
+    EXPECT_EQ(project().PltList[0].nazwa(), QStringLiteral("Furtka"));
+    // What the field's undo changed is a step of its own over the list's.
+    EXPECT_EQ(UndoEntry()->Caption(), QString::fromUtf8("COFNIJ: ZMIANA POLA „NAZWA”"));
+    EXPECT_EQ(project().UndoStack().count(), 3);
 }
 
 } // namespace
