@@ -85,7 +85,7 @@ public:
     // Ctrl+Shift+F.
     void MP_FindClick();
     // Undo and redo of the person's latest change (main_window_undo.cpp), also Ctrl+Z and
-    // Ctrl+Shift+Z or Ctrl+Y.
+    // Ctrl+Y or Ctrl+Shift+Z.
     void MP_UndoClick();
     void MP_RedoClick();
     void Timer1Timer();

@@ -77,7 +77,7 @@ void TForm1::BuildKeys() {
     AddKeyCommand(this, "A_undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { MP_UndoClick(); });
     AddKeyCommand(
         this, "A_redo",
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
         [this] { MP_RedoClick(); });
     AddKeyCommand(this, "A_nextPage", {QKeySequence(Qt::CTRL | Qt::Key_Tab)},
                   [this] { ShowNextPage(true); });

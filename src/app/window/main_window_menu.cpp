@@ -26,6 +26,7 @@
 namespace {
 
 constexpr int MinMenuEntryHeight = 34;
+constexpr int MaxStepEntryWidth = 380;
 
 } // namespace
 
@@ -132,9 +133,11 @@ int TForm1::RightMenuWidth() const {
     int width = MainStyle::MenuWidth;
     for (const TMyPanel* entry :
          RightMenu->findChildren<TMyPanel*>(QString(), Qt::FindDirectChildrenOnly))
-        // The undo entries name any change: they are shortened to the menu, never widen it.
-        if (entry != MP_Undo && entry != MP_Redo)
-            width = std::max(width, entry->WholeCaptionWidth());
+        // The undo entries name any change: they widen the menu only so far, then are
+        // shortened.
+        width = std::max(width, entry == MP_Undo || entry == MP_Redo
+                                    ? std::min(entry->WholeCaptionWidth(), MaxStepEntryWidth)
+                                    : entry->WholeCaptionWidth());
     return width;
 }
 

@@ -203,7 +203,7 @@ TEST_F(WindowUndo, SavingMarksTheCleanStepAndOpeningClearsTheSteps) {
 // has the focus, and a text field keeps them for the typing in it.
 TEST_F(WindowUndo, KeysTakeStepsExceptInATextField) {
     EXPECT_EQ(UndoEntry()->KeyText(), QStringLiteral("Ctrl+Z"));
-    EXPECT_EQ(RedoEntry()->KeyText(), QStringLiteral("Ctrl+Shift+Z"));
+    EXPECT_EQ(RedoEntry()->KeyText(), QStringLiteral("Ctrl+Y"));
     SavedProject();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     SetCell(0, ColName, "Furtka");
@@ -239,6 +239,20 @@ TEST_F(WindowUndo, KeysTakeStepsExceptInATextField) {
     // What the field's undo changed is a step of its own over the list's.
     EXPECT_EQ(UndoEntry()->Caption(), QString::fromUtf8("COFNIJ: ZMIANA POLA „NAZWA”"));
     EXPECT_EQ(project().UndoStack().count(), 3);
+}
+
+// The menu with its undo entries fits the window of the designed size: the entries share
+// the height when it is short of their designed one.
+TEST_F(WindowUndo, MenuEntriesFitTheDesignedWindow) {
+    form->resize(1030, 698);
+    form->MBB_menuClick();
+    QWidget* menu = Named<QWidget>(form, "RightMenu");
+    QCoreApplication::processEvents();
+    for (TMyPanel* entry : menu->findChildren<TMyPanel*>()) {
+        SCOPED_TRACE(entry->objectName().toStdString());
+        EXPECT_LE(entry->geometry().bottom(), menu->height());
+        EXPECT_GE(entry->height(), 34);
+    }
 }
 
 } // namespace
