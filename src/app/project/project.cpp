@@ -94,7 +94,7 @@ void Project::Restore(const EditState& state, ProjectPart part) {
         ZVcfg.setReaded(readed);
     }
     recorded_ = Present();
-    restored_ = part;
+    restored_ = ProjectPart(int(restored_.value_or(part)) | int(part));
 }
 
 void Project::StartSteps(bool unsaved) {

@@ -82,15 +82,14 @@ public:
     QUndoStack& UndoStack() { return undo_; }
     const QUndoStack& UndoStack() const { return undo_; }
 
-signals:
-    void changed(ProjectChange why, ProjectPart part);
-
-public:
     // What a person can change: the list (records, pattern) and the configuration.
     struct EditState {
         ::PltList list;
         TCfgClass cfg;
     };
+
+signals:
+    void changed(ProjectChange why, ProjectPart part);
 
 private:
     friend class EditStep;
@@ -107,7 +106,7 @@ private:
     EditState recorded_;
     // Unsaved work the undo stack does not hold: a transfer's, or steps it cleared.
     bool unsavedBeyondSteps_ = false;
-    // The part a step put back, said once the stack stands at its new step.
+    // The parts steps put back, said once the stack stands at its new step.
     std::optional<ProjectPart> restored_;
     QList<UnsavedCause> unsavedCauses_;
 };
