@@ -326,6 +326,9 @@ void TMyPanel::paintEvent(QPaintEvent*) {
     }
     const QColor fill = FillColour();
     p.fillRect(rect(), fill);
+    // A command with nothing to do shows faded on its fill (a menu entry with nothing to undo).
+    if (!isEnabled())
+        p.setOpacity(0.45);
     if (showCaption_) {
         PaintCaption(p, fill);
         PaintKeyText(p, fill);

@@ -381,6 +381,22 @@ const Entry entries[] = {
                                "Te piloty pozostają oznaczone jako niezapisane: następne „Wyślij "
                                "dane” zapisze je ponownie.",
                                "65093")},
+    {65094, QT_TRANSLATE_NOOP3("Teksty", "Cofnij", "65094")},
+    {65095, QT_TRANSLATE_NOOP3("Teksty", "Ponów", "65095")},
+    {65096, QT_TRANSLATE_NOOP3("Teksty", "Cofnij: %s", "65096")},
+    {65097, QT_TRANSLATE_NOOP3("Teksty", "Ponów: %s", "65097")},
+    {65098, QT_TRANSLATE_NOOP3("Teksty", "numer seryjny pilota na pozycji %d", "65098")},
+    {65099, QT_TRANSLATE_NOOP3("Teksty", "nazwa pilota na pozycji %d", "65099")},
+    {65100, QT_TRANSLATE_NOOP3("Teksty", "przycisk %d pilota na pozycji %d", "65100")},
+    {65101, QT_TRANSLATE_NOOP3("Teksty", "usunięcie pilota %s", "65101")},
+    {65102, QT_TRANSLATE_NOOP3("Teksty", "wybór wzorca: pilot na pozycji %d", "65102")},
+    {65103, QT_TRANSLATE_NOOP3("Teksty", "dodanie usłyszanego pilota %s", "65103")},
+    {65104, QT_TRANSLATE_NOOP3("Teksty", "dodanie pilota na pozycji %d", "65104")},
+    {65105, QT_TRANSLATE_N_NOOP3("Teksty", "import %n pilotów z pliku", "65105"),
+     "import %n pilota z pliku", "import %n pilotów z pliku"},
+    {65106, QT_TRANSLATE_N_NOOP3("Teksty", "import %n pilotów z pliku CSV", "65106"),
+     "import %n pilota z pliku CSV", "import %n pilotów z pliku CSV"},
+    {65107, QT_TRANSLATE_NOOP3("Teksty", "zmiana pola „%s”", "65107")},
 };
 
 const Entry* Find(int number) {

@@ -1,8 +1,10 @@
 // The remote grid holding 1024 remotes, offscreen: a full repaint of the visible page, a
 // scroll from the first row to the last, a sort by name and back, a search that steps
-// through every match, and the import of a 340-remote keyfob list, each in milliseconds.
+// through every match, the import of a 340-remote keyfob list and its undo, each in
+// milliseconds.
 #include "painted_controls.h"
 #include "program_fonts.h"
+#include "project.h"
 #include "record_builders.h"
 #include "remote_list.h"
 #include "remote_list_page.h"
@@ -55,8 +57,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     SetupProgramFonts();
 
-    PltList list([] { return uint8_t(4); });
-    TStatClass status;
+    // The project's list, as the window's page shows it: its edits are the undo steps.
+    Project project;
+    project.ZvStatus.SetData(StatusBytes(4), true);
+    PltList& list = project.PltList;
+    const TStatClass& status = project.ZvStatus;
     QByteArray slotBits = SlotBits::Empty();
     QByteArray lvBits = SlotBits::Empty();
     for (int i = 0; i < Remotes; ++i) {
@@ -67,6 +72,14 @@ int main(int argc, char** argv) {
             SlotBits::Set(lvBits, i);
     }
     RemoteListPage page(list, status, slotBits, lvBits, true);
+    QObject::connect(&page, &RemoteListPage::Edited, &project,
+                     [&project](const QString& action, bool continued) {
+                         project.Edited(ProjectPart::List, action, continued);
+                     });
+    QObject::connect(&project, &Project::changed, &page, [&page](ProjectChange why) {
+        if (why == ProjectChange::Undone)
+            page.Repaint();
+    });
     page.resize(1030 - 161, 698 - 58);
     page.show();
     QCoreApplication::processEvents();
@@ -122,11 +135,14 @@ int main(int argc, char** argv) {
     page.SetImportQuestion(
         [&](QWidget*, const QString&, const QString&, const QString&) { return kq; });
     double import = 0;
+    double undo = 0;
     int imported = 0;
+    int undone = 0;
     for (int round = 0; round < 5; ++round) {
         list.clear();
         for (int i = 0; i < Remotes - 340; ++i)
             list.GenerateNewPlt(uint32_t(100001 + i));
+        project.Changed(ProjectChange::Opened, ProjectPart::Whole);
         // The counts message is answered at once; its own showing is not measured.
         QTimer::singleShot(0, [] {
             if (QWidget* box = QApplication::activeModalWidget())
@@ -139,6 +155,13 @@ int main(int argc, char** argv) {
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         import = round == 0 ? ms : std::min(import, ms);
         imported = list.size() - (Remotes - 340);
+
+        timer.restart();
+        project.UndoStack().undo();
+        viewport->repaint();
+        const double undoMs = double(timer.nsecsElapsed()) / 1e6;
+        undo = round == 0 ? undoMs : std::min(undo, undoMs);
+        undone = Remotes - 340 + imported - list.size();
     }
 
     std::printf("grid of %d remotes, %d x %d px, %d visible rows\n", Remotes, viewport->width(),
@@ -150,5 +173,6 @@ int main(int argc, char** argv) {
     std::printf("search stepping %3d matches      %7.2f ms   (%.3f ms a step)\n", matches, search,
                 search / std::max(1, matches));
     std::printf("import of %d keyfobs, repainted %7.2f ms   (goal < 30 ms)\n", imported, import);
+    std::printf("undo of it (%d gone), repainted %7.2f ms   (goal < 30 ms)\n", undone, undo);
     return 0;
 }

@@ -1,36 +1,110 @@
 #include "project.h"
 
+#include "edit_step.h"
+
+namespace {
+
+// Steps kept to undo; the oldest go first.
+constexpr int UndoLimit = 200;
+
+} // namespace
+
+Project::Project(QObject* parent)
+    : QObject(parent)
+    , recorded_(Present()) {
+    undo_.setUndoLimit(UndoLimit);
+    // A step's own undo or redo runs before the stack moves: the news waits for the move,
+    // so that whoever hears it finds the unsaved mark and the next steps as they now are.
+    connect(&undo_, &QUndoStack::indexChanged, this, [this] {
+        if (!restored_)
+            return;
+        const ProjectPart part = *restored_;
+        restored_.reset();
+        emit changed(ProjectChange::Undone, part);
+    });
+}
+
 void Project::Changed(ProjectChange why, ProjectPart part, bool differs) {
-    bool marks = false;
     switch (why) {
     case ProjectChange::Opened:
-    case ProjectChange::Saved:
-        needsave_ = false;
+        StartSteps(false);
+        unsavedBeyondSteps_ = false;
         unsavedCauses_.clear();
         break;
-    case ProjectChange::Edited:
-        marks = true;
+    case ProjectChange::Saved:
+        unsavedBeyondSteps_ = false;
+        unsavedCauses_.clear();
+        undo_.setClean();
+        recorded_ = Present();
         break;
+    case ProjectChange::Edited:
+        Edited(part, QString());
+        return;
     case ProjectChange::Read:
     case ProjectChange::Written:
         // What the link brought or sent is not on disk yet.
-        marks = differs;
+        if (differs)
+            NoteCause(why, part);
+        StartSteps(differs);
         break;
     case ProjectChange::Reading:
     case ProjectChange::Arranged:
-    case ProjectChange::Marks:
+        StartSteps(false);
         break;
-    }
-    if (marks) {
-        needsave_ = true;
-        const UnsavedCause cause{why, part};
-        unsavedCauses_.removeAll(cause);
-        unsavedCauses_.prepend(cause);
+    case ProjectChange::Marks:
+    case ProjectChange::Undone:
+        break;
     }
     emit changed(why, part);
 }
 
-void Project::Edited(ProjectPart part, const QString& action) {
-    Q_UNUSED(action);
-    Changed(ProjectChange::Edited, part);
+void Project::Edited(ProjectPart part, const QString& action, bool continued) {
+    const EditState after = Present();
+    undo_.push(new EditStep(*this, part, action, continued, recorded_, after));
+    recorded_ = after;
+    NoteCause(ProjectChange::Edited, part);
+    emit changed(ProjectChange::Edited, part);
+}
+
+QList<UnsavedCause> Project::UnsavedCauses() const {
+    if (!undo_.isClean())
+        return unsavedCauses_;
+    // Back at the saved step: the edits the stack still holds left nothing to save.
+    QList<UnsavedCause> causes;
+    for (const UnsavedCause& cause : unsavedCauses_)
+        if (cause.why != ProjectChange::Edited || unsavedBeyondSteps_)
+            causes.append(cause);
+    return causes;
+}
+
+void Project::Restore(const EditState& state, ProjectPart part) {
+    if (Touches(part, ProjectPart::List)) {
+        const QString sortType = PltList.sortType;
+        const bool descending = PltList.sortDescending;
+        PltList = state.list;
+        if (sortType != PltList.sortType || descending != PltList.sortDescending)
+            PltList.SortList(sortType, descending);
+        PltList.sortType = sortType;
+        PltList.sortDescending = descending;
+    }
+    if (Touches(part, ProjectPart::Config)) {
+        // Whether the configuration came from the controller is the link's, not the step's.
+        const bool readed = ZVcfg.Readed();
+        ZVcfg = state.cfg;
+        ZVcfg.setReaded(readed);
+    }
+    recorded_ = Present();
+    restored_ = ProjectPart(int(restored_.value_or(part)) | int(part));
+}
+
+void Project::StartSteps(bool unsaved) {
+    unsavedBeyondSteps_ = unsavedBeyondSteps_ || unsaved || !undo_.isClean();
+    undo_.clear();
+    recorded_ = Present();
+}
+
+void Project::NoteCause(ProjectChange why, ProjectPart part) {
+    const UnsavedCause cause{why, part};
+    unsavedCauses_.removeAll(cause);
+    unsavedCauses_.prepend(cause);
 }

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
+#include <optional>
 
 // Why the project changed. The unsaved mark follows from it in Project::Changed.
 enum class ProjectChange {
@@ -19,6 +21,7 @@ enum class ProjectChange {
     Reading,  // a list read under way appended records (nothing final yet)
     Arranged, // the list put as a write sends it (no empty remotes, renumbered)
     Marks,    // the controller's live marks (status, LV bits) that the grid shows
+    Undone,   // a person's change undone or redone: the pages show the project again
 };
 
 // Which part of the project a change touched.
@@ -43,7 +46,7 @@ struct UnsavedCause {
 class Project : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit Project(QObject* parent = nullptr);
 
     TStatClass ZvStatus;
     TCfgClass ZVcfg;
@@ -59,22 +62,51 @@ public:
     bool PltListDamaged = false;
     int PltListCounted = -1;
 
-    // Not saved to disk since it was opened or saved.
-    bool needsave() const { return needsave_; }
+    // Not saved to disk since it was opened or saved: a step away from the saved one on the
+    // undo stack, or what a transfer brought or the steps it cleared.
+    bool needsave() const { return unsavedBeyondSteps_ || !undo_.isClean(); }
     // What left something to save since the project was opened or saved, the latest first,
     // each once: the unsaved-work question names them.
-    const QList<UnsavedCause>& UnsavedCauses() const { return unsavedCauses_; }
+    QList<UnsavedCause> UnsavedCauses() const;
 
     // Records a change. `differs` says whether a read or write left the project different
     // from what is on disk (a configuration read that matches changes nothing to save).
     void Changed(ProjectChange why, ProjectPart part, bool differs = true);
-    // A person's change, named for the undo list ("usunięcie pilota 3100000").
-    void Edited(ProjectPart part, const QString& action);
+    // A person's change, named for the undo list ("usunięcie pilota 3100000"): one undo step.
+    // `continued`: it goes on the latest step when that step has the same name and nothing
+    // was saved since (the keystrokes typed into one field, the check after a typed serial).
+    void Edited(ProjectPart part, const QString& action, bool continued = false);
+
+    // The person's changes as steps to undo and redo. Transfers and opening a file start
+    // anew; saving marks the clean step.
+    QUndoStack& UndoStack() { return undo_; }
+    const QUndoStack& UndoStack() const { return undo_; }
+
+    // What a person can change: the list (records, pattern) and the configuration.
+    struct EditState {
+        ::PltList list;
+        TCfgClass cfg;
+    };
 
 signals:
     void changed(ProjectChange why, ProjectPart part);
 
 private:
-    bool needsave_ = false;
+    friend class EditStep;
+
+    EditState Present() const { return {PltList, ZVcfg}; }
+    // Puts a part back as a step held it; the list keeps the order it is shown in now.
+    void Restore(const EditState& state, ProjectPart part);
+    // A change no step can undo: what is unsaved stays so, and the steps start anew.
+    void StartSteps(bool unsaved);
+    void NoteCause(ProjectChange why, ProjectPart part);
+
+    QUndoStack undo_;
+    // The state as of the latest step: the next step's "before".
+    EditState recorded_;
+    // Unsaved work the undo stack does not hold: a transfer's, or steps it cleared.
+    bool unsavedBeyondSteps_ = false;
+    // The parts steps put back, said once the stack stands at its new step.
+    std::optional<ProjectPart> restored_;
     QList<UnsavedCause> unsavedCauses_;
 };

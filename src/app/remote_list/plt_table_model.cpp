@@ -1,5 +1,6 @@
 #include "plt_table_model.h"
 
+#include "plt_edit_names.h"
 #include "remote_list.h"
 
 #include <QBrush>
@@ -96,6 +97,7 @@ bool PltTableModel::setData(const QModelIndex& index, const QVariant& value, int
     if (!HoldsRemote(list_, row))
         return false;
     TpilotClass& remote = list_[row];
+    const QByteArray before = remote.GetData();
     if (column >= ColKey1) {
         const QString missing = MissingOutputs(text, remote.MxOuts());
         if (!missing.isEmpty()) {
@@ -116,7 +118,9 @@ bool PltTableModel::setData(const QModelIndex& index, const QVariant& value, int
         Repaint(); // the rows below change their colour too
     else
         emit dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
-    emit Edited(QString());
+    // An editor closed on the text it opened with changed nothing: no step to undo.
+    if (created || remote.GetData() != before)
+        emit Edited(PltEditNames::CellEdit(column, remote.idx()));
     if (column == ColSn)
         emit SerialTyped(row);
     return true;

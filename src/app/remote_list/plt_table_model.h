@@ -31,8 +31,7 @@ public:
     int EditRow = 0;
 
 signals:
-    // A cell of a remote was changed by the user.
-    // `action` names the change for the undo list ("usunięcie pilota 3100000").
+    // A cell of a remote was changed by the user; `action` names it for the undo list.
     void Edited(const QString& action);
     // The serial number of a row was typed (the duplicate check follows).
     void SerialTyped(int row);

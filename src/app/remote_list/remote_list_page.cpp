@@ -10,6 +10,7 @@
 #include "my_bit_btn.h"
 #include "new_remote_notice.h"
 #include "painted_controls.h"
+#include "plt_edit_names.h"
 #include "plt_grid_delegate.h"
 #include "plt_header_view.h"
 #include "plt_pictures.h"
@@ -104,7 +105,8 @@ void RemoteListPage::BuildGrid() {
         if (index.column() == ColPattern)
             ChoosePattern(index.row());
     });
-    connect(Model, &PltTableModel::Edited, this, &RemoteListPage::Edited);
+    connect(Model, &PltTableModel::Edited, this,
+            [this](const QString& action) { emit Edited(action); });
     connect(Model, &PltTableModel::MemoLine, this, &RemoteListPage::MemoLine);
     connect(Model, &PltTableModel::KeyRefused, this, &RemoteListPage::SayKeyRefused,
             Qt::QueuedConnection);
@@ -215,7 +217,7 @@ int RemoteListPage::GenerateNewPlt(uint32_t sn, const QString& name, bool repain
     const int added = list_.GenerateNewPlt(sn, name);
     if (added >= 0) {
         SelectCell(list_.size() - 1, SelectedColumn());
-        emit Edited(QString());
+        emit Edited(PltEditNames::Added(sn, list_[added].idx()));
     }
     if (repaint)
         Repaint();
@@ -362,6 +364,8 @@ void RemoteListPage::MBB_importClick() {
         return;
     RememberFolder(FileKind::KeyfobList, file);
     const ImportCounts counts = ImportRemotesFrom(file, fileKey_ ? fileKey_() : QString(), list_);
+    if (counts.added > 0)
+        emit Edited(PltEditNames::Imported(counts.added));
     // The two lines are joined by one line break.
     ShowSuperMessage2(
         title, CountText(64772, counts.read) + QLatin1Char('\n') + CountText(64773, counts.added),
@@ -382,6 +386,8 @@ void RemoteListPage::CheckTypedSerial(int row) {
                          QStringLiteral(" %1.").arg(ShownPosition(list_[other].idx())),
                      QStringLiteral(" "), QStringLiteral(" "), ResourceText(64853), 2);
     list_[row].setSn(0);
+    // Cleared as part of the typing: one undo brings back the serial number it replaced.
+    emit Edited(PltEditNames::CellEdit(ColSn, list_[row].idx()), true);
     Repaint();
 }
 
@@ -389,6 +395,7 @@ void RemoteListPage::ChoosePattern(int row) {
     if (!HoldsRemote(list_, row) || row == list_.Defidx)
         return;
     list_.Defidx = row;
+    emit Edited(PltEditNames::Pattern(list_[row].idx()));
     Repaint();
 }
 

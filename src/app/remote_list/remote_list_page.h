@@ -73,8 +73,9 @@ public:
 
 signals:
     // The user changed the list (typed, added, deleted): the project is not saved.
-    // `action` names the change for the undo list ("usunięcie pilota 3100000").
-    void Edited(const QString& action);
+    // `action` names the change for the undo list ("usunięcie pilota 3100000"); a
+    // `continued` change belongs to the step of the same name just before it.
+    void Edited(const QString& action, bool continued = false);
     // A line for the window's hidden diagnostic memo.
     void MemoLine(const QString& line);
 

@@ -23,6 +23,20 @@ void DrawSheetArrow(QPainter& p, qreal x, qreal from, qreal to) {
     p.drawLine(QPointF(to - 3, 15), QPointF(to, 12));
 }
 
+// An arrow turning back to the left (the undo picture), or mirrored to the right (redo).
+void DrawTurnArrow(QPainter& p, bool mirrored) {
+    if (mirrored) {
+        p.translate(24, 0);
+        p.scale(-1, 1);
+    }
+    QPainterPath turn;
+    turn.moveTo(19, 19);
+    turn.cubicTo(19, 10, 14, 8.5, 5, 9);
+    p.drawPath(turn);
+    p.drawLine(QPointF(9, 5), QPointF(5, 9));
+    p.drawLine(QPointF(9, 13), QPointF(5, 9));
+}
+
 // Every drawing works on a 24 x 24 grid; the painter is scaled to the requested size.
 const std::map<QString, Drawing>& Drawings() {
     static const std::map<QString, Drawing> drawings = {
@@ -189,6 +203,8 @@ const std::map<QString, Drawing>& Drawings() {
          }},
         {QStringLiteral("csv_out"), [](QPainter& p) { DrawSheetArrow(p, 3, 14, 22); }},
         {QStringLiteral("csv_in"), [](QPainter& p) { DrawSheetArrow(p, 9, 2, 10); }},
+        {QStringLiteral("undo"), [](QPainter& p) { DrawTurnArrow(p, false); }},
+        {QStringLiteral("redo"), [](QPainter& p) { DrawTurnArrow(p, true); }},
         {QStringLiteral("eye"),
          [](QPainter& p) {
              QPainterPath eye;

@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int FieldHeight = 26;
+constexpr int FieldChangeText = 65107;
 const QColor CaptionInk(90, 90, 90);
 const QColor TitleInk(40, 40, 40);
 const QColor RuleColour(210, 210, 210);
@@ -311,26 +312,33 @@ void ConfigPage::SetTexts() {
 }
 
 void ConfigPage::ConnectHandlers() {
-    const auto edited = [this] {
-        if (!loading_)
-            emit Edited(QString());
+    // Named by the field's caption; the keystrokes typed into one field make one step.
+    const auto edited = [this](const QString& caption, bool typed) {
+        if (loading_)
+            return;
+        QString name = caption;
+        if (name.endsWith(QLatin1Char(':')))
+            name.chop(1);
+        emit Edited(
+            QString::asprintf(qUtf8Printable(ResourceText(FieldChangeText)), qUtf8Printable(name)),
+            typed);
     };
     connect(Edit_ZVname, &QLineEdit::textChanged, this, [this, edited] {
         Edit_ZVnameChange();
-        edited();
+        edited(Lanel_nazwa->text(), true);
     });
     connect(Edit_ZVpass, &QLineEdit::textChanged, this, [this, edited] {
         Edit_ZVpassChange();
-        edited();
+        edited(Label2->text(), true);
     });
     for (int k = 0; k < 4; ++k)
         connect(MSE_o[k], &QLineEdit::textChanged, this, [this, edited, k] {
             OutputTimeChange(k + 1);
-            edited();
+            edited(OutputTitle[k]->text() + QStringLiteral(": ") + TimeCaption[k]->text(), true);
         });
     connect(CB_block, &QCheckBox::toggled, this, [this, edited] {
         CB_blockClick();
-        edited();
+        edited(CB_block->text(), false);
     });
     connect(MBB_SEE, &QPushButton::clicked, this, [this] { MBB_SEEClick(); });
 }

@@ -82,9 +82,10 @@ public:
     TEdit* Edit3 = nullptr;
 
 signals:
-    // The user changed a field (not raised by Reload).
-    // `action` names the change for the undo list ("usunięcie pilota 3100000").
-    void Edited(const QString& action);
+    // The user changed a field (not raised by Reload). `action` names the change for the
+    // undo list by the field's caption; `continued`: a keystroke that goes on the step of
+    // the same name just before it.
+    void Edited(const QString& action, bool continued);
 
 protected:
     // Tab goes round the page's fields, the outputs of the controller type only.

@@ -277,8 +277,9 @@ void TForm1::BuildPages() {
     configPage = new ConfigPage(project_.ZVcfg, project_.ZvStatus, project_.PltList,
                                 options_.serviceMode, TS_cfg);
     cfgLayout->addWidget(configPage);
-    connect(configPage, &ConfigPage::Edited, this,
-            [this](const QString& action) { project_.Edited(ProjectPart::Config, action); });
+    connect(configPage, &ConfigPage::Edited, this, [this](const QString& action, bool continued) {
+        project_.Edited(ProjectPart::Config, action, continued);
+    });
     configPage->SetSeeIcon(AppIcon(QStringLiteral("eye"), QColor(128, 128, 128), 20),
                            AppIcon(QStringLiteral("eye"), QColor(0, 0, 128), 20));
     TS_PLT = page("TS_PLT");
@@ -296,7 +297,9 @@ void TForm1::BuildPages() {
     if (auto* memo = Panel2->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")))
         connect(remotePage, &RemoteListPage::MemoLine, memo, &QPlainTextEdit::appendPlainText);
     connect(remotePage, &RemoteListPage::Edited, this,
-            [this](const QString& action) { project_.Edited(ProjectPart::List, action); });
+            [this](const QString& action, bool continued) {
+                project_.Edited(ProjectPart::List, action, continued);
+            });
     connect(&project_, &Project::changed, this, &TForm1::ProjectChanged);
     connect(this, &TForm1::TransferShown, remotePage,
             [this](bool shown) { remotePage->SetListButtonsEnabled(!shown); });
@@ -324,6 +327,7 @@ void TForm1::SetTexts() {
     MP_Backups->SetCaption(UpperCase(ResourceText(64895)));
     MP_CsvOut->SetCaption(UpperCase(ResourceText(64904)));
     MP_CsvIn->SetCaption(UpperCase(ResourceText(64905)));
+    RefreshUndoEntries();
     Label_partial->setText(ResourceText(64927));
     MarkListPartial(listPartial_);
     SetKeyTexts();
@@ -350,8 +354,9 @@ void TForm1::ProjectChanged(ProjectChange why, ProjectPart part) {
         configPage->Reload();
     if (Touches(part, ProjectPart::List))
         remotePage->Repaint();
-    // The unsaved mark and the proposed name follow every change.
+    // The unsaved mark, the proposed name and the steps to undo follow every change.
     RefreshTitle();
+    RefreshUndoEntries();
 }
 
 void TForm1::PageControl1Change() {

@@ -84,6 +84,10 @@ public:
     // The search for a remote in every project and backup (main_window_search.cpp), also
     // Ctrl+Shift+F.
     void MP_FindClick();
+    // Undo and redo of the person's latest change (main_window_undo.cpp), also Ctrl+Z and
+    // Ctrl+Y or Ctrl+Shift+Z.
+    void MP_UndoClick();
+    void MP_RedoClick();
     void Timer1Timer();
     void TimerIdleTimer();
     // The link (connection, queue, write timer).
@@ -201,6 +205,8 @@ private:
     void SayFileResult(const QString& fileName, bool saved);
     // The title: the unsaved mark, the project's file name or proposed name, the program.
     void RefreshTitle();
+    // The undo and redo entries name the step they would take, and are off without one.
+    void RefreshUndoEntries();
     // The unsaved-work question, naming what changed since the last save.
     QString UnsavedWorkText() const;
     int RightMenuWidth() const;
@@ -298,6 +304,8 @@ private:
     TMyPanel* MP_CsvOut = nullptr;
     TMyPanel* MP_CsvIn = nullptr;
     TMyPanel* MP_Find = nullptr;
+    TMyPanel* MP_Undo = nullptr;
+    TMyPanel* MP_Redo = nullptr;
     // Made when first asked for and kept, with what its finder has read, to the end.
     TFormSearch* FormSearch = nullptr;
     QTimer* Timer1 = nullptr;

@@ -21,6 +21,7 @@ constexpr int SaveFailedText = 64880;
 constexpr int OkText = 64853;
 constexpr int AddText = 64856;
 constexpr int CancelText = 64851;
+constexpr int ImportStepText = 65106;
 
 QString CsvFilter() {
     return QStringLiteral("CSV (*.csv)");
@@ -90,9 +91,8 @@ void TForm1::MP_CsvInClick() {
             ResourceText(AddText), ResourceText(CancelText), 2) != _mrBtn1)
         return;
     const int added = AddCsvRemotes(read.remotes, project_.PltList);
-    if (added > 0) {
-        project_.Edited(ProjectPart::List, QString());
-    }
+    if (added > 0)
+        project_.Edited(ProjectPart::List, CountText(ImportStepText, added));
     Label_status->Say(CountText(AddedCountText, added), StatusStrip::Tone::Done);
     ShowSuperMessage2(ResourceText(ImportTitle),
                       CountText(ReadCountText, int(read.remotes.size())) + QLatin1Char('\n') +

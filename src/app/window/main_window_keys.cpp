@@ -73,6 +73,12 @@ void TForm1::BuildKeys() {
         remotePage->EditSR->setFocus(Qt::ShortcutFocusReason);
         remotePage->EditSR->selectAll();
     });
+    // A text field being typed in keeps these keys for its own undo and redo of the typing.
+    AddKeyCommand(this, "A_undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { MP_UndoClick(); });
+    AddKeyCommand(
+        this, "A_redo",
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        [this] { MP_RedoClick(); });
     AddKeyCommand(this, "A_nextPage", {QKeySequence(Qt::CTRL | Qt::Key_Tab)},
                   [this] { ShowNextPage(true); });
     // Shift+Tab arrives as Backtab from the keyboard and as Shift with Tab from elsewhere.
@@ -98,6 +104,8 @@ void TForm1::SetKeyTexts() {
     MP_Load->SetKeyText(KeyName(keys("A_open").constFirst()));
     MP_Save->SetKeyText(KeyName(keys("A_save").constFirst()));
     MP_Print->SetKeyText(KeyName(keys("A_print").constFirst()));
+    MP_Undo->SetKeyText(KeyName(keys("A_undo").constFirst()));
+    MP_Redo->SetKeyText(KeyName(keys("A_redo").constFirst()));
     remotePage->MBB_add->setToolTip(
         WithKeys(remotePage->MBB_add->text(), keys("A_add") + keys("A_insert")));
     remotePage->MBB_del->setToolTip(WithKeys(remotePage->MBB_del->text(), keys("A_delete")));

@@ -2,6 +2,7 @@
 #include "app_icons.h"
 #include "app_windows.h"
 #include "comm64.h"
+#include "control_constants.h"
 #include "focus_ring.h"
 #include "key_store.h"
 #include "language_dialog.h"
@@ -22,6 +23,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace {
+
+constexpr int MinMenuEntryHeight = 34;
+constexpr int MaxStepEntryWidth = 380;
+
+} // namespace
+
 void TForm1::BuildRightMenu() {
     RightMenu = new QWidget(this);
     RightMenu->setObjectName(QStringLiteral("RightMenu"));
@@ -35,6 +43,8 @@ void TForm1::BuildRightMenu() {
     RightMenu->installEventFilter(this);
     RightMenu->setMouseTracking(true);
 
+    MP_Undo = AddMenuEntry(QStringLiteral("MP_Undo"), QStringLiteral("undo"));
+    MP_Redo = AddMenuEntry(QStringLiteral("MP_Redo"), QStringLiteral("redo"));
     MP_Load = AddMenuEntry(QStringLiteral("MP_Load"), QStringLiteral("toolbar_open"));
     MP_Recent = AddMenuEntry(QStringLiteral("MP_Recent"), QStringLiteral("recent"));
     MP_Find = AddMenuEntry(QStringLiteral("MP_Find"), QStringLiteral("find"));
@@ -65,6 +75,8 @@ void TForm1::BuildRightMenu() {
     connect(MP_konf, &TMyPanel::clicked, this, &TForm1::MP_konfClick);
     connect(MP_LANG, &TMyPanel::clicked, this, &TForm1::MP_LANGClick);
     connect(MP_Oprog, &TMyPanel::clicked, this, &TForm1::MP_OprogClick);
+    connect(MP_Undo, &TMyPanel::clicked, this, &TForm1::MP_UndoClick);
+    connect(MP_Redo, &TMyPanel::clicked, this, &TForm1::MP_RedoClick);
     SetMenuOpen(false);
 }
 
@@ -121,13 +133,24 @@ int TForm1::RightMenuWidth() const {
     int width = MainStyle::MenuWidth;
     for (const TMyPanel* entry :
          RightMenu->findChildren<TMyPanel*>(QString(), Qt::FindDirectChildrenOnly))
-        width = std::max(width, entry->WholeCaptionWidth());
+        // The undo entries name any change: they widen the menu only so far, then are
+        // shortened.
+        width = std::max(width, entry == MP_Undo || entry == MP_Redo
+                                    ? std::min(entry->WholeCaptionWidth(), MaxStepEntryWidth)
+                                    : entry->WholeCaptionWidth());
     return width;
 }
 
 void TForm1::PlaceRightMenu() {
     const int width = menuOpen_ ? RightMenuWidth() : 0;
     const int top = MainStyle::TopBarHeight;
+    // A window too low for the entries' designed height shares its height among them.
+    const auto entries = RightMenu->findChildren<TMyPanel*>(QString(), Qt::FindDirectChildrenOnly);
+    const int entryHeight = std::clamp((height() - top) / std::max(1, int(entries.size())),
+                                       MinMenuEntryHeight, ControlLook::MenuEntryHeight);
+    for (TMyPanel* entry : entries)
+        if (entry->height() != entryHeight)
+            entry->setFixedHeight(entryHeight);
     RightMenu->setGeometry(this->width() - width, top, width, height() - top);
 }
 

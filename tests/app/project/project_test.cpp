@@ -63,6 +63,140 @@ TEST(Project, UnsavedCausesAreWhatMarkedItLatestFirst) {
     EXPECT_TRUE(project.UnsavedCauses().isEmpty());
 }
 
+// Each edit is a step: undo and redo put the list and the configuration back, and the
+// unsaved mark follows the step that was saved.
+TEST(ProjectUndo, StepsPutThePartsBackAndTheMarkFollowsTheSavedStep) {
+    Project project;
+    project.PltList.GenerateNewPlt(3100000, QStringLiteral("Brama"));
+    project.Edited(ProjectPart::List, QStringLiteral("dodanie"));
+    project.Changed(ProjectChange::Saved, ProjectPart::Whole);
+    project.ZVcfg.setNazwa(QStringLiteral("Garaż"));
+    project.Edited(ProjectPart::Config, QStringLiteral("nazwa"));
+    project.PltList[0].setSn(0);
+    project.Edited(ProjectPart::List, QStringLiteral("usunięcie"));
+    QUndoStack& steps = project.UndoStack();
+    EXPECT_EQ(steps.undoText(), QStringLiteral("usunięcie"));
+    EXPECT_TRUE(project.needsave());
+
+    QSignalSpy changed(&project, &Project::changed);
+    steps.undo();
+    EXPECT_EQ(project.PltList[0].sn(), 3100000u);
+    EXPECT_EQ(project.ZVcfg.nazwa(), QStringLiteral("Garaż"));
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][0].value<ProjectChange>(), ProjectChange::Undone);
+    EXPECT_EQ(changed[0][1].value<ProjectPart>(), ProjectPart::List);
+    steps.undo();
+    EXPECT_EQ(project.ZVcfg.nazwa(), QString());
+    EXPECT_FALSE(project.needsave()) << "back at the saved step";
+    EXPECT_TRUE(project.UnsavedCauses().isEmpty());
+    steps.undo();
+    EXPECT_EQ(project.PltList.size(), 0);
+    EXPECT_TRUE(project.needsave()) << "before the saved step";
+    steps.redo();
+    EXPECT_FALSE(project.needsave());
+    steps.redo();
+    steps.redo();
+    EXPECT_EQ(project.ZVcfg.nazwa(), QStringLiteral("Garaż"));
+    EXPECT_EQ(project.PltList[0].sn(), 0u);
+    EXPECT_TRUE(project.needsave());
+    EXPECT_EQ(project.UnsavedCauses(),
+              (QList<UnsavedCause>{{ProjectChange::Edited, ProjectPart::List},
+                                   {ProjectChange::Edited, ProjectPart::Config}}));
+}
+
+// Keystrokes in one field are one step; typed back to where it began, there is none.
+TEST(ProjectUndo, ContinuedEditsOfOneNameAreOneStep) {
+    Project project;
+    const auto type = [&project](const char* name, const QString& field) {
+        project.ZVcfg.setNazwa(QString::fromUtf8(name));
+        project.Edited(ProjectPart::Config, field, true);
+    };
+    type("G", QStringLiteral("nazwa"));
+    type("Ga", QStringLiteral("nazwa"));
+    project.ZVcfg.SetTmn(1, 7);
+    project.Edited(ProjectPart::Config, QStringLiteral("czas"), true);
+    type("Gar", QStringLiteral("nazwa"));
+    type("Garaż", QStringLiteral("nazwa"));
+    QUndoStack& steps = project.UndoStack();
+    EXPECT_EQ(steps.count(), 3);
+    steps.undo();
+    EXPECT_EQ(project.ZVcfg.nazwa(), QStringLiteral("Ga"));
+    steps.redo();
+
+    // A step not continued stands alone even under the same name.
+    project.PltList.GenerateNewPlt(5);
+    project.Edited(ProjectPart::List, QStringLiteral("nazwa"));
+    project.PltList[0].setSn(6);
+    project.Edited(ProjectPart::List, QStringLiteral("nazwa"));
+    EXPECT_EQ(steps.count(), 5);
+
+    // Saved in between: the next keystroke starts a step the save does not hold.
+    project.Changed(ProjectChange::Saved, ProjectPart::Whole);
+    type("Garaże", QStringLiteral("nazwa"));
+    EXPECT_EQ(steps.count(), 6);
+    type("Garaż", QStringLiteral("nazwa"));
+    EXPECT_EQ(steps.count(), 5);
+    EXPECT_FALSE(project.needsave()) << "typed back to the saved name";
+}
+
+// Transfers and opening are no steps: they clear the stack, and what was unsaved stays so
+// (a read that matches keeps the edits made before it).
+TEST(ProjectUndo, TransfersAndOpeningStartTheStepsAnew) {
+    const ProjectChange transfers[] = {ProjectChange::Read, ProjectChange::Written,
+                                       ProjectChange::Reading, ProjectChange::Arranged};
+    for (ProjectChange why : transfers) {
+        SCOPED_TRACE(int(why));
+        Project project;
+        project.PltList.GenerateNewPlt(11);
+        project.Edited(ProjectPart::List, QStringLiteral("dodanie"));
+        project.Changed(why, ProjectPart::List, false);
+        EXPECT_FALSE(project.UndoStack().canUndo());
+        EXPECT_TRUE(project.needsave());
+        // A later step undone leaves the transfer's project, still unsaved.
+        project.PltList[0].setNazwa(QStringLiteral("x"));
+        project.Edited(ProjectPart::List, QStringLiteral("nazwa"));
+        project.UndoStack().undo();
+        EXPECT_EQ(project.PltList.size(), 1);
+        EXPECT_TRUE(project.needsave());
+        EXPECT_EQ(project.UnsavedCauses().size(), 1);
+    }
+    Project project;
+    project.PltList.GenerateNewPlt(11);
+    project.Edited(ProjectPart::List, QStringLiteral("dodanie"));
+    project.Changed(ProjectChange::Marks, ProjectPart::List);
+    EXPECT_TRUE(project.UndoStack().canUndo()) << "live marks are no transfer";
+    project.Changed(ProjectChange::Opened, ProjectPart::Whole);
+    EXPECT_FALSE(project.UndoStack().canUndo());
+    EXPECT_FALSE(project.needsave());
+}
+
+// An undone list keeps the order it is shown in and the configuration keeps whether it came
+// from the controller: neither is a person's change.
+TEST(ProjectUndo, UndoKeepsTheShownOrderAndTheReadMark) {
+    Project project;
+    project.PltList.GenerateNewPlt(30, QStringLiteral("C"));
+    project.PltList.GenerateNewPlt(10, QStringLiteral("A"));
+    project.PltList.GenerateNewPlt(20, QStringLiteral("B"));
+    project.ZVcfg.setReaded(true);
+    project.Changed(ProjectChange::Saved, ProjectPart::Whole);
+    project.PltList[1].setNazwa(QStringLiteral("D"));
+    project.Edited(ProjectPart::List, QStringLiteral("nazwa"));
+    project.PltList.SortList(QStringLiteral("sn"));
+    project.PltList.sortType = QStringLiteral("sn");
+    project.ZVcfg.setNazwa(QStringLiteral("Brama"));
+    project.Edited(ProjectPart::Config, QStringLiteral("nazwa"));
+    project.ZVcfg.setReaded(false); // the link went down
+    project.UndoStack().undo();
+    project.UndoStack().undo();
+    EXPECT_FALSE(project.ZVcfg.Readed());
+    ASSERT_EQ(project.PltList.size(), 3);
+    EXPECT_EQ(project.PltList.sortType, QStringLiteral("sn"));
+    EXPECT_EQ(project.PltList[0].sn(), 10u);
+    EXPECT_EQ(project.PltList[0].nazwa(), QStringLiteral("A"));
+    EXPECT_EQ(project.PltList[2].sn(), 30u);
+    EXPECT_FALSE(project.needsave());
+}
+
 TEST(Project, PartsTouchWhatTheyName) {
     EXPECT_TRUE(Touches(ProjectPart::Whole, ProjectPart::Config));
     EXPECT_TRUE(Touches(ProjectPart::Whole, ProjectPart::List));

@@ -1,0 +1,258 @@
+// Undo and redo of a person's changes in the main window: each kind of change through the
+// page that makes it, the menu entries that name the step, the keys, and the unsaved mark.
+#include "config_page.h"
+#include "control_constants.h"
+#include "gui_test_support.h"
+#include "my_panel.h"
+#include "my_spin_edit.h"
+#include "painted_controls.h"
+#include "plt_table_model.h"
+#include "record_builders.h"
+#include "remote_list_page.h"
+#include "test_files.h"
+#include "text_case.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace PltGrid;
+
+namespace {
+
+class WindowUndo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        windows = WindowsAnsweringFiles(file);
+        form = windows->Form1;
+        page = form->RemotePage();
+        settings = form->SettingsPage();
+        form->show();
+    }
+
+    Project& project() { return form->CurrentProject(); }
+    TMyPanel* UndoEntry() { return Named<TMyPanel>(form, "MP_Undo"); }
+    TMyPanel* RedoEntry() { return Named<TMyPanel>(form, "MP_Redo"); }
+    // What a step puts back: every record, the pattern and the configuration.
+    QByteArray State() {
+        QByteArray state = project().ZVcfg.GetData() + QByteArray::number(project().PltList.Defidx);
+        for (const TpilotClass& remote : project().PltList.Items())
+            state += remote.GetData();
+        return state;
+    }
+    // Two remotes and a named controller, saved.
+    void SavedProject() {
+        project().PltList.GenerateNewPlt(3100000, QStringLiteral("Brama"));
+        project().PltList.GenerateNewPlt(3100001, QStringLiteral("Garaż"));
+        project().ZVcfg.setNazwa(QStringLiteral("Dom"));
+        project().Changed(ProjectChange::Opened, ProjectPart::Whole);
+    }
+    void SetCell(int row, int column, const QString& text) {
+        page->Model->setData(page->Model->index(row, column), text, Qt::EditRole);
+    }
+
+    TestStore store;
+    QString file;
+    std::unique_ptr<AppWindows> windows;
+    TForm1* form = nullptr;
+    RemoteListPage* page = nullptr;
+    ConfigPage* settings = nullptr;
+};
+
+// Every kind of change is one step named in the menu; undone it leaves the saved project
+// with nothing to save, redone it is back and unsaved again.
+TEST_F(WindowUndo, EachKindOfChangeIsOneNamedStep) {
+    const QString kq = store.dir.filePath("lista.kq2");
+    ASSERT_TRUE(WriteFile(kq, KqFileBytes({KqRecord(4200001, "K1"), KqRecord(4200002, "K2"),
+                                           KqRecord(4200003, "K3")})));
+    const QString csv = store.dir.filePath("lista.csv");
+    ASSERT_TRUE(WriteFile(csv, "position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8\n"
+                               "10,4300001,A,1,,,,,,,\n11,4300002,B,2,,,,,,,\n"));
+    struct Case {
+        const char* step; // as the menu names it; empty: not named here
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"numer seryjny pilota na pozycji 1", [&] { SetCell(0, ColSn, "3200000"); }},
+        {"nazwa pilota na pozycji 2", [&] { SetCell(1, ColName, "Furtka"); }},
+        {"przycisk 2 pilota na pozycji 1", [&] { SetCell(0, ColKey1 + 1, "3"); }},
+        {"numer seryjny pilota na pozycji 3", [&] { SetCell(2, ColSn, "3300000"); }},
+        {"numer seryjny pilota na pozycji 2",
+         [&] {
+             // A serial number another remote holds is refused after the message: the
+             // cleared number is part of the typing.
+             ModalAnswers answers{PressMessageButton(2)};
+             SetCell(1, ColSn, "3100000");
+             QTest::qWait(100);
+             ASSERT_EQ(project().PltList[1].sn(), 0u);
+         }},
+        {"",
+         [&] {
+             ModalAnswers answers{PressMessageButton(1)};
+             page->SelectCell(0, ColName);
+             page->MBB_delClick();
+             ASSERT_EQ(project().PltList[0].sn(), 0u);
+         }},
+        {"wybór wzorca: pilot na pozycji 2",
+         [&] {
+             page->SelectCell(1, ColPattern);
+             page->SG_plt->setFocus();
+             QTest::keyClick(page->SG_plt, Qt::Key_Space);
+         }},
+        {"dodanie usłyszanego pilota 4100000",
+         [&] { page->Callbacks().SetNewPlt(4100000, QStringLiteral("Brelok")); }},
+        {"dodanie pilota na pozycji 3", [&] { page->MBB_addClick(); }},
+        {"import 3 pilotów z pliku",
+         [&] {
+             file = kq;
+             ModalAnswers answers{PressMessageButton(2)};
+             page->MBB_importClick();
+         }},
+        {"import 2 pilotów z pliku CSV",
+         [&] {
+             file = csv;
+             ModalAnswers answers{PressMessageButton(2)};
+             form->MP_CsvInClick();
+         }},
+        {"zmiana pola „Blokada programowania z przycisków sterownika”",
+         [&] { settings->CB_block->click(); }},
+        {"zmiana pola „Wyjście 1: Czas działania”",
+         [&] {
+             settings->MSE_o[0]->setFocus();
+             settings->MSE_o[0]->selectAll();
+             QTest::keyClicks(settings->MSE_o[0], "125");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        SetUp();
+        SavedProject();
+        const QByteArray saved = State();
+        EXPECT_FALSE(UndoEntry()->isEnabled());
+        c.change();
+        const QByteArray changed = State();
+        ASSERT_NE(changed, saved);
+        ASSERT_TRUE(UndoEntry()->isEnabled());
+        if (*c.step) {
+            EXPECT_EQ(UndoEntry()->Caption(),
+                      UpperCase(QStringLiteral("Cofnij: ") + QString::fromUtf8(c.step)));
+        }
+        EXPECT_TRUE(form->windowTitle().startsWith('*'));
+
+        form->MP_UndoClick();
+        EXPECT_EQ(State(), saved);
+        EXPECT_FALSE(project().needsave());
+        EXPECT_FALSE(form->windowTitle().startsWith('*'));
+        EXPECT_FALSE(UndoEntry()->isEnabled()) << "one step";
+        EXPECT_EQ(UndoEntry()->Caption(), QStringLiteral("COFNIJ"));
+        if (*c.step) {
+            EXPECT_EQ(RedoEntry()->Caption(),
+                      UpperCase(QStringLiteral("Ponów: ") + QString::fromUtf8(c.step)));
+        }
+        form->MP_RedoClick();
+        EXPECT_EQ(State(), changed);
+        EXPECT_TRUE(project().needsave());
+        EXPECT_FALSE(RedoEntry()->isEnabled());
+    }
+}
+
+// The pages show what a step put back: the grid's cells and the settings' fields.
+TEST_F(WindowUndo, PagesShowTheProjectAStepPutBack) {
+    SavedProject();
+    // Named "Dom" from the controller: the field is not marked edited.
+    project().ZVcfg.SetDt2bck();
+    form->MyPanel1Click(Named<TMyPanel>(form, "MyPanel1"));
+    SetCell(0, ColName, "Furtka");
+    QTest::keyClicks(settings->Edit_ZVname, "Nowy");
+    ASSERT_EQ(settings->Edit_ZVname->Color(), ConfigPage::EditedColour);
+    EXPECT_EQ(project().UndoStack().count(), 2) << "the name typed is one step";
+    form->MP_UndoClick();
+    EXPECT_EQ(settings->Edit_ZVname->text(), QStringLiteral("Dom"));
+    EXPECT_EQ(settings->Edit_ZVname->Color(), SystemColours::Window()) << "not marked edited";
+    form->MP_UndoClick();
+    EXPECT_EQ(page->Model->index(0, ColName).data().toString(), QStringLiteral("Brama"));
+    form->MP_RedoClick();
+    form->MP_RedoClick();
+    EXPECT_EQ(page->Model->index(0, ColName).data().toString(), QStringLiteral("Furtka"));
+    EXPECT_EQ(settings->Edit_ZVname->text(), QStringLiteral("DomNowy"));
+}
+
+// Saving sets the step undo returns to with nothing to save; opening a file leaves nothing
+// to undo.
+TEST_F(WindowUndo, SavingMarksTheCleanStepAndOpeningClearsTheSteps) {
+    SavedProject();
+    SetCell(0, ColName, "Furtka");
+    file = store.dir.filePath("dom.zv");
+    form->MP_SaveClick();
+    ASSERT_FALSE(project().needsave());
+    SetCell(1, ColName, "Furtka");
+    form->MP_UndoClick();
+    EXPECT_FALSE(project().needsave());
+    form->MP_UndoClick();
+    EXPECT_TRUE(project().needsave()) << "before the saved step";
+    EXPECT_TRUE(form->windowTitle().startsWith('*'));
+    form->MP_RedoClick();
+    EXPECT_FALSE(project().needsave());
+
+    form->MP_LoadClick();
+    EXPECT_FALSE(UndoEntry()->isEnabled());
+    EXPECT_FALSE(RedoEntry()->isEnabled());
+    EXPECT_FALSE(project().needsave());
+}
+
+// The entries show their keys; Ctrl+Z and Ctrl+Shift+Z or Ctrl+Y take steps while the grid
+// has the focus, and a text field keeps them for the typing in it.
+TEST_F(WindowUndo, KeysTakeStepsExceptInATextField) {
+    EXPECT_EQ(UndoEntry()->KeyText(), QStringLiteral("Ctrl+Z"));
+    EXPECT_EQ(RedoEntry()->KeyText(), QStringLiteral("Ctrl+Y"));
+    SavedProject();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    SetCell(0, ColName, "Furtka");
+    page->SG_plt->setFocus();
+    QTest::keyClick(page->SG_plt, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(project().PltList[0].nazwa(), QStringLiteral("Brama"));
+    QTest::keyClick(page->SG_plt, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(project().PltList[0].nazwa(), QStringLiteral("Furtka"));
+    QTest::keyClick(page->SG_plt, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(page->SG_plt, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(project().PltList[0].nazwa(), QStringLiteral("Furtka"));
+    QTest::keyClick(page->SG_plt, Qt::Key_Z, Qt::ControlModifier);
+
+    // A redo waits; the settings' name field has the focus.
+    form->MyPanel1Click(Named<TMyPanel>(form, "MyPanel1"));
+    settings->Edit_ZVname->setFocus();
+    ASSERT_TRUE(settings->Edit_ZVname->hasFocus());
+    for (const auto& key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        QTest::keySequence(settings->Edit_ZVname, key);
+        EXPECT_EQ(project().PltList[0].nazwa(), QStringLiteral("Brama")) << "no redo";
+    }
+    settings->Edit_ZVname->end(false);
+    QTest::keyClicks(settings->Edit_ZVname, "ek");
+    ASSERT_EQ(project().ZVcfg.nazwa(), QStringLiteral("Domek"));
+    // The latest step is the list's: Ctrl+Z in the field must not reach it.
+    SetCell(0, ColName, "Furtka");
+    ASSERT_TRUE(settings->Edit_ZVname->hasFocus());
+    QTest::keySequence(settings->Edit_ZVname, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(settings->Edit_ZVname->text(), QStringLiteral("Dom")) << "the field's own undo";
+    EXPECT_EQ(project().ZVcfg.nazwa(), QStringLiteral("Dom"));
+    EXPECT_EQ(project().PltList[0].nazwa(), QStringLiteral("Furtka"));
+    // What the field's undo changed is a step of its own over the list's.
+    EXPECT_EQ(UndoEntry()->Caption(), QString::fromUtf8("COFNIJ: ZMIANA POLA „NAZWA”"));
+    EXPECT_EQ(project().UndoStack().count(), 3);
+}
+
+// The menu with its undo entries fits the window of the designed size: the entries share
+// the height when it is short of their designed one.
+TEST_F(WindowUndo, MenuEntriesFitTheDesignedWindow) {
+    form->resize(1030, 698);
+    form->MBB_menuClick();
+    QWidget* menu = Named<QWidget>(form, "RightMenu");
+    QCoreApplication::processEvents();
+    for (TMyPanel* entry : menu->findChildren<TMyPanel*>()) {
+        SCOPED_TRACE(entry->objectName().toStdString());
+        EXPECT_LE(entry->geometry().bottom(), menu->height());
+        EXPECT_GE(entry->height(), 34);
+    }
+}
+
+} // namespace
