@@ -132,6 +132,58 @@ bool HeaderMatches(const QStringList& row) {
                .compare(RemoteCsvHeader().join(QLatin1Char(',')), Qt::CaseInsensitive) == 0;
 }
 
+QStringList RowFields(const TpilotClass& remote) {
+    QStringList row{QString::number(remote.idx()), QString::number(remote.sn()),
+                    NeutralisedName(remote.nazwa())};
+    for (int k = 0; k < KeyCount; ++k)
+        row.append(remote.GetKeyStr(k));
+    return row;
+}
+
+CsvRefusal SizeRefusal() {
+    return Refusal(SizeText, 0, int(MaxFileMegabytes), MaxRows);
+}
+
+enum class HeaderLine { Required, Optional };
+
+CsvRead ReadRows(const QByteArray& bytes, QChar separator, HeaderLine header) {
+    CsvRead read;
+    // One row more than the list may hold: the header.
+    const CsvTable table = ParseCsv(bytes, MaxRows + 1, separator);
+    switch (table.fault) {
+    case CsvFault::None:
+        break;
+    case CsvFault::Encoding:
+        read.refusal = Refusal(EncodingText, 0);
+        return read;
+    case CsvFault::TooManyRows:
+        read.refusal = SizeRefusal();
+        return read;
+    case CsvFault::Quote:
+        read.refusal = Refusal(QuoteText, table.faultLine, table.faultLine);
+        return read;
+    }
+    const bool headed = !table.rows.isEmpty() && HeaderMatches(table.rows[0]);
+    if (!headed && header == HeaderLine::Required) {
+        read.refusal = FieldsRefusal(table.lines.value(0, 1));
+        return read;
+    }
+    if (!headed && table.rows.size() > MaxRows) {
+        read.refusal = SizeRefusal();
+        return read;
+    }
+    for (int i = headed ? 1 : 0; i < table.rows.size(); ++i) {
+        CsvRemote remote;
+        read.refusal = ParseRow(table.rows[i], table.lines[i], remote);
+        if (read.refusal.text != 0) {
+            read.remotes.clear();
+            return read;
+        }
+        read.remotes.append(remote);
+    }
+    return read;
+}
+
 } // namespace
 
 QStringList RemoteCsvHeader() {
@@ -145,47 +197,32 @@ QStringList RemoteCsvHeader() {
 QByteArray RemotesToCsv(const PltList& remotes, CsvBom bom) {
     QByteArray out = bom == CsvBom::With ? Utf8Bom : QByteArray();
     out += CsvLine(RemoteCsvHeader());
-    for (const TpilotClass& remote : remotes.Items()) {
-        QStringList row{QString::number(remote.idx()), QString::number(remote.sn()),
-                        NeutralisedName(remote.nazwa())};
-        for (int k = 0; k < KeyCount; ++k)
-            row.append(remote.GetKeyStr(k));
-        out += CsvLine(row);
-    }
+    for (const TpilotClass& remote : remotes.Items())
+        out += CsvLine(RowFields(remote));
     return out;
 }
 
+QString RemoteRowsText(const PltList& remotes, const QList<int>& rows) {
+    const QChar tab(QLatin1Char('\t'));
+    QByteArray out = CsvLine(RemoteCsvHeader(), tab);
+    for (const int row : rows)
+        out += CsvLine(RowFields(remotes[row]), tab);
+    return QString::fromUtf8(out);
+}
+
 CsvRead RemotesFromCsv(const QByteArray& bytes) {
-    CsvRead read;
-    // One row more than the list may hold: the header.
-    const CsvTable table = ParseCsv(bytes, MaxRows + 1);
-    switch (table.fault) {
-    case CsvFault::None:
-        break;
-    case CsvFault::Encoding:
-        read.refusal = Refusal(EncodingText, 0);
-        return read;
-    case CsvFault::TooManyRows:
-        read.refusal = Refusal(SizeText, 0, int(MaxFileMegabytes), MaxRows);
-        return read;
-    case CsvFault::Quote:
-        read.refusal = Refusal(QuoteText, table.faultLine, table.faultLine);
+    return ReadRows(bytes, QLatin1Char(','), HeaderLine::Required);
+}
+
+CsvRead RemotesFromText(const QString& text) {
+    if (text.size() > MaxFileMegabytes * 1024 * 1024) {
+        CsvRead read;
+        read.refusal = SizeRefusal();
         return read;
     }
-    if (table.rows.isEmpty() || !HeaderMatches(table.rows[0])) {
-        read.refusal = FieldsRefusal(table.lines.value(0, 1));
-        return read;
-    }
-    for (int i = 1; i < table.rows.size(); ++i) {
-        CsvRemote remote;
-        read.refusal = ParseRow(table.rows[i], table.lines[i], remote);
-        if (read.refusal.text != 0) {
-            read.remotes.clear();
-            return read;
-        }
-        read.remotes.append(remote);
-    }
-    return read;
+    const bool tabs = QStringView(text).left(text.indexOf(QLatin1Char('\n'))).contains(u'\t');
+    return ReadRows(text.toUtf8(), tabs ? QLatin1Char('\t') : QLatin1Char(','),
+                    HeaderLine::Optional);
 }
 
 CsvRead ReadRemoteCsvFile(const QString& fileName) {
@@ -200,7 +237,7 @@ CsvRead ReadRemoteCsvFile(const QString& fileName) {
     // that grows.
     const QByteArray bytes = file.size() > maxBytes ? QByteArray() : file.read(maxBytes + 1);
     if (file.size() > maxBytes || bytes.size() > maxBytes) {
-        read.refusal = Refusal(SizeText, 0, int(MaxFileMegabytes), MaxRows);
+        read.refusal = SizeRefusal();
         return read;
     }
     return RemotesFromCsv(bytes);
@@ -211,18 +248,36 @@ CsvRefusal LongNameRefusal(const CsvRemote& row) {
                    int(TpilotClass::NameSize));
 }
 
-int AddCsvRemotes(const QList<CsvRemote>& rows, PltList& remotes) {
+QString ShortenQuestionText(const QList<CsvRemote>& rows) {
+    QStringList lines;
+    for (const CsvRemote& row : rows)
+        if (!row.shortened.isEmpty())
+            lines.append(QString::number(row.line));
+    if (lines.isEmpty())
+        return QString();
+    return QString::asprintf(qUtf8Printable(ResourceText(ShortenQuestion)),
+                             qUtf8Printable(lines.join(QStringLiteral(", "))),
+                             int(TpilotClass::NameSize), int(TpilotClass::NameSize));
+}
+
+CsvAdded AddCsvRemotes(const QList<CsvRemote>& rows, PltList& remotes) {
     // Rows whose position is free take it first, so that a high position placed early
     // never makes a later row renumber the list; the others follow at free positions.
     QList<const CsvRemote*> later;
-    int added = 0;
+    CsvAdded counts;
     const auto finish = [&](int i, const CsvRemote& row) {
         for (int k = 0; k < KeyCount; ++k)
             remotes[i].SetKeyStr(k, row.keys.value(k));
-        ++added;
+        ++counts.added;
+    };
+    const auto present = [&](const CsvRemote& row) {
+        if (remotes.FindSerial(row.sn) == PltList::NotFound)
+            return false;
+        ++counts.duplicates;
+        return true;
     };
     for (const CsvRemote& row : rows) {
-        if (remotes.FindSerial(row.sn) != PltList::NotFound)
+        if (row.sn == 0 || present(row))
             continue;
         const int i = remotes.GenerateNewPltAt(row.position, row.sn, row.name);
         if (i >= 0)
@@ -231,13 +286,14 @@ int AddCsvRemotes(const QList<CsvRemote>& rows, PltList& remotes) {
             later.append(&row);
     }
     for (const CsvRemote* row : later) {
-        if (remotes.FindSerial(row->sn) != PltList::NotFound)
+        if (present(*row))
             continue;
         // The lowest free position: renumbering would move rows already at their own.
         const int i = remotes.GenerateNewPltAt(LowestFreePosition(remotes), row->sn, row->name);
         if (i < 0)
-            break;
-        finish(i, *row);
+            ++counts.full;
+        else
+            finish(i, *row);
     }
-    return added;
+    return counts;
 }
