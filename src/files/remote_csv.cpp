@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <vector>
 
 using namespace RemoteCsv;
 
@@ -76,13 +77,6 @@ QString UnheldCharacter(const QString& name) {
             return one + QStringLiteral(" (") + code + QLatin1Char(')');
     }
     return QString();
-}
-
-int LowestFreePosition(const PltList& remotes) {
-    for (int p = 0; p < PltList::MaxRemotes; ++p)
-        if (!remotes.PositionTaken(p))
-            return p;
-    return -1;
 }
 
 // Output digits 1 to 8 and separators only.
@@ -265,7 +259,15 @@ CsvAdded AddCsvRemotes(const QList<CsvRemote>& rows, PltList& remotes) {
     // never makes a later row renumber the list; the others follow at free positions.
     QList<const CsvRemote*> later;
     CsvAdded counts;
+    // The positions taken, kept as rows are added: asking the list for the lowest free one
+    // row by row would cost a second for a few hundred rows.
+    std::vector<bool> taken(PltList::MaxRemotes, false);
+    for (const TpilotClass& remote : remotes.Items())
+        if (remote.idx() < PltList::MaxRemotes)
+            taken[remote.idx()] = true;
+    int lowestFree = 0;
     const auto finish = [&](int i, const CsvRemote& row) {
+        taken[remotes[i].idx()] = true;
         for (int k = 0; k < KeyCount; ++k)
             remotes[i].SetKeyStr(k, row.keys.value(k));
         ++counts.added;
@@ -289,7 +291,9 @@ CsvAdded AddCsvRemotes(const QList<CsvRemote>& rows, PltList& remotes) {
         if (present(*row))
             continue;
         // The lowest free position: renumbering would move rows already at their own.
-        const int i = remotes.GenerateNewPltAt(LowestFreePosition(remotes), row->sn, row->name);
+        while (lowestFree < PltList::MaxRemotes && taken[lowestFree])
+            ++lowestFree;
+        const int i = remotes.GenerateNewPltAt(lowestFree, row->sn, row->name);
         if (i < 0)
             ++counts.full;
         else
