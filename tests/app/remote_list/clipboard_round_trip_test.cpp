@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -74,11 +75,11 @@ TEST(ClipboardRoundTrip, RowsCopiedInOneProgramArePastedInAnother) {
     StartHelper(paste, display.Name(), "paste");
     ASSERT_TRUE(paste.waitForFinished(StartMs));
     EXPECT_EQ(paste.exitCode(), 0) << paste.readAllStandardError().constData();
-    EXPECT_EQ(QString::fromUtf8(paste.readAllStandardOutput()),
-              QString::fromUtf8("0 3100005 Inny 1 \n"
-                                "1 3100000 Łódź brama 1,3 \n"
-                                "message: Odczytano 2 piloty. | Dodano 1 nowy pilot. | Pominięto 1 "
-                                "pilota o numerze seryjnym już obecnym na liście.\n"));
+    EXPECT_EQ(paste.readAllStandardOutput().toStdString(),
+              std::string("0 3100005 Inny 1 \n"
+                          "1 3100000 Łódź brama 1,3 \n"
+                          "message: Odczytano 2 piloty. | Dodano 1 nowy pilot. | Pominięto 1 "
+                          "pilota o numerze seryjnym już obecnym na liście.\n"));
 
     copy.closeWriteChannel();
     EXPECT_TRUE(copy.waitForFinished(StartMs));

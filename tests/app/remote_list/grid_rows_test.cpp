@@ -15,6 +15,11 @@
 
 using namespace PltGrid;
 
+// Failures show the texts, not their bytes.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 struct RowsTest : ::testing::Test {

@@ -174,7 +174,8 @@ TEST_F(Keys, GridKeysCopyPasteAndEdit) {
         form->activateWindow();
         return QTest::qWaitForWindowActive(form);
     };
-    ModalAnswers answers{PressMessageButton(2)};
+    // A spare answer: a paste that should not be would take it rather than wait for one.
+    ModalAnswers answers{PressMessageButton(2), PressMessageButton(2), PressMessageButton(2)};
     Type(Qt::Key_V, Qt::ControlModifier); // the list's own row: skipped
     ASSERT_TRUE(back());
     EXPECT_EQ(answers.texts.value(0).section('\n', 2),
@@ -183,8 +184,8 @@ TEST_F(Keys, GridKeysCopyPasteAndEdit) {
     Page()->MBB_add->setEnabled(false); // a transfer runs: no paste
     Type(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(form->CurrentProject().PltList.size(), 1);
+    EXPECT_EQ(answers.Given(), 1);
     Page()->MBB_add->setEnabled(true);
-    answers.Add(PressMessageButton(2));
     Type(Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(back());
     ASSERT_EQ(form->CurrentProject().PltList.size(), 2);
