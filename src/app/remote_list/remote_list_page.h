@@ -116,6 +116,7 @@ private:
     ImportQuestion importQuestion_;
     std::function<QString()> fileKey_;
     PltGrid::SearchMemory search_;
-    bool filtered_ = false;                // some rows are hidden
-    Qt::KeyboardModifiers pressModifiers_; // of the last mouse press in the grid
+    bool filtered_ = false; // some rows are hidden
+    // Of the last mouse press in the grid: Shift and Ctrl select, they choose no pattern.
+    Qt::KeyboardModifiers pressModifiers_;
 };
