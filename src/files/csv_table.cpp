@@ -7,8 +7,8 @@ namespace {
 
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
 
-QString QuotedIfNeeded(const QString& field) {
-    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) &&
+QString QuotedIfNeeded(const QString& field, QChar separator) {
+    if (!field.contains(separator) && !field.contains(QLatin1Char('"')) &&
         !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')))
         return field;
     QString quoted = field;
@@ -43,14 +43,14 @@ bool DecodedText(const QByteArray& bytes, QString& text) {
 
 } // namespace
 
-QByteArray CsvLine(const QStringList& fields) {
+QByteArray CsvLine(const QStringList& fields, QChar separator) {
     QStringList out;
     for (const QString& field : fields)
-        out.append(QuotedIfNeeded(field));
-    return out.join(QLatin1Char(',')).toUtf8() + "\r\n";
+        out.append(QuotedIfNeeded(field, separator));
+    return out.join(separator).toUtf8() + "\r\n";
 }
 
-CsvTable ParseCsv(const QByteArray& bytes, int maxRows) {
+CsvTable ParseCsv(const QByteArray& bytes, int maxRows, QChar separator) {
     CsvTable table;
     QString text;
     if (!DecodedText(bytes, text)) {
@@ -102,7 +102,7 @@ CsvTable ParseCsv(const QByteArray& bytes, int maxRows) {
             quoted = true;
             wasQuoted = true;
             quoteStart = line;
-        } else if (c == QLatin1Char(',')) {
+        } else if (c == separator) {
             row.append(field);
             field.clear();
             wasQuoted = false;

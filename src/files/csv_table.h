@@ -5,10 +5,11 @@
 #include <QString>
 #include <QStringList>
 
-// Comma-separated rows (RFC 4180): fields with a comma, quote or line break are quoted,
-// quotes doubled. Reading accepts a UTF-8 byte-order mark, CRLF or LF, and a last line
-// without a break; blank lines are skipped.
-QByteArray CsvLine(const QStringList& fields);
+// Comma-separated rows (RFC 4180): fields with the separator, a quote or a line break are
+// quoted, quotes doubled. Reading accepts a UTF-8 byte-order mark, CRLF or LF, and a last line
+// without a break; blank lines are skipped. A spreadsheet's clipboard has the same form with
+// tabs between the fields.
+QByteArray CsvLine(const QStringList& fields, QChar separator = QLatin1Char(','));
 
 enum class CsvFault {
     None,
@@ -27,4 +28,4 @@ struct CsvTable {
 // Text that is not valid UTF-8 is read as windows-1250 (what a spreadsheet on a Polish PC
 // saves) when that decodes every byte. Reading stops at the first fault, or as soon as
 // there are more than maxRows rows, so a huge file never becomes a huge list.
-CsvTable ParseCsv(const QByteArray& bytes, int maxRows);
+CsvTable ParseCsv(const QByteArray& bytes, int maxRows, QChar separator = QLatin1Char(','));

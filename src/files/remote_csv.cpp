@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <vector>
 
 using namespace RemoteCsv;
 
@@ -78,13 +79,6 @@ QString UnheldCharacter(const QString& name) {
     return QString();
 }
 
-int LowestFreePosition(const PltList& remotes) {
-    for (int p = 0; p < PltList::MaxRemotes; ++p)
-        if (!remotes.PositionTaken(p))
-            return p;
-    return -1;
-}
-
 // Output digits 1 to 8 and separators only.
 bool ValidOutputList(const QString& text) {
     for (const QChar c : text)
@@ -132,6 +126,58 @@ bool HeaderMatches(const QStringList& row) {
                .compare(RemoteCsvHeader().join(QLatin1Char(',')), Qt::CaseInsensitive) == 0;
 }
 
+QStringList RowFields(const TpilotClass& remote) {
+    QStringList row{QString::number(remote.idx()), QString::number(remote.sn()),
+                    NeutralisedName(remote.nazwa())};
+    for (int k = 0; k < KeyCount; ++k)
+        row.append(remote.GetKeyStr(k));
+    return row;
+}
+
+CsvRefusal SizeRefusal() {
+    return Refusal(SizeText, 0, int(MaxFileMegabytes), MaxRows);
+}
+
+enum class HeaderLine { Required, Optional };
+
+CsvRead ReadRows(const QByteArray& bytes, QChar separator, HeaderLine header) {
+    CsvRead read;
+    // One row more than the list may hold: the header.
+    const CsvTable table = ParseCsv(bytes, MaxRows + 1, separator);
+    switch (table.fault) {
+    case CsvFault::None:
+        break;
+    case CsvFault::Encoding:
+        read.refusal = Refusal(EncodingText, 0);
+        return read;
+    case CsvFault::TooManyRows:
+        read.refusal = SizeRefusal();
+        return read;
+    case CsvFault::Quote:
+        read.refusal = Refusal(QuoteText, table.faultLine, table.faultLine);
+        return read;
+    }
+    const bool headed = !table.rows.isEmpty() && HeaderMatches(table.rows[0]);
+    if (!headed && header == HeaderLine::Required) {
+        read.refusal = FieldsRefusal(table.lines.value(0, 1));
+        return read;
+    }
+    if (!headed && table.rows.size() > MaxRows) {
+        read.refusal = SizeRefusal();
+        return read;
+    }
+    for (int i = headed ? 1 : 0; i < table.rows.size(); ++i) {
+        CsvRemote remote;
+        read.refusal = ParseRow(table.rows[i], table.lines[i], remote);
+        if (read.refusal.text != 0) {
+            read.remotes.clear();
+            return read;
+        }
+        read.remotes.append(remote);
+    }
+    return read;
+}
+
 } // namespace
 
 QStringList RemoteCsvHeader() {
@@ -145,47 +191,32 @@ QStringList RemoteCsvHeader() {
 QByteArray RemotesToCsv(const PltList& remotes, CsvBom bom) {
     QByteArray out = bom == CsvBom::With ? Utf8Bom : QByteArray();
     out += CsvLine(RemoteCsvHeader());
-    for (const TpilotClass& remote : remotes.Items()) {
-        QStringList row{QString::number(remote.idx()), QString::number(remote.sn()),
-                        NeutralisedName(remote.nazwa())};
-        for (int k = 0; k < KeyCount; ++k)
-            row.append(remote.GetKeyStr(k));
-        out += CsvLine(row);
-    }
+    for (const TpilotClass& remote : remotes.Items())
+        out += CsvLine(RowFields(remote));
     return out;
 }
 
+QString RemoteRowsText(const PltList& remotes, const QList<int>& rows) {
+    const QChar tab(QLatin1Char('\t'));
+    QByteArray out = CsvLine(RemoteCsvHeader(), tab);
+    for (const int row : rows)
+        out += CsvLine(RowFields(remotes[row]), tab);
+    return QString::fromUtf8(out);
+}
+
 CsvRead RemotesFromCsv(const QByteArray& bytes) {
-    CsvRead read;
-    // One row more than the list may hold: the header.
-    const CsvTable table = ParseCsv(bytes, MaxRows + 1);
-    switch (table.fault) {
-    case CsvFault::None:
-        break;
-    case CsvFault::Encoding:
-        read.refusal = Refusal(EncodingText, 0);
-        return read;
-    case CsvFault::TooManyRows:
-        read.refusal = Refusal(SizeText, 0, int(MaxFileMegabytes), MaxRows);
-        return read;
-    case CsvFault::Quote:
-        read.refusal = Refusal(QuoteText, table.faultLine, table.faultLine);
+    return ReadRows(bytes, QLatin1Char(','), HeaderLine::Required);
+}
+
+CsvRead RemotesFromText(const QString& text) {
+    if (text.size() > MaxFileMegabytes * 1024 * 1024) {
+        CsvRead read;
+        read.refusal = SizeRefusal();
         return read;
     }
-    if (table.rows.isEmpty() || !HeaderMatches(table.rows[0])) {
-        read.refusal = FieldsRefusal(table.lines.value(0, 1));
-        return read;
-    }
-    for (int i = 1; i < table.rows.size(); ++i) {
-        CsvRemote remote;
-        read.refusal = ParseRow(table.rows[i], table.lines[i], remote);
-        if (read.refusal.text != 0) {
-            read.remotes.clear();
-            return read;
-        }
-        read.remotes.append(remote);
-    }
-    return read;
+    const bool tabs = QStringView(text).left(text.indexOf(QLatin1Char('\n'))).contains(u'\t');
+    return ReadRows(text.toUtf8(), tabs ? QLatin1Char('\t') : QLatin1Char(','),
+                    HeaderLine::Optional);
 }
 
 CsvRead ReadRemoteCsvFile(const QString& fileName) {
@@ -200,7 +231,7 @@ CsvRead ReadRemoteCsvFile(const QString& fileName) {
     // that grows.
     const QByteArray bytes = file.size() > maxBytes ? QByteArray() : file.read(maxBytes + 1);
     if (file.size() > maxBytes || bytes.size() > maxBytes) {
-        read.refusal = Refusal(SizeText, 0, int(MaxFileMegabytes), MaxRows);
+        read.refusal = SizeRefusal();
         return read;
     }
     return RemotesFromCsv(bytes);
@@ -211,18 +242,44 @@ CsvRefusal LongNameRefusal(const CsvRemote& row) {
                    int(TpilotClass::NameSize));
 }
 
-int AddCsvRemotes(const QList<CsvRemote>& rows, PltList& remotes) {
+QString ShortenQuestionText(const QList<CsvRemote>& rows) {
+    QStringList lines;
+    for (const CsvRemote& row : rows)
+        if (!row.shortened.isEmpty())
+            lines.append(QString::number(row.line));
+    if (lines.isEmpty())
+        return QString();
+    return QString::asprintf(qUtf8Printable(ResourceText(ShortenQuestion)),
+                             qUtf8Printable(lines.join(QStringLiteral(", "))),
+                             int(TpilotClass::NameSize), int(TpilotClass::NameSize));
+}
+
+CsvAdded AddCsvRemotes(const QList<CsvRemote>& rows, PltList& remotes) {
     // Rows whose position is free take it first, so that a high position placed early
     // never makes a later row renumber the list; the others follow at free positions.
     QList<const CsvRemote*> later;
-    int added = 0;
+    CsvAdded counts;
+    // The positions taken, kept as rows are added: asking the list for the lowest free one
+    // row by row would cost a second for a few hundred rows.
+    std::vector<bool> taken(PltList::MaxRemotes, false);
+    for (const TpilotClass& remote : remotes.Items())
+        if (remote.idx() < PltList::MaxRemotes)
+            taken[remote.idx()] = true;
+    int lowestFree = 0;
     const auto finish = [&](int i, const CsvRemote& row) {
+        taken[remotes[i].idx()] = true;
         for (int k = 0; k < KeyCount; ++k)
             remotes[i].SetKeyStr(k, row.keys.value(k));
-        ++added;
+        ++counts.added;
+    };
+    const auto present = [&](const CsvRemote& row) {
+        if (remotes.FindSerial(row.sn) == PltList::NotFound)
+            return false;
+        ++counts.duplicates;
+        return true;
     };
     for (const CsvRemote& row : rows) {
-        if (remotes.FindSerial(row.sn) != PltList::NotFound)
+        if (row.sn == 0 || present(row))
             continue;
         const int i = remotes.GenerateNewPltAt(row.position, row.sn, row.name);
         if (i >= 0)
@@ -231,13 +288,16 @@ int AddCsvRemotes(const QList<CsvRemote>& rows, PltList& remotes) {
             later.append(&row);
     }
     for (const CsvRemote* row : later) {
-        if (remotes.FindSerial(row->sn) != PltList::NotFound)
+        if (present(*row))
             continue;
         // The lowest free position: renumbering would move rows already at their own.
-        const int i = remotes.GenerateNewPltAt(LowestFreePosition(remotes), row->sn, row->name);
+        while (lowestFree < PltList::MaxRemotes && taken[lowestFree])
+            ++lowestFree;
+        const int i = remotes.GenerateNewPltAt(lowestFree, row->sn, row->name);
         if (i < 0)
-            break;
-        finish(i, *row);
+            ++counts.full;
+        else
+            finish(i, *row);
     }
-    return added;
+    return counts;
 }

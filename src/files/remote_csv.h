@@ -50,6 +50,9 @@ enum class CsvBom { Without, With };
 QStringList RemoteCsvHeader();
 // UTF-8; with the byte-order mark a spreadsheet on a Polish PC shows the Polish letters.
 QByteArray RemotesToCsv(const PltList& remotes, CsvBom bom = CsvBom::Without);
+// The same columns with tabs between them, header first, for the list indexes `rows`: what a
+// spreadsheet pastes as columns.
+QString RemoteRowsText(const PltList& remotes, const QList<int>& rows);
 // The rows of a CSV file, or the first thing in it that was not understood or that a record
 // cannot hold as it stands (a character outside the code page, a control character). A name
 // longer than a record holds is cut, the whole name kept in `shortened`: the caller refuses
@@ -57,8 +60,20 @@ QByteArray RemotesToCsv(const PltList& remotes, CsvBom bom = CsvBom::Without);
 CsvRead RemotesFromCsv(const QByteArray& bytes);
 // The same from a file; a file larger than a list can need is refused before it is read.
 CsvRead ReadRemoteCsvFile(const QString& fileName);
+// Rows pasted from the clipboard: tab-separated (a spreadsheet's cells, RemoteRowsText) or
+// comma-separated, the header line optional, under the rules and limits of a file.
+CsvRead RemotesFromText(const QString& text);
 // The refusal of a row whose name was cut.
 CsvRefusal LongNameRefusal(const CsvRemote& row);
+// The question whether to add rows with their names cut, naming their lines; empty when no
+// name was cut.
+QString ShortenQuestionText(const QList<CsvRemote>& rows);
+
+struct CsvAdded {
+    int added = 0;
+    int duplicates = 0; // serial number already in the list, or earlier in the rows
+    int full = 0;       // no free position was left
+};
 // Adds the rows whose serial numbers the list lacks (0 skipped) while it has room: at the
-// row's position when that is free, else at the lowest free one; returns how many.
-int AddCsvRemotes(const QList<CsvRemote>& rows, PltList& remotes);
+// row's position when that is free, else at the lowest free one.
+CsvAdded AddCsvRemotes(const QList<CsvRemote>& rows, PltList& remotes);

@@ -397,6 +397,24 @@ const Entry entries[] = {
     {65106, QT_TRANSLATE_N_NOOP3("Teksty", "import %n pilotów z pliku CSV", "65106"),
      "import %n pilota z pliku CSV", "import %n pilotów z pliku CSV"},
     {65107, QT_TRANSLATE_NOOP3("Teksty", "zmiana pola „%s”", "65107")},
+    {65121, QT_TRANSLATE_N_NOOP3("Teksty", "usunięcie %n pilotów", "65121"), "usunięcie %n pilota",
+     "usunięcie %n pilotów"},
+    {65122, QT_TRANSLATE_N_NOOP3("Teksty", "wklejenie %n pilotów", "65122"), "wklejenie %n pilota",
+     "wklejenie %n pilotów"},
+    {65123, QT_TRANSLATE_N_NOOP3("Teksty", "przycisk %d dla %n pilotów", "65123"),
+     "przycisk %d dla %n pilota", "przycisk %d dla %n pilotów"},
+    {65124, QT_TRANSLATE_N_NOOP3("Teksty", "Usunąć %n zaznaczonych pilotów?", "65124"),
+     "Usunąć %n zaznaczonego pilota?", "Usunąć %n zaznaczone piloty?"},
+    {65125, QT_TRANSLATE_NOOP3("Teksty", "Usuń piloty", "65125")},
+    {65126, QT_TRANSLATE_NOOP3("Teksty", "Wklejanie pilotów", "65126")},
+    {65127,
+     QT_TRANSLATE_N_NOOP3(
+         "Teksty", "Pominięto %n pilotów o numerach seryjnych już obecnych na liście.", "65127"),
+     "Pominięto %n pilota o numerze seryjnym już obecnym na liście.",
+     "Pominięto %n piloty o numerach seryjnych już obecnych na liście."},
+    {65128, QT_TRANSLATE_N_NOOP3("Teksty", "Lista jest pełna: nie dodano %n pilotów.", "65128"),
+     "Lista jest pełna: nie dodano %n pilota.", "Lista jest pełna: nie dodano %n pilotów."},
+    {65129, QT_TRANSLATE_NOOP3("Teksty", "Schowek nie zawiera wierszy listy pilotów.", "65129")},
 };
 
 const Entry* Find(int number) {

@@ -1,11 +1,12 @@
 // The remote grid holding 1024 remotes, offscreen: a full repaint of the visible page, a
 // scroll from the first row to the last, a sort by name and back, a search that steps
-// through every match, the import of a 340-remote keyfob list and its undo, each in
-// milliseconds.
+// through every match, the import of a 340-remote keyfob list, its undo and the paste of
+// 340 rows from the clipboard, each in milliseconds.
 #include "painted_controls.h"
 #include "program_fonts.h"
 #include "project.h"
 #include "record_builders.h"
+#include "remote_csv.h"
 #include "remote_list.h"
 #include "remote_list_page.h"
 #include "slot_bits.h"
@@ -13,6 +14,7 @@
 #include "test_files.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -164,6 +166,34 @@ int main(int argc, char** argv) {
         undone = Remotes - 340 + imported - list.size();
     }
 
+    // 340 rows as a spreadsheet or another project's copy puts them on the clipboard.
+    PltList copied([] { return uint8_t(4); });
+    QList<int> rows;
+    for (int n = 0; n < 340; ++n) {
+        copied.GenerateNewPlt(uint32_t(6000000 + n), QStringLiteral("Wklejony %1").arg(n));
+        rows.append(n);
+    }
+    QGuiApplication::clipboard()->setText(RemoteRowsText(copied, rows));
+    double paste = 0;
+    int pasted = 0;
+    for (int round = 0; round < 5; ++round) {
+        list.clear();
+        for (int i = 0; i < Remotes - 340; ++i)
+            list.GenerateNewPlt(uint32_t(100001 + i));
+        project.Changed(ProjectChange::Opened, ProjectPart::Whole);
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        QElapsedTimer timer;
+        timer.start();
+        page.PasteRows();
+        viewport->repaint();
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        paste = round == 0 ? ms : std::min(paste, ms);
+        pasted = list.size() - (Remotes - 340);
+    }
+
     std::printf("grid of %d remotes, %d x %d px, %d visible rows\n", Remotes, viewport->width(),
                 viewport->height(), viewport->height() / 18);
     std::printf("repaint of the visible page      %7.2f ms   (goal < 8 ms)\n", repaint);
@@ -174,5 +204,6 @@ int main(int argc, char** argv) {
                 search / std::max(1, matches));
     std::printf("import of %d keyfobs, repainted %7.2f ms   (goal < 30 ms)\n", imported, import);
     std::printf("undo of it (%d gone), repainted %7.2f ms   (goal < 30 ms)\n", undone, undo);
+    std::printf("paste of %d rows, repainted     %7.2f ms   (goal < 30 ms)\n", pasted, paste);
     return 0;
 }

@@ -12,6 +12,14 @@ TEST(CsvTable, WritesQuotedFieldsAndReadsThemBack) {
     EXPECT_EQ(table.lines, (QList<int>{1, 3})) << "a quoted line break counts";
 }
 
+// A spreadsheet's clipboard: a comma is text, a tab inside a field is quoted.
+TEST(CsvTable, TabSeparatedCellsQuoteTheirTabs) {
+    const QStringList fields{"a,b", "c\td", "say \"hi\"", ""};
+    const QByteArray line = CsvLine(fields, QLatin1Char('\t'));
+    EXPECT_EQ(line, "a,b\t\"c\td\"\t\"say \"\"hi\"\"\"\t\r\n");
+    EXPECT_EQ(ParseCsv(line, 10, QLatin1Char('\t')).rows, QList<QStringList>{fields});
+}
+
 TEST(CsvTable, ReadsBomLfAndLastLineWithoutBreakSkippingBlankLines) {
     const CsvTable table = ParseCsv("\xEF\xBB\xBF"
                                     "a,b\n\n\"\",c",

@@ -231,7 +231,7 @@ int ImportCsv(const QStringList& args) {
     ProjectSession session;
     if (!OpenOrCreateProject(session, a.target, a.key))
         return ExitCode::FileFailure;
-    const int added = AddCsvRemotes(read.remotes, session.remotes);
+    const int added = AddCsvRemotes(read.remotes, session.remotes).added;
     if (!SaveProjectSession(session, a.target, a.key))
         return ExitCode::FileFailure;
     for (const CsvRemote& row : read.remotes)

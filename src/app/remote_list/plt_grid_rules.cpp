@@ -8,6 +8,7 @@
 #include "text_table.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace PltGrid {
 
@@ -237,6 +238,13 @@ int RowAfterDelete(const PltList& list, int row) {
     if (HoldsRemote(list, row + 1) && !list[row + 1].SnStr().isEmpty())
         return row + 1;
     return row > 0 ? row - 1 : row;
+}
+
+QList<int> RemoteRows(const PltList& list, QList<int> rows) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.removeIf([&list](int row) { return !HoldsRemote(list, row) || list[row].sn() == 0; });
+    return rows;
 }
 
 } // namespace PltGrid

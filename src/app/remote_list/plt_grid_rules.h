@@ -110,5 +110,8 @@ SearchHit SearchStep(const PltList& list, const QString& text, int selectedRow, 
 
 // The list index selected after the remote at `row` was deleted.
 int RowAfterDelete(const PltList& list, int row);
+// The rows, in list order and once each, that hold remotes not marked for deletion: what a
+// selection of cells or rows deletes, copies or sets a key of.
+QList<int> RemoteRows(const PltList& list, QList<int> rows);
 
 } // namespace PltGrid

@@ -2,6 +2,7 @@
 
 #include "plt_edit_names.h"
 #include "remote_list.h"
+#include "text_table.h"
 
 #include <QBrush>
 
@@ -104,6 +105,9 @@ bool PltTableModel::setData(const QModelIndex& index, const QVariant& value, int
             emit KeyRefused(missing, remote.MxOuts());
             return false;
         }
+        const QList<int> rows = KeyRows ? KeyRows(row) : QList<int>();
+        if (rows.size() > 1)
+            return SetKeyOfRows(rows, column - ColKey1, text);
     }
     if (column == ColSn) {
         emit MemoLine(QStringLiteral("SetEditText: ") + text);
@@ -123,6 +127,14 @@ bool PltTableModel::setData(const QModelIndex& index, const QVariant& value, int
         emit Edited(PltEditNames::CellEdit(column, remote.idx()));
     if (column == ColSn)
         emit SerialTyped(row);
+    return true;
+}
+
+bool PltTableModel::SetKeyOfRows(const QList<int>& rows, int key, const QString& text) {
+    for (const int row : rows)
+        list_[row].SetKeyStr(key, text);
+    emit dataChanged(index(rows.first(), 0), index(rows.last(), columnCount() - 1));
+    emit Edited(QString::asprintf(qUtf8Printable(CountText(65123, int(rows.size()))), key + 1));
     return true;
 }
 

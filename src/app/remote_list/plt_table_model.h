@@ -3,6 +3,7 @@
 #include "plt_grid_rules.h"
 
 #include <QAbstractTableModel>
+#include <functional>
 
 // The remote list as a grid of 1024 rows: presents the list and takes the edits of
 // columns 1 to 8. The list stays the data; nothing is copied.
@@ -29,6 +30,8 @@ public:
 
     // Data row (1-based) whose serial number was just typed, 0 when none.
     int EditRow = 0;
+    // The rows a key typed into `row` goes to: the selected ones when `row` is among them.
+    std::function<QList<int>(int row)> KeyRows;
 
 signals:
     // A cell of a remote was changed by the user; `action` names it for the undo list.
@@ -40,6 +43,9 @@ signals:
     void KeyRefused(const QString& missing, int outputs);
 
 private:
+    // One key of several remotes at once, as one change.
+    bool SetKeyOfRows(const QList<int>& rows, int key, const QString& text);
+
     PltGrid::Sources sources_;
     PltList& list_;
     bool serviceMode_;

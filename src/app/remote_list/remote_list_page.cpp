@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -87,7 +88,8 @@ void RemoteListPage::BuildGrid() {
     for (int c = 0; c < Model->columnCount(); ++c)
         SG_plt->setColumnWidth(c, std::max(ColumnWidth(c), header->WholeCaptionWidth(c)));
     SG_plt->setFrameShape(QFrame::NoFrame);
-    SG_plt->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // Shift and Ctrl select several cells; a press on "Lp." selects whole rows.
+    SG_plt->setSelectionMode(QAbstractItemView::ExtendedSelection);
     SG_plt->setSelectionBehavior(QAbstractItemView::SelectItems);
     SG_plt->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
@@ -96,15 +98,22 @@ void RemoteListPage::BuildGrid() {
     // The arrows move between cells; Tab goes on to the buttons.
     SG_plt->setTabKeyNavigation(false);
     SG_plt->installEventFilter(this);
+    SG_plt->viewport()->installEventFilter(this);
 
     // A header click sorts; it does not select the column's cells, as the view would.
     QObject::disconnect(header, &QHeaderView::sectionPressed, SG_plt, nullptr);
     QObject::disconnect(header, &QHeaderView::sectionEntered, SG_plt, nullptr);
     connect(header, &QHeaderView::sectionClicked, this, &RemoteListPage::SortBy);
     connect(SG_plt, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
-        if (index.column() == ColPattern)
+        // Shift and Ctrl add to the selection; they never move the pattern.
+        if (index.column() == ColPattern &&
+            !(pressModifiers_ & (Qt::ShiftModifier | Qt::ControlModifier)))
             ChoosePattern(index.row());
     });
+    Model->KeyRows = [this](int row) {
+        const QList<int> rows = SelectedRemoteRows();
+        return rows.contains(row) ? rows : QList<int>{row};
+    };
     connect(Model, &PltTableModel::Edited, this,
             [this](const QString& action) { emit Edited(action); });
     connect(Model, &PltTableModel::MemoLine, this, &RemoteListPage::MemoLine);
@@ -278,24 +287,6 @@ void RemoteListPage::MBB_addClick() {
     Repaint();
 }
 
-void RemoteListPage::MBB_delClick() {
-    const int row = SelectedRow();
-    if (!HoldsRemote(list_, row) || list_[row].sn() == 0)
-        return;
-    TpilotClass& remote = list_[row];
-    const QString text =
-        ResourceText(64809) + QStringLiteral(":  %1 \"%2\", sn:%3.")
-                                  .arg(QString::number(ShownPosition(remote.idx())), remote.nazwa(),
-                                       QString::number(remote.sn()));
-    if (ShowSuperMessage2(ResourceText(64810), text, ResourceText(64808), ResourceText(64838), 2) ==
-        _mrBtn1) {
-        remote.setSn(0);
-        emit Edited(QString());
-        SelectCell(RowAfterDelete(list_, row), SelectedColumn());
-    }
-    Repaint();
-}
-
 void RemoteListPage::MBB_searchClick() {
     const QString text = EditSR->text();
     if (text.isEmpty()) {
@@ -424,6 +415,14 @@ void RemoteListPage::SortBy(int column) {
 }
 
 bool RemoteListPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SG_plt->viewport() && event->type() == QEvent::MouseButtonPress) {
+        // "Lp." is the rows' header: a press there selects whole rows, elsewhere cells.
+        const auto* press = static_cast<QMouseEvent*>(event);
+        pressModifiers_ = press->modifiers();
+        const bool header = SG_plt->indexAt(press->position().toPoint()).column() == ColNo;
+        SG_plt->setSelectionBehavior(header ? QAbstractItemView::SelectRows
+                                            : QAbstractItemView::SelectItems);
+    }
     if (watched == EditSR && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -51,9 +51,20 @@ public:
     NewRemoteCallbacks Callbacks();
 
     void MBB_addClick();
+    // Asks once and marks the selected remotes for deletion (SelectedRemoteRows).
     void MBB_delClick();
     void MBB_searchClick();
     void MBB_importClick();
+
+    // Ctrl+C: the selected remotes as the CSV columns with tabs, for a spreadsheet or another
+    // project of the program, through the system clipboard.
+    void CopyRows();
+    // Ctrl+V: the clipboard's rows added as the CSV import adds them, with a message of
+    // what was read, added, skipped and left out of a full list.
+    void PasteRows();
+    // The list indexes of the remotes with a selected cell, or of the current cell when
+    // nothing is selected; rows hidden by the filter and deleted remotes left out.
+    QList<int> SelectedRemoteRows() const;
 
     // List index and column of the current cell (0, 0 when none).
     int SelectedRow() const;
@@ -107,4 +118,6 @@ private:
     std::function<QString()> fileKey_;
     PltGrid::SearchMemory search_;
     bool filtered_ = false; // some rows are hidden
+    // Of the last mouse press in the grid: Shift and Ctrl select, they choose no pattern.
+    Qt::KeyboardModifiers pressModifiers_;
 };

@@ -78,19 +78,11 @@ void TForm1::MP_CsvInClick() {
         refuse(read.refusal.message);
         return;
     }
-    QStringList longNames;
-    for (const CsvRemote& row : read.remotes)
-        if (!row.shortened.isEmpty())
-            longNames.append(QString::number(row.line));
-    if (!longNames.isEmpty() &&
-        ShowSuperMessage2(
-            FileTitle(chosen),
-            QString::asprintf(qUtf8Printable(ResourceText(RemoteCsv::ShortenQuestion)),
-                              qUtf8Printable(longNames.join(QStringLiteral(", "))),
-                              int(TpilotClass::NameSize), int(TpilotClass::NameSize)),
-            ResourceText(AddText), ResourceText(CancelText), 2) != _mrBtn1)
+    const QString question = ShortenQuestionText(read.remotes);
+    if (!question.isEmpty() && ShowSuperMessage2(FileTitle(chosen), question, ResourceText(AddText),
+                                                 ResourceText(CancelText), 2) != _mrBtn1)
         return;
-    const int added = AddCsvRemotes(read.remotes, project_.PltList);
+    const int added = AddCsvRemotes(read.remotes, project_.PltList).added;
     if (added > 0)
         project_.Edited(ProjectPart::List, CountText(ImportStepText, added));
     Label_status->Say(CountText(AddedCountText, added), StatusStrip::Tone::Done);

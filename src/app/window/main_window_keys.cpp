@@ -90,6 +90,10 @@ void TForm1::BuildKeys() {
                   [this] { remotePage->MBB_add->click(); });
     AddKeyCommand(remotePage->SG_plt, "A_delete", {QKeySequence(Qt::Key_Delete)},
                   [this] { remotePage->MBB_del->click(); });
+    AddKeyCommand(remotePage->SG_plt, "A_copy", {QKeySequence(Qt::CTRL | Qt::Key_C)},
+                  [this] { remotePage->CopyRows(); });
+    AddKeyCommand(remotePage->SG_plt, "A_paste", {QKeySequence(Qt::CTRL | Qt::Key_V)},
+                  [this] { remotePage->PasteRows(); });
     for (TMyPanel* tile : {MyPanel1, MyPanel2, MyPanel_testy})
         tile->installEventFilter(this);
 }

@@ -7,6 +7,7 @@
 #include "remote_list_page.h"
 #include "window_sim_rig.h"
 
+#include <QClipboard>
 #include <QStackedWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -154,6 +155,60 @@ TEST_F(Keys, DeleteRemovesTheRemoteOnTheGridAndATypedCharacterInTheSearchBox) {
     Type(Qt::Key_Delete);
     EXPECT_EQ(answers.Given(), 1);
     EXPECT_EQ(form->CurrentProject().PltList[0].sn(), 0u);
+}
+
+// Ctrl+C, Ctrl+V and F2 on the grid; in a cell being edited Ctrl+V pastes text, Escape
+// takes the edit back and Enter keeps it.
+TEST_F(Keys, GridKeysCopyPasteAndEdit) {
+    ShowPage(1);
+    Page()->GenerateNewPlt(7012345, QStringLiteral("Brama"), true);
+    Page()->SG_plt->setFocus();
+    Page()->SelectCell(0, 2);
+    Type(Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith("position\tserial\tname\t")) << qPrintable(copied);
+    EXPECT_TRUE(copied.contains("\n0\t7012345\tBrama\t")) << qPrintable(copied);
+
+    // The window is active again once a message box has closed.
+    const auto back = [this] {
+        form->activateWindow();
+        return QTest::qWaitForWindowActive(form);
+    };
+    // A spare answer: a paste that should not be would take it rather than wait for one.
+    ModalAnswers answers{PressMessageButton(2), PressMessageButton(2), PressMessageButton(2)};
+    Type(Qt::Key_V, Qt::ControlModifier); // the list's own row: skipped
+    ASSERT_TRUE(back());
+    EXPECT_EQ(answers.texts.value(0).section('\n', 2),
+              QString::fromUtf8("Pominięto 1 pilota o numerze seryjnym już obecnym na liście."));
+    QGuiApplication::clipboard()->setText(QString(copied).replace("7012345", "7012346"));
+    Page()->MBB_add->setEnabled(false); // a transfer runs: no paste
+    Type(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->CurrentProject().PltList.size(), 1);
+    EXPECT_EQ(answers.Given(), 1);
+    Page()->MBB_add->setEnabled(true);
+    Type(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(back());
+    ASSERT_EQ(form->CurrentProject().PltList.size(), 2);
+    EXPECT_EQ(form->CurrentProject().PltList[1].sn(), 7012346u);
+
+    QGuiApplication::clipboard()->setText(" boczna");
+    Page()->SelectCell(0, 2);
+    Type(Qt::Key_F2);
+    ASSERT_NE(FocusName(), "SG_plt") << "F2 opens the cell's editor";
+    Type(Qt::Key_End);
+    Type(Qt::Key_V, Qt::ControlModifier);
+    Type(Qt::Key_Escape);
+    EXPECT_EQ(FocusName(), "SG_plt");
+    EXPECT_EQ(form->CurrentProject().PltList[0].nazwa(), "Brama") << "Escape takes the edit back";
+    EXPECT_EQ(form->CurrentProject().PltList.size(), 2);
+    Type(Qt::Key_F2);
+    Type(Qt::Key_End);
+    Type(Qt::Key_V, Qt::ControlModifier);
+    Type(Qt::Key_Return);
+    QCoreApplication::processEvents(); // the delegate takes the text after the key
+    EXPECT_EQ(FocusName(), "SG_plt");
+    EXPECT_EQ(form->CurrentProject().PltList[0].nazwa(), "Brama boczna");
+    EXPECT_EQ(answers.Given(), 2);
 }
 
 TEST_F(Keys, AKeyTakesTheCellBeingEditedAsTyped) {
