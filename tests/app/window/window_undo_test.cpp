@@ -12,6 +12,9 @@
 #include "test_files.h"
 #include "text_case.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -45,6 +48,13 @@ protected:
         project().PltList.GenerateNewPlt(3100001, QStringLiteral("Garaż"));
         project().ZVcfg.setNazwa(QStringLiteral("Dom"));
         project().Changed(ProjectChange::Opened, ProjectPart::Whole);
+    }
+    // The two remotes' rows, the current cell in the first one.
+    void SelectBothRows(int column) {
+        QItemSelectionModel* selection = page->SG_plt->selectionModel();
+        selection->setCurrentIndex(page->Model->index(0, column),
+                                   QItemSelectionModel::ClearAndSelect);
+        selection->select(page->Model->index(1, column), QItemSelectionModel::Select);
     }
     void SetCell(int row, int column, const QString& text) {
         page->Model->setData(page->Model->index(row, column), text, Qt::EditRole);
@@ -85,12 +95,33 @@ TEST_F(WindowUndo, EachKindOfChangeIsOneNamedStep) {
              QTest::qWait(100);
              ASSERT_EQ(project().PltList[1].sn(), 0u);
          }},
-        {"",
+        {"usunięcie pilota 3100000",
          [&] {
              ModalAnswers answers{PressMessageButton(1)};
              page->SelectCell(0, ColName);
              page->MBB_delClick();
              ASSERT_EQ(project().PltList[0].sn(), 0u);
+         }},
+        {"usunięcie 2 pilotów",
+         [&] {
+             ModalAnswers answers{PressMessageButton(1)};
+             SelectBothRows(ColName);
+             page->MBB_delClick();
+             ASSERT_EQ(project().PltList[1].sn(), 0u);
+         }},
+        {"przycisk 2 dla 2 pilotów",
+         [&] {
+             SelectBothRows(ColKey1 + 1);
+             SetCell(0, ColKey1 + 1, "3");
+             ASSERT_EQ(project().PltList[1].GetKeyStr(1), "3");
+         }},
+        {"wklejenie 2 pilotów",
+         [&] {
+             QGuiApplication::clipboard()->setText(
+                 "10\t4400001\tP1\t1\t\t\t\t\t\t\t\n11\t4400002\tP2\t2\t\t\t\t\t\t\t\n");
+             ModalAnswers answers{PressMessageButton(2)};
+             page->PasteRows();
+             ASSERT_EQ(project().PltList.size(), 4);
          }},
         {"wybór wzorca: pilot na pozycji 2",
          [&] {
