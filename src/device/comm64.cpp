@@ -150,6 +150,8 @@ int TComm64::_Write_(const QByteArray& buffer) {
     if (!Enabled())
         return -1;
     const qint64 written = port_.write(buffer);
+    // Out now rather than at the loop's next turn: one wake-up less for every request.
+    port_.flush();
     return written < 0 ? -1 : int(written);
 }
 

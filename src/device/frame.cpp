@@ -4,6 +4,8 @@
 #include "hex_dump.h"
 #include "receive_buffer.h"
 
+#include <algorithm>
+
 uint8_t FrameSum(const QByteArray& frame) {
     if (frame.size() < 4)
         return 0;
@@ -64,6 +66,18 @@ bool TakeFrameFrom(QByteArray& bytes, QByteArray& data, bool log, int* needed) {
         bytes.remove(0, length + 4);
         return true;
     }
+}
+
+int FrameLacking(const QByteArray& bytes, bool frameDue) {
+    constexpr int Shortest = 5; // the header, the length and the sum
+    if (bytes.isEmpty())
+        return frameDue ? Shortest : 0;
+    if (!FrameHeader.startsWith(bytes.left(FrameHeader.size())))
+        return 0;
+    if (bytes.size() < Shortest)
+        return Shortest - int(bytes.size());
+    const int length = uint8_t(bytes[3]);
+    return length == 0 ? 0 : std::max(0, length + 4 - int(bytes.size()));
 }
 
 bool TakeFrame(RxBuffer& buffer, QByteArray& data, bool log, int* needed) {

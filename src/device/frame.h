@@ -31,4 +31,7 @@ bool CheckFrame(const QByteArray& frame);
 // one can be.
 bool TakeFrameFrom(QByteArray& bytes, QByteArray& data, bool log, int* needed = nullptr);
 // The same on the shared receive buffer, under its lock.
+// The bytes the frame begun at the front of `bytes` still lacks; 0 for a whole frame or
+// bytes that begin none. An empty buffer lacks a shortest frame when one is due.
+int FrameLacking(const QByteArray& bytes, bool frameDue = false);
 bool TakeFrame(RxBuffer& buffer, QByteArray& data, bool log, int* needed = nullptr);

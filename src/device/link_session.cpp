@@ -1,6 +1,7 @@
 #include "link_session.h"
 
 #include "comm64.h"
+#include "frame.h"
 #include "link_constants.h"
 
 #include <QMetaObject>
@@ -32,19 +33,22 @@ void LinkSession::OnRxChar(int count) {
     AwaitRest();
 }
 
-void LinkSession::AwaitRest() {
+void LinkSession::AwaitRest(int sent) {
     // At 19200 baud a byte comes every 0.52 ms; waking for each one costs more than the
     // whole exchange. The cap keeps a length misread from noise from holding bytes back long.
     constexpr int MaxHeld = 64;
-    const int lacking = std::min(rxl.Lacking(), MaxHeld);
+    const int framed =
+        rxl.WithBytes([sent](QByteArray& bytes) { return FrameLacking(bytes, sent > 0); });
+    const int lacking = std::min(std::max(rxl.Lacking(), framed), MaxHeld);
     if (lacking <= 1) {
         restLate_.stop();
         comm_.AwaitBytes(0);
         return;
     }
     comm_.AwaitBytes(lacking);
-    const int baud = TComm64::BaudValue(comm_.BaudRate());
-    const int wireMs = lacking * 10 * 1000 / std::max(baud, 1);
+    // Late is after the request's own bytes and the lacking ones have crossed the line.
+    const int baud = std::max(TComm64::BaudValue(comm_.BaudRate()), 1);
+    const int wireMs = (sent + lacking) * 10 * 1000 / baud;
     restLate_.start(wireMs + int(LinkConst::ReplyPoll.count()));
 }
 
@@ -73,7 +77,8 @@ bool LinkSession::StartLink() {
                 TComm64& comm = self->comm_;
                 if (!comm.Enabled() && !comm.Open())
                     return;
-                comm._Write_(buf);
+                if (comm._Write_(buf) > 0)
+                    self->AwaitRest(int(buf.size()));
             },
             Qt::QueuedConnection);
     };

@@ -41,8 +41,9 @@ signals:
 
 private:
     void OnRxChar(int count);
-    // Lets the port's reader sleep until the rest of the frame the worker waits for is in.
-    void AwaitRest();
+    // Lets the port's reader sleep until the rest of the frame under way is in; `sent`
+    // bytes of a request just written make a reply frame due.
+    void AwaitRest(int sent = 0);
 
     TComm64& comm_;
     std::unique_ptr<TRW_thread> rwt_;

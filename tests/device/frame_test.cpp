@@ -103,6 +103,29 @@ TEST_F(FrameTest, SplitFrameTakenOnceCompleteAndTellsTheBytesItNeeds) {
 // A configuration frame holding a known password, damaged by one changed, inserted or
 // deleted byte anywhere, never shows two password characters side by side in any log line
 // (the receive log, or the accepted data as the worker logs it).
+// What the port's reader may wait for before it wakes: never more than the frame lacks.
+TEST_F(FrameTest, FrameLackingCountsTheRestOfTheFrameBegun) {
+    const QByteArray frame = BuildFrame(QByteArray::fromHex("0401020304")); // 10 bytes
+    const struct {
+        QByteArray bytes;
+        bool due;
+        int lacking;
+    } cases[] = {
+        {"", false, 0},
+        {"", true, 5},
+        {frame.left(1), false, 4},
+        {frame.left(4), false, 1},
+        {frame.left(5), false, 5},
+        {frame.left(9), false, 1},
+        {frame, false, 0},
+        {frame + frame.left(2), false, 0},          // the frame in front is whole
+        {QByteArray::fromHex("01AAAA55"), true, 0}, // noise in front: no guess
+        {QByteArray::fromHex("AAAA5500"), false, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FrameLacking(c.bytes, c.due), c.lacking) << c.bytes.toHex().constData();
+}
+
 TEST_F(FrameTest, DamagedConfigurationFramesNeverShowThePassword) {
     const QByteArray password = "Tajne#12";
     QStringList pairs;
