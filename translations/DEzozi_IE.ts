@@ -1310,154 +1310,154 @@
     <message>
         <source>Moduł potwierdził zapis, ale odczyt sprawdzający został przerwany, więc zapisu nie sprawdzono. Sprawdź połączenie i naciśnij „%s”, aby zobaczyć, co moduł zawiera.</source>
         <comment>65035</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dheimhnigh an rialaitheoir an scríobh, ach cuireadh isteach ar an léamh seiceála, mar sin níor fíoraíodh an scríobh. Seiceáil an ceangal agus brúigh “%s” le feiceáil cad atá sa rialaitheoir.</translation>
     </message>
     <message>
         <source>Cofnij</source>
         <comment>65094</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cealaigh</translation>
     </message>
     <message>
         <source>Ponów</source>
         <comment>65095</comment>
-        <translation type="unfinished"></translation>
+        <translation>Athdhéan</translation>
     </message>
     <message>
         <source>Cofnij: %s</source>
         <comment>65096</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cealaigh: %s</translation>
     </message>
     <message>
         <source>Ponów: %s</source>
         <comment>65097</comment>
-        <translation type="unfinished"></translation>
+        <translation>Athdhéan: %s</translation>
     </message>
     <message>
         <source>numer seryjny pilota na pozycji %d</source>
         <comment>65098</comment>
-        <translation type="unfinished"></translation>
+        <translation>sraithuimhir an chianrialtáin ag suíomh %d</translation>
     </message>
     <message>
         <source>nazwa pilota na pozycji %d</source>
         <comment>65099</comment>
-        <translation type="unfinished"></translation>
+        <translation>ainm an chianrialtáin ag suíomh %d</translation>
     </message>
     <message>
         <source>przycisk %d pilota na pozycji %d</source>
         <comment>65100</comment>
-        <translation type="unfinished"></translation>
+        <translation>cnaipe %d den chianrialtán ag suíomh %d</translation>
     </message>
     <message>
         <source>usunięcie pilota %s</source>
         <comment>65101</comment>
-        <translation type="unfinished"></translation>
+        <translation>cianrialtán %s a scriosadh</translation>
     </message>
     <message>
         <source>wybór wzorca: pilot na pozycji %d</source>
         <comment>65102</comment>
-        <translation type="unfinished"></translation>
+        <translation>rogha teimpléid: cianrialtán ag suíomh %d</translation>
     </message>
     <message>
         <source>dodanie usłyszanego pilota %s</source>
         <comment>65103</comment>
-        <translation type="unfinished"></translation>
+        <translation>cianrialtán cloiste %s a chur leis</translation>
     </message>
     <message>
         <source>dodanie pilota na pozycji %d</source>
         <comment>65104</comment>
-        <translation type="unfinished"></translation>
+        <translation>cianrialtán a chur leis ag suíomh %d</translation>
     </message>
     <message numerus="yes">
         <source>import %n pilotów z pliku</source>
         <comment>65105</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>cianrialtáin a iompórtáil ó chomhad: %n</numerusform>
+            <numerusform>cianrialtáin a iompórtáil ó chomhad: %n</numerusform>
+            <numerusform>cianrialtáin a iompórtáil ó chomhad: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>import %n pilotów z pliku CSV</source>
         <comment>65106</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>cianrialtáin a iompórtáil ó chomhad CSV: %n</numerusform>
+            <numerusform>cianrialtáin a iompórtáil ó chomhad CSV: %n</numerusform>
+            <numerusform>cianrialtáin a iompórtáil ó chomhad CSV: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>zmiana pola „%s”</source>
         <comment>65107</comment>
-        <translation type="unfinished"></translation>
+        <translation>athrú ar an réimse “%s”</translation>
     </message>
     <message numerus="yes">
         <source>usunięcie %n pilotów</source>
         <comment>65121</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>cianrialtáin a scriosadh: %n</numerusform>
+            <numerusform>cianrialtáin a scriosadh: %n</numerusform>
+            <numerusform>cianrialtáin a scriosadh: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>wklejenie %n pilotów</source>
         <comment>65122</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>cianrialtáin a ghreamú: %n</numerusform>
+            <numerusform>cianrialtáin a ghreamú: %n</numerusform>
+            <numerusform>cianrialtáin a ghreamú: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>przycisk %d dla %n pilotów</source>
         <comment>65123</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>cnaipe %d do chianrialtáin: %n</numerusform>
+            <numerusform>cnaipe %d do chianrialtáin: %n</numerusform>
+            <numerusform>cnaipe %d do chianrialtáin: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Usunąć %n zaznaczonych pilotów?</source>
         <comment>65124</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cianrialtáin roghnaithe: %n. Scrios iad?</numerusform>
+            <numerusform>Cianrialtáin roghnaithe: %n. Scrios iad?</numerusform>
+            <numerusform>Cianrialtáin roghnaithe: %n. Scrios iad?</numerusform>
         </translation>
     </message>
     <message>
         <source>Usuń piloty</source>
         <comment>65125</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scrios cianrialtáin</translation>
     </message>
     <message>
         <source>Wklejanie pilotów</source>
         <comment>65126</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cianrialtáin a ghreamú</translation>
     </message>
     <message numerus="yes">
         <source>Pominięto %n pilotów o numerach seryjnych już obecnych na liście.</source>
         <comment>65127</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cianrialtáin fágtha ar lár: %n. Tá a sraithuimhreacha ar an liosta cheana.</numerusform>
+            <numerusform>Cianrialtáin fágtha ar lár: %n. Tá a sraithuimhreacha ar an liosta cheana.</numerusform>
+            <numerusform>Cianrialtáin fágtha ar lár: %n. Tá a sraithuimhreacha ar an liosta cheana.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lista jest pełna: nie dodano %n pilotów.</source>
         <comment>65128</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tá an liosta lán. Cianrialtáin nár cuireadh leis: %n.</numerusform>
+            <numerusform>Tá an liosta lán. Cianrialtáin nár cuireadh leis: %n.</numerusform>
+            <numerusform>Tá an liosta lán. Cianrialtáin nár cuireadh leis: %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
-        <translation type="unfinished"></translation>
+        <translation>Níl aon rónna de liosta cianrialtán sa ghearrthaisce.</translation>
     </message>
 </context>
 </TS>
