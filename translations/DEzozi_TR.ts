@@ -1318,7 +1318,7 @@
     <message>
         <source>usunięcie pilota %s</source>
         <comment>65101</comment>
-        <translation>%s kumandasını kaldırma</translation>
+        <translation>%s kumandasının kaldırılması</translation>
     </message>
     <message>
         <source>wybór wzorca: pilot na pozycji %d</source>
@@ -1328,44 +1328,44 @@
     <message>
         <source>dodanie usłyszanego pilota %s</source>
         <comment>65103</comment>
-        <translation>alınan %s kumandasını ekleme</translation>
+        <translation>alınan %s kumandasının eklenmesi</translation>
     </message>
     <message>
         <source>dodanie pilota na pozycji %d</source>
         <comment>65104</comment>
-        <translation>%d. konuma kumanda ekleme</translation>
+        <translation>%d. konuma kumanda eklenmesi</translation>
     </message>
     <message numerus="yes">
         <source>import %n pilotów z pliku</source>
         <comment>65105</comment>
         <translation>
-            <numerusform>dosyadan %n kumanda içe aktarma</numerusform>
+            <numerusform>dosyadan %n kumandanın içe aktarılması</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>import %n pilotów z pliku CSV</source>
         <comment>65106</comment>
         <translation>
-            <numerusform>CSV dosyasından %n kumanda içe aktarma</numerusform>
+            <numerusform>CSV dosyasından %n kumandanın içe aktarılması</numerusform>
         </translation>
     </message>
     <message>
         <source>zmiana pola „%s”</source>
         <comment>65107</comment>
-        <translation>“%s” alanını değiştirme</translation>
+        <translation>“%s” alanının değiştirilmesi</translation>
     </message>
     <message numerus="yes">
         <source>usunięcie %n pilotów</source>
         <comment>65121</comment>
         <translation>
-            <numerusform>%n kumandayı kaldırma</numerusform>
+            <numerusform>%n kumandanın kaldırılması</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>wklejenie %n pilotów</source>
         <comment>65122</comment>
         <translation>
-            <numerusform>%n kumandayı yapıştırma</numerusform>
+            <numerusform>%n kumandanın yapıştırılması</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1390,7 +1390,7 @@
     <message>
         <source>Wklejanie pilotów</source>
         <comment>65126</comment>
-        <translation>Kumandaları yapıştırma</translation>
+        <translation>Kumandaların yapıştırılması</translation>
     </message>
     <message numerus="yes">
         <source>Pominięto %n pilotów o numerach seryjnych już obecnych na liście.</source>
