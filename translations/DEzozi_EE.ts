@@ -1392,8 +1392,8 @@
         <source>przycisk %d dla %n pilotów</source>
         <comment>65123</comment>
         <translation>
-            <numerusform>nupp %d %n puldile</numerusform>
-            <numerusform>nupp %d %n puldile</numerusform>
+            <numerusform>%n puldi nupp %d</numerusform>
+            <numerusform>%n puldi nupp %d</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -1392,8 +1392,8 @@
         <source>przycisk %d dla %n pilotów</source>
         <comment>65123</comment>
         <translation>
-            <numerusform>painike %d %n kauko-ohjaimelle</numerusform>
-            <numerusform>painike %d %n kauko-ohjaimelle</numerusform>
+            <numerusform>%n kauko-ohjaimen painike %d</numerusform>
+            <numerusform>%n kauko-ohjaimen painike %d</numerusform>
         </translation>
     </message>
     <message numerus="yes">

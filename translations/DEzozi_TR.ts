@@ -1372,7 +1372,7 @@
         <source>przycisk %d dla %n pilotów</source>
         <comment>65123</comment>
         <translation>
-            <numerusform>tuş %d, %n kumanda için</numerusform>
+            <numerusform>%n kumanda için tuş %d</numerusform>
         </translation>
     </message>
     <message numerus="yes">
