@@ -1294,146 +1294,146 @@
     <message>
         <source>Moduł potwierdził zapis, ale odczyt sprawdzający został przerwany, więc zapisu nie sprawdzono. Sprawdź połączenie i naciśnij „%s”, aby zobaczyć, co moduł zawiera.</source>
         <comment>65035</comment>
-        <translation type="unfinished"></translation>
+        <translation>El controlador confirmó la escritura, pero la lectura de comprobación se interrumpió, así que la escritura no se comprobó. Compruebe la conexión y pulse «%s» para ver qué contiene el controlador.</translation>
     </message>
     <message>
         <source>Cofnij</source>
         <comment>65094</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Ponów</source>
         <comment>65095</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Cofnij: %s</source>
         <comment>65096</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer: %s</translation>
     </message>
     <message>
         <source>Ponów: %s</source>
         <comment>65097</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer: %s</translation>
     </message>
     <message>
         <source>numer seryjny pilota na pozycji %d</source>
         <comment>65098</comment>
-        <translation type="unfinished"></translation>
+        <translation>n.º de serie del mando en la posición %d</translation>
     </message>
     <message>
         <source>nazwa pilota na pozycji %d</source>
         <comment>65099</comment>
-        <translation type="unfinished"></translation>
+        <translation>nombre del mando en la posición %d</translation>
     </message>
     <message>
         <source>przycisk %d pilota na pozycji %d</source>
         <comment>65100</comment>
-        <translation type="unfinished"></translation>
+        <translation>botón %d del mando en la posición %d</translation>
     </message>
     <message>
         <source>usunięcie pilota %s</source>
         <comment>65101</comment>
-        <translation type="unfinished"></translation>
+        <translation>eliminación del mando %s</translation>
     </message>
     <message>
         <source>wybór wzorca: pilot na pozycji %d</source>
         <comment>65102</comment>
-        <translation type="unfinished"></translation>
+        <translation>elección de plantilla: mando en la posición %d</translation>
     </message>
     <message>
         <source>dodanie usłyszanego pilota %s</source>
         <comment>65103</comment>
-        <translation type="unfinished"></translation>
+        <translation>adición del mando recibido %s</translation>
     </message>
     <message>
         <source>dodanie pilota na pozycji %d</source>
         <comment>65104</comment>
-        <translation type="unfinished"></translation>
+        <translation>adición de un mando en la posición %d</translation>
     </message>
     <message numerus="yes">
         <source>import %n pilotów z pliku</source>
         <comment>65105</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>importación de %n mando desde archivo</numerusform>
+            <numerusform>importación de %n mandos desde archivo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>import %n pilotów z pliku CSV</source>
         <comment>65106</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>importación de %n mando desde archivo CSV</numerusform>
+            <numerusform>importación de %n mandos desde archivo CSV</numerusform>
         </translation>
     </message>
     <message>
         <source>zmiana pola „%s”</source>
         <comment>65107</comment>
-        <translation type="unfinished"></translation>
+        <translation>cambio del campo «%s»</translation>
     </message>
     <message numerus="yes">
         <source>usunięcie %n pilotów</source>
         <comment>65121</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>eliminación de %n mando</numerusform>
+            <numerusform>eliminación de %n mandos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>wklejenie %n pilotów</source>
         <comment>65122</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pegado de %n mando</numerusform>
+            <numerusform>pegado de %n mandos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>przycisk %d dla %n pilotów</source>
         <comment>65123</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>botón %d para %n mando</numerusform>
+            <numerusform>botón %d para %n mandos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Usunąć %n zaznaczonych pilotów?</source>
         <comment>65124</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar %n mando seleccionado?</numerusform>
+            <numerusform>¿Eliminar %n mandos seleccionados?</numerusform>
         </translation>
     </message>
     <message>
         <source>Usuń piloty</source>
         <comment>65125</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar mandos</translation>
     </message>
     <message>
         <source>Wklejanie pilotów</source>
         <comment>65126</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pegado de mandos</translation>
     </message>
     <message numerus="yes">
         <source>Pominięto %n pilotów o numerach seryjnych już obecnych na liście.</source>
         <comment>65127</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mando omitido: su n.º de serie ya está en la lista.</numerusform>
+            <numerusform>%n mandos omitidos: sus números de serie ya están en la lista.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lista jest pełna: nie dodano %n pilotów.</source>
         <comment>65128</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La lista está llena: %n mando no añadido.</numerusform>
+            <numerusform>La lista está llena: %n mandos no añadidos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles no contiene filas de una lista de mandos.</translation>
     </message>
 </context>
 </TS>

@@ -1294,146 +1294,146 @@
     <message>
         <source>Moduł potwierdził zapis, ale odczyt sprawdzający został przerwany, więc zapisu nie sprawdzono. Sprawdź połączenie i naciśnij „%s”, aby zobaczyć, co moduł zawiera.</source>
         <comment>65035</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ο ελεγκτής επιβεβαίωσε την εγγραφή, αλλά η ανάγνωση ελέγχου διακόπηκε, οπότε η εγγραφή δεν ελέγχθηκε. Ελέγξτε τη σύνδεση και πατήστε «%s» για να δείτε τι περιέχει ο ελεγκτής.</translation>
     </message>
     <message>
         <source>Cofnij</source>
         <comment>65094</comment>
-        <translation type="unfinished"></translation>
+        <translation>Αναίρεση</translation>
     </message>
     <message>
         <source>Ponów</source>
         <comment>65095</comment>
-        <translation type="unfinished"></translation>
+        <translation>Επανάληψη</translation>
     </message>
     <message>
         <source>Cofnij: %s</source>
         <comment>65096</comment>
-        <translation type="unfinished"></translation>
+        <translation>Αναίρεση: %s</translation>
     </message>
     <message>
         <source>Ponów: %s</source>
         <comment>65097</comment>
-        <translation type="unfinished"></translation>
+        <translation>Επανάληψη: %s</translation>
     </message>
     <message>
         <source>numer seryjny pilota na pozycji %d</source>
         <comment>65098</comment>
-        <translation type="unfinished"></translation>
+        <translation>σειριακός αριθμός τηλεχειριστηρίου στη θέση %d</translation>
     </message>
     <message>
         <source>nazwa pilota na pozycji %d</source>
         <comment>65099</comment>
-        <translation type="unfinished"></translation>
+        <translation>όνομα τηλεχειριστηρίου στη θέση %d</translation>
     </message>
     <message>
         <source>przycisk %d pilota na pozycji %d</source>
         <comment>65100</comment>
-        <translation type="unfinished"></translation>
+        <translation>πλήκτρο %d τηλεχειριστηρίου στη θέση %d</translation>
     </message>
     <message>
         <source>usunięcie pilota %s</source>
         <comment>65101</comment>
-        <translation type="unfinished"></translation>
+        <translation>αφαίρεση τηλεχειριστηρίου %s</translation>
     </message>
     <message>
         <source>wybór wzorca: pilot na pozycji %d</source>
         <comment>65102</comment>
-        <translation type="unfinished"></translation>
+        <translation>επιλογή προτύπου: τηλεχειριστήριο στη θέση %d</translation>
     </message>
     <message>
         <source>dodanie usłyszanego pilota %s</source>
         <comment>65103</comment>
-        <translation type="unfinished"></translation>
+        <translation>προσθήκη ληφθέντος τηλεχειριστηρίου %s</translation>
     </message>
     <message>
         <source>dodanie pilota na pozycji %d</source>
         <comment>65104</comment>
-        <translation type="unfinished"></translation>
+        <translation>προσθήκη τηλεχειριστηρίου στη θέση %d</translation>
     </message>
     <message numerus="yes">
         <source>import %n pilotów z pliku</source>
         <comment>65105</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>εισαγωγή %n τηλεχειριστηρίου από αρχείο</numerusform>
+            <numerusform>εισαγωγή %n τηλεχειριστηρίων από αρχείο</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>import %n pilotów z pliku CSV</source>
         <comment>65106</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>εισαγωγή %n τηλεχειριστηρίου από αρχείο CSV</numerusform>
+            <numerusform>εισαγωγή %n τηλεχειριστηρίων από αρχείο CSV</numerusform>
         </translation>
     </message>
     <message>
         <source>zmiana pola „%s”</source>
         <comment>65107</comment>
-        <translation type="unfinished"></translation>
+        <translation>αλλαγή πεδίου «%s»</translation>
     </message>
     <message numerus="yes">
         <source>usunięcie %n pilotów</source>
         <comment>65121</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>αφαίρεση %n τηλεχειριστηρίου</numerusform>
+            <numerusform>αφαίρεση %n τηλεχειριστηρίων</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>wklejenie %n pilotów</source>
         <comment>65122</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>επικόλληση %n τηλεχειριστηρίου</numerusform>
+            <numerusform>επικόλληση %n τηλεχειριστηρίων</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>przycisk %d dla %n pilotów</source>
         <comment>65123</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>πλήκτρο %d για %n τηλεχειριστήριο</numerusform>
+            <numerusform>πλήκτρο %d για %n τηλεχειριστήρια</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Usunąć %n zaznaczonych pilotów?</source>
         <comment>65124</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Αφαίρεση %n επιλεγμένου τηλεχειριστηρίου;</numerusform>
+            <numerusform>Αφαίρεση %n επιλεγμένων τηλεχειριστηρίων;</numerusform>
         </translation>
     </message>
     <message>
         <source>Usuń piloty</source>
         <comment>65125</comment>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση τηλεχειριστηρίων</translation>
     </message>
     <message>
         <source>Wklejanie pilotów</source>
         <comment>65126</comment>
-        <translation type="unfinished"></translation>
+        <translation>Επικόλληση τηλεχειριστηρίων</translation>
     </message>
     <message numerus="yes">
         <source>Pominięto %n pilotów o numerach seryjnych już obecnych na liście.</source>
         <comment>65127</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Παραλείφθηκε %n τηλεχειριστήριο: ο σειριακός αριθμός του υπάρχει ήδη στη λίστα.</numerusform>
+            <numerusform>Παραλείφθηκαν %n τηλεχειριστήρια: οι σειριακοί αριθμοί τους υπάρχουν ήδη στη λίστα.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lista jest pełna: nie dodano %n pilotów.</source>
         <comment>65128</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Η λίστα είναι πλήρης: δεν προστέθηκε %n τηλεχειριστήριο.</numerusform>
+            <numerusform>Η λίστα είναι πλήρης: δεν προστέθηκαν %n τηλεχειριστήρια.</numerusform>
         </translation>
     </message>
     <message>
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
-        <translation type="unfinished"></translation>
+        <translation>Το πρόχειρο δεν περιέχει γραμμές λίστας τηλεχειριστηρίων.</translation>
     </message>
 </context>
 </TS>

@@ -1294,146 +1294,146 @@
     <message>
         <source>Moduł potwierdził zapis, ale odczyt sprawdzający został przerwany, więc zapisu nie sprawdzono. Sprawdź połączenie i naciśnij „%s”, aby zobaczyć, co moduł zawiera.</source>
         <comment>65035</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stýrieiningin staðfesti skrifin en lestur til staðfestingar var rofinn, svo skrifin voru ekki athuguð. Athugaðu tenginguna og ýttu á „%s“ til að sjá hvað er í stýrieiningunni.</translation>
     </message>
     <message>
         <source>Cofnij</source>
         <comment>65094</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afturkalla</translation>
     </message>
     <message>
         <source>Ponów</source>
         <comment>65095</comment>
-        <translation type="unfinished"></translation>
+        <translation>Endurgera</translation>
     </message>
     <message>
         <source>Cofnij: %s</source>
         <comment>65096</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afturkalla: %s</translation>
     </message>
     <message>
         <source>Ponów: %s</source>
         <comment>65097</comment>
-        <translation type="unfinished"></translation>
+        <translation>Endurgera: %s</translation>
     </message>
     <message>
         <source>numer seryjny pilota na pozycji %d</source>
         <comment>65098</comment>
-        <translation type="unfinished"></translation>
+        <translation>raðnúmer fjarstýringar í sæti %d</translation>
     </message>
     <message>
         <source>nazwa pilota na pozycji %d</source>
         <comment>65099</comment>
-        <translation type="unfinished"></translation>
+        <translation>heiti fjarstýringar í sæti %d</translation>
     </message>
     <message>
         <source>przycisk %d pilota na pozycji %d</source>
         <comment>65100</comment>
-        <translation type="unfinished"></translation>
+        <translation>hnappur %d á fjarstýringu í sæti %d</translation>
     </message>
     <message>
         <source>usunięcie pilota %s</source>
         <comment>65101</comment>
-        <translation type="unfinished"></translation>
+        <translation>eyðing fjarstýringar %s</translation>
     </message>
     <message>
         <source>wybór wzorca: pilot na pozycji %d</source>
         <comment>65102</comment>
-        <translation type="unfinished"></translation>
+        <translation>val á sniðmáti: fjarstýring í sæti %d</translation>
     </message>
     <message>
         <source>dodanie usłyszanego pilota %s</source>
         <comment>65103</comment>
-        <translation type="unfinished"></translation>
+        <translation>viðbót móttekinnar fjarstýringar %s</translation>
     </message>
     <message>
         <source>dodanie pilota na pozycji %d</source>
         <comment>65104</comment>
-        <translation type="unfinished"></translation>
+        <translation>viðbót fjarstýringar í sæti %d</translation>
     </message>
     <message numerus="yes">
         <source>import %n pilotów z pliku</source>
         <comment>65105</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>innflutningur %n fjarstýringar úr skrá</numerusform>
+            <numerusform>innflutningur %n fjarstýringa úr skrá</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>import %n pilotów z pliku CSV</source>
         <comment>65106</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>innflutningur %n fjarstýringar úr CSV-skrá</numerusform>
+            <numerusform>innflutningur %n fjarstýringa úr CSV-skrá</numerusform>
         </translation>
     </message>
     <message>
         <source>zmiana pola „%s”</source>
         <comment>65107</comment>
-        <translation type="unfinished"></translation>
+        <translation>breyting á reitnum „%s“</translation>
     </message>
     <message numerus="yes">
         <source>usunięcie %n pilotów</source>
         <comment>65121</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>eyðing %n fjarstýringar</numerusform>
+            <numerusform>eyðing %n fjarstýringa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>wklejenie %n pilotów</source>
         <comment>65122</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>innlíming %n fjarstýringar</numerusform>
+            <numerusform>innlíming %n fjarstýringa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>przycisk %d dla %n pilotów</source>
         <comment>65123</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hnappur %d fyrir %n fjarstýringu</numerusform>
+            <numerusform>hnappur %d fyrir %n fjarstýringar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Usunąć %n zaznaczonych pilotów?</source>
         <comment>65124</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eyða %n valinni fjarstýringu?</numerusform>
+            <numerusform>Eyða %n völdum fjarstýringum?</numerusform>
         </translation>
     </message>
     <message>
         <source>Usuń piloty</source>
         <comment>65125</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eyða fjarstýringum</translation>
     </message>
     <message>
         <source>Wklejanie pilotów</source>
         <comment>65126</comment>
-        <translation type="unfinished"></translation>
+        <translation>Innlíming fjarstýringa</translation>
     </message>
     <message numerus="yes">
         <source>Pominięto %n pilotów o numerach seryjnych już obecnych na liście.</source>
         <comment>65127</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fjarstýringu sleppt: raðnúmer hennar er þegar á listanum.</numerusform>
+            <numerusform>%n fjarstýringum sleppt: raðnúmer þeirra eru þegar á listanum.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lista jest pełna: nie dodano %n pilotów.</source>
         <comment>65128</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Listinn er fullur: %n fjarstýringu var ekki bætt við.</numerusform>
+            <numerusform>Listinn er fullur: %n fjarstýringum var ekki bætt við.</numerusform>
         </translation>
     </message>
     <message>
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klippiborðið inniheldur engar línur úr fjarstýringalista.</translation>
     </message>
 </context>
 </TS>

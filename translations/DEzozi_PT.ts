@@ -1294,146 +1294,146 @@
     <message>
         <source>Moduł potwierdził zapis, ale odczyt sprawdzający został przerwany, więc zapisu nie sprawdzono. Sprawdź połączenie i naciśnij „%s”, aby zobaczyć, co moduł zawiera.</source>
         <comment>65035</comment>
-        <translation type="unfinished"></translation>
+        <translation>O controlador confirmou a escrita, mas a leitura de verificação foi interrompida, pelo que a escrita não foi verificada. Verifique a ligação e prima «%s» para ver o que o controlador contém.</translation>
     </message>
     <message>
         <source>Cofnij</source>
         <comment>65094</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Ponów</source>
         <comment>65095</comment>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Cofnij: %s</source>
         <comment>65096</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anular: %s</translation>
     </message>
     <message>
         <source>Ponów: %s</source>
         <comment>65097</comment>
-        <translation type="unfinished"></translation>
+        <translation>Refazer: %s</translation>
     </message>
     <message>
         <source>numer seryjny pilota na pozycji %d</source>
         <comment>65098</comment>
-        <translation type="unfinished"></translation>
+        <translation>n.º de série do comando na posição %d</translation>
     </message>
     <message>
         <source>nazwa pilota na pozycji %d</source>
         <comment>65099</comment>
-        <translation type="unfinished"></translation>
+        <translation>nome do comando na posição %d</translation>
     </message>
     <message>
         <source>przycisk %d pilota na pozycji %d</source>
         <comment>65100</comment>
-        <translation type="unfinished"></translation>
+        <translation>botão %d do comando na posição %d</translation>
     </message>
     <message>
         <source>usunięcie pilota %s</source>
         <comment>65101</comment>
-        <translation type="unfinished"></translation>
+        <translation>eliminação do comando %s</translation>
     </message>
     <message>
         <source>wybór wzorca: pilot na pozycji %d</source>
         <comment>65102</comment>
-        <translation type="unfinished"></translation>
+        <translation>escolha do modelo: comando na posição %d</translation>
     </message>
     <message>
         <source>dodanie usłyszanego pilota %s</source>
         <comment>65103</comment>
-        <translation type="unfinished"></translation>
+        <translation>adição do comando recebido %s</translation>
     </message>
     <message>
         <source>dodanie pilota na pozycji %d</source>
         <comment>65104</comment>
-        <translation type="unfinished"></translation>
+        <translation>adição de um comando na posição %d</translation>
     </message>
     <message numerus="yes">
         <source>import %n pilotów z pliku</source>
         <comment>65105</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>importação de %n comando de ficheiro</numerusform>
+            <numerusform>importação de %n comandos de ficheiro</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>import %n pilotów z pliku CSV</source>
         <comment>65106</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>importação de %n comando de ficheiro CSV</numerusform>
+            <numerusform>importação de %n comandos de ficheiro CSV</numerusform>
         </translation>
     </message>
     <message>
         <source>zmiana pola „%s”</source>
         <comment>65107</comment>
-        <translation type="unfinished"></translation>
+        <translation>alteração do campo «%s»</translation>
     </message>
     <message numerus="yes">
         <source>usunięcie %n pilotów</source>
         <comment>65121</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>eliminação de %n comando</numerusform>
+            <numerusform>eliminação de %n comandos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>wklejenie %n pilotów</source>
         <comment>65122</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>colagem de %n comando</numerusform>
+            <numerusform>colagem de %n comandos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>przycisk %d dla %n pilotów</source>
         <comment>65123</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>botão %d para %n comando</numerusform>
+            <numerusform>botão %d para %n comandos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Usunąć %n zaznaczonych pilotów?</source>
         <comment>65124</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eliminar %n comando selecionado?</numerusform>
+            <numerusform>Eliminar %n comandos selecionados?</numerusform>
         </translation>
     </message>
     <message>
         <source>Usuń piloty</source>
         <comment>65125</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar comandos</translation>
     </message>
     <message>
         <source>Wklejanie pilotów</source>
         <comment>65126</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colagem de comandos</translation>
     </message>
     <message numerus="yes">
         <source>Pominięto %n pilotów o numerach seryjnych już obecnych na liście.</source>
         <comment>65127</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n comando ignorado: o seu n.º de série já está na lista.</numerusform>
+            <numerusform>%n comandos ignorados: os seus números de série já estão na lista.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lista jest pełna: nie dodano %n pilotów.</source>
         <comment>65128</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A lista está cheia: %n comando não adicionado.</numerusform>
+            <numerusform>A lista está cheia: %n comandos não adicionados.</numerusform>
         </translation>
     </message>
     <message>
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
-        <translation type="unfinished"></translation>
+        <translation>A área de transferência não contém linhas de uma lista de comandos.</translation>
     </message>
 </context>
 </TS>

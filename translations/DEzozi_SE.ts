@@ -1294,146 +1294,146 @@
     <message>
         <source>Moduł potwierdził zapis, ale odczyt sprawdzający został przerwany, więc zapisu nie sprawdzono. Sprawdź połączenie i naciśnij „%s”, aby zobaczyć, co moduł zawiera.</source>
         <comment>65035</comment>
-        <translation type="unfinished"></translation>
+        <translation>Styrenheten bekräftade skrivningen, men kontrolläsningen avbröts, så skrivningen har inte kontrollerats. Kontrollera anslutningen och tryck på ”%s” för att se vad styrenheten innehåller.</translation>
     </message>
     <message>
         <source>Cofnij</source>
         <comment>65094</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ångra</translation>
     </message>
     <message>
         <source>Ponów</source>
         <comment>65095</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gör om</translation>
     </message>
     <message>
         <source>Cofnij: %s</source>
         <comment>65096</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ångra: %s</translation>
     </message>
     <message>
         <source>Ponów: %s</source>
         <comment>65097</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gör om: %s</translation>
     </message>
     <message>
         <source>numer seryjny pilota na pozycji %d</source>
         <comment>65098</comment>
-        <translation type="unfinished"></translation>
+        <translation>serienummer för fjärrkontrollen på position %d</translation>
     </message>
     <message>
         <source>nazwa pilota na pozycji %d</source>
         <comment>65099</comment>
-        <translation type="unfinished"></translation>
+        <translation>namn på fjärrkontrollen på position %d</translation>
     </message>
     <message>
         <source>przycisk %d pilota na pozycji %d</source>
         <comment>65100</comment>
-        <translation type="unfinished"></translation>
+        <translation>knapp %d på fjärrkontrollen på position %d</translation>
     </message>
     <message>
         <source>usunięcie pilota %s</source>
         <comment>65101</comment>
-        <translation type="unfinished"></translation>
+        <translation>borttagning av fjärrkontroll %s</translation>
     </message>
     <message>
         <source>wybór wzorca: pilot na pozycji %d</source>
         <comment>65102</comment>
-        <translation type="unfinished"></translation>
+        <translation>val av mall: fjärrkontroll på position %d</translation>
     </message>
     <message>
         <source>dodanie usłyszanego pilota %s</source>
         <comment>65103</comment>
-        <translation type="unfinished"></translation>
+        <translation>tillägg av mottagen fjärrkontroll %s</translation>
     </message>
     <message>
         <source>dodanie pilota na pozycji %d</source>
         <comment>65104</comment>
-        <translation type="unfinished"></translation>
+        <translation>tillägg av fjärrkontroll på position %d</translation>
     </message>
     <message numerus="yes">
         <source>import %n pilotów z pliku</source>
         <comment>65105</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>import av %n fjärrkontroll från fil</numerusform>
+            <numerusform>import av %n fjärrkontroller från fil</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>import %n pilotów z pliku CSV</source>
         <comment>65106</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>import av %n fjärrkontroll från CSV-fil</numerusform>
+            <numerusform>import av %n fjärrkontroller från CSV-fil</numerusform>
         </translation>
     </message>
     <message>
         <source>zmiana pola „%s”</source>
         <comment>65107</comment>
-        <translation type="unfinished"></translation>
+        <translation>ändring av fältet ”%s”</translation>
     </message>
     <message numerus="yes">
         <source>usunięcie %n pilotów</source>
         <comment>65121</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>borttagning av %n fjärrkontroll</numerusform>
+            <numerusform>borttagning av %n fjärrkontroller</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>wklejenie %n pilotów</source>
         <comment>65122</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>inklistring av %n fjärrkontroll</numerusform>
+            <numerusform>inklistring av %n fjärrkontroller</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>przycisk %d dla %n pilotów</source>
         <comment>65123</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>knapp %d för %n fjärrkontroll</numerusform>
+            <numerusform>knapp %d för %n fjärrkontroller</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Usunąć %n zaznaczonych pilotów?</source>
         <comment>65124</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ta bort %n markerad fjärrkontroll?</numerusform>
+            <numerusform>Ta bort %n markerade fjärrkontroller?</numerusform>
         </translation>
     </message>
     <message>
         <source>Usuń piloty</source>
         <comment>65125</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort fjärrkontroller</translation>
     </message>
     <message>
         <source>Wklejanie pilotów</source>
         <comment>65126</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inklistring av fjärrkontroller</translation>
     </message>
     <message numerus="yes">
         <source>Pominięto %n pilotów o numerach seryjnych już obecnych na liście.</source>
         <comment>65127</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fjärrkontroll hoppades över: dess serienummer finns redan i listan.</numerusform>
+            <numerusform>%n fjärrkontroller hoppades över: deras serienummer finns redan i listan.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lista jest pełna: nie dodano %n pilotów.</source>
         <comment>65128</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Listan är full: %n fjärrkontroll lades inte till.</numerusform>
+            <numerusform>Listan är full: %n fjärrkontroller lades inte till.</numerusform>
         </translation>
     </message>
     <message>
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
-        <translation type="unfinished"></translation>
+        <translation>Urklippet innehåller inga rader från en fjärrkontrollista.</translation>
     </message>
 </context>
 </TS>

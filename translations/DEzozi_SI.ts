@@ -1326,162 +1326,162 @@
     <message>
         <source>Moduł potwierdził zapis, ale odczyt sprawdzający został przerwany, więc zapisu nie sprawdzono. Sprawdź połączenie i naciśnij „%s”, aby zobaczyć, co moduł zawiera.</source>
         <comment>65035</comment>
-        <translation type="unfinished"></translation>
+        <translation>Krmilnik je potrdil zapis, vendar je bilo kontrolno branje prekinjeno, zato zapis ni bil preverjen. Preverite povezavo in pritisnite »%s«, da vidite, kaj je v krmilniku.</translation>
     </message>
     <message>
         <source>Cofnij</source>
         <comment>65094</comment>
-        <translation type="unfinished"></translation>
+        <translation>Razveljavi</translation>
     </message>
     <message>
         <source>Ponów</source>
         <comment>65095</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uveljavi</translation>
     </message>
     <message>
         <source>Cofnij: %s</source>
         <comment>65096</comment>
-        <translation type="unfinished"></translation>
+        <translation>Razveljavi: %s</translation>
     </message>
     <message>
         <source>Ponów: %s</source>
         <comment>65097</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uveljavi: %s</translation>
     </message>
     <message>
         <source>numer seryjny pilota na pozycji %d</source>
         <comment>65098</comment>
-        <translation type="unfinished"></translation>
+        <translation>serijska številka daljinca na mestu %d</translation>
     </message>
     <message>
         <source>nazwa pilota na pozycji %d</source>
         <comment>65099</comment>
-        <translation type="unfinished"></translation>
+        <translation>ime daljinca na mestu %d</translation>
     </message>
     <message>
         <source>przycisk %d pilota na pozycji %d</source>
         <comment>65100</comment>
-        <translation type="unfinished"></translation>
+        <translation>tipka %d daljinca na mestu %d</translation>
     </message>
     <message>
         <source>usunięcie pilota %s</source>
         <comment>65101</comment>
-        <translation type="unfinished"></translation>
+        <translation>odstranitev daljinca %s</translation>
     </message>
     <message>
         <source>wybór wzorca: pilot na pozycji %d</source>
         <comment>65102</comment>
-        <translation type="unfinished"></translation>
+        <translation>izbira vzorca: daljinec na mestu %d</translation>
     </message>
     <message>
         <source>dodanie usłyszanego pilota %s</source>
         <comment>65103</comment>
-        <translation type="unfinished"></translation>
+        <translation>dodajanje sprejetega daljinca %s</translation>
     </message>
     <message>
         <source>dodanie pilota na pozycji %d</source>
         <comment>65104</comment>
-        <translation type="unfinished"></translation>
+        <translation>dodajanje daljinca na mesto %d</translation>
     </message>
     <message numerus="yes">
         <source>import %n pilotów z pliku</source>
         <comment>65105</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>uvoz %n daljinca iz datoteke</numerusform>
+            <numerusform>uvoz %n daljincev iz datoteke</numerusform>
+            <numerusform>uvoz %n daljincev iz datoteke</numerusform>
+            <numerusform>uvoz %n daljincev iz datoteke</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>import %n pilotów z pliku CSV</source>
         <comment>65106</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>uvoz %n daljinca iz datoteke CSV</numerusform>
+            <numerusform>uvoz %n daljincev iz datoteke CSV</numerusform>
+            <numerusform>uvoz %n daljincev iz datoteke CSV</numerusform>
+            <numerusform>uvoz %n daljincev iz datoteke CSV</numerusform>
         </translation>
     </message>
     <message>
         <source>zmiana pola „%s”</source>
         <comment>65107</comment>
-        <translation type="unfinished"></translation>
+        <translation>sprememba polja »%s«</translation>
     </message>
     <message numerus="yes">
         <source>usunięcie %n pilotów</source>
         <comment>65121</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>odstranitev %n daljinca</numerusform>
+            <numerusform>odstranitev %n daljincev</numerusform>
+            <numerusform>odstranitev %n daljincev</numerusform>
+            <numerusform>odstranitev %n daljincev</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>wklejenie %n pilotów</source>
         <comment>65122</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>lepljenje %n daljinca</numerusform>
+            <numerusform>lepljenje %n daljincev</numerusform>
+            <numerusform>lepljenje %n daljincev</numerusform>
+            <numerusform>lepljenje %n daljincev</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>przycisk %d dla %n pilotów</source>
         <comment>65123</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tipka %d za %n daljinec</numerusform>
+            <numerusform>tipka %d za %n daljinca</numerusform>
+            <numerusform>tipka %d za %n daljince</numerusform>
+            <numerusform>tipka %d za %n daljincev</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Usunąć %n zaznaczonych pilotów?</source>
         <comment>65124</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Odstraniti %n izbrani daljinec?</numerusform>
+            <numerusform>Odstraniti %n izbrana daljinca?</numerusform>
+            <numerusform>Odstraniti %n izbrane daljince?</numerusform>
+            <numerusform>Odstraniti %n izbranih daljincev?</numerusform>
         </translation>
     </message>
     <message>
         <source>Usuń piloty</source>
         <comment>65125</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odstrani daljince</translation>
     </message>
     <message>
         <source>Wklejanie pilotów</source>
         <comment>65126</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lepljenje daljincev</translation>
     </message>
     <message numerus="yes">
         <source>Pominięto %n pilotów o numerach seryjnych już obecnych na liście.</source>
         <comment>65127</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Preskočen je %n daljinec: njegova serijska številka je že na seznamu.</numerusform>
+            <numerusform>Preskočena sta %n daljinca: njuni serijski številki sta že na seznamu.</numerusform>
+            <numerusform>Preskočeni so %n daljinci: njihove serijske številke so že na seznamu.</numerusform>
+            <numerusform>Preskočenih je %n daljincev: njihove serijske številke so že na seznamu.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lista jest pełna: nie dodano %n pilotów.</source>
         <comment>65128</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Seznam je poln: %n daljinec ni bil dodan.</numerusform>
+            <numerusform>Seznam je poln: %n daljinca nista bila dodana.</numerusform>
+            <numerusform>Seznam je poln: %n daljinci niso bili dodani.</numerusform>
+            <numerusform>Seznam je poln: %n daljincev ni bilo dodanih.</numerusform>
         </translation>
     </message>
     <message>
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odložišče ne vsebuje vrstic seznama daljincev.</translation>
     </message>
 </context>
 </TS>
