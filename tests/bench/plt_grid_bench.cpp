@@ -132,39 +132,51 @@ int main(int argc, char** argv) {
         },
         5);
 
+    // Milliseconds of `change` with the repaint it leads to.
+    const auto repainted = [&](const std::function<void()>& change) {
+        QElapsedTimer timer;
+        timer.start();
+        change();
+        viewport->repaint();
+        return double(timer.nsecsElapsed()) / 1e6;
+    };
+    // The list 340 short of full, as just opened, then the fastest of five rounds of `add`
+    // with its repaint; the counts message is answered at once, its showing not measured.
+    const auto fillTheRest = [&](const std::function<void()>& add,
+                                 const std::function<void()>& after = {}) {
+        double best = 0;
+        for (int round = 0; round < 5; ++round) {
+            list.clear();
+            for (int i = 0; i < Remotes - 340; ++i)
+                list.GenerateNewPlt(uint32_t(100001 + i));
+            project.Changed(ProjectChange::Opened, ProjectPart::Whole);
+            QTimer::singleShot(0, [] {
+                if (QWidget* box = QApplication::activeModalWidget())
+                    box->close();
+            });
+            const double ms = repainted(add);
+            best = round == 0 ? ms : std::min(best, ms);
+            if (after)
+                after();
+        }
+        return best;
+    };
+
     QTemporaryDir dir;
     const QString kq = WriteKeyfobList(dir);
     page.SetImportQuestion(
         [&](QWidget*, const QString&, const QString&, const QString&) { return kq; });
-    double import = 0;
     double undo = 0;
     int imported = 0;
     int undone = 0;
-    for (int round = 0; round < 5; ++round) {
-        list.clear();
-        for (int i = 0; i < Remotes - 340; ++i)
-            list.GenerateNewPlt(uint32_t(100001 + i));
-        project.Changed(ProjectChange::Opened, ProjectPart::Whole);
-        // The counts message is answered at once; its own showing is not measured.
-        QTimer::singleShot(0, [] {
-            if (QWidget* box = QApplication::activeModalWidget())
-                box->close();
-        });
-        QElapsedTimer timer;
-        timer.start();
-        page.MBB_importClick();
-        viewport->repaint();
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        import = round == 0 ? ms : std::min(import, ms);
-        imported = list.size() - (Remotes - 340);
-
-        timer.restart();
-        project.UndoStack().undo();
-        viewport->repaint();
-        const double undoMs = double(timer.nsecsElapsed()) / 1e6;
-        undo = round == 0 ? undoMs : std::min(undo, undoMs);
-        undone = Remotes - 340 + imported - list.size();
-    }
+    const double import = fillTheRest([&] { page.MBB_importClick(); },
+                                      [&] {
+                                          imported = list.size() - (Remotes - 340);
+                                          const double ms =
+                                              repainted([&] { project.UndoStack().undo(); });
+                                          undo = undo == 0 ? ms : std::min(undo, ms);
+                                          undone = Remotes - 340 + imported - list.size();
+                                      });
 
     // 340 rows as a spreadsheet or another project's copy puts them on the clipboard.
     PltList copied([] { return uint8_t(4); });
@@ -174,25 +186,8 @@ int main(int argc, char** argv) {
         rows.append(n);
     }
     QGuiApplication::clipboard()->setText(RemoteRowsText(copied, rows));
-    double paste = 0;
-    int pasted = 0;
-    for (int round = 0; round < 5; ++round) {
-        list.clear();
-        for (int i = 0; i < Remotes - 340; ++i)
-            list.GenerateNewPlt(uint32_t(100001 + i));
-        project.Changed(ProjectChange::Opened, ProjectPart::Whole);
-        QTimer::singleShot(0, [] {
-            if (QWidget* box = QApplication::activeModalWidget())
-                box->close();
-        });
-        QElapsedTimer timer;
-        timer.start();
-        page.PasteRows();
-        viewport->repaint();
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        paste = round == 0 ? ms : std::min(paste, ms);
-        pasted = list.size() - (Remotes - 340);
-    }
+    const double paste = fillTheRest([&] { page.PasteRows(); });
+    const int pasted = list.size() - (Remotes - 340);
 
     std::printf("grid of %d remotes, %d x %d px, %d visible rows\n", Remotes, viewport->width(),
                 viewport->height(), viewport->height() / 18);

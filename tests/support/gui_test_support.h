@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <chrono>
@@ -61,7 +62,10 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == last_ || given_ >= int(answers_.size()))
             return;
+        // Answered once while it shows: a slow answer (one that waits for a search, say)
+        // never gets the next answer too. Shown again, it takes the next one.
         last_ = modal;
+        modal->installEventFilter(this);
         if (auto* box = qobject_cast<TFormMySuperMessageBox*>(modal)) {
             titles.append(box->TitleLabel()->text());
             texts.append(box->MessageLabel()->text());
@@ -70,13 +74,18 @@ private:
         // answered too (a timer does not fire again while its own handler runs).
         Answer answer = answers_[given_++];
         QTimer::singleShot(0, modal, [answer, modal] { answer(modal); });
-        // The same window may come back for the next question.
-        QTimer::singleShot(30, this, [this] { last_ = nullptr; });
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == last_ && event->type() == QEvent::Hide) {
+            watched->removeEventFilter(this);
+            last_ = nullptr;
+        }
+        return false;
     }
 
     std::vector<Answer> answers_;
     int given_ = 0;
-    QWidget* last_ = nullptr;
+    QPointer<QWidget> last_; // a window deleted and another made in its place are two
     QTimer timer_;
 };
 

@@ -71,11 +71,14 @@ void ShowDefaultFolder(QRadioButton* button, const QString& folder) {
     const QString word = ResourceText(DefaultFolderText);
     button->setText(word);
     const QString wrap = QStringLiteral(" ()");
-    const int room = button->width() - button->sizeHint().width() -
-                     button->fontMetrics().horizontalAdvance(wrap);
-    button->setText(word + QStringLiteral(" (") +
-                    button->fontMetrics().elidedText(folder, Qt::ElideMiddle, room) +
-                    QLatin1Char(')'));
+    int room = button->width() - button->sizeHint().width() -
+               button->fontMetrics().horizontalAdvance(wrap);
+    // The parts measured alone may round a pixel short of the whole line: it is measured again.
+    do {
+        button->setText(word + QStringLiteral(" (") +
+                        button->fontMetrics().elidedText(folder, Qt::ElideMiddle, room) +
+                        QLatin1Char(')'));
+    } while (button->sizeHint().width() > button->width() && --room > 0);
     button->setToolTip(folder);
 }
 

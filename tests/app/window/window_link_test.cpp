@@ -99,6 +99,22 @@ protected:
         form->MBB_connClick();
         ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().ZVcfg.Readed(); }, 20s));
     }
+    // Connected with the write check on to a controller holding `remotes` remotes, its list
+    // read; each remote then gets a new serial number (600000 + position), so a write sends
+    // them all.
+    Project& ReadListAndRenumber(int remotes) {
+        SimState state;
+        state.AddRemotes(0, remotes, 500000);
+        Start(std::move(state));
+        RegWriteStr(InstallKey(), SettingsKeys::VerifyWrites, QStringLiteral("1"));
+        Connect();
+        form->MBB_READClick();
+        EXPECT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 60s));
+        Project& project = form->CurrentProject();
+        for (int i = 0; i < project.PltList.size(); ++i)
+            project.PltList[i].setSn(600000 + i);
+        return project;
+    }
     // Requests for bit block 0: list reads and writes; the LV reads ask for blocks 4..7.
     int ListBitReads() const {
         int count = 0;
@@ -884,16 +900,7 @@ TEST_F(WindowLink, CutListWriteIsSaidAndTheNextBackupHoldsTheMix) {
 // Every record read back after a write that differs from what was sent is named, stays
 // edited and keeps the project unwritten; the next write with the fault gone mends it.
 TEST_F(WindowLink, WriteReadBackNamesTheRecordsStoredWronglyAndTheNextWriteMendsThem) {
-    SimState state;
-    state.AddRemotes(0, 10, 500000);
-    Start(std::move(state));
-    RegWriteStr(InstallKey(), SettingsKeys::VerifyWrites, QStringLiteral("1"));
-    Connect();
-    form->MBB_READClick();
-    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
-    Project& project = form->CurrentProject();
-    for (int i = 0; i < project.PltList.size(); ++i)
-        project.PltList[i].setSn(600000 + i);
+    Project& project = ReadListAndRenumber(10);
     // The configuration is the first record stored: the 3rd and 7th remotes go wrong.
     sim->SetFault(QStringLiteral("corrupt-record"), 4);
     form->MBB_WRITEClick();
@@ -958,16 +965,7 @@ TEST_F(WindowLink, ConfigurationReadBackOtherwiseStaysUnwritten) {
 // so the write stands as written without the check, and the strip says it went unproven.
 TEST_F(WindowLink, ReadBackCutShortLeavesTheWriteDoneButSaysItIsUnproven) {
     constexpr int Remotes = 60; // a read-back long enough to be caught under way
-    SimState state;
-    state.AddRemotes(0, Remotes, 500000);
-    Start(std::move(state));
-    RegWriteStr(InstallKey(), SettingsKeys::VerifyWrites, QStringLiteral("1"));
-    Connect();
-    form->MBB_READClick();
-    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
-    Project& project = form->CurrentProject();
-    for (int i = 0; i < project.PltList.size(); ++i)
-        project.PltList[i].setSn(600000 + i);
+    Project& project = ReadListAndRenumber(Remotes);
     form->MBB_WRITEClick();
     ASSERT_TRUE(WaitFor(
         [&] {
@@ -989,16 +987,7 @@ TEST_F(WindowLink, ReadBackCutShortLeavesTheWriteDoneButSaysItIsUnproven) {
 // the line again, the next write sends only the rest and then reads the whole list back.
 TEST_F(WindowLink, CutListWriteGoesOnWhereTheControllerAcknowledgedIt) {
     constexpr int Remotes = 300;
-    SimState state;
-    state.AddRemotes(0, Remotes, 500000);
-    Start(std::move(state));
-    RegWriteStr(InstallKey(), SettingsKeys::VerifyWrites, QStringLiteral("1"));
-    Connect();
-    form->MBB_READClick();
-    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 60s));
-    Project& project = form->CurrentProject();
-    for (int i = 0; i < project.PltList.size(); ++i)
-        project.PltList[i].setSn(600000 + i);
+    Project& project = ReadListAndRenumber(Remotes);
     ModalAnswers answers{PressMessageButton(2)};
     form->MBB_WRITEClick();
     ASSERT_TRUE(WaitFor([&] { return Count(Cmd::WriteRemote) > 20; }, 60s));
