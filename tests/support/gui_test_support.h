@@ -62,25 +62,21 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == last_ || given_ >= int(answers_.size()))
             return;
-        // Answered once while it shows: a slow answer (one that waits for a search, say)
-        // never gets the next answer too. Shown again, it takes the next one.
         last_ = modal;
-        modal->installEventFilter(this);
         if (auto* box = qobject_cast<TFormMySuperMessageBox*>(modal)) {
             titles.append(box->TitleLabel()->text());
             texts.append(box->MessageLabel()->text());
         }
         // Answered from a fresh event, so that a question the answer raises can be
-        // answered too (a timer does not fire again while its own handler runs).
+        // answered too (a timer does not fire again while its own handler runs). The same
+        // window may come back for the next question, but only once its answer is over: an
+        // answer that takes long (it waits for a search, say) never gets the next one too.
         Answer answer = answers_[given_++];
-        QTimer::singleShot(0, modal, [answer, modal] { answer(modal); });
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == last_ && event->type() == QEvent::Hide) {
-            watched->removeEventFilter(this);
-            last_ = nullptr;
-        }
-        return false;
+        QTimer::singleShot(0, modal, [self = QPointer<ModalAnswers>(this), answer, modal] {
+            answer(modal);
+            if (self)
+                QTimer::singleShot(30, self, [self] { self->last_ = nullptr; });
+        });
     }
 
     std::vector<Answer> answers_;
