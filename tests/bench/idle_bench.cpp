@@ -2,7 +2,7 @@
 // every dialog page and message box, first without a controller and then connected to the
 // emulator (a separate process, so only the window's own work is counted). Each case lets
 // the window settle, then measures the process CPU time over a few seconds of wall time.
-// With --events it also names the receivers of the most events in each case.
+// With --events it also names the receivers whose events took the most time in each case.
 //   idle_bench [--seconds N] [--state FILE.json] [--events] [--only PART-OF-A-CASE-NAME]
 #include "access_password_dialog.h"
 #include "app_windows.h"
@@ -25,6 +25,7 @@
 #include <QMetaEnum>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -54,42 +55,71 @@ bool WaitUntil(const std::function<bool()>& done, int limitMs) {
     return true;
 }
 
-// Counts the events delivered, by type and receiver.
-class EventCensus : public QObject {
+// Counts the events delivered, by type and receiver, and the time their handling took.
+class EventCensus {
 public:
     void Start() {
         counts_.clear();
-        qApp->installEventFilter(this);
+        on_ = true;
     }
     void StopAndPrint() {
-        qApp->removeEventFilter(this);
-        std::vector<std::pair<int, QString>> sorted;
+        on_ = false;
+        std::vector<std::pair<qint64, QString>> sorted;
         for (auto it = counts_.cbegin(); it != counts_.cend(); ++it)
-            sorted.emplace_back(it.value(), it.key());
+            sorted.emplace_back(it->nanoseconds, it.key());
         std::sort(sorted.rbegin(), sorted.rend());
-        for (size_t i = 0; i < sorted.size() && i < 6; ++i)
-            std::printf("      %6d  %s\n", sorted[i].first, qPrintable(sorted[i].second));
+        for (size_t i = 0; i < sorted.size() && i < 8; ++i)
+            std::printf("      %6d  %8.2f ms  %s\n", counts_[sorted[i].second].events,
+                        double(sorted[i].first) / 1e6, qPrintable(sorted[i].second));
     }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool On() const { return on_; }
+    // Named before delivery: a receiver may delete itself on its event.
+    static QString Key(QObject* receiver, QEvent* event) {
         const char* type = QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type());
-        QString name = watched->objectName();
-        if (name.isEmpty() && watched->parent())
-            name = watched->parent()->objectName() + QStringLiteral("/");
-        ++counts_[QStringLiteral("%1 to %2 %3")
-                      .arg(QLatin1String(type ? type : "?"),
-                           QLatin1String(watched->metaObject()->className()), name)];
-        return false;
+        QString name = receiver->objectName();
+        if (name.isEmpty() && receiver->parent())
+            name = receiver->parent()->objectName() + QStringLiteral("/");
+        return QStringLiteral("%1 to %2 %3")
+            .arg(QLatin1String(type ? type : "?"),
+                 QLatin1String(receiver->metaObject()->className()), name);
+    }
+    void Count(const QString& key, qint64 nanoseconds) {
+        Tally& tally = counts_[key];
+        ++tally.events;
+        tally.nanoseconds += nanoseconds;
     }
 
 private:
-    QHash<QString, int> counts_;
+    struct Tally {
+        int events = 0;
+        qint64 nanoseconds = 0;
+    };
+    QHash<QString, Tally> counts_;
+    bool on_ = false;
+};
+
+// Times every event of the user-interface thread while the census is on; nested events
+// count inside the one that delivered them too.
+class TimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    EventCensus census;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (!census.On() || QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
+        const QString key = EventCensus::Key(receiver, event);
+        QElapsedTimer clock;
+        clock.start();
+        const bool handled = QApplication::notify(receiver, event);
+        census.Count(key, clock.nsecsElapsed());
+        return handled;
+    }
 };
 
 class IdleMeter {
 public:
-    IdleMeter(int seconds, bool census, const QString& only)
+    IdleMeter(int seconds, EventCensus* census, const QString& only)
         : seconds_(seconds)
         , census_(census)
         , only_(only) {}
@@ -100,7 +130,7 @@ public:
             return;
         RunEventsFor(SettleMs);
         if (census_)
-            events_.Start();
+            census_->Start();
         const std::clock_t cpuStart = std::clock();
         QElapsedTimer wall;
         wall.start();
@@ -110,7 +140,7 @@ public:
         worst_ = std::max(worst_, percent);
         std::printf("  %-44s %6.2f %% of a core\n", qPrintable(what), percent);
         if (census_)
-            events_.StopAndPrint();
+            census_->StopAndPrint();
         std::fflush(stdout);
     }
     // Opens a modal window with `open`, measures while it is up, then closes it.
@@ -131,9 +161,8 @@ public:
 
 private:
     int seconds_;
-    bool census_;
-    QString only_; // measures only the cases whose name holds it
-    EventCensus events_;
+    EventCensus* census_; // null without --events
+    QString only_;        // measures only the cases whose name holds it
     double worst_ = 0;
 };
 
@@ -187,7 +216,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     SetStoreIdentity({QString(), QStringLiteral("DEzoziIdleBench"), home.path()});
 
     int seconds = 3;
@@ -222,7 +251,7 @@ int main(int argc, char* argv[]) {
     TForm1* form = windows->Form1;
     form->resize(1280, 800);
     form->show();
-    IdleMeter meter(seconds, census, only);
+    IdleMeter meter(seconds, census ? &app.census : nullptr, only);
     std::printf("Idle CPU over %d s per case (goal under %.0f %% of a core)\n", seconds,
                 GoalPercent);
 

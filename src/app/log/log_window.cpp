@@ -1,5 +1,6 @@
 #include "log_window.h"
 
+#include "batched_scroll_bar.h"
 #include "caption_extractor.h"
 #include "diagnostic_log.h"
 #include "file_dialog.h"
@@ -19,9 +20,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSplitter>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -54,11 +59,24 @@ void FlushPending(DiagLog::PendingList& list, QPlainTextEdit* pane, QTimer* time
     if (!list.IsEmpty()) {
         const QString text = list.Take().join(QLatin1Char('\n')).trimmed();
         if (!text.isEmpty()) {
-            pane->setUpdatesEnabled(false);
-            pane->appendPlainText(text); // the block limit drops the oldest lines
+            // A new line would make the layout repaint the whole pane: only the lines added
+            // are drawn, and scrolling to them moves what is already drawn.
+            QTextDocument* document = pane->document();
             QScrollBar* bar = pane->verticalScrollBar();
+            const BatchedScrollBar::Batch barBatch(bar);
+            {
+                const QSignalBlocker quiet(document->documentLayout());
+                pane->appendPlainText(text); // the block limit drops the oldest lines
+            }
+            const int added = int(text.count(QLatin1Char('\n'))) + 1;
+            const QTextBlock firstAdded =
+                document->findBlockByNumber(std::max(0, document->blockCount() - added));
+            QTextCursor end(document);
+            end.movePosition(QTextCursor::End);
+            const int top = std::max(0, pane->cursorRect(QTextCursor(firstAdded)).top());
+            pane->viewport()->update(QRect(
+                QPoint(0, top), QPoint(pane->viewport()->width(), pane->cursorRect(end).bottom())));
             bar->setValue(bar->maximum());
-            pane->setUpdatesEnabled(true);
         }
     }
     timer->stop();
@@ -132,6 +150,7 @@ QPlainTextEdit* TFormLogi::Pane(const char* name) {
     pane->setObjectName(QLatin1String(name));
     pane->setReadOnly(true);
     pane->setMaximumBlockCount(MaxLines);
+    pane->setVerticalScrollBar(new BatchedScrollBar(Qt::Vertical, pane));
     pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont mono(QStringLiteral("monospace"));
     // The trace is plain text redrawn whole at every flush while logging: no shaping.

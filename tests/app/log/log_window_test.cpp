@@ -9,9 +9,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -84,6 +86,63 @@ TEST_F(LogWindow, BurstFromAnotherThreadIsOneUpdateKeepingTheLast2000Lines) {
     EXPECT_EQ(lines.last(), QStringLiteral("new 299"));
     EXPECT_EQ(form.Memo1->verticalScrollBar()->value(), form.Memo1->verticalScrollBar()->maximum());
     EXPECT_FALSE(form.Timer1->isActive());
+    form.CB_log->setChecked(false);
+}
+
+// Collects the areas a widget is asked to paint.
+class PaintedAreas : public QObject {
+public:
+    explicit PaintedAreas(QWidget* watched) { watched->installEventFilter(this); }
+    QRegion area;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            area += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// What the shown window holds on screen, as its backing store has it.
+QImage OnScreen(QWidget* window) {
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+// Lines arriving while the trace is watched draw only themselves: what was drawn moves up,
+// the scroll bar is left alone once its handle stays put, and the screen ends up as a
+// fresh drawing of the whole window would, whether the pane is short or full.
+TEST_F(LogWindow, NewLinesAloneAreDrawnAndTheScreenMatchesAFreshDrawing) {
+    form.resize(600, 400);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.CB_log->setChecked(true);
+    QPlainTextEdit* pane = form.Memo1;
+    const auto addAndShow = [&](const QStringList& lines) {
+        for (const QString& line : lines)
+            DiagLog::Log(line);
+        form.Timer1Timer();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    for (const int filled : {3, TFormLogi::MaxLines - 1}) {
+        SCOPED_TRACE(filled);
+        pane->clear();
+        QStringList old;
+        for (int i = 0; i < filled; ++i)
+            old.append(QStringLiteral("%1 Tx: AA AA 55 0%2 00").arg(i).arg(i % 10));
+        addAndShow(old);
+        PaintedAreas view(pane->viewport());
+        PaintedAreas bar(pane->verticalScrollBar());
+        addAndShow({QStringLiteral("Rx: 06 01"), QStringLiteral("Rx: 06 02")});
+
+        EXPECT_EQ(Lines(pane).last(), QStringLiteral("Rx: 06 02"));
+        const int lineHeight = pane->fontMetrics().lineSpacing();
+        EXPECT_LE(view.area.boundingRect().height(), 4 * lineHeight);
+        if (filled > 100) {
+            EXPECT_TRUE(bar.area.isEmpty());
+        }
+        EXPECT_EQ(OnScreen(&form), form.grab().toImage());
+    }
     form.CB_log->setChecked(false);
 }
 
