@@ -3,6 +3,7 @@
 #include "app_windows.h"
 #include "clock.h"
 #include "comm64.h"
+#include "hang_report.h"
 #include "line_quiet.h"
 #include "link_session.h"
 #include "main_window.h"
@@ -67,6 +68,9 @@ public:
             sim->Stop();
     }
 
+    // Each of these tests ends within seconds; a hang shows its stacks well before the
+    // runner's time-out.
+    HangReport hangReport{std::chrono::seconds(90)};
     TestStore store;
     std::unique_ptr<SimServer> sim;
     std::unique_ptr<AppWindows> windows;
