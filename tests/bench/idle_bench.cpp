@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMetaEnum>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -187,6 +188,13 @@ void MeasureWindow(IdleMeter& meter, AppWindows& w) {
     w.FormLogi->show();
     w.FormLogi->CB_log->setChecked(true);
     meter.Measure(QStringLiteral("log window, logging on"));
+    // Watched for a while, the trace holds its most lines and its scroll bar stays put.
+    QStringList earlier;
+    for (int i = 0; i < TFormLogi::MaxLines; ++i)
+        earlier.append(QStringLiteral("00:00.000 earlier line %1").arg(i));
+    w.FormLogi->Memo1->setPlainText(earlier.join(QLatin1Char('\n')));
+    meter.Measure(QStringLiteral("log window, logging on, trace full"));
+    w.FormLogi->Memo1->clear();
     w.FormLogi->CB_log->setChecked(false);
     w.FormLogi->hide();
 

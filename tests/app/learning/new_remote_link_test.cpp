@@ -43,10 +43,12 @@ protected:
         RegWriteStr(InstallKey(), SettingsKeys::ShowChanges, QStringLiteral("0"));
 
         form->MBB_READClick();
+        // "Dodaj" is clicked as a user would: only once the read no longer shows running.
         ASSERT_TRUE(WaitFor(
             [&] {
                 return form->CurrentProject().PltListSync &&
-                       form->CurrentProject().PltList.size() == 1;
+                       form->CurrentProject().PltList.size() == 1 &&
+                       form->RemotePage()->MBB_add->isEnabled();
             },
             30s));
 
@@ -96,6 +98,7 @@ protected:
                 script(dialog->Steps().Tag());
         });
         driver.start(50);
+        EXPECT_TRUE(form->RemotePage()->MBB_add->isEnabled()) << "a disabled button ignores it";
         form->RemotePage()->MBB_add->click();
     }
 
