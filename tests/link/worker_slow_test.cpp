@@ -17,7 +17,9 @@ TEST(WorkerRealTime, SilentExchangeAttemptsAreAboutOneSecondApart) {
     const qint64 took = timer.elapsed();
     EXPECT_GE(took, 4000);
     EXPECT_LT(took, 8000);
-    EXPECT_EQ(rig.sim.Requests().size(), 4);
+    // The emulator may take the last request in a moment after the worker gave up.
+    EXPECT_TRUE(WaitFor([&] { return rig.sim.Requests().size() >= 4; }, std::chrono::seconds(2)));
+    EXPECT_EQ(rig.sim.Requests().size(), 4) << rig.HandedAt().size() << " frames handed over";
 }
 
 } // namespace
