@@ -56,6 +56,8 @@ public:
     // Titles and texts of the message boxes answered, in order.
     QStringList titles;
     QStringList texts;
+    // The class of every window answered, in order: where an answer went.
+    QStringList windows;
 
 private:
     void Poll() {
@@ -63,6 +65,7 @@ private:
         if (!modal || modal == last_ || given_ >= int(answers_.size()))
             return;
         last_ = modal;
+        windows.append(QLatin1String(modal->metaObject()->className()));
         if (auto* box = qobject_cast<TFormMySuperMessageBox*>(modal)) {
             titles.append(box->TitleLabel()->text());
             texts.append(box->MessageLabel()->text());

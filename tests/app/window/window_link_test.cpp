@@ -484,7 +484,8 @@ TEST_F(WindowLink, FailedBackupStopsTheWriteWithTheControllerUnchanged) {
     form->MBB_WRITEClick();
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 3; }, 30s));
     EXPECT_EQ(answers.texts, (QStringList{ResourceText(64812), ResourceText(64894)}))
-        << "the backup is saved once every question was answered";
+        << "the backup is saved once every question was answered; answered: "
+        << answers.windows.join(", ").toStdString();
     WaitForQueueAndTwoPolls();
     EXPECT_EQ(Count(Cmd::WriteConfig), 0);
     EXPECT_EQ(Count(Cmd::WriteRemote), 0);
