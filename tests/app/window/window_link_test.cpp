@@ -100,9 +100,8 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().ZVcfg.Readed(); }, 20s));
     }
     // Connected with the write check on to a controller holding `remotes` remotes, its list
-    // read; each remote then gets a new serial number (600000 + position), so a write sends
-    // them all.
-    Project& ReadListAndRenumber(int remotes) {
+    // read.
+    Project& ReadListWithTheCheckOn(int remotes) {
         SimState state;
         state.AddRemotes(0, remotes, 500000);
         Start(std::move(state));
@@ -110,7 +109,12 @@ protected:
         Connect();
         form->MBB_READClick();
         EXPECT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 60s));
-        Project& project = form->CurrentProject();
+        return form->CurrentProject();
+    }
+    // As above; each remote then gets a new serial number (600000 + position), so a write
+    // sends them all.
+    Project& ReadListAndRenumber(int remotes) {
+        Project& project = ReadListWithTheCheckOn(remotes);
         for (int i = 0; i < project.PltList.size(); ++i)
             project.PltList[i].setSn(600000 + i);
         return project;
@@ -933,14 +937,8 @@ TEST_F(WindowLink, WriteReadBackNamesTheRecordsStoredWronglyAndTheNextWriteMends
 // A configuration read back otherwise than it was written is said first in the strip, stays
 // changed and keeps the project unwritten, even when the list was stored as sent.
 TEST_F(WindowLink, ConfigurationReadBackOtherwiseStaysUnwritten) {
-    SimState state;
-    state.AddRemotes(0, 2, 500000);
-    Start(std::move(state));
-    RegWriteStr(InstallKey(), SettingsKeys::VerifyWrites, QStringLiteral("1"));
-    Connect();
-    form->MBB_READClick();
-    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
-    Project& project = form->CurrentProject();
+    Project& project = ReadListWithTheCheckOn(2);
+    ASSERT_TRUE(project.PltListSync);
     project.ZVcfg.setNazwa(QStringLiteral("Brama"));
     project.PltList[1].setSn(600001);
     // Only the configuration, the first record stored, goes wrong.
