@@ -1,8 +1,8 @@
 #pragma once
 
 #include "settings_store.h"
+#include "test_store.h"
 
-#include <QSettings>
 #include <QTemporaryDir>
 
 // Points the settings store at a fresh temporary folder for one test, so no test ever
@@ -10,8 +10,7 @@
 class TempSettings {
 public:
     explicit TempSettings(const QString& installFolder = QStringLiteral("/opt/dezozi-test")) {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        UseSettingsFolder(dir.path());
         SetStoreIdentity({QStringLiteral("Voren"), QStringLiteral("DEzoziTest"), installFolder});
     }
     ~TempSettings() { SetStoreIdentity({}); }

@@ -2,11 +2,21 @@
 
 #include "settings_store.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
+
+// Points the settings store at a folder of its own. Test processes run side by side and a
+// settings file they shared could give one of them a stale copy: a write of its own made on
+// that copy undoes what another process had just written.
+inline void UseSettingsFolder(const QString& folder) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
 
 // A store of its own for each test: settings and the data folder under a temporary dir.
 struct TestStore {
     TestStore() {
+        UseSettingsFolder(dir.path() + QStringLiteral("/settings"));
         SetStoreIdentity(
             {QString(), QStringLiteral("DEzoziTest"), dir.path() + QStringLiteral("/prog")});
     }
