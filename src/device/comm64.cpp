@@ -150,7 +150,10 @@ int TComm64::_Write_(const QByteArray& buffer) {
     if (!Enabled())
         return -1;
     const qint64 written = port_.write(buffer);
-    // Out now rather than at the loop's next turn: one wake-up less for every request.
+    // Out now rather than at the loop's next turn, and the write ended at once: otherwise the
+    // port's write notifier wakes the loop once more only to learn the bytes are out.
+    while (port_.bytesToWrite() > 0 && port_.flush()) {
+    }
     port_.flush();
     return written < 0 ? -1 : int(written);
 }

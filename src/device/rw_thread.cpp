@@ -21,6 +21,7 @@ TRW_thread::TRW_thread(ExchangeSlots& tl_, RxBuffer& rxtl_, PState stat, QObject
     , tl(tl_)
     , rxtl(rxtl_)
     , state(stat) {
+    setObjectName(QStringLiteral("TRW_thread")); // the thread's name in a debugger and in top
     state->store(_s_ok);
 }
 

@@ -1,8 +1,10 @@
 // Idle CPU use of the program's window: every page, the slide-out menu, the log window and
-// every dialog page and message box, first without a controller and then connected to the
+// every dialog page and message box (and, outside the goal, the log window showing a live
+// trace), first without a controller and then connected to the
 // emulator (a separate process, so only the window's own work is counted). Each case lets
 // the window settle, then measures the process CPU time over a few seconds of wall time.
-// With --events it also names the receivers whose events took the most time in each case.
+// With --events it also names the receivers whose events took the most time in each case and
+// the share of each thread.
 //   idle_bench [--seconds N] [--state FILE.json] [--events] [--only PART-OF-A-CASE-NAME]
 #include "access_password_dialog.h"
 #include "app_windows.h"
@@ -20,8 +22,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QMap>
 #include <QMetaEnum>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -69,7 +74,7 @@ public:
         for (auto it = counts_.cbegin(); it != counts_.cend(); ++it)
             sorted.emplace_back(it->nanoseconds, it.key());
         std::sort(sorted.rbegin(), sorted.rend());
-        for (size_t i = 0; i < sorted.size() && i < 8; ++i)
+        for (size_t i = 0; i < sorted.size() && i < 14; ++i)
             std::printf("      %6d  %8.2f ms  %s\n", counts_[sorted[i].second].events,
                         double(sorted[i].first) / 1e6, qPrintable(sorted[i].second));
     }
@@ -99,6 +104,23 @@ private:
     bool on_ = false;
 };
 
+// The CPU time of every thread of this process so far, by thread id and name (Linux's
+// scheduler statistics, in nanoseconds; empty where they are not kept).
+QMap<QString, qint64> ThreadCpuTimes() {
+    QMap<QString, qint64> times;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stats(tasks.filePath(id + QStringLiteral("/schedstat")));
+        QFile name(tasks.filePath(id + QStringLiteral("/comm")));
+        if (!stats.open(QIODevice::ReadOnly) || !name.open(QIODevice::ReadOnly))
+            continue;
+        const QString key = QString::fromLocal8Bit(name.readAll()).trimmed() +
+                            QStringLiteral(" (") + id + QLatin1Char(')');
+        times.insert(key, stats.readAll().split(' ').value(0).toLongLong());
+    }
+    return times;
+}
+
 // Times every event of the user-interface thread while the census is on; nested events
 // count inside the one that delivered them too.
 class TimedApplication : public QApplication {
@@ -125,30 +147,35 @@ public:
         , census_(census)
         , only_(only) {}
 
-    // Lets the window settle, then prints the CPU share used while the loop idles.
-    void Measure(const QString& what) {
+    // Lets the window settle, then prints the CPU share used while the loop idles. A case
+    // that is not idle (a live trace draws every exchange) is printed but not held to the goal.
+    void Measure(const QString& what, bool idle = true) {
         if (!what.contains(only_))
             return;
         RunEventsFor(SettleMs);
         if (census_)
             census_->Start();
+        const QMap<QString, qint64> threadsBefore = ThreadCpuTimes();
         const std::clock_t cpuStart = std::clock();
         QElapsedTimer wall;
         wall.start();
         RunEventsFor(seconds_ * 1000);
         const double cpuMs = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         const double percent = 100.0 * cpuMs / double(wall.elapsed());
-        worst_ = std::max(worst_, percent);
-        std::printf("  %-44s %6.2f %% of a core\n", qPrintable(what), percent);
-        if (census_)
+        double& worst = idle ? worst_ : worstBusy_;
+        worst = std::max(worst, percent);
+        std::printf("  %-50s %6.2f %% of a core\n", qPrintable(what), percent);
+        if (census_) {
             census_->StopAndPrint();
+            PrintThreadShares(threadsBefore, ThreadCpuTimes(), wall.elapsed());
+        }
         std::fflush(stdout);
     }
     // Opens a modal window with `open`, measures while it is up, then closes it.
     void MeasureModal(const QString& what, const std::function<void()>& open) {
         QTimer::singleShot(0, qApp, [this, what] {
             if (!WaitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 5000)) {
-                std::printf("  %-44s did not open\n", qPrintable(what));
+                std::printf("  %-50s did not open\n", qPrintable(what));
                 return;
             }
             QWidget* modal = QApplication::activeModalWidget();
@@ -159,12 +186,24 @@ public:
         open();
     }
     double Worst() const { return worst_; }
+    double WorstBusy() const { return worstBusy_; }
 
 private:
+    static void PrintThreadShares(const QMap<QString, qint64>& before,
+                                  const QMap<QString, qint64>& after, qint64 wallMs) {
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            const qint64 used = it.value() - before.value(it.key());
+            if (used > 0)
+                std::printf("      thread %-24s %6.2f %% of a core\n", qPrintable(it.key()),
+                            100.0 * double(used) / 1e6 / double(wallMs));
+        }
+    }
+
     int seconds_;
     EventCensus* census_; // null without --events
     QString only_;        // measures only the cases whose name holds it
     double worst_ = 0;
+    double worstBusy_ = 0;
 };
 
 void MeasureWindow(IdleMeter& meter, AppWindows& w) {
@@ -186,14 +225,16 @@ void MeasureWindow(IdleMeter& meter, AppWindows& w) {
     form->MBB_menuClick();
 
     w.FormLogi->show();
+    meter.Measure(QStringLiteral("log window"));
+    // With logging on the window is at work: the trace shows every exchange as it happens.
     w.FormLogi->CB_log->setChecked(true);
-    meter.Measure(QStringLiteral("log window, logging on"));
+    meter.Measure(QStringLiteral("log window, logging on (live trace)"), false);
     // Watched for a while, the trace holds its most lines and its scroll bar stays put.
     QStringList earlier;
     for (int i = 0; i < TFormLogi::MaxLines; ++i)
         earlier.append(QStringLiteral("00:00.000 earlier line %1").arg(i));
     w.FormLogi->Memo1->setPlainText(earlier.join(QLatin1Char('\n')));
-    meter.Measure(QStringLiteral("log window, logging on, trace full"));
+    meter.Measure(QStringLiteral("log window, logging on, trace full (live trace)"), false);
     w.FormLogi->Memo1->clear();
     w.FormLogi->CB_log->setChecked(false);
     w.FormLogi->hide();
@@ -277,8 +318,9 @@ int main(int argc, char* argv[]) {
         std::printf("  (the link did not come up: %s)\n", linked ? "no remote list" : "no answer");
     MeasureWindow(meter, *windows);
 
-    std::printf("Worst case: %.2f %% of a core: goal %s\n", meter.Worst(),
+    std::printf("Worst idle case: %.2f %% of a core: goal %s\n", meter.Worst(),
                 meter.Worst() < GoalPercent ? "met" : "missed");
+    std::printf("Live trace (not idle, no goal): at most %.2f %% of a core\n", meter.WorstBusy());
     form->StopLinkAndClosePort();
     windows.reset();
     sim.terminate();

@@ -13,12 +13,14 @@ inline void UseSettingsFolder(const QString& folder) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }
 
-// A store of its own for each test: settings and the data folder under a temporary dir.
+// A store of its own for each test: the data folder under a temporary dir, the settings in
+// another (tests look at what a save leaves in the first).
 struct TestStore {
     TestStore() {
-        UseSettingsFolder(dir.path() + QStringLiteral("/settings"));
+        UseSettingsFolder(settingsDir.path());
         SetStoreIdentity(
             {QString(), QStringLiteral("DEzoziTest"), dir.path() + QStringLiteral("/prog")});
     }
     QTemporaryDir dir;
+    QTemporaryDir settingsDir;
 };
