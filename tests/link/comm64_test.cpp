@@ -1,4 +1,5 @@
 #include "comm64.h"
+#include "event_tally.h"
 #include "link_rig.h"
 #include "link_session.h"
 
@@ -140,6 +141,22 @@ TEST(Comm64, WritesAndRaisesReceivedCountOnce) {
     comm.Close();
     comm.Close();
     EXPECT_FALSE(comm.Enabled());
+}
+
+// A write is over when it returns: were the port's write notification left to finish it,
+// every request would wake the event loop once more.
+TEST(Comm64, AWriteIsOverWhenItReturns) {
+    TestApp();
+    Pty pty;
+    TComm64 comm;
+    comm.setDeviceName(pty.path);
+    ASSERT_TRUE(comm.Open());
+    const EventTally events(QCoreApplication::instance());
+    EXPECT_EQ(comm._Write_(QByteArray::fromHex("AAAA550200AB")), 6);
+    EXPECT_EQ(comm.OutQueCount(), 0);
+    WaitFor([] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_EQ(events.Of(QEvent::SockAct), 0);
+    EXPECT_EQ(pty.ReadMaster().toHex(), "aaaa550200ab");
 }
 
 TEST(Comm64, HangUpClosesThePort) {
