@@ -115,7 +115,7 @@ TEST(Comm64, SettingsApplyOnOpenAndWhileOpen) {
     EXPECT_FALSE(other.Enabled());
 }
 
-TEST(Comm64, WritesAndRaisesReceivedCountOnce) {
+TEST(Comm64, WritesAtOnceAndRaisesReceivedCountOnce) {
     TestApp();
     Pty pty;
     TComm64 comm;
@@ -124,9 +124,14 @@ TEST(Comm64, WritesAndRaisesReceivedCountOnce) {
     ASSERT_TRUE(comm.Open()); // a second Open leaves one open port
     EXPECT_TRUE(comm.Enabled());
     QSignalSpy rx(&comm, &TComm64::OnRxCharSignal);
+    const EventTally events(QCoreApplication::instance());
     EXPECT_EQ(comm._Write_(QByteArray::fromHex("AAAA550200AB")), 6);
-    WaitFor([&] { return comm.OutQueCount() == 0; });
+    // Over when it returns: were the port's write notification left to finish it, every
+    // request would wake the event loop once more.
+    EXPECT_EQ(comm.OutQueCount(), 0);
     EXPECT_EQ(pty.ReadMaster().toHex(), "aaaa550200ab");
+    WaitFor([] { return false; }, std::chrono::milliseconds(50)); // a late write notification
+    EXPECT_EQ(events.Of(QEvent::SockAct), 0);
 
     ASSERT_EQ(write(pty.master, "hello", 5), 5);
     ASSERT_TRUE(WaitFor([&] { return comm.InQueCount() == 5; }));
@@ -141,22 +146,6 @@ TEST(Comm64, WritesAndRaisesReceivedCountOnce) {
     comm.Close();
     comm.Close();
     EXPECT_FALSE(comm.Enabled());
-}
-
-// A write is over when it returns: were the port's write notification left to finish it,
-// every request would wake the event loop once more.
-TEST(Comm64, AWriteIsOverWhenItReturns) {
-    TestApp();
-    Pty pty;
-    TComm64 comm;
-    comm.setDeviceName(pty.path);
-    ASSERT_TRUE(comm.Open());
-    const EventTally events(QCoreApplication::instance());
-    EXPECT_EQ(comm._Write_(QByteArray::fromHex("AAAA550200AB")), 6);
-    EXPECT_EQ(comm.OutQueCount(), 0);
-    WaitFor([] { return false; }, std::chrono::milliseconds(50));
-    EXPECT_EQ(events.Of(QEvent::SockAct), 0);
-    EXPECT_EQ(pty.ReadMaster().toHex(), "aaaa550200ab");
 }
 
 TEST(Comm64, HangUpClosesThePort) {
