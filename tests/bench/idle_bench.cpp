@@ -142,8 +142,9 @@ public:
 
 class IdleMeter {
 public:
-    IdleMeter(int seconds, EventCensus* census, const QString& only)
-        : seconds_(seconds)
+    IdleMeter(QWidget* mainWindow, int seconds, EventCensus* census, const QString& only)
+        : mainWindow_(mainWindow)
+        , seconds_(seconds)
         , census_(census)
         , only_(only) {}
 
@@ -182,6 +183,9 @@ public:
             Measure(what);
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();
+            // The offscreen platform has no window manager to hand the focus back: the hidden
+            // dialog would stay the active window and its caret go on blinking.
+            mainWindow_->activateWindow();
         });
         open();
     }
@@ -199,6 +203,7 @@ private:
         }
     }
 
+    QWidget* mainWindow_; // given the focus back when a dialog closes
     int seconds_;
     EventCensus* census_; // null without --events
     QString only_;        // measures only the cases whose name holds it
@@ -300,7 +305,7 @@ int main(int argc, char* argv[]) {
     TForm1* form = windows->Form1;
     form->resize(1280, 800);
     form->show();
-    IdleMeter meter(seconds, census ? &app.census : nullptr, only);
+    IdleMeter meter(form, seconds, census ? &app.census : nullptr, only);
     std::printf("Idle CPU over %d s per case (goal under %.0f %% of a core)\n", seconds,
                 GoalPercent);
 
