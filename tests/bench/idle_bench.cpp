@@ -1,8 +1,8 @@
 // Idle CPU use of the program's window: every page, the slide-out menu, the log window and
 // every dialog page and message box (and, outside the goal, the log window showing a live
-// trace), first without a controller and then connected to the
-// emulator (a separate process, so only the window's own work is counted). Each case lets
-// the window settle, then measures the process CPU time over a few seconds of wall time.
+// trace), first without a controller and then connected to the emulator (a separate
+// process, so only the window's own work is counted). Each case lets the window settle, then
+// measures the process CPU time over a few seconds of wall time.
 // With --events it also names the receivers whose events took the most time in each case and
 // the share of each thread.
 //   idle_bench [--seconds N] [--state FILE.json] [--events] [--only PART-OF-A-CASE-NAME]
