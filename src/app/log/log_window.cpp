@@ -153,7 +153,7 @@ QPlainTextEdit* TFormLogi::Pane(const char* name) {
     pane->setVerticalScrollBar(new BatchedScrollBar(Qt::Vertical, pane));
     pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont mono(QStringLiteral("monospace"));
-    // The trace is plain text redrawn whole at every flush while logging: no shaping.
+    // The trace is plain text, drawn a few lines at every flush while logging: no shaping.
     mono.setStyleHint(QFont::Monospace, QFont::PreferNoShaping);
     pane->setFont(mono);
     pane->viewport()->installEventFilter(this);
