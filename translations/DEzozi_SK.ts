@@ -1459,5 +1459,45 @@
         <comment>65129</comment>
         <translation>Schránka neobsahuje riadky zoznamu ovládačov.</translation>
     </message>
+    <message>
+        <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
+        <comment>65150</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ten projekt odczytano z modułu %s, a podłączony jest moduł %s. Wysłać dane projektu do podłączonego modułu?</source>
+        <comment>65151</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odczyt listy do kopii zapasowej: %d z %d</source>
+        <comment>65152</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odczyt listy pilotów: %d z %d</source>
+        <comment>65153</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapis listy pilotów: %d z %d</source>
+        <comment>65154</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprawdzanie zapisu: %d z %d</source>
+        <comment>65155</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zostaw piloty na ich pozycjach (zapis około %d s zamiast %d s)</source>
+        <comment>65156</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
+        <comment>65157</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

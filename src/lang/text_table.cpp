@@ -415,6 +415,25 @@ const Entry entries[] = {
     {65128, QT_TRANSLATE_N_NOOP3("Teksty", "Lista jest pełna: nie dodano %n pilotów.", "65128"),
      "Lista jest pełna: nie dodano %n pilota.", "Lista jest pełna: nie dodano %n pilotów."},
     {65129, QT_TRANSLATE_NOOP3("Teksty", "Schowek nie zawiera wierszy listy pilotów.", "65129")},
+    {65150,
+     QT_TRANSLATE_NOOP3(
+         "Teksty", "Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.",
+         "65150")},
+    {65151, QT_TRANSLATE_NOOP3("Teksty",
+                               "Ten projekt odczytano z modułu %s, a podłączony jest moduł %s. "
+                               "Wysłać dane projektu do podłączonego modułu?",
+                               "65151")},
+    {65152, QT_TRANSLATE_NOOP3("Teksty", "Odczyt listy do kopii zapasowej: %d z %d", "65152")},
+    {65153, QT_TRANSLATE_NOOP3("Teksty", "Odczyt listy pilotów: %d z %d", "65153")},
+    {65154, QT_TRANSLATE_NOOP3("Teksty", "Zapis listy pilotów: %d z %d", "65154")},
+    {65155, QT_TRANSLATE_NOOP3("Teksty", "Sprawdzanie zapisu: %d z %d", "65155")},
+    {65156,
+     QT_TRANSLATE_NOOP3("Teksty", "Zostaw piloty na ich pozycjach (zapis około %d s zamiast %d s)",
+                        "65156")},
+    {65157, QT_TRANSLATE_NOOP3("Teksty",
+                               "Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta "
+                               "jego listę od początku do pierwszej różnicy i zapisze resztę.",
+                               "65157")},
 };
 
 const Entry* Find(int number) {
