@@ -1438,42 +1438,42 @@
     <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
-        <translation type="unfinished"></translation>
+        <translation>Тече обмен на данни с контролера: проектът може да бъде променен едва след приключването му.</translation>
     </message>
     <message>
         <source>Ten projekt odczytano z modułu %s, a podłączony jest moduł %s. Wysłać dane projektu do podłączonego modułu?</source>
         <comment>65151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Този проект е прочетен от контролер %s, но е свързан контролер %s. Да се изпратят ли данните на проекта към свързания контролер?</translation>
     </message>
     <message>
         <source>Odczyt listy do kopii zapasowej: %d z %d</source>
         <comment>65152</comment>
-        <translation type="unfinished"></translation>
+        <translation>Четене на списъка за резервното копие: %d от %d</translation>
     </message>
     <message>
         <source>Odczyt listy pilotów: %d z %d</source>
         <comment>65153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Четене на списъка с дистанционни: %d от %d</translation>
     </message>
     <message>
         <source>Zapis listy pilotów: %d z %d</source>
         <comment>65154</comment>
-        <translation type="unfinished"></translation>
+        <translation>Запис на списъка с дистанционни: %d от %d</translation>
     </message>
     <message>
         <source>Sprawdzanie zapisu: %d z %d</source>
         <comment>65155</comment>
-        <translation type="unfinished"></translation>
+        <translation>Проверка на записа: %d от %d</translation>
     </message>
     <message>
         <source>Zostaw piloty na ich pozycjach (zapis około %d s zamiast %d s)</source>
         <comment>65156</comment>
-        <translation type="unfinished"></translation>
+        <translation>Запазване на дистанционните на позициите им (записът отнема около %d сек вместо %d сек)</translation>
     </message>
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
-        <translation type="unfinished"></translation>
+        <translation>Контролерът потвърди %d от %d дистанционни. Следващото „Изпрати данните“ ще прочете списъка му от началото до първата разлика и ще запише останалите.</translation>
     </message>
 </context>
 </TS>

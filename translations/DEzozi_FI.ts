@@ -1438,42 +1438,42 @@
     <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiedonsiirto ohjaimen kanssa on käynnissä: projektia voi muuttaa vasta, kun siirto on päättynyt.</translation>
     </message>
     <message>
         <source>Ten projekt odczytano z modułu %s, a podłączony jest moduł %s. Wysłać dane projektu do podłączonego modułu?</source>
         <comment>65151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tämä projekti luettiin ohjaimesta %s, mutta kytkettynä on ohjain %s. Lähetetäänkö projektin tiedot kytkettyyn ohjaimeen?</translation>
     </message>
     <message>
         <source>Odczyt listy do kopii zapasowej: %d z %d</source>
         <comment>65152</comment>
-        <translation type="unfinished"></translation>
+        <translation>Luettelon lukeminen varmuuskopiota varten: %d / %d</translation>
     </message>
     <message>
         <source>Odczyt listy pilotów: %d z %d</source>
         <comment>65153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kauko-ohjainluettelon lukeminen: %d / %d</translation>
     </message>
     <message>
         <source>Zapis listy pilotów: %d z %d</source>
         <comment>65154</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kauko-ohjainluettelon kirjoitus: %d / %d</translation>
     </message>
     <message>
         <source>Sprawdzanie zapisu: %d z %d</source>
         <comment>65155</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoituksen tarkistus: %d / %d</translation>
     </message>
     <message>
         <source>Zostaw piloty na ich pozycjach (zapis około %d s zamiast %d s)</source>
         <comment>65156</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jätä kauko-ohjaimet paikoilleen (kirjoitus kestää noin %d s %d s:n sijaan)</translation>
     </message>
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ohjain vahvisti %d / %d kauko-ohjainta. Seuraava ”Lähetä tiedot” lukee ohjaimen luettelon alusta ensimmäiseen eroon asti ja kirjoittaa loput.</translation>
     </message>
 </context>
 </TS>

@@ -1438,42 +1438,42 @@
     <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un transfert avec le récepteur est en cours&#xa0;: le projet ne pourra être modifié qu&apos;une fois celui-ci terminé.</translation>
     </message>
     <message>
         <source>Ten projekt odczytano z modułu %s, a podłączony jest moduł %s. Wysłać dane projektu do podłączonego modułu?</source>
         <comment>65151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ce projet a été lu depuis le récepteur %s, mais c&apos;est le récepteur %s qui est connecté. Envoyer les données du projet au récepteur connecté&#xa0;?</translation>
     </message>
     <message>
         <source>Odczyt listy do kopii zapasowej: %d z %d</source>
         <comment>65152</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la liste pour la sauvegarde&#xa0;: %d sur %d</translation>
     </message>
     <message>
         <source>Odczyt listy pilotów: %d z %d</source>
         <comment>65153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la liste des télécommandes&#xa0;: %d sur %d</translation>
     </message>
     <message>
         <source>Zapis listy pilotów: %d z %d</source>
         <comment>65154</comment>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de la liste des télécommandes&#xa0;: %d sur %d</translation>
     </message>
     <message>
         <source>Sprawdzanie zapisu: %d z %d</source>
         <comment>65155</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de l&apos;écriture&#xa0;: %d sur %d</translation>
     </message>
     <message>
         <source>Zostaw piloty na ich pozycjach (zapis około %d s zamiast %d s)</source>
         <comment>65156</comment>
-        <translation type="unfinished"></translation>
+        <translation>Laisser les télécommandes à leurs positions (l&apos;écriture prend environ %d&#xa0;s au lieu de %d&#xa0;s)</translation>
     </message>
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le récepteur a confirmé %d télécommandes sur %d. Le prochain «&#xa0;Envoyer les données&#xa0;» lira sa liste depuis le début jusqu&apos;à la première différence et écrira le reste.</translation>
     </message>
 </context>
 </TS>

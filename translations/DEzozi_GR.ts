@@ -1438,42 +1438,42 @@
     <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
-        <translation type="unfinished"></translation>
+        <translation>Βρίσκεται σε εξέλιξη μεταφορά δεδομένων με τον ελεγκτή: το έργο μπορεί να τροποποιηθεί μόνο αφού ολοκληρωθεί.</translation>
     </message>
     <message>
         <source>Ten projekt odczytano z modułu %s, a podłączony jest moduł %s. Wysłać dane projektu do podłączonego modułu?</source>
         <comment>65151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το έργο διαβάστηκε από τον ελεγκτή %s, αλλά είναι συνδεδεμένος ο ελεγκτής %s. Αποστολή των δεδομένων του έργου στον συνδεδεμένο ελεγκτή;</translation>
     </message>
     <message>
         <source>Odczyt listy do kopii zapasowej: %d z %d</source>
         <comment>65152</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση λίστας για το αντίγραφο ασφαλείας: %d από %d</translation>
     </message>
     <message>
         <source>Odczyt listy pilotów: %d z %d</source>
         <comment>65153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση λίστας τηλεχειριστηρίων: %d από %d</translation>
     </message>
     <message>
         <source>Zapis listy pilotów: %d z %d</source>
         <comment>65154</comment>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή λίστας τηλεχειριστηρίων: %d από %d</translation>
     </message>
     <message>
         <source>Sprawdzanie zapisu: %d z %d</source>
         <comment>65155</comment>
-        <translation type="unfinished"></translation>
+        <translation>Επαλήθευση εγγραφής: %d από %d</translation>
     </message>
     <message>
         <source>Zostaw piloty na ich pozycjach (zapis około %d s zamiast %d s)</source>
         <comment>65156</comment>
-        <translation type="unfinished"></translation>
+        <translation>Διατήρηση των τηλεχειριστηρίων στις θέσεις τους (η εγγραφή διαρκεί περίπου %d δευτ. αντί για %d δευτ.)</translation>
     </message>
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ο ελεγκτής επιβεβαίωσε %d από %d τηλεχειριστήρια. Η επόμενη «Αποστολή δεδομένων» θα διαβάσει τη λίστα του από την αρχή έως την πρώτη διαφορά και θα εγγράψει τα υπόλοιπα.</translation>
     </message>
 </context>
 </TS>

@@ -1414,42 +1414,42 @@
     <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adatátvitel zajlik a vezérlővel: a projekt csak ennek befejezése után módosítható.</translation>
     </message>
     <message>
         <source>Ten projekt odczytano z modułu %s, a podłączony jest moduł %s. Wysłać dane projektu do podłączonego modułu?</source>
         <comment>65151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ezt a projektet a(z) %s vezérlőből olvasta be a program, de a(z) %s vezérlő van csatlakoztatva. Elküldi a projekt adatait a csatlakoztatott vezérlőnek?</translation>
     </message>
     <message>
         <source>Odczyt listy do kopii zapasowej: %d z %d</source>
         <comment>65152</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lista beolvasása a biztonsági mentéshez: %d / %d</translation>
     </message>
     <message>
         <source>Odczyt listy pilotów: %d z %d</source>
         <comment>65153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Távirányítók listájának beolvasása: %d / %d</translation>
     </message>
     <message>
         <source>Zapis listy pilotów: %d z %d</source>
         <comment>65154</comment>
-        <translation type="unfinished"></translation>
+        <translation>Távirányítók listájának írása: %d / %d</translation>
     </message>
     <message>
         <source>Sprawdzanie zapisu: %d z %d</source>
         <comment>65155</comment>
-        <translation type="unfinished"></translation>
+        <translation>Írás ellenőrzése: %d / %d</translation>
     </message>
     <message>
         <source>Zostaw piloty na ich pozycjach (zapis około %d s zamiast %d s)</source>
         <comment>65156</comment>
-        <translation type="unfinished"></translation>
+        <translation>Távirányítók meghagyása a pozíciójukon (az írás kb. %d mp-ig tart %d mp helyett)</translation>
     </message>
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
-        <translation type="unfinished"></translation>
+        <translation>A vezérlő %d / %d távirányítót igazolt vissza. A következő „Adatok küldése” az elejétől az első eltérésig beolvassa a vezérlő listáját, és kiírja a többit.</translation>
     </message>
 </context>
 </TS>

@@ -1462,42 +1462,42 @@
     <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tá aistriú ar siúl leis an rialaitheoir: ní féidir an tionscadal a athrú go dtí go mbeidh sé críochnaithe.</translation>
     </message>
     <message>
         <source>Ten projekt odczytano z modułu %s, a podłączony jest moduł %s. Wysłać dane projektu do podłączonego modułu?</source>
         <comment>65151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Léadh an tionscadal seo ó rialaitheoir %s, ach tá rialaitheoir %s ceangailte. Seol sonraí an tionscadail chuig an rialaitheoir atá ceangailte?</translation>
     </message>
     <message>
         <source>Odczyt listy do kopii zapasowej: %d z %d</source>
         <comment>65152</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liosta á léamh don chúltaca: %d as %d</translation>
     </message>
     <message>
         <source>Odczyt listy pilotów: %d z %d</source>
         <comment>65153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liosta na gcianrialtán á léamh: %d as %d</translation>
     </message>
     <message>
         <source>Zapis listy pilotów: %d z %d</source>
         <comment>65154</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liosta na gcianrialtán á scríobh: %d as %d</translation>
     </message>
     <message>
         <source>Sprawdzanie zapisu: %d z %d</source>
         <comment>65155</comment>
-        <translation type="unfinished"></translation>
+        <translation>An scríobh á fhíorú: %d as %d</translation>
     </message>
     <message>
         <source>Zostaw piloty na ich pozycjach (zapis około %d s zamiast %d s)</source>
         <comment>65156</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fág na cianrialtáin ina suímh (tógann an scríobh thart ar %d soic. in ionad %d soic.)</translation>
     </message>
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dheimhnigh an rialaitheoir %d as %d cianrialtán. Léifidh an chéad “Seol sonraí” eile a liosta ón tús go dtí an chéad difríocht agus scríobhfaidh sé an chuid eile.</translation>
     </message>
 </context>
 </TS>

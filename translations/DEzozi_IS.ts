@@ -1438,42 +1438,42 @@
     <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gagnaflutningur við stýrieininguna stendur yfir: aðeins er hægt að breyta verkefninu þegar honum er lokið.</translation>
     </message>
     <message>
         <source>Ten projekt odczytano z modułu %s, a podłączony jest moduł %s. Wysłać dane projektu do podłączonego modułu?</source>
         <comment>65151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Þetta verkefni var lesið úr stýrieiningu %s, en stýrieining %s er tengd. Senda gögn verkefnisins í tengdu stýrieininguna?</translation>
     </message>
     <message>
         <source>Odczyt listy do kopii zapasowej: %d z %d</source>
         <comment>65152</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lestur lista fyrir afrit: %d af %d</translation>
     </message>
     <message>
         <source>Odczyt listy pilotów: %d z %d</source>
         <comment>65153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lestur fjarstýringalista: %d af %d</translation>
     </message>
     <message>
         <source>Zapis listy pilotów: %d z %d</source>
         <comment>65154</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skrif fjarstýringalista: %d af %d</translation>
     </message>
     <message>
         <source>Sprawdzanie zapisu: %d z %d</source>
         <comment>65155</comment>
-        <translation type="unfinished"></translation>
+        <translation>Staðfesting skrifa: %d af %d</translation>
     </message>
     <message>
         <source>Zostaw piloty na ich pozycjach (zapis około %d s zamiast %d s)</source>
         <comment>65156</comment>
-        <translation type="unfinished"></translation>
+        <translation>Láta fjarstýringarnar vera áfram í sætum sínum (skrifin taka um %d sek. í stað %d sek.)</translation>
     </message>
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stýrieiningin staðfesti %d af %d fjarstýringum. Næsta „Senda gögn“ les lista hennar frá byrjun að fyrsta mismun og skrifar afganginn.</translation>
     </message>
 </context>
 </TS>

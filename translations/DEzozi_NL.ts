@@ -1438,42 +1438,42 @@
     <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt een overdracht met de besturing: het project kan pas worden gewijzigd als die is afgerond.</translation>
     </message>
     <message>
         <source>Ten projekt odczytano z modułu %s, a podłączony jest moduł %s. Wysłać dane projektu do podłączonego modułu?</source>
         <comment>65151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dit project is gelezen uit besturing %s, maar besturing %s is aangesloten. De projectgegevens naar de aangesloten besturing verzenden?</translation>
     </message>
     <message>
         <source>Odczyt listy do kopii zapasowej: %d z %d</source>
         <comment>65152</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lezen van de lijst voor de back-up: %d van %d</translation>
     </message>
     <message>
         <source>Odczyt listy pilotów: %d z %d</source>
         <comment>65153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lezen van de handzenderlijst: %d van %d</translation>
     </message>
     <message>
         <source>Zapis listy pilotów: %d z %d</source>
         <comment>65154</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven van de handzenderlijst: %d van %d</translation>
     </message>
     <message>
         <source>Sprawdzanie zapisu: %d z %d</source>
         <comment>65155</comment>
-        <translation type="unfinished"></translation>
+        <translation>Controle van het schrijven: %d van %d</translation>
     </message>
     <message>
         <source>Zostaw piloty na ich pozycjach (zapis około %d s zamiast %d s)</source>
         <comment>65156</comment>
-        <translation type="unfinished"></translation>
+        <translation>Handzenders op hun posities laten (schrijven duurt ongeveer %d s in plaats van %d s)</translation>
     </message>
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
-        <translation type="unfinished"></translation>
+        <translation>De besturing heeft %d van %d handzenders bevestigd. De volgende ‘Gegevens verzenden’ leest de lijst vanaf het begin tot het eerste verschil en schrijft de rest.</translation>
     </message>
 </context>
 </TS>

@@ -1462,42 +1462,42 @@
     <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
-        <translation type="unfinished"></translation>
+        <translation>Este în curs un transfer cu controlerul: proiectul poate fi modificat doar după încheierea acestuia.</translation>
     </message>
     <message>
         <source>Ten projekt odczytano z modułu %s, a podłączony jest moduł %s. Wysłać dane projektu do podłączonego modułu?</source>
         <comment>65151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acest proiect a fost citit din controlerul %s, dar este conectat controlerul %s. Trimiteți datele proiectului către controlerul conectat?</translation>
     </message>
     <message>
         <source>Odczyt listy do kopii zapasowej: %d z %d</source>
         <comment>65152</comment>
-        <translation type="unfinished"></translation>
+        <translation>Citirea listei pentru copia de rezervă: %d din %d</translation>
     </message>
     <message>
         <source>Odczyt listy pilotów: %d z %d</source>
         <comment>65153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Citirea listei de telecomenzi: %d din %d</translation>
     </message>
     <message>
         <source>Zapis listy pilotów: %d z %d</source>
         <comment>65154</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scrierea listei de telecomenzi: %d din %d</translation>
     </message>
     <message>
         <source>Sprawdzanie zapisu: %d z %d</source>
         <comment>65155</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verificarea scrierii: %d din %d</translation>
     </message>
     <message>
         <source>Zostaw piloty na ich pozycjach (zapis około %d s zamiast %d s)</source>
         <comment>65156</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lasă telecomenzile pe pozițiile lor (scrierea durează aproximativ %d s în loc de %d s)</translation>
     </message>
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
-        <translation type="unfinished"></translation>
+        <translation>Controlerul a confirmat %d din %d telecomenzi. Următorul „Trimite datele” îi va citi lista de la început până la prima diferență și va scrie restul.</translation>
     </message>
 </context>
 </TS>

@@ -1462,42 +1462,42 @@
     <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
-        <translation type="unfinished"></translation>
+        <translation>Идёт обмен данными с контроллером: проект можно изменить только после его завершения.</translation>
     </message>
     <message>
         <source>Ten projekt odczytano z modułu %s, a podłączony jest moduł %s. Wysłać dane projektu do podłączonego modułu?</source>
         <comment>65151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Этот проект считан из контроллера %s, а подключён контроллер %s. Отправить данные проекта в подключённый контроллер?</translation>
     </message>
     <message>
         <source>Odczyt listy do kopii zapasowej: %d z %d</source>
         <comment>65152</comment>
-        <translation type="unfinished"></translation>
+        <translation>Чтение списка для резервной копии: %d из %d</translation>
     </message>
     <message>
         <source>Odczyt listy pilotów: %d z %d</source>
         <comment>65153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Чтение списка пультов: %d из %d</translation>
     </message>
     <message>
         <source>Zapis listy pilotów: %d z %d</source>
         <comment>65154</comment>
-        <translation type="unfinished"></translation>
+        <translation>Запись списка пультов: %d из %d</translation>
     </message>
     <message>
         <source>Sprawdzanie zapisu: %d z %d</source>
         <comment>65155</comment>
-        <translation type="unfinished"></translation>
+        <translation>Проверка записи: %d из %d</translation>
     </message>
     <message>
         <source>Zostaw piloty na ich pozycjach (zapis około %d s zamiast %d s)</source>
         <comment>65156</comment>
-        <translation type="unfinished"></translation>
+        <translation>Оставить пульты на своих позициях (запись займёт около %d сек вместо %d сек)</translation>
     </message>
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
-        <translation type="unfinished"></translation>
+        <translation>Контроллер подтвердил %d из %d пультов. Следующая команда «Отправить данные» считает его список с начала до первого расхождения и запишет остальное.</translation>
     </message>
 </context>
 </TS>

@@ -1462,42 +1462,42 @@
     <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prebieha prenos údajov s riadiacou jednotkou: projekt možno zmeniť až po jeho dokončení.</translation>
     </message>
     <message>
         <source>Ten projekt odczytano z modułu %s, a podłączony jest moduł %s. Wysłać dane projektu do podłączonego modułu?</source>
         <comment>65151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tento projekt bol načítaný z riadiacej jednotky %s, ale pripojená je riadiaca jednotka %s. Odoslať údaje projektu do pripojenej riadiacej jednotky?</translation>
     </message>
     <message>
         <source>Odczyt listy do kopii zapasowej: %d z %d</source>
         <comment>65152</comment>
-        <translation type="unfinished"></translation>
+        <translation>Načítanie zoznamu pre zálohu: %d z %d</translation>
     </message>
     <message>
         <source>Odczyt listy pilotów: %d z %d</source>
         <comment>65153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Načítanie zoznamu ovládačov: %d z %d</translation>
     </message>
     <message>
         <source>Zapis listy pilotów: %d z %d</source>
         <comment>65154</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zápis zoznamu ovládačov: %d z %d</translation>
     </message>
     <message>
         <source>Sprawdzanie zapisu: %d z %d</source>
         <comment>65155</comment>
-        <translation type="unfinished"></translation>
+        <translation>Overovanie zápisu: %d z %d</translation>
     </message>
     <message>
         <source>Zostaw piloty na ich pozycjach (zapis około %d s zamiast %d s)</source>
         <comment>65156</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ponechať ovládače na ich pozíciách (zápis trvá približne %d s namiesto %d s)</translation>
     </message>
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riadiaca jednotka potvrdila %d z %d ovládačov. Ďalšie „Odoslať údaje“ načíta jej zoznam od začiatku po prvý rozdiel a zapíše zvyšok.</translation>
     </message>
 </context>
 </TS>

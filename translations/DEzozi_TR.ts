@@ -1414,42 +1414,42 @@
     <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kontrol ünitesiyle veri aktarımı sürüyor: proje ancak aktarım bittikten sonra değiştirilebilir.</translation>
     </message>
     <message>
         <source>Ten projekt odczytano z modułu %s, a podłączony jest moduł %s. Wysłać dane projektu do podłączonego modułu?</source>
         <comment>65151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bu proje %s kontrol ünitesinden okundu, ancak şu anda %s kontrol ünitesi bağlı. Proje verileri bağlı kontrol ünitesine gönderilsin mi?</translation>
     </message>
     <message>
         <source>Odczyt listy do kopii zapasowej: %d z %d</source>
         <comment>65152</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yedek için liste okunuyor: %d / %d</translation>
     </message>
     <message>
         <source>Odczyt listy pilotów: %d z %d</source>
         <comment>65153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kumanda listesi okunuyor: %d / %d</translation>
     </message>
     <message>
         <source>Zapis listy pilotów: %d z %d</source>
         <comment>65154</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kumanda listesi yazılıyor: %d / %d</translation>
     </message>
     <message>
         <source>Sprawdzanie zapisu: %d z %d</source>
         <comment>65155</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yazma doğrulanıyor: %d / %d</translation>
     </message>
     <message>
         <source>Zostaw piloty na ich pozycjach (zapis około %d s zamiast %d s)</source>
         <comment>65156</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kumandaları konumlarında bırak (yazma yaklaşık %d sn sürer, aksi hâlde %d sn)</translation>
     </message>
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kontrol ünitesi %d / %d kumandayı onayladı. Bir sonraki “Verileri gönder” ünitenin listesini baştan ilk farka kadar okur ve kalanını yazar.</translation>
     </message>
 </context>
 </TS>
