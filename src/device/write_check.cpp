@@ -47,14 +47,16 @@ ListMismatch CheckList(const QByteArray& request, QByteArray readBack) {
     return Compare(Sent(request), bits, records);
 }
 
-QString PositionsText(const QList<int>& positions) {
+QString PositionsText(const QList<int>& positions, int first) {
     QStringList runs;
     for (int i = 0; i < positions.size();) {
         int last = i;
         while (last + 1 < positions.size() && positions[last + 1] == positions[last] + 1)
             ++last;
-        runs.append(last == i ? QString::number(positions[i])
-                              : QStringLiteral("%1-%2").arg(positions[i]).arg(positions[last]));
+        runs.append(
+            last == i
+                ? QString::number(positions[i] + first)
+                : QStringLiteral("%1-%2").arg(positions[i] + first).arg(positions[last] + first));
         i = last + 1;
     }
     return runs.join(QStringLiteral(", "));

@@ -28,8 +28,9 @@ ListMismatch Compare(const SentList& sent, const QByteArray& readBits,
                      const QList<QByteArray>& readRecords);
 // The same for a list write request and the result slot of its read-back (_m_pltChk).
 ListMismatch CheckList(const QByteArray& request, QByteArray readBack);
-// Ascending positions for people, runs joined: "3, 7, 10-15".
-QString PositionsText(const QList<int>& positions);
+// Ascending positions for people, runs joined: "3, 7, 10-15", each shifted by `first` (1 for
+// the window, which counts positions as its grid does; zvctl keeps 0-based positions).
+QString PositionsText(const QList<int>& positions, int first = 0);
 
 // How many records at the front of the request the controller holds as sent, from the
 // result slot of _m_pltLead (the request's records read back in write order).

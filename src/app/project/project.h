@@ -61,6 +61,15 @@ public:
     // read, of PltListCounted the file named (-1: none named).
     bool PltListDamaged = false;
     int PltListCounted = -1;
+    // The controller the project was read from or last written to (the status of the file
+    // it was opened from, until then) and that controller's name: a write to another one
+    // asks first. Empty for a project no controller has given anything.
+    TStatClass SourceStatus;
+    QString SourceName;
+    void TakeSourceFrom(const TStatClass& status, const QString& name) {
+        SourceStatus = status;
+        SourceName = name.trimmed();
+    }
 
     // Not saved to disk since it was opened or saved: a step away from the saved one on the
     // undo stack, or what a transfer brought or the steps it cleared.

@@ -75,13 +75,13 @@ Qt::ItemFlags PltTableModel::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const int column = index.column();
-    if (Editable(column) && (HoldsRemote(list_, row) || column == ColSn))
+    if (!readOnly_ && Editable(column) && (HoldsRemote(list_, row) || column == ColSn))
         f |= Qt::ItemIsEditable;
     return f;
 }
 
 bool PltTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !index.isValid() || !Editable(index.column()))
+    if (readOnly_ || role != Qt::EditRole || !index.isValid() || !Editable(index.column()))
         return false;
     const int row = index.row();
     const int column = index.column();

@@ -27,6 +27,8 @@ public:
 
     // Every cell may have changed.
     void Repaint();
+    // No cell takes an edit (the list is held while a transfer runs).
+    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
     // Data row (1-based) whose serial number was just typed, 0 when none.
     int EditRow = 0;
@@ -49,4 +51,5 @@ private:
     PltGrid::Sources sources_;
     PltList& list_;
     bool serviceMode_;
+    bool readOnly_ = false;
 };

@@ -40,6 +40,12 @@ constexpr int GridFontPixels = 14;
 constexpr int ButtonHeight = 36;
 const QColor SearchNoteInk(200, 0, 0);
 
+// A key that would start editing the current cell: text typed, or the edit key.
+bool TypesIntoCell(const QKeyEvent& key) {
+    const bool command = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    return key.key() == Qt::Key_F2 || (!command && !key.text().trimmed().isEmpty());
+}
+
 } // namespace
 
 RemoteListPage::RemoteListPage(PltList& list, const TStatClass& status, const QByteArray& slotBits,
@@ -98,6 +104,10 @@ void RemoteListPage::BuildGrid() {
     // The arrows move between cells; Tab goes on to the buttons.
     SG_plt->setTabKeyNavigation(false);
     SG_plt->installEventFilter(this);
+    connect(SG_plt, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.column() != ColNo)
+            RefusedWhileHeld();
+    });
     SG_plt->viewport()->installEventFilter(this);
 
     // A header click sorts; it does not select the column's cells, as the view would.
@@ -201,9 +211,17 @@ void RemoteListPage::Repaint() {
     SG_plt->horizontalHeader()->viewport()->update();
 }
 
-void RemoteListPage::SetListButtonsEnabled(bool enabled) {
-    MBB_add->setEnabled(enabled);
-    MBB_del->setEnabled(enabled);
+void RemoteListPage::SetListHeld(bool held) {
+    held_ = held;
+    Model->SetReadOnly(held);
+    MBB_add->setEnabled(!held);
+    MBB_del->setEnabled(!held);
+}
+
+bool RemoteListPage::RefusedWhileHeld() {
+    if (held_)
+        emit EditRefused();
+    return held_;
 }
 
 int RemoteListPage::SelectedRow() const {
@@ -264,6 +282,8 @@ void RemoteListPage::GetIdxSn(uint16_t& index, uint32_t& sn, uint16_t& count) {
 }
 
 void RemoteListPage::MBB_addClick() {
+    if (RefusedWhileHeld())
+        return;
     if (list_.size() >= PltList::MaxRemotes) {
         // Remotes marked for deletion keep their places until the write leaves them out.
         const int marked = int(std::count_if(list_.Items().begin(), list_.Items().end(),
@@ -343,6 +363,8 @@ void RemoteListPage::SayKeyRefused(const QString& missing, int outputs) {
 }
 
 void RemoteListPage::MBB_importClick() {
+    if (RefusedWhileHeld())
+        return;
     const QString title = ResourceText(64771);
     const QString kind = ResourceText(64786);
     const QString filter = kind + QStringLiteral(" KQ2/KQ4 (*.KQ? *.kq?);;") + kind +
@@ -383,7 +405,7 @@ void RemoteListPage::CheckTypedSerial(int row) {
 }
 
 void RemoteListPage::ChoosePattern(int row) {
-    if (!HoldsRemote(list_, row) || row == list_.Defidx)
+    if (!HoldsRemote(list_, row) || row == list_.Defidx || RefusedWhileHeld())
         return;
     list_.Defidx = row;
     emit Edited(PltEditNames::Pattern(list_[row].idx()));
@@ -429,6 +451,11 @@ bool RemoteListPage::eventFilter(QObject* watched, QEvent* event) {
             MBB_searchClick();
             return true; // swallowed: it searches and nothing else
         }
+    }
+    if (watched == SG_plt && event->type() == QEvent::KeyPress && held_ &&
+        TypesIntoCell(*static_cast<QKeyEvent*>(event))) {
+        RefusedWhileHeld();
+        return true;
     }
     if (watched == SG_plt && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && SelectedColumn() == ColPattern) {

@@ -42,8 +42,10 @@ public:
 
     // Redraws every cell and the header from the list.
     void Repaint();
-    // "Dodaj" and "Usuń" (enabled exactly while the progress strip is hidden).
-    void SetListButtonsEnabled(bool enabled);
+    // While a transfer runs the list holds still: its cells are read-only, "Dodaj" and
+    // "Usuń" are off, and every other change is refused with EditRefused.
+    void SetListHeld(bool held);
+    bool ListHeld() const { return held_; }
 
     // Adds a remote at the next free position and selects its row; -1 when the list is full.
     int GenerateNewPlt(uint32_t sn, const QString& name, bool repaint);
@@ -89,6 +91,8 @@ signals:
     void Edited(const QString& action, bool continued = false);
     // A line for the window's hidden diagnostic memo.
     void MemoLine(const QString& line);
+    // A change was asked for while the list is held: the window says why nothing happened.
+    void EditRefused();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -108,6 +112,8 @@ private:
     // Hides the rows that do not match the search box while "filtruj" is on.
     void ApplyFilter();
     void SayKeyRefused(const QString& missing, int outputs);
+    // True (after EditRefused) when the list is held.
+    bool RefusedWhileHeld();
 
     PltList& list_;
     PltGrid::Sources sources_;
@@ -118,6 +124,7 @@ private:
     std::function<QString()> fileKey_;
     PltGrid::SearchMemory search_;
     bool filtered_ = false; // some rows are hidden
+    bool held_ = false;
     // Of the last mouse press in the grid: Shift and Ctrl select, they choose no pattern.
     Qt::KeyboardModifiers pressModifiers_;
 };

@@ -56,6 +56,8 @@ QList<int> RemoteListPage::SelectedRemoteRows() const {
 }
 
 void RemoteListPage::MBB_delClick() {
+    if (RefusedWhileHeld())
+        return;
     const QList<int> rows = SelectedRemoteRows();
     if (rows.isEmpty())
         return;
@@ -91,8 +93,7 @@ void RemoteListPage::CopyRows() {
 }
 
 void RemoteListPage::PasteRows() {
-    // A paste changes the list as "Dodaj" does: not while a transfer runs.
-    if (!MBB_add->isEnabled())
+    if (RefusedWhileHeld())
         return;
     const QString title = ResourceText(PasteTitle);
     const CsvRead read = RemotesFromText(QGuiApplication::clipboard()->text());

@@ -355,6 +355,15 @@ void ConfigPage::Reload() {
     loading_ = false;
 }
 
+void ConfigPage::SetHeld(bool held) {
+    // Read-only rather than disabled: the change handlers skip disabled fields.
+    Edit_ZVname->setReadOnly(held);
+    Edit_ZVpass->setReadOnly(held);
+    for (TMySpinEdit* spin : MSE_o)
+        spin->setReadOnly(held);
+    CB_block->setEnabled(!held);
+}
+
 void ConfigPage::AdaptToType(uint8_t type) {
     for (int k = 1; k < 4; ++k) {
         const bool shown = OutputShown(k + 1, type);

@@ -36,6 +36,8 @@ public:
     // Fills the fields from the configuration, fits the page to the controller type and
     // recomputes every edited colour.
     void Reload();
+    // While a transfer runs the configuration holds still: its fields take no edits.
+    void SetHeld(bool held);
     // The outputs the controller type has, with their mode labels, from the status.
     void RefreshOutputTypes();
     // Indicator colours and contact captions from the status; silver once it is lost.

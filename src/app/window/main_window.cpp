@@ -301,8 +301,7 @@ void TForm1::BuildPages() {
                 project_.Edited(ProjectPart::List, action, continued);
             });
     connect(&project_, &Project::changed, this, &TForm1::ProjectChanged);
-    connect(this, &TForm1::TransferShown, remotePage,
-            [this](bool shown) { remotePage->SetListButtonsEnabled(!shown); });
+    connect(remotePage, &RemoteListPage::EditRefused, this, &TForm1::SayProjectHeld);
     TabSheet4 = page("TabSheet4");
     connect(PageControl1, &QStackedWidget::currentChanged, this, [this] { PageControl1Change(); });
 }

@@ -102,6 +102,8 @@ public:
     // Takes over the list entries the worker has appended to the answer slot so far.
     void GetPltDt();
     bool MenuOpen() const;
+    // A transfer runs and the project holds still until it ends.
+    bool ProjectHeld() const { return projectHeld_; }
 
     // The project the pages show and the link reads and writes.
     Project& CurrentProject() { return project_; }
@@ -199,6 +201,8 @@ private:
     // Said at once when "Pobierz dane" or "Wyślij dane" queued a command no controller has
     // answered yet.
     void SayQueuedUntilAnswer(int waitText);
+    // How far the list transfer under way has got ("Zapis listy pilotów: 312 z 1022").
+    void SayTransferProgress(TMode running, int done, int total);
     // A transfer was cut: what to check and which button to press again.
     void SayCut(int text, int button, const QString& more = QString());
     // A file the user chose was written, or not.
@@ -395,4 +399,26 @@ private:
     void FinishConfigWrite(const QList<int>& differing, bool verified);
     void FinishListWrite(const QList<int>& differing, bool verified);
     void MarkListPartial(bool partial);
+
+    // The project holds still while a transfer runs (main_window_hold.cpp): from the moment
+    // "Pobierz dane" or "Wyślij dane" queues its work until its last answer is taken.
+    bool TransferUnderWay() const;
+    // The pages follow whether the project is held; called whenever a transfer may have
+    // begun or ended.
+    void FollowTransferHold();
+    // True, after saying why, when a command would change the project during a transfer.
+    bool RefusedDuringTransfer();
+    void SayProjectHeld();
+    bool projectHeld_ = false;
+    // The write under way read the controller's status since "Wyślij dane" was pressed: it is
+    // checked and named after that answer, never after a status a file brought.
+    bool writeStatusFresh_ = false;
+    // The other controller's question was answered for the write under way.
+    bool otherControllerAsked_ = false;
+    // True when the project was read from the controller now connected, or the user chose
+    // to write it there anyway.
+    bool SameControllerOrConfirmed();
+    // What the write under way sent: the configuration record and the list as planned.
+    QByteArray configWritten_;
+    QList<QByteArray> listWritePlanned_;
 };

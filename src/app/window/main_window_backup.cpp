@@ -26,6 +26,15 @@ constexpr int WriteTitle = 64807;
 constexpr int OkText = 64853;
 constexpr int BackupFailedText = 64894;
 constexpr int NoChangesText = 64901;
+constexpr int WriteButtonText = 64823;
+constexpr int CancelText = 64838;
+constexpr int OtherControllerText = 65151; // %s the project's controller, %s the connected one
+
+// "ZV-4 1.2.3.OSZ1024 (Osiedle Zielone)": type, identification and the name it holds.
+QString ControllerIdentity(const TStatClass& status, const QString& name) {
+    const QString shown = status.Typstr() + QLatin1Char(' ') + status.ShownZVsn();
+    return name.trimmed().isEmpty() ? shown : shown + QStringLiteral(" (") + name.trimmed() + ')';
+}
 
 bool SettingOn(const char* name) {
     return RegReadStr(InstallKey(), QLatin1String(name)) != QLatin1String("0");
@@ -82,13 +91,27 @@ void TForm1::TakeBackupRead(bool succeeded) {
 
 bool TForm1::GuardWrite() {
     // The write waits at the front of the queue for what it is checked against: the
-    // controller's status (its identification), its slot bits, then its list unless the one
-    // remembered still matches those bits.
-    if (!project_.ZvStatus.ValidData()) {
+    // controller's status read since the write was asked for (its firmware and
+    // identification: a status a file brought names another controller), its slot bits, then
+    // its list unless the one remembered still matches those bits.
+    if (!writeStatusFresh_) {
         nextmodeList.prepend(_m_cfgWR);
         Link->Worker()->SetMode(_m_stat);
         return false;
     }
+    const auto stop = [this](int text) {
+        nextmodeList.clear();
+        if (text)
+            Say(WriteTitle, text);
+        return false;
+    };
+    if (!project_.ZvStatus.FirmwareSupported()) {
+        nextmodeList.clear();
+        FirmwareGuard();
+        return false;
+    }
+    if (!SameControllerOrConfirmed())
+        return stop(0);
     if (writeBits_.isEmpty()) {
         StartBackupRead(_m_RD_bits);
         return false;
@@ -98,12 +121,6 @@ bool TForm1::GuardWrite() {
         StartBackupRead(_m_pltRD);
         return false;
     }
-    const auto stop = [this](int text) {
-        nextmodeList.clear();
-        if (text)
-            Say(WriteTitle, text);
-        return false;
-    };
     TCfgClass heldConfig;
     heldConfig.SetData(held_.Config());
     ::PltList heldList([this] { return project_.ZvStatus.Typ(); });
@@ -132,6 +149,27 @@ bool TForm1::GuardWrite() {
     if (!WriteReview::SaveBackup(GetDataFilePath(), windows_->keys.Fpss, heldConfig,
                                  project_.ZvStatus, heldList, QDateTime::currentDateTime()))
         return stop(BackupFailedText);
+    return true;
+}
+
+bool TForm1::SameControllerOrConfirmed() {
+    const TStatClass& source = project_.SourceStatus;
+    const TStatClass& connected = project_.ZvStatus;
+    if (otherControllerAsked_ || source.ShownZVsn().isEmpty() ||
+        (source.Typ() == connected.Typ() && source.ZVsn() == connected.ZVsn()))
+        return true;
+    TCfgClass connectedConfig;
+    connectedConfig.SetData(held_.Config());
+    const QString question =
+        QString::asprintf(qUtf8Printable(ResourceText(OtherControllerText)),
+                          qUtf8Printable(ControllerIdentity(source, project_.SourceName)),
+                          qUtf8Printable(ControllerIdentity(connected, connectedConfig.nazwa())));
+    otherControllerAsked_ = true;
+    if (ShowSuperMessage2(ResourceText(WriteTitle), question, ResourceText(WriteButtonText),
+                          ResourceText(CancelText), 2) != _mrBtn1)
+        return false;
+    // Its list is not this controller's: written whole, never as edits of it.
+    project_.PltListSync = false;
     return true;
 }
 

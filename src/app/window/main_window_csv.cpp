@@ -61,6 +61,8 @@ void TForm1::MP_CsvInClick() {
         SetMenuOpen(false);
         MP_CsvIn->SetSelected(false);
     }
+    if (RefusedDuringTransfer())
+        return;
     const QString chosen = AskOpenFileIn(FileKind::Csv, CsvFilter(), QStringLiteral("csv"));
     if (chosen.isEmpty())
         return;

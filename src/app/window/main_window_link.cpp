@@ -103,6 +103,12 @@ bool TForm1::StartLink() {
     return true;
 }
 
+bool TForm1::TransferUnderWay() const {
+    return listReadRunning_ || listWriteRunning_ || listCheckRunning_ || configWriteRunning_ ||
+           !configCheckRequest_.isEmpty() || backupRead_ != _m_none ||
+           UserCommandQueued(nextmodeList);
+}
+
 void TForm1::StopLink() {
     if (listCheckRunning_ || !configCheckRequest_.isEmpty())
         ReportCheckCut();
@@ -118,6 +124,7 @@ void TForm1::StopLink() {
     ShowProgress(false);
     Gauge1->setValue(0);
     nextmodeList.clear();
+    FollowTransferHold();
 }
 
 void TForm1::ShowProgress(bool shown) {
@@ -178,6 +185,7 @@ void TForm1::MBB_READClick() {
     project_.ZVcfg.setReaded(false);
     Queue(_m_stat);
     Queue(_m_pltRD);
+    FollowTransferHold();
     SayQueuedUntilAnswer(StatusText::ReadWaits);
 }
 
@@ -187,10 +195,13 @@ void TForm1::MBB_WRITEClick() {
     if (!Link->Worker())
         return;
     Queue(_m_chkpass);
-    // What the controller holds is read again for every write.
+    // What the controller holds, and which controller it is, is read again for every write.
     writeBits_.clear();
+    writeStatusFresh_ = false;
+    otherControllerAsked_ = false;
     Queue(_m_cfgWR);
     Queue(_m_PltWREx);
+    FollowTransferHold();
     SayQueuedUntilAnswer(StatusText::WriteWaits);
 }
 
@@ -264,30 +275,48 @@ void TForm1::FinishConfigWrite(const QList<int>& differing, bool verified) {
     }
     configResult_ = ResourceText(verified ? ConfigVerifiedText : StatusText::ConfigWritten);
     Label_status->Say(configResult_, StatusStrip::Tone::Done);
-    held_.RememberConfig(project_.ZVcfg.GetData());
-    configPage->SetRawConfigWritten(project_.ZVcfg.GetData());
+    held_.RememberConfig(configWritten_);
+    configPage->SetRawConfigWritten(configWritten_);
+    project_.TakeSourceFrom(project_.ZvStatus, project_.ZVcfg.nazwa());
+    // Only what was sent counts as written.
+    if (project_.ZVcfg.GetData() != configWritten_)
+        return;
     const bool differs = project_.ZVcfg.Changed();
     project_.ZVcfg.SetDt2bck();
     project_.Changed(ProjectChange::Written, ProjectPart::Config, differs);
 }
 
 void TForm1::FinishListWrite(const QList<int>& differing, bool verified) {
-    // A record read back otherwise stays edited, so the next write sends it again.
-    for (int i = 0; i < project_.PltList.size(); ++i)
-        if (!differing.contains(project_.PltList[i].idx()))
-            project_.PltList[i].CopyDt2bck();
+    const WriteCheck::SentList sent = WriteCheck::Sent(listWriteRequest_);
+    QHash<int, QByteArray> sentAt;
+    for (const QByteArray& record : sent.records)
+        sentAt.insert(TpilotClass(record).idx(), record);
+    // A record read back otherwise stays edited, so the next write sends it again; so does
+    // one that is not as it was sent.
+    bool asPlanned = true;
+    for (int i = 0; i < project_.PltList.size(); ++i) {
+        TpilotClass& remote = project_.PltList[i];
+        const auto record = sentAt.constFind(remote.idx());
+        const bool stored = record != sentAt.cend()
+                                ? remote.GetData().left(TpilotClass::RecordSize) == *record
+                                : !remote.Edited();
+        asPlanned = asPlanned && stored;
+        if (stored && !differing.contains(remote.idx()))
+            remote.CopyDt2bck();
+    }
     if (differing.isEmpty())
-        RememberList(LinkRules::ListBits(project_.PltList.Items()), ListRecords());
+        RememberList(sent.bits, listWritePlanned_);
     else
         held_.ForgetList(project_.ZvStatus);
-    project_.PltListSync = differing.isEmpty() && !configDiffers_;
+    project_.TakeSourceFrom(project_.ZvStatus, project_.ZVcfg.nazwa());
+    project_.PltListSync = differing.isEmpty() && !configDiffers_ && asPlanned;
     project_.Changed(ProjectChange::Written, ProjectPart::List);
-    const int sent = int(WriteCheck::Sent(listWriteRequest_).records.size());
-    const QString list =
-        !differing.isEmpty()
-            ? Formatted(ListDiffersText, WriteCheck::PositionsText(differing)) + QLatin1Char(' ') +
-                  ResourceText(WrittenAgainText)
-            : CountText(verified ? ListVerifiedText : StatusText::RemotesWritten, sent);
+    // Positions as the grid's Lp. column counts them, from 1.
+    const QString list = !differing.isEmpty()
+                             ? Formatted(ListDiffersText, WriteCheck::PositionsText(differing, 1)) +
+                                   QLatin1Char(' ') + ResourceText(WrittenAgainText)
+                             : CountText(verified ? ListVerifiedText : StatusText::RemotesWritten,
+                                         int(sent.records.size()));
     Label_status->Say(configResult_ + QLatin1Char(' ') + list,
                       project_.PltListSync ? StatusStrip::Tone::Done : StatusStrip::Tone::Failed);
 }
@@ -321,6 +350,7 @@ void TForm1::TimerWRTimer() {
             Gauge1->setMaximum(int(worker->progresMX()));
             Gauge1->setValue(worker->progresPos());
             ShowProgress(true);
+            SayTransferProgress(running, worker->progresPos(), int(worker->progresMX()));
         } else {
             ShowProgress(false);
         }
@@ -345,6 +375,7 @@ void TForm1::TimerWRTimer() {
         const TMode next = nextmodeList.takeFirst();
         if (next == _m_cfgWR) {
             if (GuardWrite()) {
+                configWritten_ = project_.ZVcfg.GetData();
                 PutCommand(ConfigWriteRequest(project_.ZVcfg));
                 configWriteRunning_ = true;
                 Link->Worker()->SetMode(_m_cfgWR);
@@ -363,6 +394,7 @@ void TForm1::TimerWRTimer() {
     }
     if (Link->Worker())
         HandleDone();
+    FollowTransferHold();
     TimerWR->start();
 }
 
@@ -401,6 +433,7 @@ void TForm1::HandleDone() {
             if (project_.ZVcfg.nazwa().trimmed().isEmpty() && !project_.ZvStatus.ZVsn().isEmpty())
                 project_.ZVcfg.setNazwa(project_.ZvStatus.Typstr() + QLatin1Char('_') +
                                         project_.ZvStatus.ZVsn());
+            project_.TakeSourceFrom(project_.ZvStatus, project_.ZVcfg.nazwa());
             project_.Changed(ProjectChange::Read, ProjectPart::Config, differs);
             Label_status->Say(ResourceText(StatusText::ConfigRead), StatusStrip::Tone::Done);
         }
@@ -446,6 +479,7 @@ void TForm1::HandleDone() {
         project_.PltListDamaged = false;
         project_.PltListCounted = -1;
         project_.PltListSync = true;
+        project_.TakeSourceFrom(project_.ZvStatus, project_.ZVcfg.nazwa());
         project_.Changed(ProjectChange::Read, ProjectPart::List);
         Label_status->Say(CountText(StatusText::RemotesRead, project_.PltList.size()),
                           StatusStrip::Tone::Done);
@@ -494,6 +528,7 @@ void TForm1::HandleStatusAnswer() {
     const QByteArray answer = ReadAnswer();
     configPage->SetRawStatus(answer);
     project_.ZvStatus.SetData(answer, true);
+    writeStatusFresh_ = writeStatusFresh_ || project_.ZvStatus.ValidData();
     if (project_.ZvStatus.Rx_cng())
         project_.Changed(ProjectChange::Marks, ProjectPart::List);
     ToggleActivityMark();
@@ -577,6 +612,7 @@ void TForm1::StartListWrite() {
         return;
     project_.PltList = PlannedList();
     project_.Changed(ProjectChange::Arranged, ProjectPart::List);
+    listWritePlanned_ = ListRecords();
     listWriteRequest_ = LinkRules::ComposeListWrite(project_.PltList.Items(), writeAllRemotes_);
     listWriteBase_ = 0;
     // A write cut short goes on where the same controller acknowledged it, for the same list.
@@ -584,9 +620,13 @@ void TForm1::StartListWrite() {
         cutWrite_->sn == project_.ZvStatus.ZVsn() && cutWrite_->planned == ListRecords()) {
         listWriteRequest_ = cutWrite_->request;
         listWriteBase_ = cutWrite_->acknowledged;
-        Label_status->Say(QString::asprintf(qUtf8Printable(ResourceText(ResumedText)),
-                                            listWriteBase_, listWriteBase_),
-                          StatusStrip::Tone::Waiting);
+        // The next position as the grid's Lp. shows it, whatever order the grid is sorted in.
+        const QList<QByteArray> sent = WriteCheck::Sent(listWriteRequest_).records;
+        const int next = listWriteBase_ < sent.size() ? TpilotClass(sent[listWriteBase_]).idx()
+                                                      : int(sent.size());
+        Label_status->Say(
+            QString::asprintf(qUtf8Printable(ResourceText(ResumedText)), listWriteBase_, next + 1),
+            StatusStrip::Tone::Waiting);
     }
     cutWrite_.reset();
     PutCommand(WriteCheck::RestOfWrite(listWriteRequest_, listWriteBase_));

@@ -194,6 +194,7 @@ bool TForm1::OpenProjectFile(const QString& chosen) {
     project_.ZVfilename = chosen;
     project_.ZVcfg = cfg;
     project_.ZvStatus = status;
+    project_.TakeSourceFrom(status, cfg.nazwa());
     project_.PltList.clear();
     for (const TpilotClass& remote : remotes.Items())
         project_.PltList.Append(remote.GetData());
@@ -216,7 +217,7 @@ bool TForm1::AskDamagedListWrite() {
 }
 
 bool TForm1::MayReplaceProject() {
-    return MayDropUnsavedWork(OpenTitle, OpenTitle);
+    return !RefusedDuringTransfer() && MayDropUnsavedWork(OpenTitle, OpenTitle);
 }
 
 bool TForm1::MayRestartProgram() {

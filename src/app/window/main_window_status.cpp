@@ -16,6 +16,10 @@ namespace {
 constexpr int ConnHintText = 64824;
 constexpr int UnsavedText = 64768;
 constexpr int PartialListText = 64928;
+constexpr int BackupReadProgressText = 65152; // %d of %d
+constexpr int ListReadProgressText = 65153;
+constexpr int ListWriteProgressText = 65154;
+constexpr int CheckProgressText = 65155;
 
 QString CauseText(const UnsavedCause& cause) {
     switch (cause.why) {
@@ -74,6 +78,19 @@ void TForm1::SayQueuedUntilAnswer(int waitText) {
     Label_status->Say(PortText(silent ? StatusText::NoAnswer : StatusText::Connecting) +
                           QLatin1Char(' ') + ResourceText(waitText),
                       silent ? StatusStrip::Tone::Failed : StatusStrip::Tone::Waiting);
+}
+
+void TForm1::SayTransferProgress(TMode running, int done, int total) {
+    int text = ListReadProgressText;
+    if (backupRead_ == _m_pltRD)
+        text = BackupReadProgressText;
+    else if (running == _m_PltWREx)
+        text = ListWriteProgressText;
+    else if (running == _m_pltChk)
+        text = CheckProgressText;
+    const QString line = QString::asprintf(qUtf8Printable(ResourceText(text)), done, total);
+    if (Label_status->text() != line)
+        Label_status->Say(line, StatusStrip::Tone::Waiting);
 }
 
 void TForm1::SayCut(int text, int button, const QString& more) {

@@ -23,12 +23,14 @@ QString StepCaption(int bare, int named, const QString& step) {
 
 void TForm1::MP_UndoClick() {
     CloseMenuFor(MP_Undo);
-    project_.UndoStack().undo();
+    if (!RefusedDuringTransfer())
+        project_.UndoStack().undo();
 }
 
 void TForm1::MP_RedoClick() {
     CloseMenuFor(MP_Redo);
-    project_.UndoStack().redo();
+    if (!RefusedDuringTransfer())
+        project_.UndoStack().redo();
 }
 
 void TForm1::RefreshUndoEntries() {

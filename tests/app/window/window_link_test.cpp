@@ -13,7 +13,11 @@
 #include "named_child.h"
 #include "painted_controls.h"
 #include "panel_dialog.h"
+#include "plt_grid_rules.h"
+#include "plt_table_model.h"
 #include "project_file.h"
+#include "record_builders.h"
+#include "remote_list_page.h"
 #include "settings_dialog.h"
 #include "settings_keys.h"
 #include "settings_store.h"
@@ -31,6 +35,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
@@ -913,8 +918,8 @@ TEST_F(WindowLink, WriteReadBackNamesTheRecordsStoredWronglyAndTheNextWriteMends
     const QJsonArray stored = sim->Dump()["remotes"].toArray();
     const QList<int> wrong{2, 6};
     EXPECT_EQ(Named<QLabel>(form, "Label_status")->text(),
-              ResourceText(64970) + " " + WithArg(64971, WriteCheck::PositionsText(wrong)) + " " +
-                  ResourceText(65093));
+              ResourceText(64970) + " " + WithArg(64971, "3, 7") + " " + ResourceText(65093))
+        << "positions as the grid's Lp. shows them";
     for (int i = 0; i < project.PltList.size(); ++i)
         EXPECT_EQ(project.PltList[i].Edited(), wrong.contains(i)) << i;
     EXPECT_FALSE(project.PltListSync);
@@ -1026,6 +1031,155 @@ TEST_F(WindowLink, CutListWriteGoesOnWhereTheControllerAcknowledgedIt) {
               ResourceText(64970) + " " + CountText(64969, Remotes));
     for (const QJsonValue& v : sim->Dump()["remotes"].toArray())
         EXPECT_EQ(v.toObject()["serial"].toInt(), 600000 + v.toObject()["index"].toInt());
+}
+
+// While a list write runs the project holds still: no cell takes an edit, the commands that
+// change it are refused with a word, and at the end the controller holds what is marked
+// written.
+TEST_F(WindowLink, ProjectHoldsStillWhileAListWriteRunsAndEndsAsTheControllerHoldsIt) {
+    Project& project = ReadListAndRenumber(120);
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return Count(Cmd::WriteRemote) > 5; }, 60s));
+    ASSERT_TRUE(form->ProjectHeld());
+    RemoteListPage* page = form->RemotePage();
+    const QModelIndex name = page->Model->index(100, PltGrid::ColName);
+    EXPECT_FALSE(page->Model->flags(name) & Qt::ItemIsEditable);
+    EXPECT_FALSE(page->Model->setData(name, QStringLiteral("Furtka"), Qt::EditRole));
+    EXPECT_FALSE(page->MBB_add->isEnabled());
+    page->PasteRows();
+    EXPECT_EQ(Named<QLabel>(form, "Label_status")->text(), ResourceText(65150));
+    const QString nameBefore = project.ZVcfg.nazwa();
+    QTest::keyClicks(Named<QLineEdit>(form->SettingsPage(), "Edit_ZVname"), "Inna");
+    EXPECT_EQ(project.ZVcfg.nazwa(), nameBefore);
+
+    ASSERT_TRUE(WaitFor([&] { return !form->ProjectHeld(); }, 60s));
+    EXPECT_TRUE(project.PltListSync);
+    EXPECT_TRUE(page->Model->flags(name) & Qt::ItemIsEditable);
+    const QJsonArray stored = sim->Dump()["remotes"].toArray();
+    ASSERT_EQ(stored.size(), project.PltList.size());
+    for (int i = 0; i < project.PltList.size(); ++i) {
+        EXPECT_FALSE(project.PltList[i].Edited()) << i;
+        EXPECT_EQ(stored[i].toObject()["name"].toString(), project.PltList[i].nazwa().trimmed())
+            << i;
+    }
+}
+
+// A list transfer says in the strip what it does and how far it has got, the read made for
+// the backup before a write included.
+TEST_F(WindowLink, ListTransfersSayWhatTheyDoAndHowFar) {
+    SimState state;
+    state.AddRemotes(0, 60, 500000);
+    Start(std::move(state));
+    RegWriteStr(InstallKey(), SettingsKeys::VerifyWrites, QStringLiteral("1"));
+    SetWriteGuards(QStringLiteral("1"));
+    Connect();
+    for (int i = 0; i < 60; ++i)
+        form->CurrentProject().PltList.GenerateNewPlt(600000 + uint32_t(i));
+    QStringList seen;
+    ModalAnswers answers{PressMessageButton(1), SaveChanges()};
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const QString text = Named<QLabel>(form, "Label_status")->text();
+            if (seen.isEmpty() || seen.last() != text)
+                seen.append(text);
+            return form->CurrentProject().PltListSync;
+        },
+        60s));
+    const auto said = [&seen](int text, int total) {
+        QStringList parts = ResourceText(text).split(QStringLiteral("%d"));
+        for (QString& part : parts)
+            part = QRegularExpression::escape(part);
+        const QRegularExpression line(QLatin1Char('^') + parts.join(QStringLiteral("(\\d+)")) +
+                                      QLatin1Char('$'));
+        return std::any_of(seen.cbegin(), seen.cend(), [&](const QString& s) {
+            const QRegularExpressionMatch match = line.match(s);
+            return match.hasMatch() && match.captured(2).toInt() == total;
+        });
+    };
+    EXPECT_TRUE(said(65152, 60)) << seen.join('\n').toStdString();
+    EXPECT_TRUE(said(65154, 60)) << seen.join('\n').toStdString();
+    EXPECT_TRUE(said(65155, 60)) << seen.join('\n').toStdString();
+}
+
+// Every write reads the connected controller's status first: a project opened from a file
+// carries another controller's status, which never stands for the one on the line.
+TEST_F(WindowLink, WriteOfAnOpenedProjectChecksTheConnectedControllersFirmwareFirst) {
+    Start(SimStateFrom(R"({"firmware": "1.01 2018-02-01",
+                           "remotes": [{"index": 5, "serial": 555}]})"));
+    QByteArray config(42, '\0');
+    config[0] = Cmd::ReadConfig;
+    config[1] = 20;
+    TCfgClass cfg;
+    cfg.SetData(config);
+    TStatClass status;
+    status.SetData(StatusBytes(4, "OSZ1024"), false);
+    PltList remotes;
+    remotes.GenerateNewPlt(4242);
+    const QString file = store.dir.filePath("osiedle.zv");
+    ASSERT_TRUE(SaveProject(file, windows->keys.Fpss, cfg, status, remotes));
+    form->SetFileQuestions({{}, [&](QWidget*, const QString&, const QString&) { return file; }});
+    form->MP_LoadClick();
+    ASSERT_EQ(form->CurrentProject().PltList.size(), 1);
+
+    ModalAnswers answers{PressMessageButton(2), PressMessageButton(2), PressMessageButton(2)};
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return !form->Port()->Enabled(); }, 30s));
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() >= 1; }, 10s));
+    EXPECT_EQ(answers.titles.first(), ResourceText(64833));
+    EXPECT_EQ(Count(Cmd::WriteConfig), 0);
+    EXPECT_EQ(Count(Cmd::WriteRemote), 0);
+    EXPECT_TRUE(MadeBackups().isEmpty());
+}
+
+// A project read from one controller and written to another asks first, naming both; the
+// backup is named after the controller on the line.
+TEST_F(WindowLink, WriteToAnotherControllerNamesBothAndAsksFirst) {
+    Start(SimStateFrom(R"({"ident": {"chars": "OSZ1024"}, "config": {"name": "Osiedle Zielone"},
+                           "remotes": [{"index": 0, "serial": 1000}]})"));
+    Connect();
+    form->MBB_READClick();
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
+    form->StopLinkAndClosePort();
+
+    QString error;
+    SimState other;
+    ASSERT_TRUE(
+        other.FromJson(QJsonDocument::fromJson(R"({"ident": {"chars": "BRW0040"}, "config": {"name":
+            "Brama wjazdowa"}, "remotes": [{"index": 3, "serial": 333}]})")
+                           .object(),
+                       &error))
+        << error.toStdString();
+    sim->Stop();
+    sim = std::make_unique<SimServer>(SimController(std::move(other)), SimOptions{});
+    ASSERT_TRUE(sim->Start(&error)) << error.toStdString();
+    form->Port()->setDeviceName(sim->DevicePath());
+    form->CurrentProject().PltList[0].setNazwa(QStringLiteral("Brama"));
+
+    ModalAnswers answers{PressMessageButton(2)};
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 30s));
+    const QString question = answers.texts.value(0);
+    for (const char* named : {"OSZ1024", "Osiedle Zielone", "BRW0040", "Brama wjazdowa"})
+        EXPECT_TRUE(question.contains(QLatin1String(named))) << question.toStdString();
+    WaitForQueueAndTwoPolls();
+    EXPECT_EQ(Count(Cmd::WriteConfig), 0);
+    EXPECT_EQ(Count(Cmd::WriteRemote), 0);
+
+    answers.Add(PressMessageButton(1)); // "Wyślij dane" to this one
+    answers.Add(PressMessageButton(1)); // the list is not this controller's: written whole
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return Count(Cmd::WriteRemote) > 0 && form->QueueEmpty(); }, 30s));
+    WaitForQueueAndTwoPolls();
+    const QList<Backups::Entry> backups = MadeBackups();
+    ASSERT_EQ(backups.size(), 1);
+    TCfgClass cfg;
+    TStatClass status;
+    PltList held;
+    ASSERT_TRUE(LoadProject(backups[0].fileName, windows->keys.Fpss, cfg, status, held));
+    EXPECT_TRUE(status.ShownZVsn().contains(QLatin1String("BRW0040")));
+    EXPECT_EQ(answers.texts.value(2), ResourceText(64812)) << "asked to write every remote";
+    EXPECT_EQ(sim->Dump()["remotes"].toArray()[0].toObject()["serial"].toInt(), 1000);
 }
 
 // The setting decides whether a write is read back: the configuration right after it is

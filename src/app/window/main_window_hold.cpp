@@ -1,0 +1,31 @@
+// While a transfer with the controller runs the project holds still: what the controller is
+// sent, and what is marked written at the end, is exactly what the user saw when it began.
+#include "config_page.h"
+#include "main_window.h"
+#include "remote_list_page.h"
+#include "status_strip.h"
+#include "text_table.h"
+
+namespace {
+constexpr int ProjectHeldText = 65150;
+} // namespace
+
+void TForm1::FollowTransferHold() {
+    const bool held = TransferUnderWay();
+    if (held == projectHeld_)
+        return;
+    projectHeld_ = held;
+    remotePage->SetListHeld(held);
+    configPage->SetHeld(held);
+}
+
+bool TForm1::RefusedDuringTransfer() {
+    FollowTransferHold();
+    if (projectHeld_)
+        SayProjectHeld();
+    return projectHeld_;
+}
+
+void TForm1::SayProjectHeld() {
+    Label_status->Say(ResourceText(ProjectHeldText), StatusStrip::Tone::Failed);
+}
