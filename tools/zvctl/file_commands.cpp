@@ -2,6 +2,7 @@
 #include "command_table.h"
 #include "diff_report.h"
 #include "exit_codes.h"
+#include "project_lock.h"
 #include "project_printout.h"
 #include "project_session.h"
 #include "record_list.h"
@@ -19,6 +20,29 @@ namespace {
 void PrintCounts(int read, int added) {
     PrintLine(QStringLiteral("read: %1").arg(read));
     PrintLine(QStringLiteral("added: %1").arg(added));
+}
+
+// Rows a CSV import left out and why; nothing when every row was added.
+void PrintSkipped(const CsvAdded& counts) {
+    QStringList why;
+    if (counts.duplicates)
+        why.append(
+            QStringLiteral("%1 with a serial number already in the list").arg(counts.duplicates));
+    if (counts.zeroSerial)
+        why.append(QStringLiteral("%1 with serial number 0").arg(counts.zeroSerial));
+    if (counts.full)
+        why.append(QStringLiteral("%1 for which the list had no room").arg(counts.full));
+    if (!why.isEmpty())
+        PrintLine(QStringLiteral("skipped: ") + why.join(QStringLiteral(", ")));
+}
+
+// Held from reading the project to the rename of its save; false after saying who holds it.
+bool LockProject(ProjectLock& lock) {
+    QString refusal;
+    if (lock.Lock(&refusal))
+        return true;
+    PrintError(refusal);
+    return false;
 }
 
 bool IsImportSource(const QString& fileName) {
@@ -113,6 +137,9 @@ int Import(const QStringList& args) {
     }
     if (!ReadableFile(a.file))
         return ExitCode::FileFailure;
+    ProjectLock lock(a.target);
+    if (!LockProject(lock))
+        return ExitCode::FileFailure;
     ProjectSession session;
     if (!OpenOrCreateProject(session, a.target, a.key))
         return ExitCode::FileFailure;
@@ -163,8 +190,13 @@ int Rekey(const QStringList& args) {
     for (const QString& reason : result.reasons)
         PrintError(
             QStringLiteral("cannot rewrite %1; it still opens under the old key").arg(reason));
+    for (const QString& file : result.untouched)
+        PrintError(
+            QStringLiteral("%1 opens neither under the old key nor without one; left as it is")
+                .arg(QDir::toNativeSeparators(file)));
     PrintLine(QStringLiteral("converted: %1").arg(result.converted));
-    return result.failed.isEmpty() ? ExitCode::Done : ExitCode::FileFailure;
+    return result.failed.isEmpty() && result.untouched.isEmpty() ? ExitCode::Done
+                                                                 : ExitCode::FileFailure;
 }
 
 int ExportCsv(const QStringList& args) {
@@ -184,7 +216,7 @@ int ExportCsv(const QStringList& args) {
         PrintError(QStringLiteral("cannot write %1").arg(error));
         return ExitCode::FileFailure;
     }
-    PrintLine(QStringLiteral("exported: %1").arg(session.remotes.size()));
+    PrintReport(a.target, QStringLiteral("exported: %1").arg(session.remotes.size()));
     return ExitCode::Done;
 }
 
@@ -204,7 +236,7 @@ int ExportPdf(const QStringList& args) {
         PrintError(QStringLiteral("cannot write %1").arg(error));
         return ExitCode::FileFailure;
     }
-    PrintLine(QStringLiteral("exported: %1").arg(session.remotes.size()));
+    PrintReport(a.target, QStringLiteral("exported: %1").arg(session.remotes.size()));
     return ExitCode::Done;
 }
 
@@ -228,17 +260,21 @@ int ImportCsv(const QStringList& args) {
         PrintError(QStringLiteral("%1: %2").arg(a.file, problem));
     if (!problems.isEmpty())
         return ExitCode::FileFailure;
+    ProjectLock lock(a.target);
+    if (!LockProject(lock))
+        return ExitCode::FileFailure;
     ProjectSession session;
     if (!OpenOrCreateProject(session, a.target, a.key))
         return ExitCode::FileFailure;
-    const int added = AddCsvRemotes(read.remotes, session.remotes).added;
+    const CsvAdded added = AddCsvRemotes(read.remotes, session.remotes);
     if (!SaveProjectSession(session, a.target, a.key))
         return ExitCode::FileFailure;
     for (const CsvRemote& row : read.remotes)
         if (!row.shortened.isEmpty())
             PrintLine(
                 QStringLiteral("line %1: name shortened to \"%2\"").arg(row.line).arg(row.name));
-    PrintCounts(read.remotes.size(), added);
+    PrintCounts(read.remotes.size(), added.added);
+    PrintSkipped(added);
     return ExitCode::Done;
 }
 
