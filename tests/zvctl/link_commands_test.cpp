@@ -1,6 +1,7 @@
 // zvctl's link commands against the emulator on a real pseudo-terminal.
 #include "backup_store.h"
 #include "record_list.h"
+#include "settings_store.h"
 #include "sim_server.h"
 #include "zvctl_run.h"
 
@@ -366,8 +367,8 @@ TEST_F(ZvctlLink, OutputToStandardOutputAppendsToTheShellsFile) {
 }
 
 #ifdef DEZOZI_EXE
-// The program and zvctl beside it keep one installation: the folder the program names as its
-// data folder gets zvctl's backups, and zvctl's search finds those of both.
+// The program and zvctl beside it keep one installation: the data folder the program's settings
+// name gets zvctl's backups, and zvctl's search finds those of both.
 TEST_F(ZvctlLink, ProgramAndZvctlShareOneDataFolder) {
     SimState state;
     state.AddRemotes(0, 2, 9000);
@@ -381,6 +382,17 @@ TEST_F(ZvctlLink, ProgramAndZvctlShareOneDataFolder) {
                                               {"XDG_CONFIG_HOME", dir.filePath("config")},
                                               {"XDG_RUNTIME_DIR", dir.filePath("run")}};
 
+    // The data folder chosen in the program's settings, as its settings page stores it.
+    SetStoreIdentity({QString(), "DEzozi", QFileInfo(QStringLiteral(DEZOZI_EXE)).absolutePath()});
+    const QString group = InstallHash();
+    SetStoreIdentity({});
+    const QString chosen = dir.filePath("chosen");
+    QDir(dir.path()).mkpath("config/Voren");
+    QFile settings(dir.filePath("config/Voren/DEzozi.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(QStringLiteral("[%1]\nDataFilePath=%2\n").arg(group, chosen).toUtf8());
+    settings.close();
+
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const auto& variable : home)
@@ -392,7 +404,7 @@ TEST_F(ZvctlLink, ProgramAndZvctlShareOneDataFolder) {
     ASSERT_TRUE(program.waitForFinished(60000));
     const QString report = QString::fromLocal8Bit(program.readAllStandardOutput());
     const QString data = report.section("data folder: ", 1).section('\n', 0, 0);
-    ASSERT_TRUE(data.startsWith(dir.filePath("data"))) << qPrintable(report);
+    ASSERT_EQ(QDir::cleanPath(data), chosen) << qPrintable(report);
 
     // The window's backup: what its write saves under the data folder it named.
     TStatClass status;
