@@ -1435,5 +1435,15 @@
         <comment>65129</comment>
         <translation>Udklipsholderen indeholder ingen rækker fra en fjernbetjeningsliste.</translation>
     </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Filen »%s« er ændret på disken af et andet program eller en anden person, siden den blev åbnet eller gemt her. Vil du gemme den alligevel og erstatte disse ændringer?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Disse filer blev ikke krypteret med den nye nøgle: de kan hverken åbnes med den gamle nøgle eller uden nøgle. De er ikke ændret:</translation>
+    </message>
 </context>
 </TS>

@@ -1435,5 +1435,15 @@
         <comment>65129</comment>
         <translation>Lõikelaual pole pultide loendi ridu.</translation>
     </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Faili „%s“ on pärast siin avamist või salvestamist kettal muutnud mõni teine programm või inimene. Kas salvestada see ikkagi ja asendada need muudatused?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Neid faile ei krüpteeritud uue võtmega: need ei avane ei vana võtmega ega ilma võtmeta. Need jäeti muutmata:</translation>
+    </message>
 </context>
 </TS>

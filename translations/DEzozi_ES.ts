@@ -1435,5 +1435,15 @@
         <comment>65129</comment>
         <translation>El portapapeles no contiene filas de una lista de mandos.</translation>
     </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>El archivo «%s» ha sido modificado en el disco por otro programa u otra persona desde que se abrió o guardó aquí. ¿Guardarlo de todos modos y reemplazar esos cambios?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Estos archivos no se cifraron con la nueva clave: no se abren ni con la clave anterior ni sin clave. Se han dejado sin cambios:</translation>
+    </message>
 </context>
 </TS>

@@ -1435,5 +1435,15 @@
         <comment>65129</comment>
         <translation>Leikepöydällä ei ole kauko-ohjainluettelon rivejä.</translation>
     </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Toinen ohjelma tai henkilö on muuttanut tiedostoa ”%s” levyllä sen jälkeen, kun se avattiin tai tallennettiin täällä. Tallennetaanko silti ja korvataan nuo muutokset?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Näitä tiedostoja ei salattu uudella avaimella: ne eivät avaudu vanhalla avaimella eivätkä ilman avainta. Ne jätettiin ennalleen:</translation>
+    </message>
 </context>
 </TS>

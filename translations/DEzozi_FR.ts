@@ -1435,5 +1435,15 @@
         <comment>65129</comment>
         <translation>Le presse-papiers ne contient aucune ligne d&apos;une liste de télécommandes.</translation>
     </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Le fichier «&#xa0;%s&#xa0;» a été modifié sur le disque par un autre programme ou une autre personne depuis qu&apos;il a été ouvert ou enregistré ici. L&apos;enregistrer quand même et remplacer ces modifications&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Ces fichiers n&apos;ont pas été chiffrés avec la nouvelle clé : ils ne s&apos;ouvrent ni avec l&apos;ancienne clé ni sans clé. Ils n&apos;ont pas été modifiés :</translation>
+    </message>
 </context>
 </TS>

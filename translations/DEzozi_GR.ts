@@ -1435,5 +1435,15 @@
         <comment>65129</comment>
         <translation>Το πρόχειρο δεν περιέχει γραμμές λίστας τηλεχειριστηρίων.</translation>
     </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Το αρχείο «%s» τροποποιήθηκε στον δίσκο από άλλο πρόγραμμα ή άλλο άτομο από τότε που ανοίχτηκε ή αποθηκεύτηκε εδώ. Να αποθηκευτεί παρ&apos; όλα αυτά, αντικαθιστώντας εκείνες τις αλλαγές;</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Αυτά τα αρχεία δεν κρυπτογραφήθηκαν με το νέο κλειδί: δεν ανοίγουν ούτε με το παλιό κλειδί ούτε χωρίς κλειδί. Έμειναν αμετάβλητα:</translation>
+    </message>
 </context>
 </TS>

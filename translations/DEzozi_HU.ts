@@ -1411,5 +1411,15 @@
         <comment>65129</comment>
         <translation>A vágólap nem tartalmaz sorokat távirányítók listájából.</translation>
     </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>A(z) „%s” fájlt egy másik program vagy személy módosította a lemezen, mióta itt megnyitották vagy mentették. Mégis menti, és lecseréli azokat a módosításokat?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Ezeket a fájlokat nem titkosította az új kulccsal: sem a régi kulccsal, sem kulcs nélkül nem nyílnak meg. Változatlanul maradtak:</translation>
+    </message>
 </context>
 </TS>

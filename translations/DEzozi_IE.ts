@@ -1459,5 +1459,15 @@
         <comment>65129</comment>
         <translation>Níl aon rónna de liosta cianrialtán sa ghearrthaisce.</translation>
     </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Athraigh ríomhchlár eile nó duine eile an comhad “%s” ar an diosca ó osclaíodh nó ó sábháladh anseo é. Sábháil é mar sin féin agus cuir na hathruithe sin ar ceal?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Níor criptíodh na comhaid seo leis an eochair nua: ní osclaíonn siad leis an seaneochair ná gan eochair. Fágadh gan athrú iad:</translation>
+    </message>
 </context>
 </TS>

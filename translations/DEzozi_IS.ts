@@ -1435,5 +1435,15 @@
         <comment>65129</comment>
         <translation>Klippiborðið inniheldur engar línur úr fjarstýringalista.</translation>
     </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Annað forrit eða annar aðili breytti skránni „%s“ á diskinum eftir að hún var opnuð eða vistuð hér. Vista hana samt og skipta út þeim breytingum?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Þessar skrár voru ekki dulkóðaðar með nýja lyklinum: þær opnast hvorki með gamla lyklinum né án lykils. Þær voru látnar óbreyttar:</translation>
+    </message>
 </context>
 </TS>

@@ -1435,5 +1435,15 @@
         <comment>65129</comment>
         <translation>Gli appunti non contengono righe di un elenco telecomandi.</translation>
     </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Il file «%s» è stato modificato sul disco da un altro programma o da un&apos;altra persona da quando è stato aperto o salvato qui. Salvarlo comunque e sostituire quelle modifiche?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Questi file non sono stati cifrati con la nuova chiave: non si aprono né con la vecchia chiave né senza chiave. Sono stati lasciati invariati:</translation>
+    </message>
 </context>
 </TS>

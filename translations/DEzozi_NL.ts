@@ -1435,5 +1435,15 @@
         <comment>65129</comment>
         <translation>Het klembord bevat geen rijen van een handzenderlijst.</translation>
     </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Bestand ‘%s’ is op schijf gewijzigd door een ander programma of iemand anders sinds het hier werd geopend of opgeslagen. Toch opslaan en die wijzigingen vervangen?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Deze bestanden zijn niet met de nieuwe sleutel versleuteld: ze openen niet met de oude sleutel en ook niet zonder sleutel. Ze zijn ongewijzigd gelaten:</translation>
+    </message>
 </context>
 </TS>

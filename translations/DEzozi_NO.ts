@@ -1435,5 +1435,15 @@
         <comment>65129</comment>
         <translation>Utklippstavlen inneholder ingen rader fra en fjernkontrolliste.</translation>
     </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Filen «%s» er endret på disken av et annet program eller en annen person siden den ble åpnet eller lagret her. Vil du lagre den likevel og erstatte disse endringene?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Disse filene ble ikke kryptert med den nye nøkkelen: de åpnes verken med den gamle nøkkelen eller uten nøkkel. De er latt uendret:</translation>
+    </message>
 </context>
 </TS>

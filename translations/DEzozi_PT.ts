@@ -1435,5 +1435,15 @@
         <comment>65129</comment>
         <translation>A área de transferência não contém linhas de uma lista de comandos.</translation>
     </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>O ficheiro «%s» foi alterado no disco por outro programa ou outra pessoa desde que foi aberto ou guardado aqui. Guardá-lo mesmo assim e substituir essas alterações?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Estes ficheiros não foram encriptados com a nova chave: não abrem nem com a chave antiga nem sem chave. Ficaram inalterados:</translation>
+    </message>
 </context>
 </TS>

@@ -1459,5 +1459,15 @@
         <comment>65129</comment>
         <translation>Clipboardul nu conține rânduri dintr-o listă de telecomenzi.</translation>
     </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Fișierul „%s” a fost modificat pe disc de alt program sau de altă persoană de când a fost deschis sau salvat aici. Îl salvați totuși, înlocuind acele modificări?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Aceste fișiere nu au fost criptate cu noua cheie: nu se deschid nici cu cheia veche, nici fără cheie. Au fost lăsate neschimbate:</translation>
+    </message>
 </context>
 </TS>

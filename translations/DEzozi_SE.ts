@@ -1435,5 +1435,15 @@
         <comment>65129</comment>
         <translation>Urklippet innehåller inga rader från en fjärrkontrollista.</translation>
     </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Filen ”%s” har ändrats på disken av ett annat program eller en annan person sedan den öppnades eller sparades här. Spara den ändå och ersätta de ändringarna?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>De här filerna krypterades inte med den nya nyckeln: de öppnas varken med den gamla nyckeln eller utan nyckel. De har lämnats oförändrade:</translation>
+    </message>
 </context>
 </TS>

@@ -281,6 +281,8 @@ void TForm1::FinishListWrite(const QList<int>& differing, bool verified) {
     else
         held_.ForgetList(project_.ZvStatus);
     project_.PltListSync = differing.isEmpty() && !configDiffers_;
+    if (project_.PltListSync)
+        PruneBackups();
     project_.Changed(ProjectChange::Written, ProjectPart::List);
     const int sent = int(WriteCheck::Sent(listWriteRequest_).records.size());
     const QString list =

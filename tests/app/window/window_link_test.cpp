@@ -487,9 +487,13 @@ TEST_F(WindowLink, FailedBackupStopsTheWriteWithTheControllerUnchanged) {
     ModalAnswers answers{PressMessageButton(1), SaveChanges(), PressMessageButton(2)};
     form->MBB_WRITEClick();
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 3; }, 30s));
-    EXPECT_EQ(answers.texts, (QStringList{ResourceText(64812), ResourceText(64894)}))
-        << "the backup is saved once every question was answered; answered: "
-        << answers.windows.join(", ").toStdString();
+    ASSERT_EQ(answers.texts.size(), 2) << answers.windows.join(", ").toStdString();
+    EXPECT_EQ(answers.texts[0], ResourceText(64812))
+        << "the backup is saved once every question was answered";
+    // Said with the reason, which names the folder.
+    EXPECT_TRUE(answers.texts[1].startsWith(ResourceText(64894) + "\n" +
+                                            QDir::toNativeSeparators(store.dir.filePath("plik"))))
+        << answers.texts[1].toStdString();
     WaitForQueueAndTwoPolls();
     EXPECT_EQ(Count(Cmd::WriteConfig), 0);
     EXPECT_EQ(Count(Cmd::WriteRemote), 0);
