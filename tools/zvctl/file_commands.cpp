@@ -2,7 +2,6 @@
 #include "command_table.h"
 #include "diff_report.h"
 #include "exit_codes.h"
-#include "project_lock.h"
 #include "project_printout.h"
 #include "project_session.h"
 #include "record_list.h"
@@ -34,15 +33,6 @@ void PrintSkipped(const CsvAdded& counts) {
         why.append(QStringLiteral("%1 for which the list had no room").arg(counts.full));
     if (!why.isEmpty())
         PrintLine(QStringLiteral("skipped: ") + why.join(QStringLiteral(", ")));
-}
-
-// Held from reading the project to the rename of its save; false after saying who holds it.
-bool LockProject(ProjectLock& lock) {
-    QString refusal;
-    if (lock.Lock(&refusal))
-        return true;
-    PrintError(refusal);
-    return false;
 }
 
 bool IsImportSource(const QString& fileName) {

@@ -235,7 +235,8 @@ int ReadList(const QStringList& args) {
         return code;
     if (!ReadRemotes(link, controller))
         return ExitCode::LinkFailure;
-    if (!SaveProjectSession(controller, a.file, a.key))
+    ProjectLock lock(a.file);
+    if (!LockProject(lock) || !SaveProjectSession(controller, a.file, a.key))
         return ExitCode::FileFailure;
     if (a.json)
         PrintJson({{QStringLiteral("remotes"), RemotesJson(controller.remotes)}});
