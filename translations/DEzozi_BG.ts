@@ -1474,6 +1474,14 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Контролерът потвърди %d от %d дистанционни. Следващото „Изпрати данните“ ще прочете списъка му от началото до първата разлика и ще запише останалите.</translation>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Файлът „%s“ е променен на диска от друга програма или друг човек, откакто е отворен или записан тук. Да бъде ли записан въпреки това, като замени онези промени?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Тези файлове не бяха криптирани с новия ключ: не се отварят нито със стария ключ, нито без ключ. Оставени са непроменени:</translation>
     </message>
 </context>
 </TS>

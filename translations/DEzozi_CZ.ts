@@ -1498,6 +1498,14 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Řídicí jednotka potvrdila %d z %d ovladačů. Příští „Odeslat data“ načte její seznam od začátku po první rozdíl a zapíše zbytek.</translation>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Soubor „%s“ byl od otevření nebo uložení zde změněn na disku jiným programem nebo jinou osobou. Přesto jej uložit a nahradit ty změny?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Tyto soubory nebyly zašifrovány novým klíčem: neotevírají se ani starým klíčem, ani bez klíče. Zůstaly beze změny:</translation>
     </message>
 </context>
 </TS>

@@ -1474,6 +1474,14 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Die Steuerung hat %d von %d Handsendern bestätigt. Das nächste „Daten senden“ liest ihre Liste vom Anfang bis zum ersten Unterschied und schreibt den Rest.</translation>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Die Datei „%s“ wurde seit dem Öffnen oder Speichern hier von einem anderen Programm oder einer anderen Person auf dem Datenträger geändert. Trotzdem speichern und diese Änderungen ersetzen?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Diese Dateien wurden nicht mit dem neuen Schlüssel verschlüsselt: Sie öffnen sich weder mit dem alten Schlüssel noch ohne Schlüssel. Sie bleiben unverändert:</translation>
     </message>
 </context>
 </TS>

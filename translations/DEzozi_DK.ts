@@ -1474,6 +1474,14 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Styreenheden bekræftede %d af %d fjernbetjeninger. Næste »Send data« læser styreenhedens liste fra starten til den første forskel og skriver resten.</translation>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Filen »%s« er ændret på disken af et andet program eller en anden person, siden den blev åbnet eller gemt her. Vil du gemme den alligevel og erstatte disse ændringer?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Disse filer blev ikke krypteret med den nye nøgle: de kan hverken åbnes med den gamle nøgle eller uden nøgle. De er ikke ændret:</translation>
     </message>
 </context>
 </TS>

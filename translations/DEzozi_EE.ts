@@ -1474,6 +1474,14 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Kontroller kinnitas %d pulti %d-st. Järgmine „Saada andmed“ loeb kontrolleri loendi algusest kuni esimese erinevuseni ja kirjutab ülejäänu.</translation>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Faili „%s“ on pärast siin avamist või salvestamist kettal muutnud mõni teine programm või inimene. Kas salvestada see ikkagi ja asendada need muudatused?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Neid faile ei krüpteeritud uue võtmega: need ei avane ei vana võtmega ega ilma võtmeta. Need jäeti muutmata:</translation>
     </message>
 </context>
 </TS>

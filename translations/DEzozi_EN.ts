@@ -1474,6 +1474,14 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>The controller confirmed %d of %d remotes. The next “Send data” reads its list from the start up to the first difference and writes the rest.</translation>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>File “%s” was changed on disk by another program or person since it was opened or saved here. Save it anyway and replace those changes?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>These files were not encrypted with the new key: they open neither with the old key nor without a key. They were left unchanged:</translation>
     </message>
 </context>
 </TS>

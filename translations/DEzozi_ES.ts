@@ -1474,6 +1474,14 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>El controlador confirmó %d de %d mandos. El próximo «Enviar datos» leerá su lista desde el principio hasta la primera diferencia y escribirá el resto.</translation>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>El archivo «%s» ha sido modificado en el disco por otro programa u otra persona desde que se abrió o guardó aquí. ¿Guardarlo de todos modos y reemplazar esos cambios?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Estos archivos no se cifraron con la nueva clave: no se abren ni con la clave anterior ni sin clave. Se han dejado sin cambios:</translation>
     </message>
 </context>
 </TS>

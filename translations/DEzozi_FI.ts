@@ -1474,6 +1474,14 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Ohjain vahvisti %d / %d kauko-ohjainta. Seuraava ”Lähetä tiedot” lukee ohjaimen luettelon alusta ensimmäiseen eroon asti ja kirjoittaa loput.</translation>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Toinen ohjelma tai henkilö on muuttanut tiedostoa ”%s” levyllä sen jälkeen, kun se avattiin tai tallennettiin täällä. Tallennetaanko silti ja korvataan nuo muutokset?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Näitä tiedostoja ei salattu uudella avaimella: ne eivät avaudu vanhalla avaimella eivätkä ilman avainta. Ne jätettiin ennalleen:</translation>
     </message>
 </context>
 </TS>

@@ -1474,6 +1474,14 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Ο ελεγκτής επιβεβαίωσε %d από %d τηλεχειριστήρια. Η επόμενη «Αποστολή δεδομένων» θα διαβάσει τη λίστα του από την αρχή έως την πρώτη διαφορά και θα εγγράψει τα υπόλοιπα.</translation>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Το αρχείο «%s» τροποποιήθηκε στον δίσκο από άλλο πρόγραμμα ή άλλο άτομο από τότε που ανοίχτηκε ή αποθηκεύτηκε εδώ. Να αποθηκευτεί παρ&apos; όλα αυτά, αντικαθιστώντας εκείνες τις αλλαγές;</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Αυτά τα αρχεία δεν κρυπτογραφήθηκαν με το νέο κλειδί: δεν ανοίγουν ούτε με το παλιό κλειδί ούτε χωρίς κλειδί. Έμειναν αμετάβλητα:</translation>
     </message>
 </context>
 </TS>

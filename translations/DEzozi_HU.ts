@@ -1450,6 +1450,14 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>A vezérlő %d / %d távirányítót igazolt vissza. A következő „Adatok küldése” az elejétől az első eltérésig beolvassa a vezérlő listáját, és kiírja a többit.</translation>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>A(z) „%s” fájlt egy másik program vagy személy módosította a lemezen, mióta itt megnyitották vagy mentették. Mégis menti, és lecseréli azokat a módosításokat?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Ezeket a fájlokat nem titkosította az új kulccsal: sem a régi kulccsal, sem kulcs nélkül nem nyílnak meg. Változatlanul maradtak:</translation>
     </message>
 </context>
 </TS>

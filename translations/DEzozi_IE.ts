@@ -1498,6 +1498,14 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Dheimhnigh an rialaitheoir %d as %d cianrialtán. Léifidh an chéad “Seol sonraí” eile a liosta ón tús go dtí an chéad difríocht agus scríobhfaidh sé an chuid eile.</translation>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Athraigh ríomhchlár eile nó duine eile an comhad “%s” ar an diosca ó osclaíodh nó ó sábháladh anseo é. Sábháil é mar sin féin agus cuir na hathruithe sin ar ceal?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Níor criptíodh na comhaid seo leis an eochair nua: ní osclaíonn siad leis an seaneochair ná gan eochair. Fágadh gan athrú iad:</translation>
     </message>
 </context>
 </TS>

@@ -1474,6 +1474,14 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Stýrieiningin staðfesti %d af %d fjarstýringum. Næsta „Senda gögn“ les lista hennar frá byrjun að fyrsta mismun og skrifar afganginn.</translation>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Annað forrit eða annar aðili breytti skránni „%s“ á diskinum eftir að hún var opnuð eða vistuð hér. Vista hana samt og skipta út þeim breytingum?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Þessar skrár voru ekki dulkóðaðar með nýja lyklinum: þær opnast hvorki með gamla lyklinum né án lykils. Þær voru látnar óbreyttar:</translation>
     </message>
 </context>
 </TS>

@@ -1474,6 +1474,14 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>La centralina ha confermato %d di %d telecomandi. Il prossimo «Invia dati» leggerà il suo elenco dall&apos;inizio fino alla prima differenza e scriverà il resto.</translation>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Il file «%s» è stato modificato sul disco da un altro programma o da un&apos;altra persona da quando è stato aperto o salvato qui. Salvarlo comunque e sostituire quelle modifiche?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Questi file non sono stati cifrati con la nuova chiave: non si aprono né con la vecchia chiave né senza chiave. Sono stati lasciati invariati:</translation>
     </message>
 </context>
 </TS>

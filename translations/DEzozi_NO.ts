@@ -1474,6 +1474,14 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Styreenheten bekreftet %d av %d fjernkontroller. Neste «Send data» leser listen i styreenheten fra starten til første forskjell og skriver resten.</translation>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Filen «%s» er endret på disken av et annet program eller en annen person siden den ble åpnet eller lagret her. Vil du lagre den likevel og erstatte disse endringene?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Disse filene ble ikke kryptert med den nye nøkkelen: de åpnes verken med den gamle nøkkelen eller uten nøkkel. De er latt uendret:</translation>
     </message>
 </context>
 </TS>

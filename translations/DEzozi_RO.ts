@@ -1498,6 +1498,14 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Controlerul a confirmat %d din %d telecomenzi. Următorul „Trimite datele” îi va citi lista de la început până la prima diferență și va scrie restul.</translation>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Fișierul „%s” a fost modificat pe disc de alt program sau de altă persoană de când a fost deschis sau salvat aici. Îl salvați totuși, înlocuind acele modificări?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Aceste fișiere nu au fost criptate cu noua cheie: nu se deschid nici cu cheia veche, nici fără cheie. Au fost lăsate neschimbate:</translation>
     </message>
 </context>
 </TS>

@@ -1498,6 +1498,14 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Контроллер подтвердил %d из %d пультов. Следующая команда «Отправить данные» считает его список с начала до первого расхождения и запишет остальное.</translation>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Файл «%s» был изменён на диске другой программой или другим человеком с тех пор, как его здесь открыли или сохранили. Всё равно сохранить его и заменить те изменения?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Эти файлы не зашифрованы новым ключом: они не открываются ни старым ключом, ни без ключа. Они оставлены без изменений:</translation>
     </message>
 </context>
 </TS>

@@ -1474,6 +1474,14 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Styrenheten bekräftade %d av %d fjärrkontroller. Nästa ”Skicka data” läser dess lista från början fram till första skillnaden och skriver resten.</translation>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Filen ”%s” har ändrats på disken av ett annat program eller en annan person sedan den öppnades eller sparades här. Spara den ändå och ersätta de ändringarna?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>De här filerna krypterades inte med den nya nyckeln: de öppnas varken med den gamla nyckeln eller utan nyckel. De har lämnats oförändrade:</translation>
     </message>
 </context>
 </TS>

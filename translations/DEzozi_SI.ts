@@ -1522,6 +1522,14 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Krmilnik je potrdil %d od %d daljincev. Naslednji »Pošlji podatke« bo prebral njegov seznam od začetka do prve razlike in zapisal preostanek.</translation>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Datoteko »%s« je na disku spremenil drug program ali druga oseba, odkar je bila tukaj odprta ali shranjena. Jo kljub temu shranim in zamenjam tiste spremembe?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Te datoteke niso bile šifrirane z novim ključem: ne odprejo se niti s starim ključem niti brez ključa. Ostale so nespremenjene:</translation>
     </message>
 </context>
 </TS>

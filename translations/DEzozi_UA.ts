@@ -1498,6 +1498,14 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Контролер підтвердив %d з %d пультів. Наступне «Надіслати дані» зчитає його список від початку до першої відмінності й запише решту.</translation>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Файл «%s» змінено на диску іншою програмою або іншою особою відтоді, як його тут відкрито чи збережено. Усе одно зберегти його й замінити ті зміни?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Ці файли не зашифровано новим ключем: вони не відкриваються ні старим ключем, ні без ключа. Їх залишено без змін:</translation>
     </message>
 </context>
 </TS>

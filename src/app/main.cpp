@@ -1,10 +1,13 @@
 #include "program_run.h"
+#include "safe_save.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
 
 int main(int argc, char* argv[]) {
+    // A save past the file-size limit is reported like a full disk; unsaved work stays.
+    IgnoreFileSizeSignal();
     // Answered before any window system is needed, so it also works without a display.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {

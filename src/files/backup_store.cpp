@@ -16,24 +16,34 @@ namespace Backups {
 namespace {
 
 const QString TimeFormat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
+// "+hhmm" or "-hhmm" after the time: without it the autumn hour names two times alike.
+constexpr int OffsetLength = 5;
 const QString Extension = QStringLiteral(".zv");
 constexpr QChar DigestMark = QLatin1Char('+');
 constexpr int DigestLength = 8;
 
-// Removes the controller's other backups beyond the newest KeepPerController, the one just
-// made counted first. A name dated after it can only come from a clock that was wrong (this
-// PC's before it was set right, or another PC's), so such files count as the oldest.
-void PruneAround(const QString& folder, const QString& tag, const QString& newFile,
-                 const QDateTime& newTime) {
-    QList<Entry> others = List(folder, tag);
-    others.removeIf([&newFile](const Entry& entry) {
-        return QFileInfo(entry.fileName).fileName() == QFileInfo(newFile).fileName();
-    });
-    std::stable_sort(others.begin(), others.end(), [&newTime](const Entry& a, const Entry& b) {
-        return (a.when > newTime) < (b.when > newTime);
-    });
-    for (int i = KeepPerController - 1; i < others.size(); ++i)
-        QFile::remove(others[i].fileName);
+QString OffsetText(const QDateTime& when) {
+    const int minutes = when.offsetFromUtc() / 60;
+    return QString::asprintf("%c%02d%02d", minutes < 0 ? '-' : '+', qAbs(minutes) / 60,
+                             qAbs(minutes) % 60);
+}
+
+QDateTime ParseTime(const QString& text) {
+    static const QRegularExpression offset(QStringLiteral("([+-])(\\d\\d)(\\d\\d)$"));
+    const QRegularExpressionMatch match = offset.match(text);
+    if (!match.hasMatch() || text.size() != TimeFormat.size() + OffsetLength)
+        return QDateTime::fromString(text, TimeFormat); // local time, as named before
+    const QDateTime wall = QDateTime::fromString(text.chopped(OffsetLength), TimeFormat);
+    const int seconds = (match.captured(2).toInt() * 60 + match.captured(3).toInt()) * 60;
+    if (!wall.isValid())
+        return QDateTime();
+    return QDateTime(wall.date(), wall.time(), Qt::OffsetFromUTC,
+                     match.captured(1) == QLatin1String("-") ? -seconds : seconds);
+}
+
+QString FileIdentity(const QString& fileName) {
+    const QString canonical = QFileInfo(fileName).canonicalFilePath();
+    return canonical.isEmpty() ? QFileInfo(fileName).absoluteFilePath() : canonical;
 }
 
 bool ReadsBack(const QString& fileName, const QString& keyText, const DtList& saved) {
@@ -81,7 +91,7 @@ bool ParseName(const QString& name, Entry& entry) {
     if (split <= 0)
         return false;
     entry.controller = stem.left(split);
-    entry.when = QDateTime::fromString(stem.mid(split + 1), TimeFormat);
+    entry.when = ParseTime(stem.mid(split + 1));
     return entry.when.isValid();
 }
 
@@ -105,29 +115,52 @@ QString ReadablePart(const QString& tag) {
 }
 
 QString Save(const QString& folder, const QString& keyText, const TCfgClass& cfg,
-             const TStatClass& status, const PltList& remotes, const QDateTime& when) {
-    if (!MakePrivateFolder(folder))
+             const TStatClass& status, const PltList& remotes, const QDateTime& when,
+             QString* error) {
+    const auto failed = [error](const QString& fileName, const QString& why) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(fileName), why);
         return QString();
+    };
+    if (!MakePrivateFolder(folder))
+        return failed(folder, QStringLiteral("the folder cannot be created"));
     const QString tag = ControllerTag(status);
     QDateTime stamp = when;
     QString fileName;
     while (true) {
-        fileName =
-            QDir(folder).filePath(tag + QLatin1Char('_') + stamp.toString(TimeFormat) + Extension);
+        fileName = QDir(folder).filePath(tag + QLatin1Char('_') + stamp.toString(TimeFormat) +
+                                         OffsetText(stamp) + Extension);
         if (!QFile::exists(fileName))
             break;
         stamp = stamp.addMSecs(1);
     }
-    if (!SaveProject(fileName, keyText, cfg, status, remotes, FileAccess::Private))
+    if (!SaveProject(fileName, keyText, cfg, status, remotes, FileAccess::Private, error))
         return QString();
-    // A backup that does not read back as saved is none: it is not left to be listed, and
-    // the older ones stay, since pruning comes only after a sound new one.
+    // A backup that does not read back as saved is none: it is not left to be listed.
     if (!ReadsBack(fileName, keyText, BuildProjectRecords(cfg, status, remotes))) {
         QFile::remove(fileName);
-        return QString();
+        return failed(fileName, QStringLiteral("the backup does not read back as saved"));
     }
-    PruneAround(folder, tag, fileName, stamp);
     return fileName;
+}
+
+// A name dated after the new backup can only come from a clock that was wrong (this PC's
+// before it was set right, or another PC's), so such files count as the oldest.
+void Prune(const QString& newBackup, const QStringList& spared) {
+    Entry made;
+    if (!ParseName(QFileInfo(newBackup).fileName(), made))
+        return;
+    QStringList keep{FileIdentity(newBackup)};
+    for (const QString& file : spared)
+        keep.append(FileIdentity(file));
+    QList<Entry> others = List(QFileInfo(newBackup).path(), made.controller);
+    others.removeIf(
+        [&keep](const Entry& entry) { return keep.contains(FileIdentity(entry.fileName)); });
+    std::stable_sort(others.begin(), others.end(), [&made](const Entry& a, const Entry& b) {
+        return (a.when > made.when) < (b.when > made.when);
+    });
+    for (int i = KeepPerController - 1; i < others.size(); ++i)
+        QFile::remove(others[i].fileName);
 }
 
 QList<Entry> List(const QString& folder, const QString& tag) {

@@ -130,6 +130,7 @@ ApplyResult ApplyUpssFpssStore(QString& Upss, QString& Fpss, const QString& newP
                 ConvertDtFiles(folder, QStringLiteral("*.zv"), Fpss, newKey, FileAccess::Private);
             result.filesConverted += converted.converted;
             result.filesFailed += converted.failed;
+            result.filesLeft += converted.untouched;
         }
     }
     Fpss = newKey;

@@ -35,6 +35,7 @@ struct ApplyResult {
     bool applied = false;
     int filesConverted = 0;
     QStringList filesFailed; // projects under the old key that could not be rewritten
+    QStringList filesLeft;   // files that open neither under the old key nor in plain
 };
 // Stores the new password and key and re-encrypts the data folder's projects when the
 // key changed. When the key does not read back the new password stays stored, Fpss is

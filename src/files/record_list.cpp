@@ -41,8 +41,11 @@ bool ReadDt(QIODevice& stream, QByteArray& record) {
     return true;
 }
 
-bool SaveDtList(DtList& list, const QString& fileName, const QString& keyText, FileAccess access,
-                QString* error) {
+namespace {
+
+// Encrypts the records in place and writes them, then `tail` as it is.
+bool SaveRecords(DtList& list, const QByteArray& tail, const QString& fileName,
+                 const QString& keyText, FileAccess access, QString* error) {
     // Encrypted first, so a record that cannot be encrypted never touches the disk.
     DtCipher cipher(keyText);
     for (QByteArray& record : list) {
@@ -55,13 +58,48 @@ bool SaveDtList(DtList& list, const QString& fileName, const QString& keyText, F
     }
     return SaveFileSafely(
         fileName,
-        [&list](QIODevice& device) {
+        [&list, &tail](QIODevice& device) {
             for (const QByteArray& record : list)
                 if (!WriteDt(device, record))
                     return false;
-            return true;
+            return device.write(tail) == tail.size();
         },
         access, error);
+}
+
+// A file's whole records as stored, up to the first that is cut or the record limit, and
+// where the rest begins.
+struct StoredRecords {
+    DtList records;
+    qint64 restAt = 0;
+};
+
+bool ReadStoredRecords(QFile& file, StoredRecords& out) {
+    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    while (file.pos() < file.size() && out.records.size() < MaxDtRecords) {
+        QByteArray record;
+        if (!ReadDt(file, record))
+            break;
+        out.records.append(record);
+        out.restAt = file.pos();
+    }
+    return true;
+}
+
+bool PassesDecrypted(DtList& records, const QString& keyText) {
+    DtCipher cipher(keyText);
+    for (QByteArray& record : records)
+        if (!cipher.Decrypt(record))
+            return false;
+    return CheckDtList(records);
+}
+
+} // namespace
+
+bool SaveDtList(DtList& list, const QString& fileName, const QString& keyText, FileAccess access,
+                QString* error) {
+    return SaveRecords(list, QByteArray(), fileName, keyText, access, error);
 }
 
 bool LoadDtList(DtList& list, const QString& fileName, const QString& keyText) {
@@ -105,11 +143,27 @@ ConvertResult ConvertDtFiles(const QString& folder, const QString& mask, const Q
     ConvertResult result;
     for (const QString& name : names) {
         const QString path = dir.filePath(name);
-        DtList list;
-        if (!LoadDtList(list, path, oldKey) || !CheckDtList(list))
+        QFile file(path);
+        StoredRecords stored;
+        if (!ReadStoredRecords(file, stored)) {
+            result.untouched.append(path);
             continue;
+        }
+        DtList list = stored.records;
+        if (!PassesDecrypted(list, oldKey)) {
+            // A file saved without a key opens under any key: it may stay as it is.
+            DtList plain = stored.records;
+            if (oldKey.isEmpty() || !PassesDecrypted(plain, QString()))
+                result.untouched.append(path);
+            continue;
+        }
+        // The whole records go under the new key; what follows a cut record stays as it was,
+        // so the file opens as damaged as before, not as a file under no key at all.
+        file.seek(stored.restAt);
+        const QByteArray rest = file.readAll();
+        file.close();
         QString error;
-        if (SaveDtList(list, path, newKey, access, &error)) {
+        if (SaveRecords(list, rest, path, newKey, access, &error)) {
             ++result.converted;
         } else {
             result.failed.append(path);

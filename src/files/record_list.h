@@ -35,11 +35,14 @@ void ClearDtList(DtList& list);
 // firmware is not newer than the program knows.
 bool CheckDtList(const DtList& list);
 // Rewrites under newKey every file of folder matching mask that passes the check under
-// oldKey, each with the given access. Other files are left untouched.
+// oldKey, each with the given access; a damaged one has its whole records rewritten and the
+// rest kept as it was. A file that passes in plain is left as it is (it opens under any key);
+// any other file is left untouched and named.
 struct ConvertResult {
     int converted = 0;
-    QStringList failed;  // paths that opened under oldKey but could not be rewritten
-    QStringList reasons; // why, one for each of failed
+    QStringList failed;    // paths that opened under oldKey but could not be rewritten
+    QStringList reasons;   // why, one for each of failed
+    QStringList untouched; // paths that open neither under oldKey nor in plain
 };
 ConvertResult ConvertDtFiles(const QString& folder, const QString& mask, const QString& oldKey,
                              const QString& newKey, FileAccess access = FileAccess::UserUmask);

@@ -16,6 +16,7 @@ namespace {
 constexpr int KeyCount = 8;
 constexpr int FixedColumns = 3;
 constexpr uint32_t MaxSerial = 0x0FFFFFFF; // the grid's limit
+constexpr int MaxPosition = 0xFFFF;        // a record's 16-bit position
 constexpr int NameColumn = 2;
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
 
@@ -98,9 +99,11 @@ CsvRefusal ParseRow(const QStringList& row, int line, CsvRemote& out) {
         return FieldsRefusal(line);
     out.line = line;
     bool ok = false;
+    // Any position a record holds, as an export writes it; one beyond the list's range goes
+    // to the lowest free position.
     out.position = row[0].trimmed().toInt(&ok);
-    if (!ok || out.position < 0 || out.position >= PltList::MaxRemotes)
-        return ValueRefusal(line, 0, row[0], QStringLiteral("0–%1").arg(PltList::MaxRemotes - 1));
+    if (!ok || out.position < 0 || out.position > MaxPosition)
+        return ValueRefusal(line, 0, row[0], QStringLiteral("0–%1").arg(MaxPosition));
     out.sn = row[1].trimmed().toUInt(&ok);
     if (!ok || out.sn > MaxSerial)
         return ValueRefusal(line, 1, row[1], QStringLiteral("0–%1").arg(MaxSerial));
@@ -279,7 +282,11 @@ CsvAdded AddCsvRemotes(const QList<CsvRemote>& rows, PltList& remotes) {
         return true;
     };
     for (const CsvRemote& row : rows) {
-        if (row.sn == 0 || present(row))
+        if (row.sn == 0) {
+            ++counts.zeroSerial;
+            continue;
+        }
+        if (present(row))
             continue;
         const int i = remotes.GenerateNewPltAt(row.position, row.sn, row.name);
         if (i >= 0)

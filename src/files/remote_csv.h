@@ -72,6 +72,7 @@ QString ShortenQuestionText(const QList<CsvRemote>& rows);
 struct CsvAdded {
     int added = 0;
     int duplicates = 0; // serial number already in the list, or earlier in the rows
+    int zeroSerial = 0; // serial number 0, which no remote has
     int full = 0;       // no free position was left
 };
 // Adds the rows whose serial numbers the list lacks (0 skipped) while it has room: at the

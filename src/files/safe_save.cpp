@@ -3,10 +3,20 @@
 #include "private_folder.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -38,15 +48,41 @@ QString WhyFailed(const QFileDevice& file) {
 }
 
 // A device or FIFO cannot be replaced by a rename (nor should it be): it is written in place.
+// A descriptor the program holds is written as it stands; reopening its name would start a
+// new offset and truncate what a shell's ">>" appends to.
 bool WriteInPlace(const QString& fileName, const QByteArray& bytes, QString* error) {
     QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly))
+    const int descriptor = OpenDescriptorNamed(fileName);
+    const bool opened =
+        descriptor >= 0 ? file.open(descriptor, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)
+                        : file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly);
+    if (!opened)
         return Failed(error, fileName, file.errorString());
     if (!WrittenWhole(file, bytes))
         return Failed(error, fileName, WhyFailed(file));
     file.close();
     if (file.error() != QFileDevice::NoError)
         return Failed(error, fileName, file.errorString());
+    return true;
+}
+
+// The rename is durable only once the folder is: otherwise a power loss can take the new name
+// (a backup's, say) even after the data reached the disk.
+bool SyncedFolderOf(const QString& fileName, QString* error) {
+#ifdef Q_OS_UNIX
+    const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
+    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return Failed(error, fileName, QString::fromLocal8Bit(std::strerror(errno)));
+    const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL; // EINVAL: cannot sync
+    const int reason = errno;
+    ::close(descriptor);
+    if (!synced)
+        return Failed(error, fileName, QString::fromLocal8Bit(std::strerror(reason)));
+#else
+    Q_UNUSED(fileName)
+    Q_UNUSED(error)
+#endif
     return true;
 }
 
@@ -66,7 +102,7 @@ bool WriteThroughTemporary(const QString& fileName, const QByteArray& bytes, Fil
     }
     if (!file.commit())
         return Failed(error, fileName, file.errorString());
-    return true;
+    return SyncedFolderOf(fileName, error);
 }
 
 } // namespace
@@ -84,7 +120,36 @@ bool SaveFileSafely(const QString& fileName, const FileBody& body, FileAccess ac
 bool SaveFileSafely(const QString& fileName, const QByteArray& bytes, FileAccess access,
                     QString* error) {
     const QFileInfo target(fileName);
-    if (target.exists() && !target.isFile() && !target.isDir())
+    if (OpenDescriptorNamed(fileName) >= 0 ||
+        (target.exists() && !target.isFile() && !target.isDir()))
         return WriteInPlace(fileName, bytes, error);
     return WriteThroughTemporary(fileName, bytes, access, error);
+}
+
+int OpenDescriptorNamed(const QString& fileName) {
+#ifdef Q_OS_UNIX
+    if (fileName == QLatin1String("-") || fileName == QLatin1String("/dev/stdout"))
+        return STDOUT_FILENO;
+    if (fileName == QLatin1String("/dev/stderr"))
+        return STDERR_FILENO;
+    static const QRegularExpression numbered(
+        QStringLiteral("^(?:/dev/fd|/proc/(self|thread-self|\\d+)/fd)/(\\d{1,9})$"));
+    const QRegularExpressionMatch match = numbered.match(fileName);
+    if (!match.hasMatch())
+        return -1;
+    const QString process = match.captured(1);
+    // Another process's descriptors are files like any other.
+    if (!process.isEmpty() && process.front().isDigit() &&
+        process.toLongLong() != QCoreApplication::applicationPid())
+        return -1;
+    return match.captured(2).toInt();
+#else
+    return fileName == QLatin1String("-") ? 1 : -1;
+#endif
+}
+
+void IgnoreFileSizeSignal() {
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }

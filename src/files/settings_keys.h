@@ -4,6 +4,9 @@
 namespace SettingsKeys {
 
 constexpr const char* Organisation = "Voren";
+// The program file's name without extension, which names its settings; tools beside it
+// share them.
+constexpr const char* ProgramName = "DEzozi";
 // Folder under the data location that holds each installation's project files.
 constexpr const char* DataFolderName = "DEzozi";
 

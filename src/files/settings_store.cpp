@@ -34,7 +34,7 @@ QString RunningProgramFolder() {
 
 QString RunningProgramName() {
     if (!QCoreApplication::instance())
-        return QStringLiteral("DEzozi");
+        return QString::fromLatin1(SettingsKeys::ProgramName);
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
@@ -80,6 +80,10 @@ StoreIdentity CurrentStoreIdentity() {
 
 void SetStoreIdentity(const StoreIdentity& identity) {
     Override() = identity;
+}
+
+void ShareProgramStore() {
+    SetStoreIdentity({QString(), QString::fromLatin1(SettingsKeys::ProgramName), QString()});
 }
 
 QString ProgramKey() {

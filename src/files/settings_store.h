@@ -14,6 +14,9 @@ struct StoreIdentity {
 StoreIdentity CurrentStoreIdentity();
 // Replaces the identity for the rest of the run; empty fields keep their default.
 void SetStoreIdentity(const StoreIdentity& identity);
+// For a tool installed in the program's folder (zvctl): the program's settings, data folder
+// and backups, as if the program ran.
+void ShareProgramStore();
 
 // "Software\<organisation>\<program>"
 QString ProgramKey();

@@ -415,6 +415,15 @@ const Entry entries[] = {
     {65128, QT_TRANSLATE_N_NOOP3("Teksty", "Lista jest pełna: nie dodano %n pilotów.", "65128"),
      "Lista jest pełna: nie dodano %n pilota.", "Lista jest pełna: nie dodano %n pilotów."},
     {65129, QT_TRANSLATE_NOOP3("Teksty", "Schowek nie zawiera wierszy listy pilotów.", "65129")},
+    {65130, QT_TRANSLATE_NOOP3("Teksty",
+                               "Plik „%s” został zmieniony na dysku przez inny program lub "
+                               "inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo "
+                               "to i zastąpić tamte zmiany?",
+                               "65130")},
+    {65131, QT_TRANSLATE_NOOP3("Teksty",
+                               "Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się "
+                               "ani starym kluczem, ani bez klucza. Zostały bez zmian:",
+                               "65131")},
     {65150,
      QT_TRANSLATE_NOOP3(
          "Teksty", "Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.",

@@ -1,6 +1,8 @@
 #include "backup_store.h"
+#include "file_size_limit.h"
 #include "project_file.h"
 #include "project_fixtures.h"
+#include "safe_save.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -23,8 +25,12 @@ struct Controller {
         cfg.setNazwa("Brama");
         remotes.GenerateNewPlt(4242, "Jan");
     }
+    // Saves and prunes, as a write that completed does.
     QString Save(const QString& folder, const QDateTime& when, const QString& key = "") const {
-        return Backups::Save(folder, key, cfg, status, remotes, when);
+        const QString file = Backups::Save(folder, key, cfg, status, remotes, when);
+        if (!file.isEmpty())
+            Backups::Prune(file, {});
+        return file;
     }
 };
 
@@ -36,6 +42,14 @@ const QString SpaceName = "ZV-4-0.0.0.AB-CDEF+a8023b84";
 const QString OgonekName = "ZV-4-0.0.0.AB-CDEF+6fac8db3";
 
 const QDateTime Noon(QDate(2026, 12, 13), QTime(12, 0));
+
+// The time part of a backup's name: local time and its offset from UTC.
+QString Stamp(const QDateTime& when) {
+    const int minutes = when.offsetFromUtc() / 60;
+    return when.toString("yyyyMMdd-HHmmss-zzz") +
+           QString::asprintf("%c%02d%02d", minutes < 0 ? '-' : '+', qAbs(minutes) / 60,
+                             qAbs(minutes) % 60);
+}
 
 QStringList NamesIn(const QString& folder) {
     return QDir(folder).entryList({"*.zv"}, QDir::Files, QDir::Name);
@@ -50,7 +64,7 @@ TEST(Backups, SavedEncryptedUnderTheControllerAndTheTime) {
     const QString file = c.Save(folder, Noon, "klucz");
     ASSERT_FALSE(file.isEmpty());
     EXPECT_EQ(file.toStdString(),
-              QDir(folder).filePath(SpaceName + "_20261213-120000-000.zv").toStdString());
+              QDir(folder).filePath(SpaceName + "_" + Stamp(Noon) + ".zv").toStdString());
 
     TCfgClass cfg;
     TStatClass status;
@@ -63,8 +77,9 @@ TEST(Backups, SavedEncryptedUnderTheControllerAndTheTime) {
 
     // A second backup in the same millisecond gets its own name.
     const QString again = c.Save(folder, Noon, "klucz");
-    EXPECT_EQ(again.toStdString(),
-              QDir(folder).filePath(SpaceName + "_20261213-120000-001.zv").toStdString());
+    EXPECT_EQ(
+        again.toStdString(),
+        QDir(folder).filePath(SpaceName + "_" + Stamp(Noon.addMSecs(1)) + ".zv").toStdString());
 }
 
 // Identifications alike in their readable part get names of their own, so each keeps its
@@ -78,7 +93,7 @@ TEST(Backups, KeepsTheNewestTwentyOfEachController) {
     const QString oldName = "ZV-4-0.0.0.AB-CDEF_20261201-080000-000.zv";
     ASSERT_TRUE(QFile::copy(a.Save(folder, Noon.addDays(-20)), QDir(folder).filePath(oldName)));
     ASSERT_EQ(QFileInfo(b.Save(folder, Noon)).fileName().toStdString(),
-              (OgonekName + "_20261213-120000-000.zv").toStdString());
+              (OgonekName + "_" + Stamp(Noon) + ".zv").toStdString());
     for (int i = 0; i < 25; ++i)
         ASSERT_FALSE(a.Save(folder, Noon.addSecs(i * 60)).isEmpty());
 
@@ -112,10 +127,10 @@ TEST(Backups, BackupsNamedWithLaterTimesNeverPushOutANewOne) {
 
     const QStringList names = NamesIn(folder);
     EXPECT_EQ(names.size(), Backups::KeepPerController);
-    EXPECT_TRUE(names.contains(SpaceName + "_20261213-120000-000.zv"))
+    EXPECT_TRUE(names.contains(SpaceName + "_" + Stamp(Noon) + ".zv"))
         << qPrintable(names.join(' '));
-    EXPECT_TRUE(names.contains(SpaceName + "_20261213-120100-000.zv"));
-    EXPECT_FALSE(names.contains(SpaceName + "_20310101-090000-000.zv")) << "the oldest goes first";
+    EXPECT_TRUE(names.contains(SpaceName + "_" + Stamp(Noon.addSecs(60)) + ".zv"));
+    EXPECT_FALSE(names.contains(SpaceName + "_" + Stamp(later) + ".zv")) << "the oldest goes first";
     TCfgClass cfg;
     TStatClass status;
     PltList remotes;
@@ -171,9 +186,73 @@ TEST(Backups, EntriesTellTheControllerTheSiteAndTheRemotes) {
     }
 }
 
-TEST(Backups, UnwritableFolderGivesNoFile) {
+// A backup that cannot be written says where and why, in the system's words.
+TEST(Backups, FailedBackupGivesNoFileAndTheReason) {
     QTemporaryDir dir;
     ASSERT_TRUE(WriteFile(dir.filePath("file"), "x"));
     Controller c(SpaceIdent);
-    EXPECT_TRUE(c.Save(dir.filePath("file/backups/"), Noon).isEmpty());
+    QString error;
+    EXPECT_TRUE(
+        Backups::Save(dir.filePath("file/backups/"), "", c.cfg, c.status, c.remotes, Noon, &error)
+            .isEmpty());
+    EXPECT_TRUE(error.contains(dir.filePath("file/backups"))) << qPrintable(error);
+
+    IgnoreFileSizeSignal();
+    const QString folder = Backups::FolderIn(dir.path());
+    {
+        FileSizeLimit limit(64);
+        EXPECT_TRUE(Backups::Save(folder, "", c.cfg, c.status, c.remotes, Noon, &error).isEmpty());
+    }
+    EXPECT_TRUE(error.startsWith(QDir::toNativeSeparators(folder))) << qPrintable(error);
+    EXPECT_TRUE(error.endsWith(": File too large")) << qPrintable(error);
+    EXPECT_TRUE(NamesIn(folder).isEmpty());
+}
+
+// Restoring the oldest backup must not delete it: a backup is pruned only once its write has
+// completed, and never the file the write sent nor the project the window has open, by
+// whatever path they are named.
+TEST(Backups, PruningSparesTheWritesInputAndWaitsForTheWrite) {
+    QTemporaryDir dir;
+    const QString folder = Backups::FolderIn(dir.path());
+    Controller c(SpaceIdent);
+    QStringList made;
+    for (int i = 0; i < Backups::KeepPerController; ++i)
+        made.append(c.Save(folder, Noon.addSecs(i * 60)));
+    const QString oldest = made.first();
+    const QString oldestAgain =
+        dir.path() + "/./backups/../backups/" + QFileInfo(oldest).fileName();
+
+    const QString fresh = Backups::Save(folder, "", c.cfg, c.status, c.remotes, Noon.addDays(1));
+    ASSERT_FALSE(fresh.isEmpty());
+    EXPECT_EQ(NamesIn(folder).size(), Backups::KeepPerController + 1) << "pruned before the write";
+    Backups::Prune(fresh, {oldestAgain});
+    EXPECT_TRUE(QFile::exists(oldest)) << "the write's input was pruned";
+    EXPECT_TRUE(QFile::exists(made[1]));
+    Backups::Prune(fresh, {});
+    EXPECT_FALSE(QFile::exists(oldest));
+    EXPECT_EQ(NamesIn(folder).size(), Backups::KeepPerController);
+}
+
+// In the autumn hour the clock reads 02:30 twice: the offset orders them, and a name from
+// before offsets were written still reads as local time.
+TEST(Backups, NamesCarryTheOffsetSoTheAutumnHourKeepsItsOrder) {
+    QTemporaryDir dir;
+    const QString folder = Backups::FolderIn(dir.path());
+    Controller c(SpaceIdent);
+    const QDate autumn(2026, 10, 25);
+    const QDateTime summerTime(autumn, QTime(2, 30), Qt::OffsetFromUTC, 2 * 3600);
+    const QDateTime winterTime(autumn, QTime(2, 10), Qt::OffsetFromUTC, 3600); // 40 min later
+    const QString first = c.Save(folder, summerTime);
+    const QString second = c.Save(folder, winterTime);
+    EXPECT_TRUE(first.endsWith("_20261025-023000-000+0200.zv")) << qPrintable(first);
+    EXPECT_TRUE(second.endsWith("_20261025-021000-000+0100.zv")) << qPrintable(second);
+    const QString oldName = SpaceName + "_20261024-120000-000.zv";
+    ASSERT_TRUE(QFile::copy(first, QDir(folder).filePath(oldName)));
+
+    const QList<Backups::Entry> entries = Backups::List(folder);
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0].fileName, second) << "the later backup lists first";
+    EXPECT_EQ(entries[0].when, winterTime);
+    EXPECT_EQ(entries[1].fileName, first);
+    EXPECT_EQ(entries[2].when, QDateTime(QDate(2026, 10, 24), QTime(12, 0)));
 }

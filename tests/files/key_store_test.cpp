@@ -159,10 +159,15 @@ TEST(ApplyUpssFpss, KeyChangeReencryptsTheBackupsPrivately) {
     // Written before backups were private.
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
                                                 QFile::ReadGroup | QFile::ReadOther));
+    // One under a key of its own stays as it is and is named.
+    const QString foreign = QDir(backups).filePath("ZV-2-0.0.0.2_20260101-090000-000.zv");
+    DtList other = plain;
+    ASSERT_TRUE(SaveDtList(other, foreign, "obcy"));
 
     const ApplyResult r = ApplyUpssFpssStore(Upss, Fpss, QString(), "nowy");
     EXPECT_TRUE(r.applied);
     EXPECT_TRUE(r.filesFailed.isEmpty());
+    EXPECT_EQ(r.filesLeft, QStringList{foreign});
     DtList back;
     ASSERT_TRUE(LoadDtList(back, path, "nowy") && CheckDtList(back));
     EXPECT_EQ(back, plain);

@@ -1,4 +1,5 @@
 #include "cipher.h"
+#include "project_file.h"
 #include "project_fixtures.h"
 #include "record_list.h"
 
@@ -213,6 +214,8 @@ TEST(ConvertDtFiles, RewritesOnlyFilesThatPassUnderTheOldKey) {
     const ConvertResult result = ConvertDtFiles(dir.path(), "*.zv", "old", "new");
     EXPECT_EQ(result.converted, 1);
     EXPECT_TRUE(result.failed.isEmpty());
+    // Neither under the old key nor plain: left as it is, and named.
+    EXPECT_EQ(result.untouched, QStringList({dir.filePath("junk.zv"), dir.filePath("other.zv")}));
 
     auto opens = [&](const QString& name, const QString& key) {
         DtList list;
@@ -247,4 +250,33 @@ TEST(ConvertDtFiles, NamesProjectsItCannotRewrite) {
     EXPECT_EQ(result.converted, canStillWrite ? 2 : 1);
     DtList list;
     EXPECT_TRUE(LoadDtList(list, longName, "old") && CheckDtList(list));
+}
+
+// A project cut short is converted as it opens: its whole records under the new key, the cut
+// one kept as it was, so it opens under the new key as damaged as it was under the old one.
+TEST(ConvertDtFiles, ConvertsADamagedProjectKeepingItsDamage) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cut.zv");
+    DtList project =
+        ProjectList({RemoteBytes(0, 5, "a"), RemoteBytes(1, 6, "b"), RemoteBytes(2, 7, "c")});
+    ASSERT_TRUE(SaveDtList(project, path, "old"));
+    const QByteArray whole = ReadFile(path);
+    ASSERT_TRUE(WriteFile(path, whole.chopped(10)));
+
+    const ConvertResult result = ConvertDtFiles(dir.path(), "*.zv", "old", "new");
+    EXPECT_EQ(result.converted, 1);
+    EXPECT_TRUE(result.untouched.isEmpty());
+    const QByteArray converted = ReadFile(path);
+    EXPECT_EQ(converted.size(), whole.size() - 10);
+    EXPECT_EQ(converted.right(24), whole.chopped(10).right(24)) << "the cut record is kept";
+    TCfgClass cfg;
+    TStatClass status;
+    PltList remotes;
+    bool damaged = false;
+    int counted = -1;
+    ASSERT_TRUE(LoadProject(path, "new", cfg, status, remotes, &damaged, &counted));
+    EXPECT_TRUE(damaged);
+    EXPECT_EQ(counted, 3);
+    ASSERT_EQ(remotes.size(), 2);
+    EXPECT_EQ(remotes[1].sn(), 6u);
 }

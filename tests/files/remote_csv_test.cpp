@@ -78,9 +78,9 @@ TEST(RemoteCsv, NamesTheLineColumnAndValueThatWereNotUnderstood) {
          "Wiersz 1: oczekiwane pola to "
          "position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8."},
         {Header + "\r\n1,2,x\r\n", RemoteCsv::FieldsText, 3, ""},
-        {Header + "2000,5,x,,,,,,,,\r\n", RemoteCsv::ValueText, 2,
-         QString::fromUtf8("Wiersz 2, kolumna position: niedozwolona wartość „2000” "
-                           "(dozwolone: 0–1023).")},
+        {Header + "65536,5,x,,,,,,,,\r\n", RemoteCsv::ValueText, 2,
+         QString::fromUtf8("Wiersz 2, kolumna position: niedozwolona wartość „65536” "
+                           "(dozwolone: 0–65535).")},
         {Header + "1,abc,x,,,,,,,,\r\n", RemoteCsv::ValueText, 2, "kolumna serial"},
         {Header + "1,5,x,,,,,,,9,\r\n", RemoteCsv::ValueText, 2, "kolumna key7"},
         {Header + "1,5,\"open,,,,,,,,\r\n", RemoteCsv::QuoteText, 2, ""},

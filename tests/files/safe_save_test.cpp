@@ -1,5 +1,6 @@
 // The one way files are written: who may read them, and what is written in place.
 #include "backup_store.h"
+#include "file_size_limit.h"
 #include "project_fixtures.h"
 #include "safe_save.h"
 #include "settings_keys.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -145,4 +147,75 @@ TEST(SafeSave, FailedBodyLeavesThePreviousFile) {
     EXPECT_EQ(ReadFile(path), "old");
     EXPECT_TRUE(error.contains("p.csv")) << qPrintable(error);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"p.csv"});
+}
+
+// A name for one of the program's open descriptors is written through that descriptor: a
+// shell's ">> file" behind it keeps its file (same inode) and what it held, and gets the
+// content appended.
+TEST(SafeSave, DescriptorNamesAppendThroughTheShellsFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("all.csv");
+    struct Case {
+        const char* name; // %1: the descriptor
+        bool standardOutput;
+    };
+    const Case cases[] = {
+        {"-", true},
+        {"/dev/stdout", true},
+        {"/dev/fd/%1", false},
+        {"/proc/self/fd/%1", false},
+        {"/proc/%2/fd/%1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteFile(path, "before\n"));
+        const ino_t inode = [&] {
+            struct stat info {};
+            ::stat(QFile::encodeName(path).constData(), &info);
+            return info.st_ino;
+        }();
+        const int appended = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND);
+        ASSERT_GE(appended, 0);
+        int descriptor = appended;
+        const int savedOutput = c.standardOutput ? ::dup(STDOUT_FILENO) : -1;
+        if (c.standardOutput) {
+            std::fflush(stdout);
+            ASSERT_EQ(::dup2(appended, STDOUT_FILENO), STDOUT_FILENO);
+            descriptor = STDOUT_FILENO;
+        }
+        const QString name = QString::fromLatin1(c.name)
+                                 .replace("%1", QString::number(descriptor))
+                                 .replace("%2", QString::number(::getpid()));
+        EXPECT_EQ(OpenDescriptorNamed(name), descriptor);
+        QString error;
+        const bool saved = SaveFileSafely(name, QByteArray("new\n"), FileAccess::UserUmask, &error);
+        if (c.standardOutput) {
+            ::dup2(savedOutput, STDOUT_FILENO);
+            ::close(savedOutput);
+        }
+        ::close(appended);
+        EXPECT_TRUE(saved) << qPrintable(error);
+        EXPECT_EQ(ReadFile(path), "before\nnew\n");
+        struct stat after {};
+        ::stat(QFile::encodeName(path).constData(), &after);
+        EXPECT_EQ(after.st_ino, inode) << "replaced by a new file";
+    }
+    EXPECT_EQ(OpenDescriptorNamed("/proc/1/fd/1"), -1) << "another process's descriptor";
+    EXPECT_EQ(OpenDescriptorNamed(dir.filePath("-")), -1);
+}
+
+// Under a file-size limit the write fails with the system's reason instead of the signal
+// ending the process.
+TEST(SafeSave, PastTheFileSizeLimitTheReasonIsGiven) {
+    IgnoreFileSizeSignal();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.csv");
+    ASSERT_TRUE(WriteFile(path, "old"));
+    QString error;
+    {
+        FileSizeLimit limit(100);
+        EXPECT_FALSE(SaveFileSafely(path, QByteArray(4096, 'x'), FileAccess::UserUmask, &error));
+    }
+    EXPECT_TRUE(error.contains("File too large")) << qPrintable(error);
+    EXPECT_EQ(ReadFile(path), "old");
 }

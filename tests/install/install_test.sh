@@ -56,13 +56,24 @@ export XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen DEZOZI_START_CHECK=
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/Voren" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 group="$(printf '%s/' "$private" | md5sum | cut -c1-32)"
-printf '[%s]\nLangResFile=%s\n' "$group" "$language" >"$XDG_CONFIG_HOME/Voren/DEzozi.conf"
+data="$work/projects"
+printf '[%s]\nLangResFile=%s\nDataFilePath=%s\n' "$group" "$language" "$data" \
+  >"$XDG_CONFIG_HOME/Voren/DEzozi.conf"
 
 report="$(timeout 120 "$usr/bin/dezozi")"
 echo "$report"
 grep -qx "program: $private/DEzozi" <<<"$report" || fail "the program did not see its real file"
 grep -qx "language file: $language" <<<"$report" || fail "the language file was not taken"
 grep -qx "language: $code" <<<"$report" || fail "the program does not speak $code"
+grep -qx "data folder: $data/" <<<"$report" || fail "the program did not take its data folder"
 "$usr/bin/dezozi" --help | grep -q "Serial port for this run only." ||
   fail "the help does not speak $code"
+# zvctl, linked from bin/ like the program, keeps the program's installation: its settings
+# name the data folder its search reads.
+[ "$(realpath "$usr/bin/zvctl")" = "$private/zvctl" ] || fail "bin/zvctl is not the program's zvctl"
+printf 'position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8\n0,5001,Brama,1,,,,,,,\n' \
+  >"$work/one.csv"
+"$usr/bin/zvctl" import-csv "$work/one.csv" --into "$data/brama.zv" >/dev/null
+"$usr/bin/zvctl" find 5001 | grep -q "^$data/brama.zv | " ||
+  fail "zvctl does not search the program's data folder"
 echo "installed layout checked"

@@ -1,5 +1,7 @@
 // zvctl's link commands against the emulator on a real pseudo-terminal.
+#include "backup_store.h"
 #include "record_list.h"
+#include "settings_store.h"
 #include "sim_server.h"
 #include "zvctl_run.h"
 
@@ -8,12 +10,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
+
+ino_t InodeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
 
 class ZvctlLink : public ::testing::Test {
 protected:
@@ -274,6 +284,150 @@ TEST_F(ZvctlLink, BackupsNamedWithLaterTimesNeverCostTheNewOne) {
     EXPECT_EQ(sim->Dump()["remotes"].toArray().size(), 2);
     EXPECT_EQ(backups.entryList({"*.zv"}, QDir::Files).size(), 20);
 }
+
+// Restoring the oldest backup writes it back and keeps it: the write's input is never pruned,
+// and nothing is pruned before the write has been made and checked.
+TEST_F(ZvctlLink, WritingBackTheOldestBackupKeepsIt) {
+    SimState state;
+    state.AddRemotes(0, 2, 9000);
+    Serve(state);
+    const QString project = dir.filePath("p.zv");
+    QDir backups(dir.filePath("kopie"));
+    ASSERT_EQ(Run({"read-list", "--out", project}).code, 0);
+    ASSERT_EQ(Run({"write-config", "--in", project, "--backup-dir", backups.path()}).code, 0);
+    const QStringList made = backups.entryList({"*.zv"}, QDir::Files);
+    ASSERT_EQ(made.size(), 1);
+    const QString controller = made[0].left(made[0].lastIndexOf('_'));
+    for (int i = 10; i < 30; ++i)
+        ASSERT_TRUE(QFile::copy(
+            backups.filePath(made[0]),
+            backups.filePath(controller + QString("_20200101-1200%1-000+0000.zv").arg(i))));
+    ASSERT_TRUE(backups.remove(made[0]));
+    const QString oldest = backups.filePath(controller + "_20200101-120010-000+0000.zv");
+
+    const ZvctlResult write = Run({"write-list", "--in", oldest, "--backup-dir", backups.path()});
+    ASSERT_EQ(write.code, 0) << write.err.constData();
+    EXPECT_TRUE(QFile::exists(oldest)) << "the backup written back was deleted";
+    EXPECT_EQ(backups.entryList({"*.zv"}, QDir::Files).size(), 21);
+}
+
+// "--out /dev/stdout" and its other names write through the descriptor the shell opened:
+// ">> all" keeps what the file held and gets the output after it, the report goes to stderr.
+TEST_F(ZvctlLink, OutputToStandardOutputAppendsToTheShellsFile) {
+    SimState state;
+    state.AddRemotes(0, 2, 9000);
+    Serve(state);
+    const QString project = dir.filePath("p.zv");
+    ASSERT_EQ(Run({"read-list", "--out", project}).code, 0);
+    const QString all = dir.filePath("all");
+    struct Row {
+        const char* what;
+        QStringList args; // "OUT" stands for the output's name
+        QByteArray begins;
+        QByteArray reports;
+    };
+    const Row rows[] = {
+        {"read-list", {"--port", sim->DevicePath(), "read-list", "--out", "OUT"}, "", "read: 2"},
+        {"export-csv", {"export-csv", project, "--out", "OUT"}, "position,", "exported: 2"},
+        {"export-pdf", {"export-pdf", project, "--out", "OUT"}, "%PDF", "exported: 2"},
+    };
+    for (const Row& row : rows) {
+        for (const char* name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1", "-"}) {
+            SCOPED_TRACE(std::string(row.what) + " " + name);
+            QFile before(all);
+            ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+            before.write("before\n");
+            before.close();
+            const ino_t inode = InodeOf(all);
+            QStringList args = row.args;
+            args.replaceInStrings(QRegularExpression("^OUT$"), name);
+            const ZvctlResult r = RunZvctl(args, QString(), {}, all);
+            EXPECT_EQ(r.code, 0) << r.err.constData();
+            EXPECT_TRUE(r.err.contains(row.reports)) << r.err.constData();
+            EXPECT_EQ(InodeOf(all), inode) << "replaced by a new file";
+            QFile after(all);
+            ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+            const QByteArray content = after.readAll();
+            EXPECT_TRUE(content.startsWith("before\n" + row.begins))
+                << content.left(40).constData();
+            EXPECT_FALSE(content.contains(row.reports)) << "the report went into the file";
+            EXPECT_FALSE(QFile::exists(dir.filePath("-")));
+            if (row.begins.isEmpty()) {
+                // What read-list appended is the project, whole.
+                QFile copy(dir.filePath("copy.zv"));
+                ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+                copy.write(content.mid(7));
+                copy.close();
+                const ZvctlResult dump = RunZvctl({"dump", copy.fileName(), "--json"});
+                ASSERT_EQ(dump.code, 0) << dump.err.constData();
+                EXPECT_EQ(Json(dump.out)["remotes"].toArray().size(), 2);
+            }
+        }
+    }
+}
+
+#ifdef DEZOZI_EXE
+// The program and zvctl beside it keep one installation: the data folder the program's settings
+// name gets zvctl's backups, and zvctl's search finds those of both.
+TEST_F(ZvctlLink, ProgramAndZvctlShareOneDataFolder) {
+    SimState state;
+    state.AddRemotes(0, 2, 9000);
+    Serve(state);
+    const QString project = dir.filePath("p.zv");
+    ASSERT_EQ(Run({"read-list", "--out", project}).code, 0);
+    QDir(dir.path()).mkpath("run");
+    QFile::setPermissions(dir.filePath("run"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QList<QPair<QString, QString>> home{{"XDG_DATA_HOME", dir.filePath("data")},
+                                              {"XDG_CONFIG_HOME", dir.filePath("config")},
+                                              {"XDG_RUNTIME_DIR", dir.filePath("run")}};
+
+    // The data folder chosen in the program's settings, as its settings page stores it.
+    SetStoreIdentity({QString(), "DEzozi", QFileInfo(QStringLiteral(DEZOZI_EXE)).absolutePath()});
+    const QString group = InstallHash();
+    SetStoreIdentity({});
+    const QString chosen = dir.filePath("chosen");
+    QDir(dir.path()).mkpath("config/Voren");
+    QFile settings(dir.filePath("config/Voren/DEzozi.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(QStringLiteral("[%1]\nDataFilePath=%2\n").arg(group, chosen).toUtf8());
+    settings.close();
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto& variable : home)
+        env.insert(variable.first, variable.second);
+    env.insert("DEZOZI_START_CHECK", "1");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(DEZOZI_EXE), {});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    const QString report = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString data = report.section("data folder: ", 1).section('\n', 0, 0);
+    ASSERT_EQ(QDir::cleanPath(data), chosen) << qPrintable(report);
+
+    // The window's backup: what its write saves under the data folder it named.
+    TStatClass status;
+    status.SetData(state.status, false);
+    TCfgClass cfg;
+    cfg.SetData(state.config);
+    PltList remotes([&status] { return status.Typ(); });
+    for (const auto& entry : state.remotes)
+        remotes.Append(entry.second);
+    const QDateTime earlier = QDateTime::currentDateTime().addSecs(-60);
+    ASSERT_FALSE(
+        Backups::Save(Backups::FolderIn(data), QString(), cfg, status, remotes, earlier).isEmpty());
+
+    const ZvctlResult write =
+        RunZvctl({"--port", sim->DevicePath(), "write-list", "--in", project}, QString(), home);
+    ASSERT_EQ(write.code, 0) << write.err.constData();
+    EXPECT_TRUE(write.err.contains(QFile::encodeName(Backups::FolderIn(data))))
+        << write.err.constData();
+    const ZvctlResult found = RunZvctl({"find", "9000"}, QString(), home);
+    ASSERT_EQ(found.code, 0) << found.err.constData();
+    EXPECT_EQ(found.out.count(" | backup "), 2) << found.out.constData();
+}
+#endif
 
 SimState Project(int count) {
     SimState project;

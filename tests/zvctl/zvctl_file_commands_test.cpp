@@ -3,11 +3,14 @@
 #include "test_files.h"
 #include "zvctl_run.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -235,7 +238,9 @@ TEST(ZvctlRekey, ConvertsProjectsThatOpenUnderTheOldKey) {
     ASSERT_TRUE(WriteFile(keys.filePath("new"), "new"));
     const ZvctlResult r = RunZvctl({"rekey", "--folder", dir.path(), "--old-key-file",
                                     keys.filePath("old"), "--new-key-file", keys.filePath("new")});
-    ASSERT_EQ(r.code, 0) << r.err.constData();
+    // The project under another key is named and left as it is.
+    EXPECT_EQ(r.code, 3);
+    EXPECT_TRUE(r.err.contains(QFile::encodeName(dir.filePath("b.zv")))) << r.err.constData();
     EXPECT_EQ(r.out, "converted: 1\n");
     EXPECT_EQ(RunZvctl({"dump", dir.filePath("a.zv")}, "new").code, 0);
     EXPECT_EQ(RunZvctl({"dump", dir.filePath("b.zv")}, "unrelated").code, 0);
@@ -260,12 +265,36 @@ TEST(ZvctlRekey, NamesEachFileItCannotRewriteAndFails) {
     EXPECT_EQ(r.out, "converted: 1\n");
     EXPECT_TRUE(r.err.contains(QFile::encodeName(stuck))) << r.err.constData();
     EXPECT_EQ(RunZvctl({"dump", stuck}, "old").code, 0);
-    // Without a new key the folder's files are decrypted; without an old one, plain files
-    // are encrypted.
+    // Without a new key the folder's files are decrypted (the one still under "old" is named);
+    // without an old one, plain files are encrypted.
     const ZvctlResult plain =
         RunZvctl({"rekey", "--folder", dir.path(), "--old-key-file", keys.filePath("new")});
-    EXPECT_EQ(plain.code, 0);
+    EXPECT_EQ(plain.code, 3);
+    EXPECT_TRUE(plain.err.contains(QFile::encodeName(stuck))) << plain.err.constData();
     EXPECT_EQ(RunZvctl({"dump", dir.filePath("a.zv")}).code, 0);
+}
+
+// A project cut short is converted as it opens, damage and all; a file under neither the old
+// key nor none is left as it is and named, and the run fails.
+TEST(ZvctlRekey, ConvertsADamagedProjectAndNamesOneItCannotOpen) {
+    QTemporaryDir dir;
+    QTemporaryDir keys;
+    const QString cut = dir.filePath("cut.zv"), foreign = dir.filePath("obcy.zv");
+    MakeProject(cut, "old");
+    ASSERT_TRUE(WriteFile(cut, ReadFile(cut).chopped(10)));
+    MakeProject(foreign, "third");
+    const QByteArray foreignBefore = ReadFile(foreign);
+    ASSERT_TRUE(WriteFile(keys.filePath("old"), "old"));
+    ASSERT_TRUE(WriteFile(keys.filePath("new"), "new"));
+    const ZvctlResult r = RunZvctl({"rekey", "--folder", dir.path(), "--old-key-file",
+                                    keys.filePath("old"), "--new-key-file", keys.filePath("new")});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.out, "converted: 1\n");
+    EXPECT_TRUE(r.err.contains(QFile::encodeName(foreign))) << r.err.constData();
+    EXPECT_EQ(ReadFile(foreign), foreignBefore);
+    const ZvctlResult dump = RunZvctl({"dump", cut}, "new");
+    EXPECT_EQ(dump.code, 0) << dump.err.constData();
+    EXPECT_TRUE(dump.out.contains("remotes: 1 of 2 (the file is damaged)")) << dump.out.constData();
 }
 
 TEST(ZvctlCsv, ExportAndImportRoundTripTheRemotes) {
@@ -285,6 +314,32 @@ TEST(ZvctlCsv, ExportAndImportRoundTripTheRemotes) {
     ASSERT_EQ(r.code, 0) << r.err.constData();
     EXPECT_EQ(r.out, "read: 2\nadded: 2\n");
     EXPECT_EQ(DumpJson(copy, "k")["remotes"], DumpJson(project, "k")["remotes"]);
+}
+
+// A record holds positions up to 65535; a remote the list keeps above its range is exported
+// as it stands and imported again, at the lowest free position.
+TEST(ZvctlCsv, PositionsAboveTheListRangeRoundTrip) {
+    QTemporaryDir dir;
+    TStatClass status;
+    status.SetData(StatusBytes(2, "7654321"), true);
+    PltList remotes([&status] { return status.Typ(); });
+    remotes.GenerateNewPlt(5001, "wysoko");
+    remotes.GenerateNewPlt(5002, "nisko");
+    remotes[0].SetIndex(2000);
+    const QString project = dir.filePath("p.zv"), csv = dir.filePath("p.csv");
+    ASSERT_TRUE(SaveProject(project, "k", TCfgClass(), status, remotes));
+    ASSERT_EQ(RunZvctl({"export-csv", project, "--out", csv}, "k").code, 0);
+    EXPECT_TRUE(ReadFile(csv).contains("\r\n2000,5001,wysoko,")) << ReadFile(csv).constData();
+
+    const QString copy = dir.filePath("copy.zv");
+    const ZvctlResult r = RunZvctl({"import-csv", csv, "--into", copy}, "k");
+    ASSERT_EQ(r.code, 0) << r.err.constData();
+    EXPECT_EQ(r.out, "read: 2\nadded: 2\n");
+    const QJsonArray back = DumpJson(copy, "k")["remotes"].toArray();
+    ASSERT_EQ(back.size(), 2);
+    EXPECT_EQ(back[0].toObject()["sn"].toInteger(), 5002);
+    EXPECT_EQ(back[1].toObject()["sn"].toInteger(), 5001);
+    EXPECT_EQ(back[1].toObject()["idx"].toInt(), 0);
 }
 
 TEST(ZvctlCsv, FormulaNamesAreNeutralisedAndComeBackUnchanged) {
@@ -334,17 +389,19 @@ TEST(ZvctlCsv, AcceptsBomAndRefusesBadRowsWithoutSaving) {
     const QString good = dir.filePath("good.csv");
     ASSERT_TRUE(WriteFile(good, "\xEF\xBB\xBF" + header +
                                     "900,6001,Ola,\"2,1\",,,,,,,\n"
-                                    "901,5001,dup,1,,,,,,,\n"));
+                                    "901,5001,dup,1,,,,,,,\n"
+                                    "902,0,zero,1,,,,,,,\n"));
     ZvctlResult r = RunZvctl({"import-csv", good, "--into", project}, "k");
     ASSERT_EQ(r.code, 0) << r.err.constData();
-    EXPECT_EQ(r.out, "read: 2\nadded: 1\n");
+    EXPECT_EQ(r.out, "read: 3\nadded: 1\nskipped: 1 with a serial number already in the list, 1 "
+                     "with serial number 0\n");
     const QJsonObject added = DumpJson(project, "k")["remotes"].toArray()[2].toObject();
     EXPECT_EQ(added["idx"].toInt(), 900);
     EXPECT_EQ(added["keys"].toArray()[0].toInt(), 3);
 
     const QByteArray before = ReadFile(project);
     const QByteArray bad[] = {"serial,position\n1,2\n", header + "1,abc,x,,,,,,,,\n",
-                              header + "2000,5,x,,,,,,,,\n", header + "1,5,\"open,,,,,,,,,\n",
+                              header + "65536,5,x,,,,,,,,\n", header + "1,5,\"open,,,,,,,,,\n",
                               header + "1,5,x,9,,,,,,,\n"};
     for (const QByteArray& content : bad) {
         ASSERT_TRUE(WriteFile(dir.filePath("bad.csv"), content));
@@ -485,4 +542,50 @@ TEST(ZvctlExportPdf, WritesThePrintedListWithSerialsAndNames) {
 
     EXPECT_EQ(RunZvctl({"export-pdf", project, "--out", dir.filePath("no/such/x.pdf")}, "k").code,
               3);
+}
+
+// Two writers on one project: the second waits for the first and then adds its remotes to
+// what the first saved; one that holds the project too long is named in the refusal.
+TEST(ZvctlLock, SecondWriterWaitsAndNeitherLosesTheOthersRemotes) {
+    QTemporaryDir dir;
+    const QByteArray header = "position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8\n";
+    QByteArray first = header, second = header;
+    for (int i = 0; i < 200; ++i) {
+        first += QByteArray::number(i) + "," + QByteArray::number(10001 + i) + ",a,1,,,,,,,\n";
+        second += QByteArray::number(i) + "," + QByteArray::number(20001 + i) + ",b,1,,,,,,,\n";
+    }
+    ASSERT_TRUE(WriteFile(dir.filePath("a.csv"), first));
+    ASSERT_TRUE(WriteFile(dir.filePath("b.csv"), second));
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        const QString project = dir.filePath(QStringLiteral("p%1.zv").arg(round));
+        QList<QProcess*> imports;
+        for (const char* csv : {"a.csv", "b.csv"}) {
+            auto* p = new QProcess;
+            p->start(QStringLiteral(ZVCTL_EXE),
+                     {"import-csv", dir.filePath(csv), "--into", project});
+            imports.append(p);
+        }
+        for (QProcess* p : imports) {
+            ASSERT_TRUE(p->waitForFinished(30000));
+            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().constData();
+            delete p;
+        }
+        EXPECT_EQ(DumpJson(project, QString())["remotes"].toArray().size(), 400);
+    }
+
+    const QString project = dir.filePath("held.zv");
+    MakeProject(project, "k");
+    const QByteArray before = ReadFile(project);
+    QLockFile held(project + ".lock");
+    ASSERT_TRUE(held.tryLock(0));
+    const ZvctlResult r = RunZvctl({"import-csv", dir.filePath("a.csv"), "--into", project}, "k");
+    EXPECT_EQ(r.code, 3);
+    EXPECT_TRUE(
+        r.err.contains(QStringLiteral("held.zv is being changed by zvctl_file_commands_test "
+                                      "(process %1 on ")
+                           .arg(QCoreApplication::applicationPid())
+                           .toUtf8()))
+        << r.err.constData();
+    EXPECT_EQ(ReadFile(project), before);
 }

@@ -2,6 +2,7 @@
 
 #include "exit_codes.h"
 #include "key_store.h"
+#include "safe_save.h"
 
 #include <QFile>
 
@@ -47,6 +48,13 @@ void PrintError(const QString& text) {
 void PrintLine(const QString& text) {
     std::fputs(text.toUtf8().constData(), stdout);
     std::fputc('\n', stdout);
+}
+
+void PrintReport(const QString& target, const QString& text) {
+    if (OpenDescriptorNamed(target) == 1)
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    else
+        PrintLine(text);
 }
 
 bool ParseCommandArgs(QCommandLineParser& parser, const QString& command, const QStringList& args,

@@ -26,3 +26,6 @@ std::optional<QString> ReadTextFile(const QString& path);
 
 void PrintError(const QString& text);
 void PrintLine(const QString& text);
+// A command's report line: on stdout, or on stderr when the command's file `target` is
+// standard output, so it never mixes into the file.
+void PrintReport(const QString& target, const QString& text);

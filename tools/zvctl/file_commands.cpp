@@ -21,6 +21,20 @@ void PrintCounts(int read, int added) {
     PrintLine(QStringLiteral("added: %1").arg(added));
 }
 
+// Rows a CSV import left out and why; nothing when every row was added.
+void PrintSkipped(const CsvAdded& counts) {
+    QStringList why;
+    if (counts.duplicates)
+        why.append(
+            QStringLiteral("%1 with a serial number already in the list").arg(counts.duplicates));
+    if (counts.zeroSerial)
+        why.append(QStringLiteral("%1 with serial number 0").arg(counts.zeroSerial));
+    if (counts.full)
+        why.append(QStringLiteral("%1 for which the list had no room").arg(counts.full));
+    if (!why.isEmpty())
+        PrintLine(QStringLiteral("skipped: ") + why.join(QStringLiteral(", ")));
+}
+
 bool IsImportSource(const QString& fileName) {
     const QString extension = QFileInfo(fileName).suffix().toUpper();
     return extension == QLatin1String("ZV") || extension == QLatin1String("KQ2") ||
@@ -113,6 +127,9 @@ int Import(const QStringList& args) {
     }
     if (!ReadableFile(a.file))
         return ExitCode::FileFailure;
+    ProjectLock lock(a.target);
+    if (!LockProject(lock))
+        return ExitCode::FileFailure;
     ProjectSession session;
     if (!OpenOrCreateProject(session, a.target, a.key))
         return ExitCode::FileFailure;
@@ -163,8 +180,13 @@ int Rekey(const QStringList& args) {
     for (const QString& reason : result.reasons)
         PrintError(
             QStringLiteral("cannot rewrite %1; it still opens under the old key").arg(reason));
+    for (const QString& file : result.untouched)
+        PrintError(
+            QStringLiteral("%1 opens neither under the old key nor without one; left as it is")
+                .arg(QDir::toNativeSeparators(file)));
     PrintLine(QStringLiteral("converted: %1").arg(result.converted));
-    return result.failed.isEmpty() ? ExitCode::Done : ExitCode::FileFailure;
+    return result.failed.isEmpty() && result.untouched.isEmpty() ? ExitCode::Done
+                                                                 : ExitCode::FileFailure;
 }
 
 int ExportCsv(const QStringList& args) {
@@ -184,7 +206,7 @@ int ExportCsv(const QStringList& args) {
         PrintError(QStringLiteral("cannot write %1").arg(error));
         return ExitCode::FileFailure;
     }
-    PrintLine(QStringLiteral("exported: %1").arg(session.remotes.size()));
+    PrintReport(a.target, QStringLiteral("exported: %1").arg(session.remotes.size()));
     return ExitCode::Done;
 }
 
@@ -204,7 +226,7 @@ int ExportPdf(const QStringList& args) {
         PrintError(QStringLiteral("cannot write %1").arg(error));
         return ExitCode::FileFailure;
     }
-    PrintLine(QStringLiteral("exported: %1").arg(session.remotes.size()));
+    PrintReport(a.target, QStringLiteral("exported: %1").arg(session.remotes.size()));
     return ExitCode::Done;
 }
 
@@ -228,17 +250,21 @@ int ImportCsv(const QStringList& args) {
         PrintError(QStringLiteral("%1: %2").arg(a.file, problem));
     if (!problems.isEmpty())
         return ExitCode::FileFailure;
+    ProjectLock lock(a.target);
+    if (!LockProject(lock))
+        return ExitCode::FileFailure;
     ProjectSession session;
     if (!OpenOrCreateProject(session, a.target, a.key))
         return ExitCode::FileFailure;
-    const int added = AddCsvRemotes(read.remotes, session.remotes).added;
+    const CsvAdded added = AddCsvRemotes(read.remotes, session.remotes);
     if (!SaveProjectSession(session, a.target, a.key))
         return ExitCode::FileFailure;
     for (const CsvRemote& row : read.remotes)
         if (!row.shortened.isEmpty())
             PrintLine(
                 QStringLiteral("line %1: name shortened to \"%2\"").arg(row.line).arg(row.name));
-    PrintCounts(read.remotes.size(), added);
+    PrintCounts(read.remotes.size(), added.added);
+    PrintSkipped(added);
     return ExitCode::Done;
 }
 

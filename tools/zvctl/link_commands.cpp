@@ -214,10 +214,11 @@ bool ReadRemotes(ControllerLink& link, ProjectSession& controller) {
 int BackUp(const LinkArgs& a, ControllerLink& link, ProjectSession& controller, QString& file) {
     if (a.readList && !ReadRemotes(link, controller))
         return ExitCode::LinkFailure;
+    QString error;
     file = Backups::Save(a.backupDir, a.key, controller.cfg, controller.status, controller.remotes,
-                         QDateTime::currentDateTime());
+                         QDateTime::currentDateTime(), &error);
     if (file.isEmpty()) {
-        PrintError(ResourceText(BackupFailedText) + QStringLiteral(" ") + a.backupDir);
+        PrintError(ResourceText(BackupFailedText) + QStringLiteral(" ") + error);
         return ExitCode::FileFailure;
     }
     std::fprintf(stderr, "backup: %s\n", qUtf8Printable(file));
@@ -234,12 +235,13 @@ int ReadList(const QStringList& args) {
         return code;
     if (!ReadRemotes(link, controller))
         return ExitCode::LinkFailure;
-    if (!SaveProjectSession(controller, a.file, a.key))
+    ProjectLock lock(a.file);
+    if (!LockProject(lock) || !SaveProjectSession(controller, a.file, a.key))
         return ExitCode::FileFailure;
     if (a.json)
         PrintJson({{QStringLiteral("remotes"), RemotesJson(controller.remotes)}});
     else
-        PrintLine(QStringLiteral("read: %1").arg(controller.remotes.size()));
+        PrintReport(a.file, QStringLiteral("read: %1").arg(controller.remotes.size()));
     return ExitCode::Done;
 }
 
@@ -308,6 +310,9 @@ int WriteList(const QStringList& args) {
             return ExitCode::LinkFailure;
         mismatch = WriteCheck::CheckList(rest, link.Answer());
     }
+    // Written, and checked when asked: older backups may go now, never the file written.
+    if (mismatch.None())
+        Backups::Prune(backup, {a.file});
     if (a.json) {
         QJsonArray differing;
         for (int position : mismatch.positions)
@@ -354,6 +359,8 @@ int WriteConfig(const QStringList& args) {
             return ExitCode::LinkFailure;
         differing = WriteCheck::ConfigDifferences(request, link.Answer());
     }
+    if (differing.isEmpty())
+        Backups::Prune(backup, {a.file});
     if (a.json) {
         PrintJson({{QStringLiteral("config"), ConfigJson(project.cfg, a.showPassword)},
                    {QStringLiteral("verified"), a.verify && differing.isEmpty()}});

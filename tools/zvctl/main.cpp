@@ -1,6 +1,8 @@
 #include "command_line.h"
 #include "command_table.h"
 #include "exit_codes.h"
+#include "safe_save.h"
+#include "settings_store.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -33,7 +35,10 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeSignal();
     const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
+    // Installed in the program's folder: its backups, searches and settings are the program's.
+    ShareProgramStore();
     const QList<ZvCommand> commands = FileCommands() + SearchCommands() + LinkCommands();
     QStringList args = app->arguments().mid(1);
     MoveLeadingPort(args);

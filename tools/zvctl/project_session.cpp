@@ -44,3 +44,11 @@ bool SaveProjectSession(const ProjectSession& session, const QString& fileName,
     PrintError(QStringLiteral("cannot save %1; the previous file is unchanged").arg(error));
     return false;
 }
+
+bool LockProject(ProjectLock& lock) {
+    QString refusal;
+    if (lock.Lock(&refusal))
+        return true;
+    PrintError(refusal);
+    return false;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config_record.h"
+#include "project_lock.h"
 #include "remote_list.h"
 #include "status_record.h"
 
@@ -30,3 +31,6 @@ bool OpenProject(ProjectSession& session, const QString& fileName, const QString
 bool OpenOrCreateProject(ProjectSession& session, const QString& fileName, const QString& keyText);
 bool SaveProjectSession(const ProjectSession& session, const QString& fileName,
                         const QString& keyText);
+// Takes the project's lock, held from reading the project to the rename of its save; false
+// after saying who holds it (exit code 3).
+bool LockProject(ProjectLock& lock);

@@ -25,6 +25,8 @@ int Number(const QCommandLineParser& parser, const QString& name, int fallback, 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // "--save" past the file-size limit fails with its reason instead of ending the process.
+    IgnoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     // The name comes from the program file: "zvsim" in the build, "dezozi-sim" installed.
     QCoreApplication::setApplicationVersion(QStringLiteral(DEZOZI_VERSION));

@@ -33,7 +33,8 @@ enum Column { DateColumn, ControllerColumn, SiteColumn, RemotesColumn };
 
 // A file that does not open under the key still lists: its controller from the name.
 QStringList Cells(const Backups::Entry& entry) {
-    const QString when = entry.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    // In this PC's time, whatever offset the name carries.
+    const QString when = entry.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!entry.opened)
         return {when, Backups::ReadablePart(entry.controller), ResourceText(Text::Unreadable)};
     return {when, entry.controllerName, entry.site,

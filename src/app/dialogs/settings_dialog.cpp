@@ -83,16 +83,17 @@ void ShowDefaultFolder(QRadioButton* button, const QString& folder) {
 }
 
 constexpr int UnderOldKeyText = 64913;
+constexpr int LeftAsTheyAreText = 65131;
 constexpr int KeyChangeTitle = 64914;
 constexpr int MoreFilesText = 64915;
 constexpr int OkText = 64853;
 // Enough names to find the files; the box stays on the screen.
 constexpr int NamedFilesMax = 10;
 
-// A file left under the old key no longer opens once the new key is stored: the user is told
-// which, to save them again or restore the old key.
-void SayFilesUnderOldKey(const QStringList& files) {
-    QString text = ResourceText(UnderOldKeyText);
+// A file left under the old key no longer opens once the new key is stored, nor does one under
+// a key of its own: the user is told which, to save them again or restore the old key.
+void SayFilesNotConverted(int lead, const QStringList& files) {
+    QString text = ResourceText(lead);
     for (const QString& file : files.mid(0, NamedFilesMax))
         text += QLatin1Char('\n') + QDir::toNativeSeparators(file);
     if (files.size() > NamedFilesMax)
@@ -274,7 +275,9 @@ bool TFormKONF::ApplyUpssFpss(const QString& np, const QString& nk) {
         return false;
     }
     if (!result.filesFailed.isEmpty())
-        SayFilesUnderOldKey(result.filesFailed);
+        SayFilesNotConverted(UnderOldKeyText, result.filesFailed);
+    if (!result.filesLeft.isEmpty())
+        SayFilesNotConverted(LeftAsTheyAreText, result.filesLeft);
     return true;
 }
 

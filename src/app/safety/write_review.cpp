@@ -14,11 +14,11 @@ bool ConfirmChanges(QWidget* parent, const ProjectDiff::Comparison& comparison, 
     return ShowPanelDialog(page.Panel_Changes) == 1;
 }
 
-bool SaveBackup(const QString& dataFolder, const QString& keyText, const TCfgClass& heldConfig,
-                const TStatClass& status, const PltList& heldList, const QDateTime& when) {
-    return !Backups::Save(Backups::FolderIn(dataFolder), keyText, heldConfig, status, heldList,
-                          when)
-                .isEmpty();
+QString SaveBackup(const QString& dataFolder, const QString& keyText, const TCfgClass& heldConfig,
+                   const TStatClass& status, const PltList& heldList, const QDateTime& when,
+                   QString* error) {
+    return Backups::Save(Backups::FolderIn(dataFolder), keyText, heldConfig, status, heldList, when,
+                         error);
 }
 
 } // namespace WriteReview

@@ -19,8 +19,10 @@ namespace WriteReview {
 bool ConfirmChanges(QWidget* parent, const ProjectDiff::Comparison& comparison, int unreadCleared);
 
 // Saves the backup of the controller's configuration and list in the data folder's backups
-// under the file key; false when it could not be saved (and read back) whole.
-bool SaveBackup(const QString& dataFolder, const QString& keyText, const TCfgClass& heldConfig,
-                const TStatClass& status, const PltList& heldList, const QDateTime& when);
+// under the file key; its path, empty with the system's reason in error when it could not be
+// saved (and read back) whole.
+QString SaveBackup(const QString& dataFolder, const QString& keyText, const TCfgClass& heldConfig,
+                   const TStatClass& status, const PltList& heldList, const QDateTime& when,
+                   QString* error);
 
 } // namespace WriteReview

@@ -1,6 +1,7 @@
 #include "start_check.h"
 
 #include "restart_control.h"
+#include "settings_store.h"
 #include "text_table.h"
 
 #include <QCoreApplication>
@@ -18,8 +19,9 @@ void ScheduleStartCheck() {
     if (!qEnvironmentVariableIsSet("DEZOZI_START_CHECK"))
         return;
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        std::printf("program: %s\nlanguage file: %s\nlanguage: %s\n",
+        std::printf("program: %s\ndata folder: %s\nlanguage file: %s\nlanguage: %s\n",
                     qPrintable(QCoreApplication::applicationFilePath()),
+                    qPrintable(GetDataFilePath()),
                     qPrintable(RestartControl::CurrentLanguageFile()),
                     qPrintable(ResourceText(LanguageCodeText)));
         std::fflush(stdout);

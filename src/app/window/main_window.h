@@ -6,6 +6,7 @@
 #include "held_controllers.h"
 #include "image_list.h"
 #include "project.h"
+#include "project_lock.h"
 #include "remote_list.h"
 #include "rw_thread.h"
 #include "startup_options.h"
@@ -242,6 +243,11 @@ private:
     // Ends the run at once, without the close questions (access refused).
     void EndProcessNow();
     bool SaveProjectTo(const QString& fileName);
+    // The printed list as a PDF file, its failure said with the reason.
+    void SavePrintoutPdf(const QString& fileName);
+    // Saving over the open file that someone else changed on disk since it was opened or
+    // saved here: true when the user keeps their changes (nothing is saved).
+    bool ChangedOnDiskKept(const QString& fileName);
     // Asks for a file name and saves; true once the project is on disk.
     bool SaveProjectAsked();
     // Before the project is replaced: asks to save unsaved work; false to keep it.
@@ -355,6 +361,10 @@ private:
     // for the backup), never into the list the user is about to write.
     TMode backupRead_ = _m_none;
     QList<QByteArray> backupRecords_;
+    // The backup made for the write under way; older ones are pruned once it has completed.
+    QString writeBackup_;
+    // The open project's file as it was on disk when opened or last saved here.
+    DiskStamp openedStamp_;
     // What the questions of the write under way decided for its list write.
     bool writeAllRemotes_ = false;
     bool listWriteRunning_ = false; // a list write was started and has not finished
@@ -398,6 +408,8 @@ private:
     bool VerifyWritesOn() const;
     void FinishConfigWrite(const QList<int>& differing, bool verified);
     void FinishListWrite(const QList<int>& differing, bool verified);
+    // After a write that completed: prunes the older backups, never the open project.
+    void PruneBackups();
     void MarkListPartial(bool partial);
 
     // The project holds still while a transfer runs (main_window_hold.cpp): from the moment

@@ -40,9 +40,12 @@ bool SettingOn(const char* name) {
     return RegReadStr(InstallKey(), QLatin1String(name)) != QLatin1String("0");
 }
 
+void Say(int title, const QString& text) {
+    ShowSuperMessage2(ResourceText(title), text, QStringLiteral(" "), ResourceText(OkText), 2);
+}
+
 void Say(int title, int text) {
-    ShowSuperMessage2(ResourceText(title), ResourceText(text), QStringLiteral(" "),
-                      ResourceText(OkText), 2);
+    Say(title, ResourceText(text));
 }
 
 } // namespace
@@ -146,9 +149,15 @@ bool TForm1::GuardWrite() {
     // The link may have ended while the user was asked: nothing is written, so no backup.
     if (!Link->Worker())
         return stop(0);
-    if (!WriteReview::SaveBackup(GetDataFilePath(), windows_->keys.Fpss, heldConfig,
-                                 project_.ZvStatus, heldList, QDateTime::currentDateTime()))
-        return stop(BackupFailedText);
+    QString error;
+    writeBackup_ =
+        WriteReview::SaveBackup(GetDataFilePath(), windows_->keys.Fpss, heldConfig,
+                                project_.ZvStatus, heldList, QDateTime::currentDateTime(), &error);
+    if (writeBackup_.isEmpty()) {
+        nextmodeList.clear();
+        Say(WriteTitle, ResourceText(BackupFailedText) + QLatin1Char('\n') + error);
+        return false;
+    }
     return true;
 }
 
@@ -171,6 +180,12 @@ bool TForm1::SameControllerOrConfirmed() {
     // Its list is not this controller's: written whole, never as edits of it.
     project_.PltListSync = false;
     return true;
+}
+
+void TForm1::PruneBackups() {
+    if (!writeBackup_.isEmpty())
+        Backups::Prune(writeBackup_, {project_.ZVfilename});
+    writeBackup_.clear();
 }
 
 void TForm1::MP_BackupsClick() {

@@ -310,6 +310,8 @@ void TForm1::FinishListWrite(const QList<int>& differing, bool verified) {
         held_.ForgetList(project_.ZvStatus);
     project_.TakeSourceFrom(project_.ZvStatus, project_.ZVcfg.nazwa());
     project_.PltListSync = differing.isEmpty() && !configDiffers_ && asPlanned;
+    if (project_.PltListSync)
+        PruneBackups();
     project_.Changed(ProjectChange::Written, ProjectPart::List);
     // Positions as the grid's Lp. column counts them, from 1.
     const QString list = !differing.isEmpty()

@@ -35,7 +35,23 @@ void TForm1::MP_PrintClick() {
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // "Print to file" is a PDF file like any other: written through the safe save, never by
+    // the printer straight over a previous file.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        SavePrintoutPdf(printer.outputFileName());
+        return;
+    }
     PaintPrintout(PrintoutOf(project_), printer);
+}
+
+void TForm1::SavePrintoutPdf(const QString& fileName) {
+    QString error;
+    const bool saved = WritePrintoutPdf(PrintoutOf(project_), fileName, &error);
+    SayFileResult(fileName, saved);
+    if (!saved)
+        ShowSuperMessage(QLatin1Char('"') + QFileInfo(fileName).fileName() + QLatin1Char('"'),
+                         ResourceText(SaveFailedText) + QLatin1Char('\n') + error,
+                         QStringLiteral(" "), QStringLiteral(" "), ResourceText(OkText), 2);
 }
 
 void TForm1::MP_PdfClick() {
@@ -46,13 +62,6 @@ void TForm1::MP_PdfClick() {
     const QString chosen =
         AskSaveFileIn(FileKind::Pdf, ExportFileName(QStringLiteral("lista"), QStringLiteral("pdf")),
                       QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
-    if (chosen.isEmpty())
-        return;
-    QString error;
-    const bool saved = WritePrintoutPdf(PrintoutOf(project_), chosen, &error);
-    SayFileResult(chosen, saved);
-    if (!saved)
-        ShowSuperMessage(QLatin1Char('"') + QFileInfo(chosen).fileName() + QLatin1Char('"'),
-                         ResourceText(SaveFailedText) + QLatin1Char('\n') + error,
-                         QStringLiteral(" "), QStringLiteral(" "), ResourceText(OkText), 2);
+    if (!chosen.isEmpty())
+        SavePrintoutPdf(chosen);
 }

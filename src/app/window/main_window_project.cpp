@@ -4,6 +4,7 @@
 #include "message_box.h"
 #include "my_panel.h"
 #include "project_file.h"
+#include "project_lock.h"
 #include "remote_list_page.h"
 #include "text_table.h"
 
@@ -28,6 +29,9 @@ constexpr int LanguageTitle = 64846;
 constexpr int RestartText = 64816;
 constexpr int RecentGoneText = 65027;
 constexpr int NoRecentText = 65028;
+constexpr int SaveTitle = 64878;
+constexpr int SaveText = 64770;
+constexpr int ChangedOnDiskText = 65130;
 
 QString Quoted(const QString& fileName) {
     return QLatin1Char('"') + QFileInfo(fileName).fileName() + QLatin1Char('"');
@@ -121,13 +125,20 @@ bool TForm1::SaveProjectAsked() {
 
 bool TForm1::SaveProjectTo(const QString& fileName) {
     QString error;
-    if (!SaveProject(fileName, windows_->keys.Fpss, project_.ZVcfg, project_.ZvStatus,
-                     project_.PltList, FileAccess::UserUmask, &error)) {
+    // Another writer (zvctl, another window) finishes first; what it wrote is then seen below.
+    ProjectLock lock(fileName);
+    const bool saved = lock.Lock(&error) && !ChangedOnDiskKept(fileName) &&
+                       SaveProject(fileName, windows_->keys.Fpss, project_.ZVcfg, project_.ZvStatus,
+                                   project_.PltList, FileAccess::UserUmask, &error);
+    if (!saved) {
+        if (error.isEmpty())
+            return false; // the user kept the other changes
         // A failed save keeps the old file and needsave, and says so and why.
         SayFileResult(fileName, false);
         Say(Quoted(fileName), ResourceText(64880) + QLatin1Char('\n') + error);
         return false;
     }
+    openedStamp_ = DiskStamp::Of(fileName);
     // The project is that file now: the title and the next proposals name it.
     project_.ZVfilename = fileName;
     project_.Changed(ProjectChange::Saved, ProjectPart::Whole);
@@ -180,8 +191,20 @@ void TForm1::OpenRecentProject(const QString& fileName) {
         AddRecentProject(fileName);
 }
 
+bool TForm1::ChangedOnDiskKept(const QString& fileName) {
+    if (fileName != project_.ZVfilename || !QFileInfo::exists(fileName) ||
+        DiskStamp::Of(fileName) == openedStamp_)
+        return false;
+    return ShowSuperMessage2(ResourceText(SaveTitle),
+                             QString::asprintf(qUtf8Printable(ResourceText(ChangedOnDiskText)),
+                                               qUtf8Printable(QFileInfo(fileName).fileName())),
+                             ResourceText(SaveText), ResourceText(CancelText), 2) != _mrBtn1;
+}
+
 bool TForm1::OpenProjectFile(const QString& chosen) {
-    // Opened aside: a file that does not open leaves the window's project as it was.
+    // Opened aside: a file that does not open leaves the window's project as it was. The
+    // stamp is taken first, so a file replaced while it is read counts as changed.
+    const DiskStamp stamp = DiskStamp::Of(chosen);
     TCfgClass cfg;
     TStatClass status;
     ::PltList remotes;
@@ -192,6 +215,7 @@ bool TForm1::OpenProjectFile(const QString& chosen) {
         return false;
     }
     project_.ZVfilename = chosen;
+    openedStamp_ = stamp;
     project_.ZVcfg = cfg;
     project_.ZvStatus = status;
     project_.TakeSourceFrom(status, cfg.nazwa());

@@ -3,10 +3,12 @@
 // A file-size limit (RLIMIT_FSIZE, SIGXFSZ ignored) makes writes fail with EFBIG as a full
 // disk would, without root or a mount; child processes inherit it.
 #include "caption_extractor.h"
+#include "file_size_limit.h"
 #include "gui_test_support.h"
 #include "key_store.h"
 #include "project_file.h"
 #include "record_builders.h"
+#include "safe_save.h"
 #include "settings_dialog.h"
 #include "settings_store.h"
 #include "sim_server.h"
@@ -20,13 +22,13 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -37,23 +39,6 @@ namespace {
 constexpr rlim_t SizeLimit = 4096;
 constexpr int ManyRemotes = 200;
 constexpr int SaveFailedText = 64880;
-
-class FileSizeLimit {
-public:
-    FileSizeLimit() {
-        std::signal(SIGXFSZ, SIG_IGN); // EFBIG instead of the signal, in children too
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = SizeLimit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-};
 
 void FillRemotes(PltList& remotes, int count) {
     for (int i = 0; i < count; ++i)
@@ -208,6 +193,30 @@ const Row Rows[] = {
          });
      },
      Said64880},
+    {"window: print to file",
+     [](Rig& rig) {
+         rig.FillWindow();
+         rig.target = rig.Path("wydruk.pdf");
+         EXPECT_TRUE(WriteFile(rig.target, "%PDF-old"));
+         return QStringList{rig.target};
+     },
+     [](Rig& rig) {
+         Outcome outcome;
+         // The print dialog answered with "print to file" into the target.
+         ModalAnswers answers{[&rig](QWidget* modal) {
+                                  auto* dialog = qobject_cast<QPrintDialog*>(modal);
+                                  ASSERT_NE(dialog, nullptr);
+                                  dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                                  dialog->printer()->setOutputFileName(rig.target);
+                                  dialog->done(QDialog::Accepted);
+                              },
+                              ReadBox(outcome.said)};
+         rig.form->MBB_menuClick();
+         rig.form->MP_PrintClick();
+         outcome.reported = answers.Given() == 2;
+         return outcome;
+     },
+     Said64880},
     {"window: key change over the data folder and its backups",
      [](Rig& rig) {
          rig.windows->keys.Fpss = "stary";
@@ -337,7 +346,9 @@ const Row Rows[] = {
          return FromTool(RunZvctl({"--port", rig.sim->DevicePath(), "write-list", "--in",
                                    rig.source, "--backup-dir", QFileInfo(rig.target).path()}));
      },
-     [](Rig&) { return QStringList{ResourceText(64894)}; },
+     [](Rig&) {
+         return QStringList{ResourceText(64894), TooLarge()};
+     },
      [](Rig& rig) {
          EXPECT_EQ(rig.sim->Dump()["remotes"].toArray().size(), ManyRemotes)
              << "the controller was not written";
@@ -355,6 +366,7 @@ const Row Rows[] = {
      },
      [](Rig& rig) {
          QProcess sim;
+         StartLikeFromAShell(sim);
          sim.start(QStringLiteral(ZVSIM_EXE), {"--state", rig.source, "--save", rig.target});
          if (!sim.waitForReadyRead(10000))
              return Outcome{};
@@ -407,6 +419,9 @@ const Row Rows[] = {
 } // namespace
 
 TEST(FullDisk, EveryWriteKeepsThePreviousFileAndSaysItFailed) {
+    // As the program does at start; the tools it starts begin as from a shell and must
+    // ignore the signal themselves.
+    IgnoreFileSizeSignal();
     for (const Row& row : Rows) {
         SCOPED_TRACE(row.what);
         Rig rig;
@@ -420,7 +435,7 @@ TEST(FullDisk, EveryWriteKeepsThePreviousFileAndSaysItFailed) {
         folders[rig.store.dir.path()] = Entries(rig.store.dir.path());
         Outcome outcome;
         {
-            FileSizeLimit limit;
+            FileSizeLimit limit(SizeLimit);
             outcome = row.write(rig);
         }
         EXPECT_TRUE(outcome.reported) << qPrintable(outcome.said);

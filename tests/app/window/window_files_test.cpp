@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLockFile>
 #include <QProcess>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -385,4 +386,86 @@ TEST_F(WindowFiles, DamagedProjectOpensWithTheRemotesReadAndSaysHowMany) {
     EXPECT_FALSE(form->CurrentProject().PltListDamaged);
     EXPECT_TRUE(form->AskDamagedListWrite()) << "a whole list asks nothing";
     EXPECT_EQ(write.Given(), 2);
+}
+
+namespace {
+
+// A ZV-2 project of `count` remotes from serial 7001 on.
+void SaveRemotes(const QString& path, int count) {
+    TStatClass status = StatusOf('A');
+    PltList remotes([&status] { return status.Typ(); });
+    for (int i = 0; i < count; ++i)
+        remotes.GenerateNewPlt(uint32_t(7001 + i));
+    ASSERT_TRUE(SaveProject(path, QString(), TCfgClass(), status, remotes));
+}
+
+int RemotesIn(const QString& path) {
+    TCfgClass cfg;
+    TStatClass status;
+    PltList remotes;
+    return LoadProject(path, QString(), cfg, status, remotes) ? int(remotes.size()) : -1;
+}
+
+// Presses the message box's button `index` after reading its text.
+ModalAnswers::Answer PressAfterReading(int index, QString& text) {
+    return [index, &text](QWidget* modal) {
+        if (auto* box = qobject_cast<TFormMySuperMessageBox*>(modal)) {
+            for (QLabel* label : box->findChildren<QLabel*>())
+                text += label->text() + "\n";
+            box->Button(index)->click();
+        }
+    };
+}
+
+} // namespace
+
+// Someone else (zvctl, a colleague on a shared folder) rewrote the open project: saving over
+// it asks first, and a writer still at work is waited for and then named.
+TEST_F(WindowFiles, SavingOverAProjectChangedOnDiskAsksAndAWriterAtWorkIsNamed) {
+    file = store.dir.filePath("p.zv");
+    SaveRemotes(file, 1);
+    form->MBB_menuClick();
+    form->MP_LoadClick();
+    ASSERT_EQ(form->CurrentProject().ZVfilename, file);
+    form->CurrentProject().PltList.GenerateNewPlt(6000);
+    form->CurrentProject().Changed(ProjectChange::Edited, ProjectPart::List);
+    SaveRemotes(file, 3);
+
+    QString asked;
+    {
+        ModalAnswers keep{PressAfterReading(2, asked)};
+        form->MP_SaveClick();
+        EXPECT_EQ(keep.Given(), 1);
+    }
+    EXPECT_TRUE(asked.contains(QString::fromUtf8("„p.zv” został zmieniony na dysku")))
+        << asked.toStdString();
+    EXPECT_EQ(RemotesIn(file), 3) << "saved over the other changes unasked";
+    EXPECT_TRUE(form->CurrentProject().needsave());
+    {
+        QString again;
+        ModalAnswers overwrite{PressAfterReading(1, again)};
+        form->MP_SaveClick();
+        EXPECT_EQ(overwrite.Given(), 1);
+    }
+    EXPECT_EQ(RemotesIn(file), 2);
+    EXPECT_FALSE(form->CurrentProject().needsave());
+    {
+        ModalAnswers none{};
+        form->CurrentProject().Changed(ProjectChange::Edited, ProjectPart::List);
+        form->MP_SaveClick();
+        EXPECT_EQ(none.Given(), 0) << "its own save counted as someone else's";
+    }
+
+    QLockFile held(file + ".lock");
+    ASSERT_TRUE(held.tryLock(0));
+    const QByteArray before = ReadFile(file);
+    QString refused;
+    ModalAnswers named{ReadMessage(refused)};
+    form->CurrentProject().Changed(ProjectChange::Edited, ProjectPart::List);
+    form->MP_SaveClick();
+    EXPECT_TRUE(
+        refused.contains(QStringLiteral("(process %1 on ").arg(QCoreApplication::applicationPid())))
+        << refused.toStdString();
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_TRUE(form->CurrentProject().needsave());
 }

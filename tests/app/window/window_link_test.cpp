@@ -1,4 +1,5 @@
 #include "app_icons.h"
+#include "backup_list_dialog.h"
 #include "backup_store.h"
 #include "changes_dialog.h"
 #include "clock.h"
@@ -492,13 +493,51 @@ TEST_F(WindowLink, FailedBackupStopsTheWriteWithTheControllerUnchanged) {
     ModalAnswers answers{PressMessageButton(1), SaveChanges(), PressMessageButton(2)};
     form->MBB_WRITEClick();
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 3; }, 30s));
-    EXPECT_EQ(answers.texts, (QStringList{ResourceText(64812), ResourceText(64894)}))
-        << "the backup is saved once every question was answered; answered: "
-        << answers.windows.join(", ").toStdString();
+    ASSERT_EQ(answers.texts.size(), 2) << answers.windows.join(", ").toStdString();
+    EXPECT_EQ(answers.texts[0], ResourceText(64812))
+        << "the backup is saved once every question was answered";
+    // Said with the reason, which names the folder.
+    EXPECT_TRUE(answers.texts[1].startsWith(ResourceText(64894) + "\n" +
+                                            QDir::toNativeSeparators(store.dir.filePath("plik"))))
+        << answers.texts[1].toStdString();
     WaitForQueueAndTwoPolls();
     EXPECT_EQ(Count(Cmd::WriteConfig), 0);
     EXPECT_EQ(Count(Cmd::WriteRemote), 0);
     EXPECT_EQ(sim->Dump()["remotes"].toArray()[0].toObject()["serial"].toInt(), 555);
+}
+
+// "KOPIE ZAPASOWE", "Otwórz" on the oldest backup, "Wyślij dane": the backup written back
+// stays. The older ones go only once the write completed, never the open project.
+TEST_F(WindowLink, WritingBackTheOldestBackupKeepsIt) {
+    Start(SimStateFrom(R"({"remotes": [{"index": 5, "serial": 555}]})"));
+    Connect();
+    const QString folder = Backups::FolderIn(GetDataFilePath());
+    Project& project = form->CurrentProject();
+    ::PltList list([&project] { return project.ZvStatus.Typ(); });
+    list.GenerateNewPlt(4242);
+    QStringList made;
+    for (int i = 0; i <= Backups::KeepPerController; ++i)
+        made.append(Backups::Save(folder, windows->keys.Fpss, project.ZVcfg, project.ZvStatus, list,
+                                  QDateTime(QDate(2020, 1, 1), QTime(12, 0)).addSecs(i)));
+    ASSERT_FALSE(made.contains(QString()));
+    project.Changed(ProjectChange::Saved, ProjectPart::Whole);
+    ModalAnswers open{[](QWidget* modal) {
+        if (auto* page = qobject_cast<TFormBackups*>(modal)) {
+            QTreeWidget* rows = page->TV_backups;
+            rows->setCurrentItem(rows->topLevelItem(rows->topLevelItemCount() - 1));
+            page->MBB_open->click();
+        }
+    }};
+    form->MP_BackupsClick();
+    ASSERT_EQ(project.ZVfilename, made.first());
+
+    ModalAnswers answers{PressMessageButton(1)}; // "Zapisać dane wszystkich pilotów?"
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return project.PltListSync; }, 30s));
+    EXPECT_EQ(sim->Dump()["remotes"].toArray()[0].toObject()["serial"].toInt(), 4242);
+    EXPECT_TRUE(QFile::exists(made.first())) << "the backup written back was pruned";
+    EXPECT_FALSE(QFile::exists(made[1])) << "the oldest of the others stayed";
+    EXPECT_EQ(MadeBackups().size(), Backups::KeepPerController + 1);
 }
 
 TEST_F(WindowLink, NothingChangedWritesNothing) {
