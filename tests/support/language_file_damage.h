@@ -4,9 +4,10 @@
 #include <QtEndian>
 
 // Overwrites the high bytes of the first message's length in a compiled language file, as
-// two bytes changed on a disk or in a copy would: the length then points far past the end.
-// False when the file has no message section.
-inline bool SpoilFirstMessageLength(const QString& path) {
+// two bytes changed on a disk or in a copy would: the length then points far past the end
+// (with 7F FF, a length that stays positive as a signed number). False when the file has no
+// message section.
+inline bool SpoilFirstMessageLength(const QString& path, const char* highBytes = "\xFF\xFF") {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return false;
@@ -18,7 +19,7 @@ inline bool SpoilFirstMessageLength(const QString& path) {
         if (data[at] == MessagesTag) {
             // Section header (5 bytes), then the first record's tag and its 32-bit length.
             file.seek(at + 5 + 1);
-            return file.write("\xFF\xFF", 2) == 2;
+            return file.write(highBytes, 2) == 2;
         }
         at += 5 + qint64(length);
     }
