@@ -93,6 +93,10 @@ bool HashesSound(Bytes hashes, const QSet<quint32>& starts) {
     return true;
 }
 
+// A compiled file sizes its context table above the number of contexts, so a slot holds a
+// few names; the translator walks a slot's whole chain at every lookup of a text.
+constexpr int MaxChainNames = 255;
+
 // A hash table of 16-bit offsets into a pool of length-prefixed names ending in a zero.
 // Each slot has a chain of its own in a compiled file; a name reached twice is refused, so
 // the walk reads each byte once however the slots point.
@@ -109,8 +113,8 @@ bool ContextsSound(Bytes contexts) {
         if (offset == 0)
             continue;
         qint64 at = poolStart + 2 * qint64(offset);
-        for (;;) {
-            if (at >= contexts.size || reached[std::size_t(at)])
+        for (int names = 0;; ++names) {
+            if (at >= contexts.size || reached[std::size_t(at)] || names > MaxChainNames)
                 return false;
             reached[std::size_t(at)] = true;
             const uchar length = contexts.data[at];

@@ -77,6 +77,8 @@ TEST(TranslationCheck, EachBoundRefusesItsOwnFile) {
         {"slots with chains of their own", File(ContextTable({1, 0, 3}, {1, 2})), true},
         {"two slots pointing at one chain", File(ContextTable({1, 1}, {2})), false},
         {"a slot pointing into another's chain", File(ContextTable({1, 2}, {3})), false},
+        {"a chain of 255 names", File(ContextTable({1}, {255})), true},
+        {"a chain of 256 names, walked at every lookup", File(ContextTable({1}, {256})), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TranslationCheck::Sound(c.file), c.sound) << c.what;
