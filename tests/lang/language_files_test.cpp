@@ -128,8 +128,9 @@ TEST(LanguageModule, DamagedFileIsRefusedBeforeTheTranslatorReadsIt) {
 }
 
 // Qt's own file is checked like the program's: a damaged copy beside the program is never
-// handed to Qt's translator and the one where the system keeps Qt's translations is taken,
-// with the language for the names of file types too.
+// handed to Qt's translator (it crashed the lookup of its first message) and the one where
+// the system keeps Qt's translations is taken, with the language for the names of file
+// types too.
 TEST(LanguageModule, QtTranslationsAreCheckedAndTakenFromTheSystem) {
     int argc = 0;
     QCoreApplication app(argc, nullptr);
@@ -140,7 +141,7 @@ TEST(LanguageModule, QtTranslationsAreCheckedAndTakenFromTheSystem) {
     const QString damaged = QDir(beside.path()).filePath(QStringLiteral("qtbase_pl.qm"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(SAMPLE_LANGUAGE_QM), damaged));
     ASSERT_TRUE(QFile::setPermissions(damaged, QFile::ReadOwner | QFile::WriteOwner));
-    ASSERT_TRUE(SpoilFirstMessageLength(damaged, "\x7F\xFF"));
+    ASSERT_TRUE(SpoilFirstSourceTextLength(damaged));
     EXPECT_FALSE(InstallQtTranslations({beside.path()}));
     EXPECT_EQ(
         QCoreApplication::translate("TFORMLANG", "Brak plików językowych.", "Label_none.Caption"),
