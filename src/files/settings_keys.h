@@ -26,8 +26,12 @@ constexpr const char* BackupListRead = "BackupListRead";
 constexpr const char* ShowChanges = "ShowChanges";
 // "0" turns off reading a write back and comparing it.
 constexpr const char* VerifyWrites = "VerifyWrites";
-// The folders the search for a remote reads besides the data folder: a list of full paths.
+// The folders the search for a remote reads besides the data folder and those it finds
+// itself (the project folder of FilePlaces, the folders of the recent projects): a list of
+// full paths the user added.
 constexpr const char* SearchFolders = "SearchFolders";
+// The folders the search finds itself that the user took off its list.
+constexpr const char* SearchFoldersLeftOut = "SearchFoldersLeftOut";
 
 // Key under the installation key: where each kind of file dialog starts (the folder of the
 // file last chosen in it) and the projects opened or saved last.

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 
@@ -21,6 +22,8 @@ struct LoadedFile {
 };
 
 // The whole file, or nothing when it is no regular file of a sane size or fails the check.
+// It is read into a buffer of its own size, so that a check reading past the end leaves
+// the allocation where the sanitizers see it.
 QByteArray ReadSoundFile(const QString& file) {
     const QFileInfo info(file);
     if (file.isEmpty() || !info.isFile() || info.size() > TranslationCheck::MaxFileBytes)
@@ -28,8 +31,8 @@ QByteArray ReadSoundFile(const QString& file) {
     QFile source(file);
     if (!source.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray data = source.read(TranslationCheck::MaxFileBytes + 1);
-    return TranslationCheck::Sound(data) ? data : QByteArray();
+    const QByteArray data = source.read(info.size());
+    return source.atEnd() && TranslationCheck::Sound(data) ? data : QByteArray();
 }
 
 std::unique_ptr<LoadedFile> LoadExact(const QString& file) {
@@ -44,7 +47,7 @@ std::unique_ptr<LoadedFile> LoadExact(const QString& file) {
 
 std::unique_ptr<LoadedFile> current;
 int currentIndex = LanguageCodes::Polish;
-std::unique_ptr<QTranslator> qtTexts;
+std::unique_ptr<LoadedFile> qtTexts;
 
 } // namespace
 
@@ -68,21 +71,29 @@ int CurrentLanguageIndex() {
     return currentIndex;
 }
 
-bool InstallQtTranslations() {
+QStringList QtTranslationFolders() {
+    return {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
+
+bool InstallQtTranslations(const QStringList& folders) {
     const QString locale = LanguageCodes::LocaleName(currentIndex);
     if (locale.isEmpty())
         return false;
-    const QString name = QStringLiteral("qtbase_") + locale;
-    auto translator = std::make_unique<QTranslator>();
-    const QString besideProgram =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
-    if (!translator->load(name, besideProgram) &&
-        !translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // Names of file types in the file dialogs follow the default locale's language.
+    QLocale::setDefault(QLocale(locale));
+    // Checked as the program's own files are: a damaged copy is passed over.
+    const QString name = QStringLiteral("/qtbase_") + locale + QStringLiteral(".qm");
+    std::unique_ptr<LoadedFile> loaded;
+    for (const QString& folder : folders)
+        if ((loaded = LoadExact(folder + name)))
+            break;
+    if (!loaded)
         return false;
     if (qtTexts)
-        QCoreApplication::removeTranslator(qtTexts.get());
-    QCoreApplication::installTranslator(translator.get());
-    qtTexts = std::move(translator);
+        QCoreApplication::removeTranslator(&qtTexts->translator);
+    QCoreApplication::installTranslator(&loaded->translator);
+    qtTexts = std::move(loaded);
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <vector>
+
 namespace TranslationCheck {
 
 namespace {
@@ -91,7 +93,13 @@ bool HashesSound(Bytes hashes, const QSet<quint32>& starts) {
     return true;
 }
 
+// A compiled file sizes its context table above the number of contexts, so a slot holds a
+// few names; the translator walks a slot's whole chain at every lookup of a text.
+constexpr int MaxChainNames = 255;
+
 // A hash table of 16-bit offsets into a pool of length-prefixed names ending in a zero.
+// Each slot has a chain of its own in a compiled file; a name reached twice is refused, so
+// the walk reads each byte once however the slots point.
 bool ContextsSound(Bytes contexts) {
     if (contexts.size < 2)
         return false;
@@ -99,14 +107,16 @@ bool ContextsSound(Bytes contexts) {
     const qint64 poolStart = 2 + 2 * qint64(tableSize);
     if (tableSize == 0 || poolStart > contexts.size)
         return false;
+    std::vector<bool> reached(std::size_t(contexts.size));
     for (quint32 i = 0; i < tableSize; ++i) {
         const quint16 offset = qFromBigEndian<quint16>(contexts.data + 2 + 2 * i);
         if (offset == 0)
             continue;
         qint64 at = poolStart + 2 * qint64(offset);
-        for (;;) {
-            if (at >= contexts.size)
+        for (int names = 0;; ++names) {
+            if (at >= contexts.size || reached[std::size_t(at)] || names > MaxChainNames)
                 return false;
+            reached[std::size_t(at)] = true;
             const uchar length = contexts.data[at];
             if (length == 0)
                 break;

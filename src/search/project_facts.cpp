@@ -1,5 +1,6 @@
 #include "project_facts.h"
 
+#include "ansi_text.h"
 #include "cipher.h"
 #include "config_record.h"
 #include "name_folding.h"
@@ -11,6 +12,8 @@
 #include <QtEndian>
 
 #include <openssl/crypto.h>
+
+#include <utility>
 
 namespace {
 
@@ -28,6 +31,26 @@ void SplitRecords(const QByteArray& bytes, qint64& at, int count, DtList& list) 
         list.append(QByteArray::fromRawData(bytes.constData() + at + LengthSize, length));
         at += LengthSize + length;
     }
+}
+
+// Decrypted bytes go back to the heap wiped. Where a hit shares them, the wipe falls on a
+// copy: what a hit holds is shown and is the hit's to keep.
+void Wipe(QByteArray& bytes) {
+    if (!bytes.isEmpty())
+        OPENSSL_cleanse(bytes.data(), std::size_t(bytes.size()));
+    bytes.clear();
+}
+
+void Wipe(QString& text) {
+    if (!text.isEmpty())
+        OPENSSL_cleanse(text.data(), std::size_t(text.size()) * sizeof(QChar));
+    text.clear();
+}
+
+void Wipe(DtList& list) {
+    for (QByteArray& record : list)
+        Wipe(record);
+    list.clear();
 }
 
 // Decrypted copies of the records, up to the first one too long for the cipher, as
@@ -77,14 +100,24 @@ void TakeRemotes(const DtList& remotes, DtCipher& cipher, ProjectFacts& facts) {
             QByteArray longer(record.constData(), record.size());
             cipher.Decrypt(longer.data(), int(longer.size()));
             std::copy(longer.constBegin(), longer.constBegin() + TpilotClass::RecordSize, into);
+            Wipe(longer);
         }
         FoldedNames::Append(into + TpilotClass::NameOffset, TpilotClass::NameSize, facts.names);
     }
 }
 
-void Wipe(QByteArray& bytes) {
-    if (!bytes.isEmpty())
-        OPENSSL_cleanse(bytes.data(), std::size_t(bytes.size()));
+// The configuration's name as the window shows it, decoded where it lies: no copy of the
+// record is left behind.
+QString SiteName(const QByteArray& config) {
+    if (config.size() != TCfgClass::RecordSize)
+        return QString();
+    const char* field = config.constData() + TCfgClass::NameOffset;
+    QString name =
+        AnsiToText(QByteArray::fromRawData(field, int(qstrnlen(field, TCfgClass::NameSize))));
+    QString trimmed = name.trimmed();
+    if (trimmed.constData() != name.constData()) // trimming made a copy
+        Wipe(name);
+    return trimmed;
 }
 
 } // namespace
@@ -92,6 +125,10 @@ void Wipe(QByteArray& bytes) {
 ProjectFacts::~ProjectFacts() {
     Wipe(remotes);
     Wipe(names);
+    Wipe(controllerName);
+    QByteArray statusRecord = status.GetData();
+    status = TStatClass();
+    Wipe(statusRecord);
 }
 
 QString StateText(ProjectFacts::State state) {
@@ -137,18 +174,20 @@ std::shared_ptr<const ProjectFacts> ReadProjectFacts(const QString& fileName, Dt
     DtList head = Decrypted(stored, cipher);
     const bool keyed = CheckDtList(head);
     if (!keyed) {
+        Wipe(head);
         head = Decrypted(stored, plain);
         if (!CheckDtList(head)) {
+            Wipe(head);
             facts->state = ProjectFacts::State::OtherKey;
             return facts;
         }
     }
     facts->state = ProjectFacts::State::Opened;
-    TCfgClass cfg;
-    cfg.SetData(head[ProjectRecord::Config]);
-    facts->controllerName = cfg.nazwa().trimmed();
-    facts->status.SetData(head[ProjectRecord::Status], false);
+    facts->controllerName = SiteName(head[ProjectRecord::Config]);
+    // The status record passes to the facts, which wipe it.
+    facts->status.SetData(std::exchange(head[ProjectRecord::Status], QByteArray()), false);
     DtCipher& remoteCipher = keyed ? cipher : plain;
     TakeRemotes(WholeRemotes(bytes, at, head, remoteCipher), remoteCipher, *facts);
+    Wipe(head);
     return facts;
 }

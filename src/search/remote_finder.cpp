@@ -4,7 +4,7 @@
 #include "name_folding.h"
 #include "searched_files.h"
 
-#include <QFile>
+#include <QSet>
 #include <QThread>
 #include <QtEndian>
 
@@ -40,7 +40,7 @@ private:
 };
 
 struct FileResult {
-    QDateTime modified;
+    FileStamp stamp;
     std::shared_ptr<const ProjectFacts> facts;
     QList<int> matches; // remote indexes
     bool done = false;
@@ -48,18 +48,15 @@ struct FileResult {
 
 FileResult Examine(const SearchedFile& file, DtCipher& cipher, const RecordMatcher& matcher,
                    SearchCache& cache) {
-    // The time in UTC as the file system keeps it: local time costs a time-zone look-up.
-    const QFile stamped(file.fileName);
-    const FileStamp stamp{stamped.size(), stamped.fileTime(QFileDevice::FileModificationTime)};
     FileResult result;
-    result.modified = stamp.modified;
-    result.facts = cache.Find(file.fileName, stamp);
+    result.stamp = StampOf(file.fileName);
+    result.facts = cache.Find(file.fileName, result.stamp);
     if (!result.facts) {
         result.facts = ReadProjectFacts(file.fileName, cipher);
-        // Rights can change without the time changing: a file that could not be read is
-        // tried again next time.
+        // The rights of the one searching can change without the file changing: a file that
+        // could not be read is tried again next time.
         if (result.facts->state != ProjectFacts::State::NoAccess)
-            cache.Store(file.fileName, stamp, result.facts);
+            cache.Store(file.fileName, result.stamp, result.facts);
     }
     result.matches = matcher.Matches(*result.facts);
     return result;
@@ -69,7 +66,7 @@ RemoteHit MakeHit(const SearchedFile& file, const FileResult& result, int remote
     const ProjectFacts& facts = *result.facts;
     const uint8_t type = facts.status.Typ();
     return {file.fileName,
-            result.modified.toLocalTime(),
+            result.stamp.Modified().toLocalTime(),
             file.backup,
             file.backupTime,
             facts.controllerName,
@@ -131,6 +128,18 @@ SearchSummary RemoteFinder::Run(const SearchRequest& request, const SearchCallba
         return true;
     };
     int delivered = 0;
+    // A file reached by a second path (a link) is searched once, under the first path.
+    QSet<std::pair<quint64, quint64>> filesSeen;
+    int secondPaths = 0;
+    const auto secondPath = [&](const FileStamp& stamp) {
+        if (stamp.inode == 0)
+            return false;
+        const auto file = std::make_pair(stamp.device, stamp.inode);
+        if (filesSeen.contains(file))
+            return true;
+        filesSeen.insert(file);
+        return false;
+    };
     const auto deliver = [&] {
         for (;;) {
             FileResult result;
@@ -141,7 +150,9 @@ SearchSummary RemoteFinder::Run(const SearchRequest& request, const SearchCallba
                 result = std::move(results[std::size_t(delivered)]);
             }
             const SearchedFile& file = listing.files[delivered];
-            if (result.facts->state == ProjectFacts::State::Opened) {
+            if (secondPath(result.stamp)) {
+                ++secondPaths;
+            } else if (result.facts->state == ProjectFacts::State::Opened) {
                 ++summary.filesSearched;
                 for (int remote : result.matches) {
                     ++summary.hits;
@@ -171,6 +182,7 @@ SearchSummary RemoteFinder::Run(const SearchRequest& request, const SearchCallba
     for (std::thread& helper : helpers)
         helper.join();
     deliver();
+    summary.filesTotal = total - secondPaths;
     summary.cancelled = delivered < total;
     if (!summary.cancelled)
         cache.DropUnseen();

@@ -54,7 +54,7 @@ struct UnopenedFile {
 
 struct SearchSummary {
     int hits = 0;
-    int filesTotal = 0;
+    int filesTotal = 0;    // each file once, however many paths lead to it
     int filesSearched = 0; // opened and searched
     QList<UnopenedFile> unopened;
     QStringList unreadableFolders;
@@ -69,9 +69,9 @@ struct SearchCallbacks {
 
 // Finds remotes in every project and backup of some folders. Run blocks, so the window runs
 // it on a worker thread; files are read on that thread and on helper threads, and hits come
-// through the callbacks file by file, in path order. What was read stays cached for the
-// next Run of the same finder (the program keeps one for its run), checked by file size
-// and modification time.
+// through the callbacks file by file, in path order; a file reached by several paths (a
+// link) is searched once, under the first. What was read stays cached for the next Run of
+// the same finder (the program keeps one for its run), checked by the file's stamp.
 class RemoteFinder {
 public:
     // threads: how many read files at once, 0 for one per processor core.

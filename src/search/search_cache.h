@@ -1,27 +1,17 @@
 #pragma once
 
+#include "file_stamp.h"
 #include "project_facts.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QHash>
 #include <QString>
 
 #include <memory>
 #include <mutex>
 
-// What tells whether a file changed since it was read.
-struct FileStamp {
-    qint64 size = -1;
-    QDateTime modified;
-
-    bool operator==(const FileStamp& other) const {
-        return size == other.size && modified == other.modified;
-    }
-};
-
-// What the searches of one run of the program have read, by file path, size and
-// modification time; in memory only. Safe to use from several threads.
+// What the searches of one run of the program have read, by file path and stamp; in
+// memory only. Safe to use from several threads.
 class SearchCache {
 public:
     // Starts a search under the key: what was read under another key is dropped.

@@ -1,5 +1,6 @@
 #include "language_module.h"
 #include "text_table.h"
+#include "translation_check.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -7,15 +8,25 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
 // A language file of arbitrary bytes behind the format's magic (so the search starts inside
-// the sections), switched in as the program does at start and asked for every numbered text.
+// the sections): checked in a buffer of its exact size, where a read past its end leaves
+// the allocation, then switched in as the program does at start and asked for every
+// numbered text.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static int argc = 0;
     static QCoreApplication app(argc, nullptr);
     static QTemporaryDir dir;
     static const QList<int> numbers = Teksty::Numbers();
     static const QByteArray magic = QByteArray::fromHex("3cb86418caef9c95cd211cbf60a1bddd");
+    const size_t exactSize = size_t(magic.size()) + size;
+    const std::unique_ptr<char[]> exact(new char[exactSize]);
+    memcpy(exact.get(), magic.constData(), size_t(magic.size()));
+    if (size > 0)
+        memcpy(exact.get() + magic.size(), data, size);
+    (void)TranslationCheck::Sound(QByteArray::fromRawData(exact.get(), qsizetype(exactSize)));
     const QString path = dir.filePath(QStringLiteral("DEzozi.DE"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -1,4 +1,5 @@
 #include "language_codes.h"
+#include "language_file_damage.h"
 #include "language_files.h"
 #include "language_module.h"
 #include "test_files.h"
@@ -8,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QMimeDatabase>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -122,6 +125,37 @@ TEST(LanguageModule, DamagedFileIsRefusedBeforeTheTranslatorReadsIt) {
     EXPECT_FALSE(LanguageFileUsable(path)) << "a file far larger than any translation";
     EXPECT_FALSE(SwitchResources(path));
     EXPECT_EQ(CurrentLanguageIndex(), LanguageCodes::Polish);
+}
+
+// Qt's own file is checked like the program's: a damaged copy beside the program is never
+// handed to Qt's translator (it crashed the lookup of its first message) and the one where
+// the system keeps Qt's translations is taken, with the language for the names of file
+// types too.
+TEST(LanguageModule, QtTranslationsAreCheckedAndTakenFromTheSystem) {
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    const struct SystemLocaleAfter {
+        ~SystemLocaleAfter() { QLocale::setDefault(QLocale::system()); }
+    } systemLocaleAfter;
+    QTemporaryDir beside;
+    const QString damaged = QDir(beside.path()).filePath(QStringLiteral("qtbase_pl.qm"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SAMPLE_LANGUAGE_QM), damaged));
+    ASSERT_TRUE(QFile::setPermissions(damaged, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(SpoilFirstSourceTextLength(damaged));
+    EXPECT_FALSE(InstallQtTranslations({beside.path()}));
+    EXPECT_EQ(
+        QCoreApplication::translate("TFORMLANG", "Brak plików językowych.", "Label_none.Caption"),
+        QStringLiteral("Brak plików językowych."))
+        << "the first message of the damaged file";
+
+    const QString system = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(system + QStringLiteral("/qtbase_pl.qm")))
+        GTEST_SKIP() << "Qt's translations are not installed in " << qPrintable(system);
+    EXPECT_TRUE(InstallQtTranslations({beside.path(), system}));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Szukaj w:"));
+    // A file the system does not know by name, as the file dialog lists it.
+    EXPECT_NE(QMimeDatabase().mimeTypeForName(QStringLiteral("application/octet-stream")).comment(),
+              QStringLiteral("unknown"));
 }
 
 TEST(LanguageModule, SwitchTextFromFileAndCase) {

@@ -14,6 +14,8 @@
 
 #include <set>
 
+#include <unistd.h>
+
 namespace {
 
 const QString Key = QStringLiteral("klucz");
@@ -40,6 +42,23 @@ struct Project {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
         ASSERT_TRUE(SaveProject(path, key, cfg, status, remotes));
     }
+};
+
+constexpr uid_t Nobody = 65534;
+
+// Acts with another user's rights (not root's) while it lives.
+class RunAs {
+public:
+    explicit RunAs(uid_t user)
+        : taken(setegid(gid_t(user)) == 0 && seteuid(user) == 0) {}
+    ~RunAs() {
+        EXPECT_EQ(seteuid(0), 0);
+        EXPECT_EQ(setegid(0), 0);
+    }
+    bool Taken() const { return taken; }
+
+private:
+    bool taken;
 };
 
 const QDateTime BackupTime(QDate(2026, 3, 4), QTime(5, 6, 7, 8));
@@ -188,9 +207,9 @@ TEST(RemoteFinder, AHitTellsTheFileTheControllerAndTheRemote) {
     EXPECT_EQ(project.remote.MxOuts(), 2); // outputs of the controller's type
 }
 
-// A file whose size and time are unchanged is not read again: rewritten behind the cache's
-// back with both kept, it still gives what it held; with a new time it is read again.
-TEST(RemoteFinder, ServesUnchangedFilesFromWhatItRead) {
+// A file saved again within one tick of the file system's clock keeps its size and
+// modification time: it is read again all the same, and again after a new time.
+TEST(RemoteFinder, ReadsAgainAFileSavedWithinOneTick) {
     Folders folders;
     RemoteFinder finder;
     const SearchRequest request = folders.Request(SearchQuery::Serial(2001));
@@ -205,14 +224,44 @@ TEST(RemoteFinder, ServesUnchangedFilesFromWhatItRead) {
     ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
     file.close();
     ASSERT_EQ(QFileInfo(path).size(), size);
-    EXPECT_EQ(Found(finder, request), QStringList{"brama.zv: 2001"});
+    EXPECT_EQ(Found(finder, request), QStringList{});
 
+    Project("Brama", "BRA", {{2001, "Zażółć gęślą"}, {1001, "Łukasz inny"}}).Save(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(time.addSecs(1), QFileDevice::FileModificationTime));
     file.close();
-    EXPECT_EQ(Found(finder, request), QStringList{});
-    EXPECT_EQ(Found(finder, folders.Request(SearchQuery::Serial(2002))),
-              QStringList{"brama.zv: 2002"});
+    EXPECT_EQ(Found(finder, request), QStringList{"brama.zv: 2001"});
+}
+
+// A file that the one searching could not open is tried again next time: rights change
+// without the file changing. Root opens every file, so the first search runs as nobody.
+TEST(RemoteFinder, TriesAgainAFileItCouldNotOpen) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to take away and give back rights without touching the file";
+    Folders folders;
+    const QString path = folders.other.filePath("sub/dir/brama.zv");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    for (const QString& folder : {folders.root.path(), folders.other.path(),
+                                  folders.other.filePath("sub"), folders.other.filePath("sub/dir")})
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther |
+                                                      QFile::ExeOther));
+    RemoteFinder finder;
+    const SearchRequest request{{folders.other.path()}, Key, SearchQuery::Serial(2001)};
+    SearchSummary summary;
+    const auto notOpened = [&summary, &path] {
+        for (const UnopenedFile& file : summary.unopened)
+            if (QFileInfo(file.fileName) == QFileInfo(path))
+                return file.reason == ProjectFacts::State::NoAccess;
+        return false;
+    };
+    {
+        const RunAs nobody(Nobody);
+        ASSERT_TRUE(nobody.Taken()) << "cannot act as user " << Nobody;
+        EXPECT_EQ(Found(finder, request, &summary), QStringList{});
+    }
+    ASSERT_TRUE(notOpened());
+    EXPECT_EQ(Found(finder, request, &summary), QStringList{"brama.zv: 2001"});
+    EXPECT_FALSE(notOpened());
 }
 
 TEST(RemoteFinder, ReportsProgressAndStopsWhenAsked) {
@@ -253,4 +302,30 @@ TEST(RemoteFinder, SearchesEachFileOnceAndNamesFoldersItCannotRead) {
     EXPECT_EQ(found.size(), 2);
     EXPECT_EQ(summary.filesTotal, 3);
     EXPECT_EQ(summary.unreadableFolders, QStringList{QDir::toNativeSeparators(missing)});
+}
+
+// Each file once however it is reached: a hard link and a link to a file beside it in a
+// folder searched too, and a file linked into a folder of its own.
+TEST(RemoteFinder, SearchesAFileReachedByTwoPathsOnce) {
+    Folders folders;
+    const QString garage = folders.data.filePath("garaz.zv");
+    ASSERT_TRUE(QDir().mkpath(folders.root.filePath("links")));
+    ASSERT_EQ(link(QFile::encodeName(garage).constData(),
+                   QFile::encodeName(folders.root.filePath("links/twarde.zv")).constData()),
+              0);
+    ASSERT_TRUE(QFile::link(garage, folders.root.filePath("links/dowiazanie.zv")));
+    ASSERT_TRUE(QFile::link(folders.other.filePath("sub/dir/brama.zv"),
+                            folders.other.filePath("brama-link.zv")));
+    SearchSummary summary;
+    RemoteFinder finder;
+    const QStringList found =
+        Found(finder,
+              {{folders.data.path(), folders.other.path(), folders.root.filePath("links")},
+               Key,
+               SearchQuery::Serial(1001)},
+              &summary);
+    EXPECT_EQ(found, (QStringList{QFileInfo(folders.backup).fileName() + ": 1001", "garaz.zv: 1001",
+                                  "brama-link.zv: 1001"}));
+    EXPECT_EQ(summary.filesTotal, 8);
+    EXPECT_EQ(summary.filesSearched, 5);
 }

@@ -29,7 +29,7 @@ constexpr int Margin = 20;
 constexpr int SideButtonX = PageWidth - Margin - 140;
 constexpr int FieldWidth = SideButtonX - 2 * Margin;
 constexpr int HitRole = Qt::UserRole;    // index into the hits found
-constexpr int FolderRole = Qt::UserRole; // an added folder's path; none for the data folder
+constexpr int FolderRole = Qt::UserRole; // a listed folder's path; none for the data folder
 // The longest text typed: a name is 16 characters, a serial number 10 digits.
 constexpr int EntryLength = 40;
 const QColor BackupInk(110, 110, 110);
@@ -71,14 +71,20 @@ QString SummaryText(const SearchSummary& summary) {
     return parts.join(QLatin1Char(' '));
 }
 
-// Each file that did not open with the reason, and each folder that could not be read.
-QString UnsearchedText(const SearchSummary& summary) {
+// The folders searched, then each file that did not open with the reason and each folder
+// that could not be read.
+QString SearchedText(const QStringList& folders, const SearchSummary& summary) {
     QStringList lines;
+    for (const QString& folder : folders)
+        lines.append(QDir::toNativeSeparators(QDir::cleanPath(folder)));
+    QStringList unsearched;
     for (const UnopenedFile& file : summary.unopened)
-        lines.append(QDir::toNativeSeparators(file.fileName) + QStringLiteral(" \u2013 ") +
-                     StateText(file.reason));
+        unsearched.append(QDir::toNativeSeparators(file.fileName) + QStringLiteral(" \u2013 ") +
+                          StateText(file.reason));
     for (const QString& folder : summary.unreadableFolders)
-        lines.append(folder + QLatin1Char(' ') + ResourceText(Text::Unreadable));
+        unsearched.append(folder + QLatin1Char(' ') + ResourceText(Text::Unreadable));
+    if (!unsearched.isEmpty())
+        lines += QStringList{QString()} + unsearched;
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -166,7 +172,7 @@ const RemoteHit* TFormSearch::SelectedHit() const {
 void TFormSearch::MBB_findClick() {
     if (Running())
         return;
-    SearchRequest request{QStringList{dataFolder_} + ExtraSearchFolders(), keyText_,
+    SearchRequest request{QStringList{dataFolder_} + SearchFoldersBesideData(dataFolder_), keyText_,
                           QueryFromEntry(Edit_find->text())};
     if (!request.query.Valid()) {
         QApplication::beep();
@@ -189,6 +195,7 @@ void TFormSearch::MBB_findClick() {
             this, [this, run, done, total] { ShowProgress(run, done, total); },
             Qt::QueuedConnection);
     };
+    searchedFolders_ = request.folders;
     worker_ = QThread::create([this, run, request, callbacks] {
         const SearchSummary summary = finder_.Run(request, callbacks, &stop_);
         QMetaObject::invokeMethod(
@@ -237,7 +244,7 @@ void TFormSearch::Finish(int run, const SearchSummary& summary) {
         return;
     StopWorker();
     Label_state->setText(SummaryText(summary));
-    Label_state->setToolTip(PlainTip(UnsearchedText(summary)));
+    Label_state->setToolTip(PlainTip(SearchedText(searchedFolders_, summary)));
     unreadableFolders_ = summary.unreadableFolders;
     ListFolders();
 }
@@ -292,18 +299,18 @@ void TFormSearch::ListFolders() {
     // The data folder is always searched: it shows, but cannot be chosen for removal.
     row(WithColon(ResourceText(Text::DataFolder)) + QLatin1Char(' ') + data, data)
         ->setFlags(Qt::ItemIsEnabled);
-    for (const QString& folder : ExtraSearchFolders())
+    for (const QString& folder : SearchFoldersBesideData(dataFolder_))
         row(folder, folder)->setData(0, FolderRole, folder);
     UpdateButtons();
 }
 
 void TFormSearch::MBB_addFolderClick() {
-    const QStringList folders = ExtraSearchFolders();
+    const QStringList folders = SearchFoldersBesideData(dataFolder_);
     const QString chosen =
         chooseFolder_(this, folders.isEmpty() ? DocumentsFolder() : folders.last());
     if (chosen.isEmpty())
         return;
-    StoreExtraSearchFolders(WithSearchFolder(folders, chosen, dataFolder_));
+    AddSearchFolder(chosen, dataFolder_);
     ListFolders();
 }
 
@@ -311,8 +318,6 @@ void TFormSearch::MBB_delFolderClick() {
     const QTreeWidgetItem* item = TV_folders->currentItem();
     if (Running() || !item || item->data(0, FolderRole).isNull())
         return;
-    QStringList folders = ExtraSearchFolders();
-    folders.removeAll(item->data(0, FolderRole).toString());
-    StoreExtraSearchFolders(folders);
+    RemoveSearchFolder(item->data(0, FolderRole).toString());
     ListFolders();
 }

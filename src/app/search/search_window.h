@@ -17,10 +17,11 @@ class TDialogPage;
 class TMyBitBtn;
 
 // "Szukaj we wszystkich projektach": finds a remote by its serial number or a text in its
-// name in every project and backup of the data folder and of the folders added here (kept in
-// the settings). The search runs on a worker thread and lists what it finds as it comes;
-// "Otwórz" (modal result 1) hands the chosen one to the main window. What was found stays in
-// memory only. The finder, and with it what it has read, lives as long as this window.
+// name in every project and backup of the data folder, of the folders where the projects
+// are kept and of the folders added here (the list is kept in the settings); the end of a
+// search names the folders it read. The search runs on a worker thread and lists what it finds as
+// it comes; "Otwórz" (modal result 1) hands the chosen one to the main window. What was found stays
+// in memory only. The finder, and with it what it has read, lives as long as this window.
 class TFormSearch : public QDialog {
     Q_OBJECT
 public:
@@ -77,6 +78,7 @@ private:
     int run_ = 0; // the run the list shows
     QList<RemoteHit> hits_;
     QStringList unreadableFolders_;
+    QStringList searchedFolders_; // by the run the list shows
     QString dataFolder_;
     QString keyText_;
     FolderQuestion chooseFolder_;

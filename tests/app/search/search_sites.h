@@ -25,6 +25,8 @@ struct SearchSites {
     QTemporaryDir root;
     QString data = root.filePath(QStringLiteral("dane"));
     QString extra = root.filePath(QStringLiteral("klienci"));
+    // Where the project dialogs start (FilePlaces): searched without being added.
+    QString projects = root.filePath(QStringLiteral("projekty"));
     QString garage = data + QStringLiteral("/garaz.zv");
     QString office = data + QStringLiteral("/biuro.zv");
     QString foreign = data + QStringLiteral("/obcy.zv");
@@ -33,6 +35,9 @@ struct SearchSites {
 
     SearchSites() {
         RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::DataFilePath), data);
+        EXPECT_TRUE(QDir().mkpath(projects));
+        RegWriteStr(InstallKey() + QLatin1Char('\\') + QLatin1String(SettingsKeys::FilePlacesKey),
+                    QLatin1String(SettingsKeys::ProjectFolder), projects);
         Save(garage, "Garaż", 2, "GAR1234",
              {{1001, QString::fromUtf8("Łukasz Żółć")}, {1002, "Anna Nowak"}, {1003, "Furtka"}});
         Save(office, "Biuro", 2, "BIU0001", {{2001, "Zenon Biurowy"}});
@@ -56,7 +61,6 @@ struct SearchSites {
         return status;
     }
 
-private:
     struct Remote {
         uint32_t sn;
         QString name;

@@ -2,6 +2,7 @@
 // folders it keeps in the settings, stopping, and opening what it found in the main window.
 #include "app_icons.h"
 #include "diagnostic_log.h"
+#include "file_places.h"
 #include "gui_test_support.h"
 #include "my_panel.h"
 #include "panel_dialog.h"
@@ -33,6 +34,13 @@ protected:
         page.Edit_find->setText(typed);
         page.MBB_find->click();
         ASSERT_TRUE(WaitFor([this] { return !page.Running(); }));
+    }
+
+    QStringList Listed() const {
+        QStringList folders;
+        for (int i = 0; i < page.TV_folders->topLevelItemCount(); ++i)
+            folders.append(page.TV_folders->topLevelItem(i)->text(0));
+        return folders;
     }
 
     QStringList Rows() const {
@@ -134,23 +142,23 @@ TEST_F(SearchWindow, EntryIsASerialNumberOrAPartOfTheNameWithoutCaseOrAccents) {
 TEST_F(SearchWindow, SearchesTheFoldersKeptInTheSettings) {
     const QString missing = QDir::toNativeSeparators(sites.root.filePath("odlaczony"));
     const QString extra = QDir::toNativeSeparators(sites.extra);
+    const QString projects = QDir::toNativeSeparators(sites.projects);
     RegWriteList(InstallKey(), SettingsKeys::SearchFolders, {extra, missing});
     page.Prepare(GetDataFilePath(), SearchSites::Key);
-    ASSERT_EQ(page.TV_folders->topLevelItemCount(), 3);
-    EXPECT_EQ(page.TV_folders->topLevelItem(0)->text(0), "Katalog danych: " + GetDataFilePath());
-    EXPECT_EQ(page.TV_folders->topLevelItem(1)->text(0), extra);
+    ASSERT_EQ(Listed(),
+              (QStringList{"Katalog danych: " + GetDataFilePath(), projects, extra, missing}));
     Search("1001");
     ASSERT_EQ(Rows().size(), 3);
     EXPECT_EQ(page.TV_hits->topLevelItem(2)->text(0), "dom.zv");
     EXPECT_EQ(Shown(page.TV_hits->topLevelItem(2)->toolTip(1)), "<i>Dom</i> (ZV-1, 0.0.0.DOM0077)")
         << "a name shows as written";
     EXPECT_EQ(page.TV_hits->topLevelItem(2)->text(2), "1");
-    EXPECT_EQ(page.TV_folders->topLevelItem(2)->text(0), missing + " (nie można odczytać)");
+    EXPECT_EQ(page.TV_folders->topLevelItem(3)->text(0), missing + " (nie można odczytać)");
 
     // Removing one: the data folder cannot be removed, an added one can.
     page.TV_folders->setCurrentItem(page.TV_folders->topLevelItem(0));
     EXPECT_FALSE(page.MBB_delFolder->isEnabled());
-    page.TV_folders->setCurrentItem(page.TV_folders->topLevelItem(1));
+    page.TV_folders->setCurrentItem(page.TV_folders->topLevelItem(2));
     ASSERT_TRUE(page.MBB_delFolder->isEnabled());
     page.MBB_delFolder->click();
     EXPECT_EQ(RegReadList(InstallKey(), SettingsKeys::SearchFolders), QStringList{missing});
@@ -172,9 +180,52 @@ TEST_F(SearchWindow, SearchesTheFoldersKeptInTheSettings) {
     EXPECT_EQ(starts.first(), missing) << "starts at the folder added last";
     EXPECT_EQ(RegReadList(InstallKey(), SettingsKeys::SearchFolders),
               (QStringList{missing, extra}));
-    EXPECT_EQ(page.TV_folders->topLevelItemCount(), 3);
+    EXPECT_EQ(page.TV_folders->topLevelItemCount(), 4);
     Search("1001");
     EXPECT_EQ(Rows().size(), 3);
+}
+
+// Nothing added, the search reads where projects are kept: the folder the project dialogs
+// start in and the folders of the recent projects, each once. They are listed and can be
+// taken off the list for good; the end of a search names the folders it read.
+TEST_F(SearchWindow, SearchesWhereProjectsAreKeptAndNamesTheFolders) {
+    SearchSites::Save(sites.projects + "/sklep.zv", "Sklep", 2, "SKL0001",
+                      {{1001, QString::fromUtf8("Łukasz sklep")}});
+    const QString recent = sites.root.filePath("ostatnie/hala.zv");
+    SearchSites::Save(recent, "Hala", 2, "HAL0001", {{1001, QString::fromUtf8("Łukasz hala")}});
+    for (const QString& file : {recent, sites.garage, sites.projects + "/inny.zv"})
+        AddRecentProject(file);
+    const QString data = QDir::toNativeSeparators(GetDataFilePath());
+    const QString projects = QDir::toNativeSeparators(sites.projects);
+    const QString recentFolder = QDir::toNativeSeparators(sites.root.filePath("ostatnie"));
+    page.Prepare(GetDataFilePath(), SearchSites::Key);
+    EXPECT_EQ(Listed(), (QStringList{"Katalog danych: " + data, projects, recentFolder}));
+    const auto names = [this] {
+        QStringList found;
+        for (int i = 0; i < page.TV_hits->topLevelItemCount(); ++i)
+            found.append(page.TV_hits->topLevelItem(i)->text(4));
+        return found.join('|');
+    };
+    Search("1001");
+    EXPECT_EQ(names(), QString::fromUtf8("ŁUKASZ kopia|Łukasz Żółć|Łukasz hala|Łukasz sklep"));
+    const QString dataFolder = QDir::toNativeSeparators(QDir::cleanPath(GetDataFilePath()));
+    EXPECT_TRUE(Shown(page.Label_state->toolTip())
+                    .startsWith(QStringList{dataFolder, projects, recentFolder}.join('\n') + '\n'))
+        << Shown(page.Label_state->toolTip()).toStdString();
+
+    page.TV_folders->setCurrentItem(page.TV_folders->topLevelItem(1));
+    ASSERT_TRUE(page.MBB_delFolder->isEnabled());
+    page.MBB_delFolder->click();
+    TFormSearch again;
+    again.Prepare(GetDataFilePath(), SearchSites::Key);
+    EXPECT_EQ(again.TV_folders->topLevelItemCount(), 2) << "taken off for good";
+    Search("1001");
+    EXPECT_EQ(names(), QString::fromUtf8("ŁUKASZ kopia|Łukasz Żółć|Łukasz hala"));
+
+    page.SetFolderQuestion([&](QWidget*, const QString&) { return sites.projects; });
+    page.MBB_addFolder->click();
+    EXPECT_EQ(Listed(), (QStringList{"Katalog danych: " + data, projects, recentFolder}));
+    EXPECT_TRUE(RegReadList(InstallKey(), SettingsKeys::SearchFoldersLeftOut).isEmpty());
 }
 
 // "Przerwij" stops the run at the next file. The finder takes one run at a time, so a run
