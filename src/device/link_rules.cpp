@@ -6,6 +6,8 @@
 #include "slot_bits.h"
 #include "status_record.h"
 
+#include <QHash>
+
 namespace LinkRules {
 
 QString ControllerPassword(const QByteArray& answer) {
@@ -30,9 +32,9 @@ bool FirmwareRefused(const QByteArray& statusAnswer) {
 
 QByteArray ListBits(const QList<TpilotClass>& list) {
     QByteArray bits = SlotBits::Empty();
-    for (int i = 0; i < list.size() && i < SlotBits::Positions; ++i)
-        if (list[i].sn() != 0)
-            SlotBits::Set(bits, i);
+    for (const TpilotClass& remote : list)
+        if (remote.sn() != 0 && remote.idx() < SlotBits::Positions)
+            SlotBits::Set(bits, remote.idx());
     return bits;
 }
 
@@ -41,6 +43,19 @@ QByteArray ComposeListWrite(const QList<TpilotClass>& list, bool writeAll) {
     for (const TpilotClass& remote : list)
         if (writeAll || remote.Edited())
             out += LinkConst::RecordTag + remote.GetData().left(TpilotClass::RecordSize);
+    return out;
+}
+
+QByteArray ComposeListChanges(const QList<TpilotClass>& list, const QList<QByteArray>& held) {
+    QHash<int, QByteArray> heldAt;
+    for (const QByteArray& record : held)
+        heldAt.insert(TpilotClass(record).idx(), record.left(TpilotClass::RecordSize));
+    QByteArray out = LinkConst::BitListTag + ListBits(list);
+    for (const TpilotClass& remote : list) {
+        const QByteArray record = remote.GetData().left(TpilotClass::RecordSize);
+        if (remote.sn() != 0 && heldAt.value(remote.idx()) != record)
+            out += LinkConst::RecordTag + record;
+    }
     return out;
 }
 

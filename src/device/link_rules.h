@@ -29,8 +29,13 @@ bool FirmwareRefused(const QByteArray& statusAnswer);
 // only the edited ones). The window and zvctl first leave out remotes with serial number 0 and
 // renumber.
 QByteArray ComposeListWrite(const QList<TpilotClass>& list, bool writeAll);
-// The slot bit list a controller holds once `list` was written: position i is used when the
-// i-th remote has a serial number.
+// The list write that turns a controller holding `held` (records as read, each with its
+// position in its first two bytes) into `list`: the same bit list, and a record entry only
+// for a remote whose bytes the controller does not hold at its position. The slots the bit
+// list leaves out are cleared by the worker as in any list write.
+QByteArray ComposeListChanges(const QList<TpilotClass>& list, const QList<QByteArray>& held);
+// The slot bit list a controller holds once `list` was written: a remote's position is used
+// when it has a serial number.
 QByteArray ListBits(const QList<TpilotClass>& list);
 
 // Takes the complete entries of a list read's result slot from its front: a bit list entry

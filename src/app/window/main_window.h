@@ -433,4 +433,9 @@ private:
     // What the write under way sent: the configuration record and the list as planned.
     QByteArray configWritten_;
     QList<QByteArray> listWritePlanned_;
+    // The controller's records when the write under way knows them (read for its backup, or
+    // remembered and its slot bits unchanged): only what differs from them is written.
+    std::optional<QList<QByteArray>> writeHeldRecords_;
+    // What each position of the controller holds once the write under way is done.
+    QHash<int, QByteArray> listWriteExpected_;
 };

@@ -149,6 +149,10 @@ bool TForm1::GuardWrite() {
     // The link may have ended while the user was asked: nothing is written, so no backup.
     if (!Link->Worker())
         return stop(0);
+    // What the controller holds is known: the write sends only what differs from it.
+    writeHeldRecords_.reset();
+    if (held)
+        writeHeldRecords_ = held->records;
     QString error;
     writeBackup_ =
         WriteReview::SaveBackup(GetDataFilePath(), windows_->keys.Fpss, heldConfig,

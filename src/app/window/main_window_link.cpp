@@ -288,16 +288,13 @@ void TForm1::FinishConfigWrite(const QList<int>& differing, bool verified) {
 
 void TForm1::FinishListWrite(const QList<int>& differing, bool verified) {
     const WriteCheck::SentList sent = WriteCheck::Sent(listWriteRequest_);
-    QHash<int, QByteArray> sentAt;
-    for (const QByteArray& record : sent.records)
-        sentAt.insert(TpilotClass(record).idx(), record);
     // A record read back otherwise stays edited, so the next write sends it again; so does
-    // one that is not as it was sent.
+    // one the controller does not hold as the project has it.
     bool asPlanned = true;
     for (int i = 0; i < project_.PltList.size(); ++i) {
         TpilotClass& remote = project_.PltList[i];
-        const auto record = sentAt.constFind(remote.idx());
-        const bool stored = record != sentAt.cend()
+        const auto record = listWriteExpected_.constFind(remote.idx());
+        const bool stored = record != listWriteExpected_.cend()
                                 ? remote.GetData().left(TpilotClass::RecordSize) == *record
                                 : !remote.Edited();
         asPlanned = asPlanned && stored;
@@ -615,7 +612,15 @@ void TForm1::StartListWrite() {
     project_.PltList = PlannedList();
     project_.Changed(ProjectChange::Arranged, ProjectPart::List);
     listWritePlanned_ = ListRecords();
-    listWriteRequest_ = LinkRules::ComposeListWrite(project_.PltList.Items(), writeAllRemotes_);
+    listWriteRequest_ =
+        writeHeldRecords_
+            ? LinkRules::ComposeListChanges(project_.PltList.Items(), *writeHeldRecords_)
+            : LinkRules::ComposeListWrite(project_.PltList.Items(), writeAllRemotes_);
+    listWriteExpected_.clear();
+    for (const QByteArray& record : writeHeldRecords_.value_or(QList<QByteArray>()))
+        listWriteExpected_.insert(TpilotClass(record).idx(), record.left(TpilotClass::RecordSize));
+    for (const QByteArray& record : WriteCheck::Sent(listWriteRequest_).records)
+        listWriteExpected_.insert(TpilotClass(record).idx(), record);
     listWriteBase_ = 0;
     // A write cut short goes on where the same controller acknowledged it, for the same list.
     if (cutWrite_ && cutWrite_->typ == project_.ZvStatus.Typ() &&
