@@ -11,9 +11,11 @@ struct ZvctlResult {
 };
 
 // Runs the real zvctl executable; key is put into ZV_FILE_KEY when given, and the
-// variables of extraEnv (name, value) into its environment.
+// variables of extraEnv (name, value) into its environment. A run past `limitMs` counts as
+// a crash (code -1).
 inline ZvctlResult RunZvctl(const QStringList& args, const QString& envKey = QString(),
-                            const QList<QPair<QString, QString>>& extraEnv = {}) {
+                            const QList<QPair<QString, QString>>& extraEnv = {},
+                            int limitMs = 30000) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("ZV_FILE_KEY"));
@@ -24,7 +26,7 @@ inline ZvctlResult RunZvctl(const QStringList& args, const QString& envKey = QSt
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(ZVCTL_EXE), args);
     ZvctlResult r;
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
+    if (!p.waitForFinished(limitMs) || p.exitStatus() != QProcess::NormalExit)
         return r;
     r.code = p.exitCode();
     r.out = p.readAllStandardOutput();
