@@ -16,6 +16,7 @@ bool Positioned(char code) {
 } // namespace
 
 void ReplyMatch::Sent(const QByteArray& request, long long nowMs) {
+    ForgetExpired(nowMs); // a silent controller's requests do not pile up
     if (request.startsWith(Cmd::ReadBits))
         blocks_.push_back({request, nowMs});
 }
@@ -39,9 +40,13 @@ void ReplyMatch::Passed(const QByteArray& frame, long long nowMs) {
         SettleBlock(nowMs);
 }
 
-QByteArray ReplyMatch::SettleBlock(long long nowMs) {
+void ReplyMatch::ForgetExpired(long long nowMs) {
     while (!blocks_.empty() && nowMs - blocks_.front().at > BlockOwedMs)
         blocks_.pop_front();
+}
+
+QByteArray ReplyMatch::SettleBlock(long long nowMs) {
+    ForgetExpired(nowMs);
     if (blocks_.empty())
         return {};
     const QByteArray asked = blocks_.front().request;

@@ -26,6 +26,7 @@ private:
     };
     // The block request the next block reply answers, no longer owed; empty when none is.
     QByteArray SettleBlock(long long nowMs);
+    void ForgetExpired(long long nowMs);
 
     std::deque<Asked> blocks_; // block requests not answered yet, oldest first
 };
