@@ -10,6 +10,12 @@ constexpr milliseconds MinExchangeTimeout{200};
 // An exchange gives up once this many time-outs have passed since its first attempt.
 constexpr double ExchangeWindowFactor = 3.5;
 constexpr milliseconds ReplyPoll{20};
+// After an attempt that got no answer in time, the line counts as quiet again once no byte
+// has come for longer than the longest reply takes at 19200 baud (47 bytes, 25 ms), so a
+// reply the port reader holds back until it is whole never passes for silence; a line that
+// keeps talking is waited for no longer than the limit.
+constexpr milliseconds LineQuiet{40};
+constexpr milliseconds LineQuietLimit{150};
 constexpr milliseconds IdlePoll{25};
 constexpr milliseconds SimpleTimeout{1000};
 constexpr milliseconds SimpleRetryWindow{3000};

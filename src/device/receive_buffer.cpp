@@ -43,3 +43,25 @@ bool RxBuffer::WaitForSize(int size, std::chrono::milliseconds maxWait) {
     wanted_ = 0;
     return reached;
 }
+
+bool RxBuffer::WaitQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds limit) {
+    const Clock& clock = CurrentClock();
+    const auto end = clock.Now() + limit;
+    auto quietFrom = clock.Now();
+    uint64_t seen = received_.load();
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        const auto now = clock.Now();
+        if (now - quietFrom >= quiet)
+            return true;
+        if (now >= end)
+            return false;
+        // Every append wakes this wait: no reader waits for a size meanwhile.
+        ClockWait(arrived_, lock, std::min(quiet - (now - quietFrom), end - now),
+                  [&] { return received_.load() != seen; });
+        if (received_.load() != seen) {
+            seen = received_.load();
+            quietFrom = clock.Now();
+        }
+    }
+}

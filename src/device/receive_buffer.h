@@ -27,6 +27,9 @@ public:
     bool WaitForSize(int size, std::chrono::milliseconds maxWait);
     // The bytes a waiting reader still lacks; 0 when none waits.
     int Lacking() const;
+    // Waits until no byte has come for `quiet`, at most `limit` in all; true when the line
+    // fell quiet. Both spans are of the current clock.
+    bool WaitQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds limit);
 
     // Runs `work` on the bytes under the lock (parse, trim) and returns its result.
     template <typename Work> auto WithBytes(Work&& work) {

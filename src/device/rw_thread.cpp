@@ -14,6 +14,14 @@ namespace {
 long long NowMs() {
     return CurrentClock().Now().count();
 }
+
+// A frame that came while waiting and is not the reply: another command's, or a late one.
+void LogOtherFrame(const QByteArray& request, const QByteArray& frame) {
+    if (frame[0] != request[0])
+        LinkLog::Plain(QString::asprintf("SendRx: RX \"%X\"", unsigned(uint8_t(frame[0]))));
+    else
+        LinkLog::Plain(QStringLiteral("SendRx: late RX ") + HexText(frame.left(3)));
+}
 } // namespace
 
 TRW_thread::TRW_thread(ExchangeSlots& tl_, RxBuffer& rxtl_, PState stat, QObject* parent)
@@ -125,11 +133,16 @@ bool TRW_thread::SendRx(const QByteArray& data, QByteArray& reply, bool log, Mil
     const long long t0 = NowMs();
     const auto window = static_cast<long long>(LinkConst::ExchangeWindowFactor * timeout.count());
     bool result = false;
+    bool missed = false; // an attempt of this exchange ran out: its reply may still come
     for (;;) {
         if (Terminated())
             return result;
+        if (missed || lateReplyDue_) {
+            rxtl.WaitQuiet(LinkConst::LineQuiet, LinkConst::LineQuietLimit);
+            lateReplyDue_ = false;
+        }
         if (!aside)
-            rxtl.Clear();
+            DrainLine(log);
         reply.clear();
         const QByteArray frame = BuildFrame(data);
         if (log && DiagLog::Enabled())
@@ -137,24 +150,33 @@ bool TRW_thread::SendRx(const QByteArray& data, QByteArray& reply, bool log, Mil
         if (SendProc)
             SendProc(frame);
         const long long t1 = NowMs();
+        replies_.Sent(data, t1);
         do {
             if (Terminated())
                 return result;
             QByteArray got;
             if (NextFrame(got, log) && !got.isEmpty() && !(aside && aside(got))) {
                 reply = got;
-                if (got[0] == data[0])
-                    result = true;
-                else if (log)
-                    LinkLog::Plain(
-                        QString::asprintf("SendRx: RX \"%X\"", unsigned(uint8_t(got[0]))));
+                result = replies_.Answers(data, got, NowMs());
+                if (!result && log)
+                    LogOtherFrame(data, got);
             }
             if (Terminated())
                 return result;
         } while (!result && NowMs() - t1 <= timeout.count());
-        if (result || NowMs() - t0 > window)
+        missed = missed || !result;
+        if (result || NowMs() - t0 > window) {
+            lateReplyDue_ = missed;
             return result;
+        }
     }
+}
+
+void TRW_thread::DrainLine(bool log) {
+    QByteArray frame;
+    while (TakeFrame(rxtl, frame, log))
+        replies_.Passed(frame, NowMs());
+    rxtl.Clear();
 }
 
 bool TRW_thread::NextFrame(QByteArray& frame, bool log) {

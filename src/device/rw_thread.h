@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange_slots.h"
+#include "reply_match.h"
 
 #include <QByteArray>
 #include <QThread>
@@ -77,9 +78,13 @@ private:
 
     // A frame the caller takes for itself while it waits for a reply: never the reply, and
     // nothing is cleared from the receive buffer before the request goes, so none is lost.
+    // Only the frame that answers this request is the reply (ReplyMatch); after an attempt
+    // that got none in time, the line is let fall quiet before the next request goes.
     using TAside = std::function<bool(const QByteArray& frame)>;
     bool SendRx(const QByteArray& data, QByteArray& reply, bool log, Millis timeout,
                 const TAside& aside = {});
+    // Takes what came before a request (late replies) off the line, noting what it answered.
+    void DrainLine(bool log);
     // Cuts the next whole frame out of the receive buffer; without one, waits at most a
     // reply poll for the bytes it lacks and returns false.
     bool NextFrame(QByteArray& frame, bool log);
@@ -112,6 +117,8 @@ private:
     std::atomic<uint32_t> fprogresMX{0};
     std::atomic<int32_t> fprogresPos{0};
     std::atomic<int32_t> frecordsWritten{0};
+    ReplyMatch replies_;
+    bool lateReplyDue_ = false; // the last exchange had an attempt its reply may still follow
     std::mutex wakeMutex_;
     std::condition_variable wake_;
 };

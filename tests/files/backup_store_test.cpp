@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
 
 // A ZV-4 whose identification text reads "0.0.0." and seven characters of the code page.
@@ -54,6 +59,34 @@ QString Stamp(const QDateTime& when) {
 QStringList NamesIn(const QString& folder) {
     return QDir(folder).entryList({"*.zv"}, QDir::Files, QDir::Name);
 }
+
+// For the life of a scope, a file this thread writes cannot be read back: the umask takes
+// the owner's read right, and root's right to read past it is laid aside (capabilities
+// belong to the thread).
+class WriteOnlyFiles {
+public:
+    WriteOnlyFiles()
+        : mask_(umask(0477)) {
+        if (syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~(CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH));
+        lowered_ = syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~WriteOnlyFiles() {
+        if (lowered_)
+            syscall(SYS_capset, &header_, saved_);
+        umask(mask_);
+    }
+    WriteOnlyFiles(const WriteOnlyFiles&) = delete;
+    WriteOnlyFiles& operator=(const WriteOnlyFiles&) = delete;
+
+private:
+    mode_t mask_;
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2] = {};
+    bool lowered_ = false;
+};
 
 } // namespace
 
@@ -255,4 +288,19 @@ TEST(Backups, NamesCarryTheOffsetSoTheAutumnHourKeepsItsOrder) {
     EXPECT_EQ(entries[0].when, winterTime);
     EXPECT_EQ(entries[1].fileName, first);
     EXPECT_EQ(entries[2].when, QDateTime(QDate(2026, 10, 24), QTime(12, 0)));
+}
+
+// A backup written whole that does not read back is none: no name is given for it and no
+// file is left to be listed as one.
+TEST(Backups, BackupThatDoesNotReadBackIsNone) {
+    QTemporaryDir dir;
+    const QString folder = Backups::FolderIn(dir.path());
+    Controller c(SpaceIdent);
+    QString file;
+    {
+        WriteOnlyFiles writeOnly;
+        file = c.Save(folder, Noon);
+    }
+    EXPECT_TRUE(file.isEmpty()) << qPrintable(file);
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(SpaceName + "_20261213-120000-000.zv")));
 }

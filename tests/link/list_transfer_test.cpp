@@ -133,27 +133,29 @@ QList<QByteArray> RequestsAfter(const SimServer& sim, int from, char code) {
     return out;
 }
 
-// The controller stores the third record with a byte changed and echoes the write as sent:
-// only reading it back shows it.
+// The controller stores the third record with a byte changed (one inside it, or its last)
+// and echoes the write as sent: only reading it back shows it.
 TEST_F(ListTransferTest, ReadBackOfAListWriteReadsItsBitsAndEveryRecordWritten) {
-    SimOptions options;
-    options.corruptRecordEvery = 3;
-    LinkRig rig(StateWith(0, 10), options);
-    ASSERT_TRUE(rig.Start());
-    const QByteArray request = ListWrite(5);
-    ASSERT_EQ(rig.Run(_m_PltWREx, request), _s_ok);
-    const int written = rig.sim.Requests().size();
-    ASSERT_EQ(rig.Run(_m_pltChk, request), _s_ok);
-    EXPECT_EQ(RequestsAfter(rig.sim, written, Cmd::ReadBits).size(), 4);
-    const QList<QByteArray> reads = RequestsAfter(rig.sim, written, Cmd::ReadRemote);
-    ASSERT_EQ(reads.size(), 5);
-    EXPECT_EQ(reads.first().toHex(), "040000");
-    EXPECT_EQ(reads.last().toHex(), "040004");
-    EXPECT_EQ(rig.Worker()._done_.load(), _m_pltChk);
-    const WriteCheck::ListMismatch mismatch =
-        WriteCheck::CheckList(request, rig.link.tl.Get(ExchangeSlots::Result));
-    EXPECT_FALSE(mismatch.bitsDiffer);
-    EXPECT_EQ(mismatch.positions, QList<int>{2});
+    for (const bool last : {false, true}) {
+        SimOptions options;
+        (last ? options.corruptLastEvery : options.corruptRecordEvery) = 3;
+        LinkRig rig(StateWith(0, 10), options);
+        ASSERT_TRUE(rig.Start());
+        const QByteArray request = ListWrite(5);
+        ASSERT_EQ(rig.Run(_m_PltWREx, request), _s_ok);
+        const int written = rig.sim.Requests().size();
+        ASSERT_EQ(rig.Run(_m_pltChk, request), _s_ok);
+        EXPECT_EQ(RequestsAfter(rig.sim, written, Cmd::ReadBits).size(), 4);
+        const QList<QByteArray> reads = RequestsAfter(rig.sim, written, Cmd::ReadRemote);
+        ASSERT_EQ(reads.size(), 5);
+        EXPECT_EQ(reads.first().toHex(), "040000");
+        EXPECT_EQ(reads.last().toHex(), "040004");
+        EXPECT_EQ(rig.Worker()._done_.load(), _m_pltChk);
+        const WriteCheck::ListMismatch mismatch =
+            WriteCheck::CheckList(request, rig.link.tl.Get(ExchangeSlots::Result));
+        EXPECT_FALSE(mismatch.bitsDiffer);
+        EXPECT_EQ(mismatch.positions, QList<int>{2}) << (last ? "last byte" : "a byte inside");
+    }
 }
 
 // Where a cut write stopped: its records are read in order up to the first one the

@@ -31,11 +31,24 @@ struct ScriptedLine {
             ++requests;
             sent.append(data);
             sentAt.append(clock.Now().count());
+            QByteArray frames = held;
+            held.clear();
             for (const QByteArray& reply : controller.Answer(data)) {
                 const QByteArray out = shape(requests, reply);
                 if (!out.isNull())
-                    rxl.Append(BuildFrame(out));
+                    (late && late(requests) ? held : frames).append(BuildFrame(out));
             }
+            if (requests == split) {
+                rest = frames.mid(frames.size() - 10);
+                frames.chop(10);
+            }
+            if (!frames.isEmpty())
+                rxl.Append(frames);
+        };
+        clock.onTimedOut = [this](Clock::Millis) {
+            if (!rest.isEmpty())
+                rxl.Append(rest);
+            rest.clear();
         };
         worker.start();
     }
@@ -65,6 +78,14 @@ struct ScriptedLine {
     std::atomic<int> requests{0};
     QList<QByteArray> sent;  // written on the worker thread; read once it is idle
     QList<long long> sentAt; // clock time of each request
+    // Requests answered late: after the exchange gave up on them, just ahead of the next
+    // request's own reply, as a controller that was busy answers. Set before a run.
+    std::function<bool(int)> late;
+    QByteArray held; // the late reply not sent yet
+    // The request whose replies come in two parts, the last bytes at the next wait that
+    // runs out; set before a run.
+    int split = 0;
+    QByteArray rest;
     TRW_thread worker;
 };
 
@@ -130,8 +151,8 @@ TEST_F(WorkerProtocol, GivenRecordsAreWrittenInOrder) {
     EXPECT_TRUE(Log().contains("WrPlt OK"));
 }
 
-// Before its first success a record write has no retry window: one exchange (four
-// attempts when nothing answers, one when the echo names another record), then "WrPlt ERR".
+// Before its first success a record write has no retry window: one exchange of four
+// attempts, then "WrPlt ERR". An echo that names another record is no answer.
 TEST_F(WorkerProtocol, FirstRecordWithoutAGoodEchoEndsTheWrite) {
     struct Case {
         const char* name;
@@ -147,7 +168,7 @@ TEST_F(WorkerProtocol, FirstRecordWithoutAGoodEchoEndsTheWrite) {
              out[2] = char(out[2] + 1);
              return out;
          },
-         "Rx 05 00 0B , waiting for 05 00 0A", 1},
+         "Rx 05 00 0B , waiting for 05 00 0A", 4},
     };
     for (const Case& c : cases) {
         ScriptedLine line(c.shape);
@@ -208,6 +229,55 @@ TEST_F(WorkerProtocol, ListReadFailsOnceItsRetryWindowCloses) {
     EXPECT_EQ(line.Count(Cmd::ReadRemote), 8); // two exchanges of four attempts
     EXPECT_EQ(line.worker.progresPos(), 0);
     EXPECT_TRUE(Log().contains("RdPlt ERR"));
+}
+
+// Replies that come after their exchange gave up, every third one or every one: a record
+// reply for another position and a bit list block before the one asked for are no
+// answers, so the list read is exact, and a write clears every slot it has to, though the
+// slot bit list read just before it left a late block on the line.
+TEST_F(WorkerProtocol, LateRepliesAreNeverTakenForTheNextExchange) {
+    SimState state;
+    state.AddRemotes(0, 6, 9000);
+    state.AddRemotes(300, 1, 9300);
+    const QByteArray bits = state.UsedBits();
+    QByteArray list = LinkConst::BitListTag + bits;
+    for (const auto& remote : state.remotes)
+        list += LinkConst::RecordTag + remote.second;
+    QByteArray keepTwo = SlotBits::Empty();
+    SlotBits::Set(keepTwo, 0);
+    SlotBits::Set(keepTwo, 1);
+    const struct {
+        const char* name;
+        std::function<bool(int)> late;
+    } cases[] = {{"every third", [](int n) { return n % 3 == 0; }},
+                 {"every one", [](int) { return true; }}};
+    for (const auto& c : cases) {
+        ScriptedLine reader(Unchanged, state);
+        reader.late = c.late;
+        EXPECT_EQ(reader.Run(_m_pltRD), _s_ok) << c.name;
+        EXPECT_EQ(reader.tl.Get(ExchangeSlots::Result).toHex(), list.toHex()) << c.name;
+
+        ScriptedLine writer(Unchanged, state);
+        writer.late = c.late;
+        ASSERT_EQ(writer.Run(_m_RD_bits), _s_ok) << c.name;
+        EXPECT_EQ(writer.tl.Get(ExchangeSlots::Result), LinkConst::BitListTag + bits) << c.name;
+        EXPECT_EQ(writer.Run(_m_PltWREx, LinkConst::BitListTag + keepTwo), _s_ok) << c.name;
+        EXPECT_EQ(writer.controller.State().UsedBits(), keepTwo) << c.name;
+    }
+}
+
+// A late reply followed at once by the answer to the repeated request, whole or still
+// coming in: the line is let fall quiet and the answer left on it taken off before the
+// next request, so the next block costs no attempt more.
+TEST_F(WorkerProtocol, AnswerLeftBehindALateReplyCostsNoFurtherAttempt) {
+    for (const int split : {0, 3}) {
+        ScriptedLine line(Unchanged);
+        line.late = [](int n) { return n == 2; };
+        line.split = split;
+        EXPECT_EQ(line.Run(_m_RD_bits), _s_ok) << split;
+        EXPECT_EQ(line.Count(Cmd::ReadBits), 5) << split;
+        EXPECT_EQ(line.tl.Get(ExchangeSlots::Result), LinkConst::BitListTag + SlotBits::Empty());
+    }
 }
 
 TEST_F(WorkerProtocol, LearningRepeatsTheCommandAfterFiveSecondsOfSilence) {

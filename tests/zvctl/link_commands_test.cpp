@@ -2,6 +2,7 @@
 #include "backup_store.h"
 #include "record_list.h"
 #include "settings_store.h"
+#include "sim_project.h"
 #include "sim_server.h"
 #include "zvctl_run.h"
 
@@ -43,17 +44,8 @@ protected:
         return path;
     }
     static QJsonObject Json(const QByteArray& out) { return QJsonDocument::fromJson(out).object(); }
-    // A project holding the configuration, status and remotes of `state`.
     QString SaveProject(const QString& name, const SimState& state) {
-        const int count = int(state.remotes.size());
-        QByteArray counted(2, '\0');
-        counted[0] = char(count >> 8);
-        counted[1] = char(count & 0xFF);
-        DtList list{state.config, state.status, counted};
-        for (const auto& entry : state.remotes)
-            list.append(entry.second);
-        EXPECT_TRUE(SaveDtList(list, dir.filePath(name), QString()));
-        return dir.filePath(name);
+        return SaveSimProject(dir.filePath(name), state);
     }
     // The positions of the remote writes the emulator got from request `from` on.
     QList<int> WrittenPositions(int from = 0) const {
@@ -540,21 +532,26 @@ TEST_F(ZvctlLink, NoVerifyLeavesOutTheReadBack) {
     }
 }
 
+// Output 1's time, or the last byte (the lock), stored otherwise than sent.
 TEST_F(ZvctlLink, WriteConfigReadBackOtherwiseExitsWithFour) {
-    SimOptions options;
-    options.corruptRecordEvery = 1;
-    sim = std::make_unique<SimServer>(SimController(SimState{}), options);
-    QString error;
-    ASSERT_TRUE(sim->Start(&error)) << qPrintable(error);
     SimState project;
     project.config.replace(9, 5, "Brama");
-    const ZvctlResult r =
-        Run({"write-config", "--in", SaveProject("c.zv", project), "--no-list-read"});
-    EXPECT_EQ(r.code, 4);
-    EXPECT_TRUE(QString::fromLocal8Bit(r.err).contains(
-        "Konfiguracja odczytana po zapisie różni się od wysłanej (bajty: 1)."))
-        << r.err.constData();
-    EXPECT_FALSE(r.out.contains("sprawdzony"));
+    const QString file = SaveProject("c.zv", project);
+    for (const bool last : {false, true}) {
+        SimOptions options;
+        (last ? options.corruptLastEvery : options.corruptRecordEvery) = 1;
+        sim = std::make_unique<SimServer>(SimController(SimState{}), options);
+        QString error;
+        ASSERT_TRUE(sim->Start(&error)) << qPrintable(error);
+        const ZvctlResult r = Run({"write-config", "--in", file, "--no-list-read"});
+        EXPECT_EQ(r.code, 4);
+        EXPECT_TRUE(
+            QString::fromLocal8Bit(r.err).contains(QString("Konfiguracja odczytana po zapisie "
+                                                           "różni się od wysłanej (bajty: %1).")
+                                                       .arg(last ? 41 : 1)))
+            << r.err.constData();
+        EXPECT_FALSE(r.out.contains("sprawdzony"));
+    }
 }
 
 TEST_F(ZvctlLink, ExitCodesForUsageFileAndLink) {

@@ -19,10 +19,11 @@ inline void StartLikeFromAShell(QProcess& p) {
 
 // Runs the real zvctl executable; key is put into ZV_FILE_KEY when given, and the
 // variables of extraEnv (name, value) into its environment. With appendOutputTo its standard
-// output is that file, opened for appending as a shell's ">>" does (out is then empty).
+// output is that file, opened for appending as a shell's ">>" does (out is then empty). A run
+// past `limitMs` counts as a crash (code -1).
 inline ZvctlResult RunZvctl(const QStringList& args, const QString& envKey = QString(),
                             const QList<QPair<QString, QString>>& extraEnv = {},
-                            const QString& appendOutputTo = QString()) {
+                            const QString& appendOutputTo = QString(), int limitMs = 30000) {
     QProcess p;
     StartLikeFromAShell(p);
     if (!appendOutputTo.isEmpty())
@@ -36,7 +37,7 @@ inline ZvctlResult RunZvctl(const QStringList& args, const QString& envKey = QSt
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(ZVCTL_EXE), args);
     ZvctlResult r;
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
+    if (!p.waitForFinished(limitMs) || p.exitStatus() != QProcess::NormalExit)
         return r;
     r.code = p.exitCode();
     r.out = p.readAllStandardOutput();

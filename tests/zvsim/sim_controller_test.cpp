@@ -147,6 +147,23 @@ TEST(SimController, EverySecondRecordStoredIsCorruptedAndEchoedAsSent) {
     EXPECT_EQ(sim.State().remotes.at(4)[13], 0);
 }
 
+// The record's last byte, the one a comparison that stops a byte short would miss.
+TEST(SimController, LastByteFaultChangesTheRecordsLastByteAndEchoesAsSent) {
+    SimController sim(Loaded());
+    sim.SetCorruptLastEvery(1);
+    QByteArray record(30, '\0');
+    record[1] = 5;
+    record[2] = 0x11;
+    EXPECT_EQ(sim.Answer(QByteArray(1, 0x05) + record)[0].toHex(), "050005");
+    QByteArray changed = record;
+    changed[29] = 0x01;
+    EXPECT_EQ(sim.State().remotes.at(5), changed);
+    const QByteArray config = sim.State().config;
+    EXPECT_EQ(sim.Answer(QByteArray(1, 0x03) + config.mid(1))[0].toHex(), "03");
+    EXPECT_EQ(sim.State().config.left(41), config.left(41));
+    EXPECT_EQ(sim.State().config[41], char(config[41] ^ 1)); // the lock
+}
+
 TEST(SimController, PressNotifiesOnlyWhileLearning) {
     SimController sim(Loaded());
     EXPECT_TRUE(sim.Press(123456, 3).isEmpty());

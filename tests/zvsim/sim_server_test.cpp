@@ -3,6 +3,7 @@
 #include "frame.h"
 #include "sim_server.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -22,16 +23,22 @@ double ProcessCpuMs() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-TEST(SimServer, FullLineQueueIsWaitedForWithoutSpinning) {
-    SimServer sim{SimController{}, SimOptions{}};
-    QString error;
-    ASSERT_TRUE(sim.Start(&error)) << qPrintable(error);
+// The emulator's line opened raw, as the program's port opens it.
+int OpenRaw(const SimServer& sim) {
     const int fd = open(sim.DevicePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    ASSERT_GE(fd, 0);
     termios tio{};
     tcgetattr(fd, &tio);
     cfmakeraw(&tio);
     tcsetattr(fd, TCSANOW, &tio);
+    return fd;
+}
+
+TEST(SimServer, FullLineQueueIsWaitedForWithoutSpinning) {
+    SimServer sim{SimController{}, SimOptions{}};
+    QString error;
+    ASSERT_TRUE(sim.Start(&error)) << qPrintable(error);
+    const int fd = OpenRaw(sim);
+    ASSERT_GE(fd, 0);
     // 3000 status requests answer with about 100 KB, far more than the queue holds.
     const QByteArray request = BuildFrame(QByteArray(1, Cmd::ReadStatus));
     for (int sent = 0; sent < 3000;) {
@@ -66,6 +73,49 @@ TEST(SimServer, FullLineQueueIsWaitedForWithoutSpinning) {
             ++replies;
     }
     EXPECT_EQ(replies, 3000);
+    close(fd);
+}
+
+// The second request is answered no sooner than its delay, and the third, sent meanwhile,
+// after it: the order a busy controller answers in. Only lower bounds, so a slow machine
+// cannot fail it.
+TEST(SimServer, LateReplyComesAfterItsDelayAndHoldsBackTheNextOne) {
+    SimOptions options;
+    options.lateEvery = 2;
+    options.lateDelay = std::chrono::milliseconds(300);
+    SimServer sim{SimController{}, options};
+    QString error;
+    ASSERT_TRUE(sim.Start(&error)) << qPrintable(error);
+    const int fd = OpenRaw(sim);
+    ASSERT_GE(fd, 0);
+    QElapsedTimer sent;
+    QList<QByteArray> replies;
+    QList<qint64> arrived;
+    QByteArray got, data;
+    for (char code : {Cmd::ReadStatus, Cmd::ReadConfig, Cmd::ReadBits}) {
+        const QByteArray request = BuildFrame(QByteArray(1, code) + '\0');
+        ASSERT_EQ(write(fd, request.constData(), size_t(request.size())), request.size());
+        if (code == Cmd::ReadConfig)
+            sent.start();
+    }
+    for (int idle = 0; idle < 100 && replies.size() < 3;) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 20) <= 0) {
+            ++idle;
+            continue;
+        }
+        char buf[256];
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n > 0)
+            got.append(buf, int(n));
+        while (TakeFrameFrom(got, data, false)) {
+            replies.append(data.left(1).toHex());
+            arrived.append(sent.isValid() ? sent.elapsed() : 0);
+        }
+    }
+    EXPECT_EQ(replies, (QList<QByteArray>{"00", "02", "01"}));
+    ASSERT_EQ(arrived.size(), 3);
+    EXPECT_GE(arrived[1], 300);
     close(fd);
 }
 

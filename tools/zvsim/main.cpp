@@ -45,8 +45,15 @@ int main(int argc, char* argv[]) {
         {"drop", "Leave every K-th request unanswered.", "K"},
         {"corrupt", "Spoil the checksum of every K-th reply.", "K"},
         {"noise", "Send noise bytes before every K-th reply.", "K"},
+        {"late",
+         "Answer every K-th request late (--late-ms), the replies to requests sent meanwhile "
+         "after it.",
+         "K"},
+        {"late-ms", "How much later a late reply comes, in milliseconds (1100).", "ms"},
         {"corrupt-record",
          "Store every K-th record written with one byte changed, answering as usual.", "K"},
+        {"corrupt-last",
+         "Store every K-th record written with its last byte changed, answering as usual.", "K"},
         {"unplug-after", "Pull the line when request N + 1 arrives.", "N"},
         {"trace", "Write every request and reply to this file.", "file"},
         {"control", "Unix socket for control commands.", "path"},
@@ -89,7 +96,11 @@ int main(int argc, char* argv[]) {
     options.dropEvery = Number(parser, "drop", 0, ok);
     options.corruptEvery = Number(parser, "corrupt", 0, ok);
     options.noiseEvery = Number(parser, "noise", 0, ok);
+    options.lateEvery = Number(parser, "late", 0, ok);
+    options.lateDelay =
+        std::chrono::milliseconds(Number(parser, "late-ms", int(options.lateDelay.count()), ok));
     options.corruptRecordEvery = Number(parser, "corrupt-record", 0, ok);
+    options.corruptLastEvery = Number(parser, "corrupt-last", 0, ok);
     options.unplugAfter = Number(parser, "unplug-after", 0, ok);
     options.tracePath = parser.value("trace");
     options.controlPath = parser.value("control");

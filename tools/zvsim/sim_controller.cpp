@@ -31,8 +31,7 @@ QList<QByteArray> SimController::Answer(const QByteArray& request) {
         if (request.size() != state_.config.size())
             return {QByteArray(1, Cmd::WriteConfig)};
         state_.config = QByteArray(1, Cmd::ReadConfig) + request.mid(1);
-        if (CorruptNext())
-            state_.config[CorruptedConfigByte] = char(state_.config[CorruptedConfigByte] ^ 1);
+        Store(state_.config, CorruptedConfigByte);
         return {QByteArray(1, Cmd::WriteConfig)};
     case Cmd::ReadRemote: {
         if (request.size() < 3)
@@ -77,17 +76,19 @@ QByteArray SimController::WriteRemote(const QByteArray& request) {
         if (remote.sn() == 0) {
             state_.remotes.erase(index);
         } else {
-            QByteArray& stored = state_.remotes[index] = remote.GetData();
-            if (CorruptNext())
-                stored[CorruptedRemoteByte] = char(stored[CorruptedRemoteByte] ^ 1);
+            Store(state_.remotes[index] = remote.GetData(), CorruptedRemoteByte);
         }
     }
     return request.left(3);
 }
 
-bool SimController::CorruptNext() {
+void SimController::Store(QByteArray& record, int inside) {
     ++stored_;
-    return corruptRecordEvery_ > 0 && stored_ % corruptRecordEvery_ == 0;
+    const auto due = [this](int every) { return every > 0 && stored_ % every == 0; };
+    if (due(corruptRecordEvery_))
+        record[inside] = char(record[inside] ^ 1);
+    if (due(corruptLastEvery_))
+        record[record.size() - 1] = char(record[record.size() - 1] ^ 1);
 }
 
 QByteArray SimController::Press(uint32_t serial, int key) {

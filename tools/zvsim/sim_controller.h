@@ -20,6 +20,9 @@ public:
     // Stores every K-th record written (remote or configuration; 0: none) with one byte
     // changed, answering the write as usual.
     void SetCorruptRecordEvery(int every) { corruptRecordEvery_ = every; }
+    // The same with the record's last byte changed, the one a comparison that stops short
+    // leaves out.
+    void SetCorruptLastEvery(int every) { corruptLastEvery_ = every; }
 
     bool Learning() const { return learning_; }
     const SimState& State() const { return state_; }
@@ -28,11 +31,13 @@ public:
 private:
     QByteArray ReadBits(int block) const;
     QByteArray WriteRemote(const QByteArray& request);
-    // Counts a record stored; true when this one is to be stored corrupted.
-    bool CorruptNext();
+    // Counts a record stored and changes the bytes the faults in force pick: `inside` for
+    // every K-th of the one, the last byte for every K-th of the other.
+    void Store(QByteArray& record, int inside);
 
     SimState state_;
     bool learning_ = false;
     int corruptRecordEvery_ = 0;
+    int corruptLastEvery_ = 0;
     int stored_ = 0;
 };

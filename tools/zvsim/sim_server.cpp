@@ -20,6 +20,11 @@ namespace {
 // Noise with a false header in it, so a receiver must resynchronise, not just skip.
 const QByteArray NoiseBytes = QByteArray::fromHex("00AAAA550311");
 
+// The faults the control channel switches, each with its K.
+const QStringList Faults = {QStringLiteral("drop"),           QStringLiteral("corrupt"),
+                            QStringLiteral("noise"),          QStringLiteral("late"),
+                            QStringLiteral("corrupt-record"), QStringLiteral("corrupt-last")};
+
 void MakeRaw(int fd) {
     termios tio{};
     if (tcgetattr(fd, &tio) == 0) {
@@ -40,6 +45,7 @@ SimServer::SimServer(SimController controller, SimOptions options)
     : controller_(std::move(controller))
     , options_(std::move(options)) {
     controller_.SetCorruptRecordEvery(options_.corruptRecordEvery);
+    controller_.SetCorruptLastEvery(options_.corruptLastEvery);
 }
 
 SimServer::~SimServer() {
@@ -259,7 +265,11 @@ void SimServer::Handle(const QByteArray& request, Clock::time_point ready) {
         Trace("dropped");
         return;
     }
-    const auto start = ready + options_.turnaround;
+    auto start = ready + options_.turnaround;
+    if (options_.lateEvery > 0 && count % options_.lateEvery == 0) {
+        Trace("late");
+        start += options_.lateDelay;
+    }
     for (const QByteArray& reply : controller_.Answer(request)) {
         ++replies_;
         QByteArray frame = BuildFrame(reply);
@@ -362,8 +372,12 @@ void SimServer::SetFault(const QString& name, int every) {
         options_.corruptEvery = every;
     else if (name == QLatin1String("noise"))
         options_.noiseEvery = every;
+    else if (name == QLatin1String("late"))
+        options_.lateEvery = every;
     else if (name == QLatin1String("corrupt-record"))
         controller_.SetCorruptRecordEvery(options_.corruptRecordEvery = every);
+    else if (name == QLatin1String("corrupt-last"))
+        controller_.SetCorruptLastEvery(options_.corruptLastEvery = every);
 }
 
 void SimServer::Unplug() {
@@ -427,9 +441,7 @@ QString SimServer::Command(const QString& line) {
         SetMuted(verb == QLatin1String("mute"));
     } else if (verb == QLatin1String("unplug")) {
         Unplug();
-    } else if ((verb == QLatin1String("drop") || verb == QLatin1String("corrupt") ||
-                verb == QLatin1String("noise") || verb == QLatin1String("corrupt-record")) &&
-               words.size() == 2) {
+    } else if (Faults.contains(verb) && words.size() == 2) {
         const qlonglong every = number(1, 0);
         if (!numberOk)
             return QStringLiteral("error: %1 K").arg(verb);

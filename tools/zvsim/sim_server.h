@@ -22,10 +22,16 @@ struct SimOptions {
     int corruptEvery = 0; // wrong checksum in every K-th reply
     int noiseEvery = 0;   // noise bytes before every K-th reply
     int unplugAfter = 0;  // the line goes away when request N + 1 arrives
-    QString tracePath;    // one line per request and reply
-    QString controlPath;  // Unix socket for the control commands
-    // Every K-th record written (remote or configuration) is stored with one byte changed.
+    // Every K-th request is answered this much later than usual; replies to the requests
+    // that come meanwhile follow it, as from a controller that was busy.
+    int lateEvery = 0;
+    std::chrono::milliseconds lateDelay{1100};
+    QString tracePath;   // one line per request and reply
+    QString controlPath; // Unix socket for the control commands
+    // Every K-th record written (remote or configuration) is stored with one byte changed:
+    // key 1's outputs or output 1's time, or for the other fault the record's last byte.
     int corruptRecordEvery = 0;
+    int corruptLastEvery = 0;
 };
 
 // Serves one emulated controller on a line, on its own thread. With pacing, a request of
