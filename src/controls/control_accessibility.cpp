@@ -12,6 +12,7 @@
 namespace {
 
 constexpr char AnnouncedProperty[] = "announced";
+constexpr char WindowProperty[] = "readAsWindow";
 
 // A press from a screen reader is answered first and done next: a command that opens a
 // modal window must not hold the reader's call until the window closes.
@@ -212,6 +213,9 @@ QAccessibleInterface* PaintedControlInterface(const QString&, QObject* object) {
     auto* label = qobject_cast<QLabel*>(object);
     if (label && label->property(AnnouncedProperty).toBool())
         return new AccessibleAnnouncement(label);
+    auto* window = qobject_cast<QWidget*>(object);
+    if (window && window->property(WindowProperty).toBool())
+        return new QAccessibleWidget(window, QAccessible::Window);
     return nullptr;
 }
 
@@ -242,6 +246,11 @@ void SayStateChanged(QObject* object, const QAccessible::State& changed) {
 void SayTextChanged(QObject* object, QAccessible::Event which) {
     QAccessibleEvent event(object, which);
     QAccessible::updateAccessibility(&event);
+}
+
+void ReadAsWindow(QWidget* window) {
+    InstallControlAccessibility();
+    window->setProperty(WindowProperty, true);
 }
 
 void MarkAnnounced(QWidget* label) {

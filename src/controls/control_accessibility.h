@@ -20,6 +20,10 @@ void SayStateChanged(QObject* object, const QAccessible::State& changed);
 // Tells it that a text of the object changed (QAccessible::NameChanged, DescriptionChanged).
 void SayTextChanged(QObject* object, QAccessible::Event which);
 
+// A top-level widget that is the program's document window: read as a frame (a window),
+// named by its title, not as a filler.
+void ReadAsWindow(QWidget* window);
+
 // A label whose text is a result or a prompt: it reads as an alert, and Announce has a
 // screen reader speak it at once, as it reads an alert that appears.
 void MarkAnnounced(QWidget* label);

@@ -3,6 +3,7 @@
 #include "app_icons.h"
 #include "comm64.h"
 #include "config_page.h"
+#include "control_accessibility.h"
 #include "main_window_style.h"
 #include "my_bit_btn.h"
 #include "my_panel.h"
@@ -68,6 +69,7 @@ TForm1::TForm1(const StartupOptions& options, QWidget* parent)
     : QWidget(parent)
     , options_(options) {
     setObjectName(QStringLiteral("Form1"));
+    ReadAsWindow(this);
     resize(MainStyle::ClientWidth, MainStyle::ClientHeight);
     setAutoFillBackground(true);
     QPalette palette = this->palette();

@@ -60,7 +60,7 @@ def main_window():
     if not app:
         return None
     for frame in app:
-        if frame is not None and frame.getRoleName() == "frame":
+        if frame is not None and frame.getRoleName() == "frame" and frame.name.startswith("DE zozi"):
             return frame
     return None
 
@@ -96,7 +96,7 @@ def find(root, role, name=None, starts=None):
 def press(node):
     action = node.queryAction()
     for i in range(action.nActions):
-        if action.getName(i) == "press":
+        if action.getName(i).lower() == "press":
             action.doAction(i)
             return
     raise RuntimeError(f"{node.getRoleName()} '{node.name}' has no press action")
