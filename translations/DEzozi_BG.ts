@@ -1435,5 +1435,20 @@
         <comment>65129</comment>
         <translation>Клипбордът не съдържа редове от списък с дистанционни.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>включено</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>изключено</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>неизвестно състояние</translation>
+    </message>
 </context>
 </TS>

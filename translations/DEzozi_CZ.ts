@@ -1459,5 +1459,20 @@
         <comment>65129</comment>
         <translation>Schránka neobsahuje řádky seznamu ovladačů.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>zapnuto</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>vypnuto</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>stav neznámý</translation>
+    </message>
 </context>
 </TS>

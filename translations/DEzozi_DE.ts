@@ -1435,5 +1435,20 @@
         <comment>65129</comment>
         <translation>Die Zwischenablage enthält keine Zeilen einer Handsenderliste.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>Zustand unbekannt</translation>
+    </message>
 </context>
 </TS>

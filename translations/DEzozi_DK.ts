@@ -1435,5 +1435,20 @@
         <comment>65129</comment>
         <translation>Udklipsholderen indeholder ingen rækker fra en fjernbetjeningsliste.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>til</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>fra</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>ukendt tilstand</translation>
+    </message>
 </context>
 </TS>

@@ -1435,5 +1435,20 @@
         <comment>65129</comment>
         <translation>Lõikelaual pole pultide loendi ridu.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>sees</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>väljas</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>olek teadmata</translation>
+    </message>
 </context>
 </TS>

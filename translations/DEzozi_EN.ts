@@ -1435,5 +1435,20 @@
         <comment>65129</comment>
         <translation>The clipboard holds no rows of a remote list.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>state unknown</translation>
+    </message>
 </context>
 </TS>

@@ -1435,5 +1435,20 @@
         <comment>65129</comment>
         <translation>El portapapeles no contiene filas de una lista de mandos.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>activado</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>estado desconocido</translation>
+    </message>
 </context>
 </TS>

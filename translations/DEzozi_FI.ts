@@ -1435,5 +1435,20 @@
         <comment>65129</comment>
         <translation>Leikepöydällä ei ole kauko-ohjainluettelon rivejä.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>päällä</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>pois</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>tila tuntematon</translation>
+    </message>
 </context>
 </TS>

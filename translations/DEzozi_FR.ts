@@ -1435,5 +1435,20 @@
         <comment>65129</comment>
         <translation>Le presse-papiers ne contient aucune ligne d&apos;une liste de télécommandes.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>état inconnu</translation>
+    </message>
 </context>
 </TS>

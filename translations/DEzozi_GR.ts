@@ -1435,5 +1435,20 @@
         <comment>65129</comment>
         <translation>Το πρόχειρο δεν περιέχει γραμμές λίστας τηλεχειριστηρίων.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>ενεργό</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>ανενεργό</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>άγνωστη κατάσταση</translation>
+    </message>
 </context>
 </TS>

@@ -1411,5 +1411,20 @@
         <comment>65129</comment>
         <translation>A vágólap nem tartalmaz sorokat távirányítók listájából.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>bekapcsolva</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>kikapcsolva</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>állapot ismeretlen</translation>
+    </message>
 </context>
 </TS>

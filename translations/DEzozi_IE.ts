@@ -1459,5 +1459,20 @@
         <comment>65129</comment>
         <translation>Níl aon rónna de liosta cianrialtán sa ghearrthaisce.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>ar siúl</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>múchta</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>staid anaithnid</translation>
+    </message>
 </context>
 </TS>

@@ -1435,5 +1435,20 @@
         <comment>65129</comment>
         <translation>Klippiborðið inniheldur engar línur úr fjarstýringalista.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>kveikt</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>slökkt</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>óþekkt staða</translation>
+    </message>
 </context>
 </TS>

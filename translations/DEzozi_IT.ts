@@ -1435,5 +1435,20 @@
         <comment>65129</comment>
         <translation>Gli appunti non contengono righe di un elenco telecomandi.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>attivo</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>non attivo</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>stato sconosciuto</translation>
+    </message>
 </context>
 </TS>

@@ -1435,5 +1435,20 @@
         <comment>65129</comment>
         <translation>Het klembord bevat geen rijen van een handzenderlijst.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>aan</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>status onbekend</translation>
+    </message>
 </context>
 </TS>

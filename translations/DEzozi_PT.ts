@@ -1435,5 +1435,20 @@
         <comment>65129</comment>
         <translation>A área de transferência não contém linhas de uma lista de comandos.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>ligado</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>desligado</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>estado desconhecido</translation>
+    </message>
 </context>
 </TS>

@@ -1459,5 +1459,20 @@
         <comment>65129</comment>
         <translation>Clipboardul nu conține rânduri dintr-o listă de telecomenzi.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>activ</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>inactiv</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>stare necunoscută</translation>
+    </message>
 </context>
 </TS>

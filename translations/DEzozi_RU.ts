@@ -1459,5 +1459,20 @@
         <comment>65129</comment>
         <translation>Буфер обмена не содержит строк списка пультов.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>включено</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>выключено</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>состояние неизвестно</translation>
+    </message>
 </context>
 </TS>

@@ -1435,5 +1435,20 @@
         <comment>65129</comment>
         <translation>Urklippet innehåller inga rader från en fjärrkontrollista.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>på</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>av</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>okänt läge</translation>
+    </message>
 </context>
 </TS>

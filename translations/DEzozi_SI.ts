@@ -1483,5 +1483,20 @@
         <comment>65129</comment>
         <translation>Odložišče ne vsebuje vrstic seznama daljincev.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>vklopljeno</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>izklopljeno</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>neznano stanje</translation>
+    </message>
 </context>
 </TS>

@@ -1459,5 +1459,20 @@
         <comment>65129</comment>
         <translation>Schránka neobsahuje riadky zoznamu ovládačov.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>zapnuté</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>vypnuté</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>stav neznámy</translation>
+    </message>
 </context>
 </TS>

@@ -1411,5 +1411,20 @@
         <comment>65129</comment>
         <translation>Panoda kumanda listesi satırı yok.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>açık</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>kapalı</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>durum bilinmiyor</translation>
+    </message>
 </context>
 </TS>

@@ -1459,5 +1459,20 @@
         <comment>65129</comment>
         <translation>Буфер обміну не містить рядків списку пультів.</translation>
     </message>
+    <message>
+        <source>włączone</source>
+        <comment>65150</comment>
+        <translation>увімкнено</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65151</comment>
+        <translation>вимкнено</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65152</comment>
+        <translation>стан невідомий</translation>
+    </message>
 </context>
 </TS>
