@@ -172,11 +172,17 @@ public:
     QVariant minimumStepSize() const override { return edit()->Increment(); }
 };
 
-// A result or prompt: an alert whose name is its text.
+// A result or prompt: an alert whose name is its text. Empty, it is a plain label: nothing
+// to say when its window opens before the text comes.
 class AccessibleAnnouncement : public QAccessibleWidget {
 public:
     explicit AccessibleAnnouncement(QLabel* label)
         : QAccessibleWidget(label, QAccessible::AlertMessage) {}
+
+    QAccessible::Role role() const override {
+        return static_cast<const QLabel*>(widget())->text().isEmpty() ? QAccessible::StaticText
+                                                                      : QAccessible::AlertMessage;
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)

@@ -1,6 +1,5 @@
 #include "plt_table_model.h"
 
-#include "list_texts.h"
 #include "plt_edit_names.h"
 #include "remote_list.h"
 #include "text_table.h"
@@ -63,9 +62,8 @@ QVariant PltTableModel::headerData(int section, Qt::Orientation orientation, int
         return QVariant();
     if (role == Qt::DisplayRole)
         return HeaderText(section);
-    // The key columns show pictures: a screen reader reads their names.
-    if (role == Qt::AccessibleTextRole && IsKey(section))
-        return ListTexts::KeyTitle(section - ColKey1 + 1);
+    if (role == Qt::AccessibleTextRole)
+        return SpokenHeaderText(section);
     if (role == Qt::ToolTipRole) {
         const QString hint = Hint(section);
         return hint.isEmpty() ? QVariant() : QVariant(hint);

@@ -65,6 +65,15 @@ def main_window():
     return None
 
 
+def dialog(title):
+    app = program()
+    for window in app or []:
+        if window is not None and window.getRoleName() == "dialog" and window.name == title:
+            if showing(window):
+                return window
+    return None
+
+
 def states(node):
     return node.getState()
 
@@ -191,6 +200,19 @@ def main():
         shot(tab.replace(" ", "_"))
     if not find(window, "table"):
         nameless.append("Lista pilotów: the remote list is not read as a table")
+
+    # The add-remotes window: named by its title, its prompt announced as it appears.
+    press(find(window, "push button", name="Dodaj"))
+    adding = wait_for("the add-remotes window", lambda: dialog("Dodawanie pilotów"))
+    wait_for("its prompt announced", lambda: any(a.startswith("Naciśnij") for a in alerts))
+    lines = []
+    read(adding, 0, lines, "Dodawanie pilotów")
+    report.append("== dialog \"Dodawanie pilotów\"")
+    report.extend(lines)
+    shot("Dodawanie_pilotow")
+    cancel = find(adding, "push button", name="ANULUJ") or find(adding, "push button", name="Anuluj")
+    press(cancel)
+    wait_for("the add-remotes window to close", lambda: not dialog("Dodawanie pilotów"))
 
     press(find(window, "push button", name="Menu"))
     menu_entry = wait_for("the slide-out menu", lambda: find(window, "menu item"))
