@@ -202,6 +202,16 @@ TEST_F(WindowAccessibility, GridShowsItsFirstCellAsTheFocusComes) {
     for (int x = cell.left() + 1; x < cell.right() - 1; ++x)
         framed = framed || shot.pixelColor(x, cell.top()) != fill;
     EXPECT_TRUE(framed) << "the current cell shows as soon as the grid has the focus";
+
+    // A list read anew leaves no cell current; the focus coming back makes the first one so.
+    form->RemotePage()->EditSR->setFocus(Qt::TabFocusReason);
+    form->CurrentProject().PltList.GenerateNewPlt(7004);
+    form->CurrentProject().Changed(ProjectChange::Read, ProjectPart::List);
+    QCoreApplication::processEvents();
+    grid->setCurrentIndex(QModelIndex());
+    grid->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid->currentIndex().isValid()) << "every time the focus comes, not only once";
 }
 
 // Text and its background, as the palettes and the painted controls' own colours give them,
