@@ -46,6 +46,12 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    // A blank button only keeps room (the message box's spacer): read as space.
+    QAccessible::Role role() const override {
+        return text(QAccessible::Name).isEmpty() ? QAccessible::Whitespace
+                                                 : QAccessible::PushButton;
+    }
+
     QAccessible::State state() const override {
         const auto* b = static_cast<const TMyBitBtn*>(widget());
         QAccessible::State s = QAccessibleWidget::state();

@@ -65,10 +65,10 @@ def main_window():
     return None
 
 
-def dialog(title):
+def dialog(title, role="dialog"):
     app = program()
     for window in app or []:
-        if window is not None and window.getRoleName() == "dialog" and window.name == title:
+        if window is not None and window.getRoleName() == role and window.name == title:
             if showing(window):
                 return window
     return None
@@ -213,6 +213,19 @@ def main():
     cancel = find(adding, "push button", name="ANULUJ") or find(adding, "push button", name="Anuluj")
     press(cancel)
     wait_for("the add-remotes window to close", lambda: not dialog("Dodawanie pilotów"))
+
+    # What "Wyślij dane" asks or says: the message box reads as an alert, title and text.
+    press(find(window, "push button", name="Wyślij dane"))
+    box = wait_for("the write's message box", lambda: dialog("Zapis do modułu", role="alert"))
+    wait_for("the message box announced", lambda: "Zapis do modułu" in alerts)
+    lines = []
+    read(box, 0, lines, "message box")
+    report.append("== message box")
+    report.extend(lines)
+    shot("message_box")
+    # "Zrezygnuj" where it asks, "OK" where there was nothing to write.
+    press(find(box, "push button", name="ZREZYGNUJ") or find(box, "push button", name="OK"))
+    wait_for("the message box to close", lambda: not dialog("Zapis do modułu", role="alert"))
 
     press(find(window, "push button", name="Menu"))
     menu_entry = wait_for("the slide-out menu", lambda: find(window, "menu item"))
