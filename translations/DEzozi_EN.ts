@@ -1437,17 +1437,17 @@
     </message>
     <message>
         <source>włączone</source>
-        <comment>65150</comment>
+        <comment>65160</comment>
         <translation>on</translation>
     </message>
     <message>
         <source>wyłączone</source>
-        <comment>65151</comment>
+        <comment>65161</comment>
         <translation>off</translation>
     </message>
     <message>
         <source>stan nieznany</source>
-        <comment>65152</comment>
+        <comment>65162</comment>
         <translation>state unknown</translation>
     </message>
 </context>

@@ -1485,17 +1485,17 @@
     </message>
     <message>
         <source>włączone</source>
-        <comment>65150</comment>
+        <comment>65160</comment>
         <translation>vklopljeno</translation>
     </message>
     <message>
         <source>wyłączone</source>
-        <comment>65151</comment>
+        <comment>65161</comment>
         <translation>izklopljeno</translation>
     </message>
     <message>
         <source>stan nieznany</source>
-        <comment>65152</comment>
+        <comment>65162</comment>
         <translation>neznano stanje</translation>
     </message>
 </context>

@@ -1461,17 +1461,17 @@
     </message>
     <message>
         <source>włączone</source>
-        <comment>65150</comment>
+        <comment>65160</comment>
         <translation>zapnuté</translation>
     </message>
     <message>
         <source>wyłączone</source>
-        <comment>65151</comment>
+        <comment>65161</comment>
         <translation>vypnuté</translation>
     </message>
     <message>
         <source>stan nieznany</source>
-        <comment>65152</comment>
+        <comment>65162</comment>
         <translation>stav neznámy</translation>
     </message>
 </context>

@@ -415,9 +415,9 @@ const Entry entries[] = {
     {65128, QT_TRANSLATE_N_NOOP3("Teksty", "Lista jest pełna: nie dodano %n pilotów.", "65128"),
      "Lista jest pełna: nie dodano %n pilota.", "Lista jest pełna: nie dodano %n pilotów."},
     {65129, QT_TRANSLATE_NOOP3("Teksty", "Schowek nie zawiera wierszy listy pilotów.", "65129")},
-    {65150, QT_TRANSLATE_NOOP3("Teksty", "włączone", "65150")},
-    {65151, QT_TRANSLATE_NOOP3("Teksty", "wyłączone", "65151")},
-    {65152, QT_TRANSLATE_NOOP3("Teksty", "stan nieznany", "65152")},
+    {65160, QT_TRANSLATE_NOOP3("Teksty", "włączone", "65160")},
+    {65161, QT_TRANSLATE_NOOP3("Teksty", "wyłączone", "65161")},
+    {65162, QT_TRANSLATE_NOOP3("Teksty", "stan nieznany", "65162")},
 };
 
 const Entry* Find(int number) {

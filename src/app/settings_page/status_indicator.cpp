@@ -15,9 +15,9 @@
 namespace {
 
 constexpr int CaptionPixels = 19;
-constexpr int OnText = 65150;
-constexpr int OffText = 65151;
-constexpr int UnknownText = 65152;
+constexpr int OnText = 65160;
+constexpr int OffText = 65161;
+constexpr int UnknownText = 65162;
 
 QColor ActiveColour(bool on) {
     return on ? IndicatorColours::Red : IndicatorColours::Green;

@@ -119,7 +119,7 @@ TEST_F(WindowAccessibility, FieldsAreNamedByTheirCaptionsAndIndicatorsByTheirSta
     EXPECT_EQ(name("MBB_conn"), form->Port()->DeviceName().isEmpty() ? ResourceText(65029)
                                                                      : form->Port()->DeviceName())
         << "a closed port says which port the button opens";
-    EXPECT_EQ(name("AS_0"), ResourceText(64801) + ": " + ResourceText(65152))
+    EXPECT_EQ(name("AS_0"), ResourceText(64801) + ": " + ResourceText(65162))
         << "no status yet: the indicator says so rather than a colour";
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Named<QWidget>(form, "AS_0"))->role(),
               QAccessible::StaticText);
