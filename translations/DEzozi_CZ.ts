@@ -1506,6 +1506,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Tyto soubory nebyly zašifrovány novým klíčem: neotevírají se ani starým klíčem, ani bez klíče. Zůstaly beze změny:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>zapnuto</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>vypnuto</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>stav neznámý</translation>
     </message>
 </context>
 </TS>

@@ -1482,6 +1482,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Diese Dateien wurden nicht mit dem neuen Schlüssel verschlüsselt: Sie öffnen sich weder mit dem alten Schlüssel noch ohne Schlüssel. Sie bleiben unverändert:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>Zustand unbekannt</translation>
     </message>
 </context>
 </TS>

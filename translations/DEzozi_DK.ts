@@ -1482,6 +1482,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Disse filer blev ikke krypteret med den nye nøgle: de kan hverken åbnes med den gamle nøgle eller uden nøgle. De er ikke ændret:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>til</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>fra</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>ukendt tilstand</translation>
     </message>
 </context>
 </TS>

@@ -1482,6 +1482,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Neid faile ei krüpteeritud uue võtmega: need ei avane ei vana võtmega ega ilma võtmeta. Need jäeti muutmata:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>sees</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>väljas</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>olek teadmata</translation>
     </message>
 </context>
 </TS>

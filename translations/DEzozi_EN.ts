@@ -1482,6 +1482,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>These files were not encrypted with the new key: they open neither with the old key nor without a key. They were left unchanged:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>state unknown</translation>
     </message>
 </context>
 </TS>

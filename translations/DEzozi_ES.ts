@@ -1482,6 +1482,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Estos archivos no se cifraron con la nueva clave: no se abren ni con la clave anterior ni sin clave. Se han dejado sin cambios:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>activado</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>estado desconocido</translation>
     </message>
 </context>
 </TS>

@@ -1482,6 +1482,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Näitä tiedostoja ei salattu uudella avaimella: ne eivät avaudu vanhalla avaimella eivätkä ilman avainta. Ne jätettiin ennalleen:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>päällä</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>pois</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>tila tuntematon</translation>
     </message>
 </context>
 </TS>

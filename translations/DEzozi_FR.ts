@@ -1482,6 +1482,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Ces fichiers n&apos;ont pas été chiffrés avec la nouvelle clé : ils ne s&apos;ouvrent ni avec l&apos;ancienne clé ni sans clé. Ils n&apos;ont pas été modifiés :</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>état inconnu</translation>
     </message>
 </context>
 </TS>

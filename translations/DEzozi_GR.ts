@@ -1482,6 +1482,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Αυτά τα αρχεία δεν κρυπτογραφήθηκαν με το νέο κλειδί: δεν ανοίγουν ούτε με το παλιό κλειδί ούτε χωρίς κλειδί. Έμειναν αμετάβλητα:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>ενεργό</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>ανενεργό</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>άγνωστη κατάσταση</translation>
     </message>
 </context>
 </TS>

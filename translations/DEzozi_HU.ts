@@ -1458,6 +1458,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Ezeket a fájlokat nem titkosította az új kulccsal: sem a régi kulccsal, sem kulcs nélkül nem nyílnak meg. Változatlanul maradtak:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>bekapcsolva</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>kikapcsolva</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>állapot ismeretlen</translation>
     </message>
 </context>
 </TS>

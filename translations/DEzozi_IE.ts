@@ -1506,6 +1506,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Níor criptíodh na comhaid seo leis an eochair nua: ní osclaíonn siad leis an seaneochair ná gan eochair. Fágadh gan athrú iad:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>ar siúl</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>múchta</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>staid anaithnid</translation>
     </message>
 </context>
 </TS>

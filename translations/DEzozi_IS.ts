@@ -1482,6 +1482,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Þessar skrár voru ekki dulkóðaðar með nýja lyklinum: þær opnast hvorki með gamla lyklinum né án lykils. Þær voru látnar óbreyttar:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>kveikt</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>slökkt</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>óþekkt staða</translation>
     </message>
 </context>
 </TS>

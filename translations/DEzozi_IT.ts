@@ -1482,6 +1482,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Questi file non sono stati cifrati con la nuova chiave: non si aprono né con la vecchia chiave né senza chiave. Sono stati lasciati invariati:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>attivo</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>non attivo</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>stato sconosciuto</translation>
     </message>
 </context>
 </TS>

@@ -1482,6 +1482,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Deze bestanden zijn niet met de nieuwe sleutel versleuteld: ze openen niet met de oude sleutel en ook niet zonder sleutel. Ze zijn ongewijzigd gelaten:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>aan</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>status onbekend</translation>
     </message>
 </context>
 </TS>

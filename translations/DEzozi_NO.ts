@@ -1482,6 +1482,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Disse filene ble ikke kryptert med den nye nøkkelen: de åpnes verken med den gamle nøkkelen eller uten nøkkel. De er latt uendret:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>på</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>av</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>ukjent tilstand</translation>
     </message>
 </context>
 </TS>

@@ -1482,6 +1482,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Estes ficheiros não foram encriptados com a nova chave: não abrem nem com a chave antiga nem sem chave. Ficaram inalterados:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>ligado</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>desligado</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>estado desconhecido</translation>
     </message>
 </context>
 </TS>

@@ -1506,6 +1506,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Aceste fișiere nu au fost criptate cu noua cheie: nu se deschid nici cu cheia veche, nici fără cheie. Au fost lăsate neschimbate:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>activ</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>inactiv</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>stare necunoscută</translation>
     </message>
 </context>
 </TS>

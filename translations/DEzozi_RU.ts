@@ -1506,6 +1506,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Эти файлы не зашифрованы новым ключом: они не открываются ни старым ключом, ни без ключа. Они оставлены без изменений:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>включено</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>выключено</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>состояние неизвестно</translation>
     </message>
 </context>
 </TS>

@@ -1530,6 +1530,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Te datoteke niso bile šifrirane z novim ključem: ne odprejo se niti s starim ključem niti brez ključa. Ostale so nespremenjene:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>vklopljeno</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>izklopljeno</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>neznano stanje</translation>
     </message>
 </context>
 </TS>

@@ -1506,6 +1506,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Tieto súbory neboli zašifrované novým kľúčom: neotvárajú sa ani starým kľúčom, ani bez kľúča. Zostali bez zmeny:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>zapnuté</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>vypnuté</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>stav neznámy</translation>
     </message>
 </context>
 </TS>

@@ -1458,6 +1458,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Bu dosyalar yeni anahtarla şifrelenmedi: ne eski anahtarla ne de anahtarsız açılıyorlar. Değiştirilmeden bırakıldılar:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>açık</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>kapalı</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>durum bilinmiyor</translation>
     </message>
 </context>
 </TS>

@@ -1506,6 +1506,19 @@
         <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
         <comment>65131</comment>
         <translation>Ці файли не зашифровано новим ключем: вони не відкриваються ні старим ключем, ні без ключа. Їх залишено без змін:</translation>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>увімкнено</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>вимкнено</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>стан невідомий</translation>
     </message>
 </context>
 </TS>

@@ -47,7 +47,7 @@ inline QColor DialogCaption() {
     return QColor(113, 184, 255);
 }
 inline QColor MessageText() {
-    return QColor(128, 128, 128);
+    return QColor(112, 112, 112); // grey that still reads on white (WCAG AA)
 }
 inline QColor GridLine() {
     return QColor(224, 224, 224);

@@ -1,5 +1,6 @@
 #include "message_box.h"
 
+#include "control_accessibility.h"
 #include "control_constants.h"
 #include "form_shadow.h"
 #include "message_box_geometry.h"
@@ -30,6 +31,7 @@ bool IsBlankCaption(const QString& caption) {
 TFormMySuperMessageBox::TFormMySuperMessageBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("FormMySuperMessageBox"));
+    InstallControlAccessibility();
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
@@ -113,6 +115,8 @@ void TFormMySuperMessageBox::LayoutControls() {
 
 void TFormMySuperMessageBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
     for (TMyBitBtn* b : buttons_) {
         if (b->isDefault()) {
             b->setFocus(Qt::ActiveWindowFocusReason);

@@ -2,6 +2,8 @@
 
 #include "caption_shortening.h"
 #include "caption_tip.h"
+#include "contrast.h"
+#include "control_accessibility.h"
 #include "control_constants.h"
 #include "focus_frame.h"
 #include "painted_controls.h"
@@ -22,6 +24,14 @@ TMyBitBtn::TMyBitBtn(QWidget* parent)
     , color_(SystemColours::ButtonFace())
     , oColor_(color_) {
     setAttribute(Qt::WA_Hover);
+    InstallControlAccessibility();
+    const auto sayPressed = [this] {
+        QAccessible::State changed;
+        changed.pressed = true;
+        SayStateChanged(this, changed);
+    };
+    connect(this, &QAbstractButton::pressed, this, sayPressed);
+    connect(this, &QAbstractButton::released, this, sayPressed);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (modalResult_ == 0)
             return;
@@ -306,17 +316,30 @@ bool TMyBitBtn::event(QEvent* event) {
         ShowShortenedCaptionTip(this, static_cast<QHelpEvent*>(event), ShownCaption(),
                                 ExpandLineBreaks(text())))
         return true;
+    if (event->type() == QEvent::ToolTipChange) {
+        SayTextChanged(this, QAccessible::DescriptionChanged);
+        // An icon button is named after its hint.
+        if (text().trimmed().isEmpty())
+            SayTextChanged(this, QAccessible::NameChanged);
+    }
     return QPushButton::event(event);
 }
 
-void TMyBitBtn::PaintCaption(QPainter& p, QPoint textPos, const QString& lines) {
+QColor TMyBitBtn::CaptionFill() const {
+    if (transparent_) {
+        const QColor behind = ParentBackground(this);
+        return behind.isValid() ? behind : palette().color(QPalette::Window);
+    }
+    if (isDown())
+        return oColor_ != color_ ? oColor_ : ShadeColor(color_, 10);
+    return !isEnabled() && pngDisableOptions_.testFlag(pngBlend) ? ShadeColor(color_, 40) : color_;
+}
+
+QColor TMyBitBtn::CaptionColour() const {
     const bool enabled = isEnabled();
     const bool active = IsActive() && hasFocus();
     const bool pressed = isDown();
     QColor colour = FontColor();
-    if (layout_ == TButtonLayout::GlyphTop && textPos.x() < 0)
-        textPos.setX(3);
-    const QRect textRect(textPos, QPoint(width() - 1, height() - 1));
     if (!enabled)
         colour = SystemColours::ButtonShadow();
     if (captionOptions_ == TCaptionOptions()) {
@@ -337,7 +360,17 @@ void TMyBitBtn::PaintCaption(QPainter& p, QPoint textPos, const QString& lines) 
         if (captionOptions_.testFlag(cpSelColor))
             colour = oColor_;
     }
+    // Every state's caption stays readable on what lies behind it, the greyed one too.
+    const QFontInfo shown(font());
+    return Contrast::Readable(colour, CaptionFill(),
+                              Contrast::Needed(shown.pixelSize(), shown.bold()));
+}
 
+void TMyBitBtn::PaintCaption(QPainter& p, QPoint textPos, const QString& lines) {
+    const QColor colour = CaptionColour();
+    if (layout_ == TButtonLayout::GlyphTop && textPos.x() < 0)
+        textPos.setX(3);
+    const QRect textRect(textPos, QPoint(width() - 1, height() - 1));
     p.setPen(colour);
     p.save();
     p.setClipRect(textRect);
@@ -355,14 +388,14 @@ void TMyBitBtn::PaintCaption(QPainter& p, QPoint textPos, const QString& lines) 
             small.setPixelSize(std::max(1, small.pixelSize() - (2 * 96 + 36) / 72));
         p.save();
         p.setFont(small);
-        p.setPen(ShadeColor(colour, 60));
+        p.setPen(Contrast::Readable(ShadeColor(colour, 60), CaptionFill()));
         const Qt::Alignment align =
             (layout_ == TButtonLayout::GlyphTop ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
         p.drawText(second, align, ExpandLineBreaks(text2_));
         p.restore();
     }
 
-    if (!transparent_ && enabled && !pressed)
+    if (!transparent_ && isEnabled() && !isDown())
         PaintBar(p, rect().adjusted(1, 1, -1, -1));
 }
 

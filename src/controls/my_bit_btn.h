@@ -71,6 +71,10 @@ public:
     // The width the button needs to paint its caption whole.
     int WholeCaptionWidth() const;
 
+    // The caption's colour in the present state, and the colour behind it.
+    QColor CaptionColour() const;
+    QColor CaptionFill() const;
+
     bool IsHover() const { return hover_; }
     // Active: has the focus, or is the default button while the focus is on a non-button.
     bool IsActive() const;

@@ -2,6 +2,8 @@
 
 #include "caption_shortening.h"
 #include "caption_tip.h"
+#include "contrast.h"
+#include "control_accessibility.h"
 #include "control_constants.h"
 #include "focus_frame.h"
 #include "image_list.h"
@@ -18,6 +20,17 @@
 #include <cstdlib>
 
 namespace {
+
+constexpr double FadedOpacity = 0.45;
+
+// `share` of `ink` over the rest of `fill`, as ink painted at that opacity shows.
+QColor Blend(const QColor& ink, const QColor& fill, double share) {
+    QColor mixed;
+    mixed.setRgbF(share * ink.redF() + (1 - share) * fill.redF(),
+                  share * ink.greenF() + (1 - share) * fill.greenF(),
+                  share * ink.blueF() + (1 - share) * fill.blueF());
+    return mixed;
+}
 
 bool HasExpanded(const QWidget* w) {
     return w && w->property("expanded").isValid();
@@ -72,6 +85,7 @@ TMyPanel::TMyPanel(QWidget* parent)
     BarColor = ShadeColor(color_, 40);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::ClickFocus);
+    InstallControlAccessibility();
 }
 
 template <typename T> void TMyPanel::SetAndRepaint(T& field, const T& value) {
@@ -82,10 +96,16 @@ template <typename T> void TMyPanel::SetAndRepaint(T& field, const T& value) {
 }
 
 void TMyPanel::SetCaption(const QString& caption) {
+    if (caption == caption_)
+        return;
     SetAndRepaint(caption_, caption);
+    SayTextChanged(this, QAccessible::NameChanged);
 }
 void TMyPanel::SetKeyText(const QString& text) {
+    if (text == keyText_)
+        return;
     SetAndRepaint(keyText_, text);
+    SayTextChanged(this, QAccessible::DescriptionChanged);
 }
 void TMyPanel::SetShowCaption(bool on) {
     SetAndRepaint(showCaption_, on);
@@ -155,6 +175,14 @@ void TMyPanel::SetSelected(bool v) {
         setFocus(Qt::OtherFocusReason);
     selected_ = v;
     update();
+    if (AccessibleRole == QAccessible::PageTab) {
+        QAccessible::State changed;
+        changed.selected = true;
+        SayStateChanged(this, changed);
+        // The Linux bridge passes a tab's selection on from this event only.
+        QAccessibleEvent selection(this, QAccessible::Selection);
+        QAccessible::updateAccessibility(&selection);
+    }
     if (!selected_)
         return;
     QWidget* c = parentWidget();
@@ -270,7 +298,7 @@ void TMyPanel::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
     if (customDraw_) {
         hover_ = false;
-        pressed_ = false;
+        SetPressed(false);
         update();
     }
 }
@@ -278,9 +306,8 @@ void TMyPanel::leaveEvent(QEvent* event) {
 void TMyPanel::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     if (customDraw_ && event->button() == Qt::LeftButton) {
-        pressed_ = true;
+        SetPressed(true);
         SetSelected(true);
-        update();
     }
 }
 
@@ -288,12 +315,20 @@ void TMyPanel::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
-    if (customDraw_) {
-        pressed_ = false;
-        update();
-    }
+    if (customDraw_)
+        SetPressed(false);
     if (rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void TMyPanel::SetPressed(bool on) {
+    if (on == pressed_)
+        return;
+    pressed_ = on;
+    update();
+    QAccessible::State changed;
+    changed.pressed = true;
+    SayStateChanged(this, changed);
 }
 
 QColor TMyPanel::FillColour() const {
@@ -326,13 +361,14 @@ void TMyPanel::paintEvent(QPaintEvent*) {
     }
     const QColor fill = FillColour();
     p.fillRect(rect(), fill);
-    // A command with nothing to do shows faded on its fill (a menu entry with nothing to undo).
-    if (!isEnabled())
-        p.setOpacity(0.45);
     if (showCaption_) {
         PaintCaption(p, fill);
         PaintKeyText(p, fill);
     }
+    // A command with nothing to do shows faded on its fill (a menu entry with nothing to undo);
+    // its caption fades only as far as it stays readable.
+    if (!isEnabled())
+        p.setOpacity(FadedOpacity);
     PaintIcon(p);
     if (selected_ && BarWidth > 0)
         p.fillRect(QRect(0, 0, BarWidth, height()), BarColor);
@@ -349,10 +385,7 @@ void TMyPanel::PaintKeyText(QPainter& p, const QColor& fill) {
         return;
     // Dimmer than the caption: the command reads first, its key second.
     const QColor ink = CaptionInk(fill);
-    QColor dim;
-    dim.setRgbF(0.7 * ink.redF() + 0.3 * fill.redF(), 0.7 * ink.greenF() + 0.3 * fill.greenF(),
-                0.7 * ink.blueF() + 0.3 * fill.blueF());
-    p.setPen(dim);
+    p.setPen(Contrast::Readable(Blend(ink, fill, 0.7), fill));
     p.drawText(rect().adjusted(0, 0, -CaptionRoomMargin, 0),
                Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, keyText_);
 }
@@ -414,12 +447,23 @@ bool TMyPanel::event(QEvent* event) {
         ShowShortenedCaptionTip(this, static_cast<QHelpEvent*>(event), flat(ShownCaption()),
                                 flat(ExpandLineBreaks(caption_).trimmed())))
         return true;
+    if (event->type() == QEvent::ToolTipChange)
+        SayTextChanged(this, QAccessible::DescriptionChanged);
     return QWidget::event(event);
 }
 
 QColor TMyPanel::CaptionInk(const QColor& fill) const {
     // A caption the colour of its fill would vanish: it turns to the inverse.
-    return fontColor_.rgb() == fill.rgb() ? QColor::fromRgb(~fill.rgb() & 0xffffffu) : fontColor_;
+    QColor ink =
+        fontColor_.rgb() == fill.rgb() ? QColor::fromRgb(~fill.rgb() & 0xffffffu) : fontColor_;
+    if (!isEnabled())
+        ink = Blend(ink, fill, FadedOpacity);
+    const QFontInfo shown(font());
+    return Contrast::Readable(ink, fill, Contrast::Needed(shown.pixelSize(), shown.bold()));
+}
+
+QColor TMyPanel::ShownCaptionInk() const {
+    return CaptionInk(FillColour());
 }
 
 void TMyPanel::PaintCaption(QPainter& p, const QColor& fill) {
@@ -480,6 +524,7 @@ void ApplyNavigationTileStyle(TMyPanel* p, const TImageList* images,
     p->MouseOverShadowLevel = 20;
     p->setFocusPolicy(Qt::StrongFocus);
     p->SetCustomDraw(true);
+    p->AccessibleRole = QAccessible::PageTab;
 }
 
 void ApplyMenuEntryStyle(TMyPanel* p, const QColor& menuColour, const TImageList* images) {
@@ -496,4 +541,5 @@ void ApplyMenuEntryStyle(TMyPanel* p, const QColor& menuColour, const TImageList
     p->MouseOverShadowLevel = 30;
     p->setFocusPolicy(Qt::StrongFocus);
     p->SetCustomDraw(true);
+    p->AccessibleRole = QAccessible::MenuItem;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QPointer>
 #include <QWidget>
 
@@ -53,6 +54,8 @@ public:
     int BarWidth = -1;             // selection bar width; <= 0 no bar
     QColor BarColor;               // selection bar colour
     int MouseOverShadowLevel = 10; // hover lightening in luminance steps
+    // What a screen reader calls the tile: a page tab, a menu item or a push button.
+    QAccessible::Role AccessibleRole = QAccessible::PushButton;
 
     // The caption as painted at the present size; a line too long for its room ends in
     // "..." (the full caption then shows as the tooltip).
@@ -62,6 +65,10 @@ public:
 
     bool IsHover() const { return hover_; }
     bool IsPressed() const { return pressed_; }
+    // The colour the caption is painted in now, readable on the tile's present fill.
+    QColor ShownCaptionInk() const;
+    // The fill in the present state (hover, pressed, selected, an open sub-group).
+    QColor FillColour() const;
     // Deselects every selected TMyPanel among pr's direct children except me, and inside
     // the sub-groups their DownPanels open.
     static void UnselectGroup(QWidget* pr, TMyPanel* me);
@@ -85,9 +92,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void SetPressed(bool on);
     template <typename T> void SetAndRepaint(T& field, const T& value);
     QWidget* SiblingInTabOrder(bool forward) const;
-    QColor FillColour() const;
     struct CaptionPlace {
         QRect area;
         Qt::Alignment horizontal;

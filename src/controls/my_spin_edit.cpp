@@ -1,5 +1,6 @@
 #include "my_spin_edit.h"
 
+#include "control_accessibility.h"
 #include "control_constants.h"
 #include "shade_color.h"
 #include "spin_rules.h"
@@ -192,6 +193,11 @@ TMySpinEdit::TMySpinEdit(QWidget* parent)
     }
     connect(buttonUp_, &TMySpinButton::UpClick, this, &TMySpinEdit::UpClick);
     connect(buttonDown_, &TMySpinButton::DownClick, this, &TMySpinEdit::DownClick);
+    InstallControlAccessibility();
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        QAccessibleValueChangeEvent changed(this, Value());
+        QAccessible::updateAccessibility(&changed);
+    });
 }
 
 void TMySpinEdit::SetButtosColor(const QColor& c) {

@@ -61,6 +61,10 @@ TEdit::TEdit(QWidget* parent)
     , color_(SystemColours::Window()) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetBase(this, EditBrush(color_));
+    // A field that takes nothing now still reads: the desktop's grey text, not a faint one.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Disabled, QPalette::Text, SystemColours::GrayText());
+    setPalette(pal);
 }
 
 void TEdit::SetColor(const QColor& c) {
@@ -235,6 +239,14 @@ void TStringGrid::focusInEvent(QFocusEvent* event) {
     if (AutoRowSelect)
         setSelectionBehavior(QAbstractItemView::SelectItems);
     QTableView::focusInEvent(event);
+    // The focus lands on a cell: the first one when none was current.
+    if (!currentIndex().isValid() && model() && model()->rowCount() > 0) {
+        int column = 0;
+        while (column < model()->columnCount() - 1 && isColumnHidden(column))
+            ++column;
+        selectionModel()->setCurrentIndex(model()->index(0, column), QItemSelectionModel::NoUpdate);
+    }
+    viewport()->update();
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* event) {

@@ -76,7 +76,8 @@ private:
 };
 
 // Grid defaults of the program: light grid lines, whole-row selection only while the grid
-// is not focused when AutoRowSelect is on. Cells come from a model and a delegate.
+// is not focused when AutoRowSelect is on, the first cell current when the focus comes and
+// none was. Cells come from a model and a delegate.
 class TStringGrid : public QTableView {
     Q_OBJECT
 public:

@@ -443,6 +443,9 @@ const Entry entries[] = {
                                "Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta "
                                "jego listę od początku do pierwszej różnicy i zapisze resztę.",
                                "65157")},
+    {65160, QT_TRANSLATE_NOOP3("Teksty", "włączone", "65160")},
+    {65161, QT_TRANSLATE_NOOP3("Teksty", "wyłączone", "65161")},
+    {65162, QT_TRANSLATE_NOOP3("Teksty", "stan nieznany", "65162")},
 };
 
 const Entry* Find(int number) {

@@ -28,6 +28,7 @@ TPSSForm::TPSSForm(QWidget* parent)
     Edit_pss = Entry(Panel_PSS, "Edit_pss", 16);
     Edit_pss->setGeometry(20, 84, 176, 29);
     UseBulletMask(Edit_pss);
+    Label_PSS->setBuddy(Edit_pss);
     MBB_PSS_OK = TextButton(Panel_PSS, "MBB_PSS_OK", ResourceText(64853), 1);
     MBB_PSS_OK->setDefault(true);
     MBB_PSS_OK->setGeometry(441 - 2 * 140 - 10, 161 - 36, 140, 31);

@@ -61,6 +61,7 @@ TFormBackups::TFormBackups(QWidget* parent)
                  {QCoreApplication::translate("TFORMBACKUPS", "Data", "TV_backups.Columns0"),
                   QCoreApplication::translate("TFORMBACKUPS", "Moduł", "TV_backups.Columns1"),
                   ResourceText(Text::Site), ResourceText(Text::Remotes)});
+    TV_backups->setAccessibleName(title->text());
     TV_backups->setColumnWidth(DateColumn, 160);
     TV_backups->setColumnWidth(ControllerColumn, 230);
     TV_backups->setColumnWidth(SiteColumn, 180); // leaves the count column room for its caption

@@ -39,6 +39,7 @@ TFormLANG::TFormLANG(QWidget* parent)
     CmB_LNG->setObjectName(QStringLiteral("CmB_LNG"));
     CmB_LNG->setGeometry(20, 58, 126, TLanguageComboBox::ItemHeight + 6);
     CmB_LNG->resize(CmB_LNG->NamesWidth(), CmB_LNG->height());
+    Label7->setBuddy(CmB_LNG);
     Label_none = Caption(Panel_Lang, "Label_none", 15);
     const int noneLeft = CmB_LNG->geometry().right() + 15;
     Label_none->setGeometry(noneLeft, 58, PageWidth - 20 - noneLeft,

@@ -55,6 +55,7 @@ QLabel* SecretRow(QWidget* page, const char* labelName, const QString& caption,
     edit->setGeometry(330, y, 155, 25);
     eye = EyeButton(page, eyeName, edit);
     eye->setGeometry(490, y, 25, 25);
+    label->setBuddy(edit);
     return label;
 }
 
@@ -152,6 +153,10 @@ void TFormKONF::BuildKonfPage() {
                          AppIcon(QStringLiteral("toolbar_open"), QColor(128, 128, 128), 20),
                          AppIcon(QStringLiteral("toolbar_open"), QColor(0, 0, 128), 20), Qt::white);
     MyBitBtn_SelDir->setGeometry(346, 146, 25, 25);
+    // The radio button and the folder button have no caption of their own.
+    label15->setBuddy(Edit_dir);
+    RB_dtpath->setAccessibleName(ResourceText(64818));
+    MyBitBtn_SelDir->setAccessibleName(ResourceText(64818));
     connect(RB_def, &QRadioButton::clicked, this, &TFormKONF::UpdateFolderChoice);
     connect(RB_dtpath, &QRadioButton::clicked, this, &TFormKONF::UpdateFolderChoice);
     connect(MyBitBtn_SelDir, &QPushButton::clicked, this, [this] {
@@ -197,6 +202,7 @@ void TFormKONF::BuildPortPage() {
     CB_COMM->setInsertPolicy(QComboBox::NoInsert);
     CB_COMM->setToolTip(ResourceText(PortChoiceHint));
     CB_COMM->setGeometry(198, 48, 196, 24);
+    label1->setBuddy(CB_COMM);
     MBB_RSok = TextButton(Panel_RS, "MBB_RSok", ResourceText(64853), 0);
     MBB_RSok->setDefault(true);
     MBB_RScancel = TextButton(Panel_RS, "MBB_RScancel", ResourceText(64838), 2);
@@ -219,6 +225,7 @@ void TFormKONF::BuildPassPage() {
     Edit_pass = Entry(Panel_Pass, "Edit_pass", 8);
     UseBulletMask(Edit_pass);
     Edit_pass->setGeometry(427, 62, 146, 29);
+    label12->setBuddy(Edit_pass);
     MyBitBtn14 = TextButton(Panel_Pass, "MyBitBtn14", ResourceText(64853), 1);
     MyBitBtn14->setDefault(true);
     MyBitBtn13 = TextButton(Panel_Pass, "MyBitBtn13", ResourceText(64838), 2);

@@ -1,5 +1,6 @@
 #include "new_remote_dialog.h"
 
+#include "control_accessibility.h"
 #include "control_constants.h"
 #include "dialog_parts.h"
 #include "message_box.h"
@@ -106,6 +107,8 @@ void TForm_NewCz::BuildControls() {
     QFont large(QStringLiteral("Calibri"));
     large.setPixelSize(InfoPixelSize);
     Label_info->setFont(large);
+    // The prompts and what was heard are spoken as they appear.
+    MarkAnnounced(Label_info);
 
     Label1 = Caption(Panel1, "Label1");
     Label1->setGeometry(10, 166, 100, 24);
@@ -119,6 +122,7 @@ void TForm_NewCz::BuildControls() {
     QFont bold = E_SN->font();
     bold.setBold(true);
     E_SN->setFont(bold);
+    Label1->setBuddy(E_SN);
 
     Label5 = Caption(Panel1, "Label5");
     Label5->setGeometry(10, 197, 100, 24);
@@ -127,6 +131,7 @@ void TForm_NewCz::BuildControls() {
     E_name = static_cast<TEdit*>(Entry(Panel1, "E_name", 32767));
     E_name->setGeometry(112, 194, 294, 28);
     E_name->Fmaxlen = NameTypingLimit;
+    Label5->setBuddy(E_name);
 
     // The fields keep their right edges when the caption column widens.
     const int widen = WidenCaptionColumn({Label1, Label5});
@@ -194,10 +199,13 @@ void TForm_NewCz::ShowListFull() {
 
 void TForm_NewCz::ShowSteps() {
     const NewRemoteSteps::View& view = steps_.view();
+    const bool newInfo = Label_info->text() != view.info;
     Label_info->setText(view.info);
     // A long translation takes a smaller letter rather than run out of the box.
     FitFontToBox(Label_info, InfoPixelSize);
     ShowInfoLook(Label_info, view.infoLook);
+    if (newInfo && isVisible())
+        Announce(Label_info);
     Label2->setText(view.diagnostic);
     ShowText(E_SN, view.serial);
     E_SN->setEnabled(view.serialEnabled);

@@ -1,5 +1,6 @@
 #include "dialog_parts.h"
 
+#include "control_constants.h"
 #include "my_bit_btn.h"
 #include "painted_controls.h"
 #include "panel_dialog.h"
@@ -42,7 +43,8 @@ QLabel* Title(QWidget* parent, const char* name, int pixelSize) {
 
 QLabel* Caption(QWidget* parent, const char* name, int pixelSize) {
     QLabel* label = Label(parent, name, QStringLiteral("Calibri"), pixelSize);
-    label->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128);"));
+    // The message box's grey: it still reads on the white page.
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(ControlLook::MessageText().name()));
     return label;
 }
 

@@ -1,5 +1,9 @@
 #include "status_strip.h"
 
+#include "control_accessibility.h"
+
+#include <QEvent>
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -35,11 +39,33 @@ StatusStrip::StatusStrip(QWidget* parent)
     passing_->setObjectName(QStringLiteral("TimerStatus"));
     passing_->setSingleShot(true);
     connect(passing_, &QTimer::timeout, this, &StatusStrip::PassingEnded);
+    MarkAnnounced(this);
     hide();
 }
 
-int StatusStrip::TwoLineHeight() const {
-    return 2 * (fontMetrics().lineSpacing() + VerticalPadding);
+int StatusStrip::OneLineHeight() const {
+    return fontMetrics().lineSpacing() + 2 * VerticalPadding;
+}
+
+void StatusStrip::LieOver(QWidget* place) {
+    place_ = place;
+    place->setFixedHeight(OneLineHeight());
+    place->installEventFilter(this);
+    FollowPlace();
+}
+
+bool StatusStrip::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == place_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        FollowPlace();
+    return QLabel::eventFilter(watched, event);
+}
+
+void StatusStrip::FollowPlace() {
+    if (!place_ || !parentWidget())
+        return;
+    const QPoint topLeft = place_->parentWidget()->mapTo(parentWidget(), place_->pos());
+    const int width = place_->width();
+    setGeometry(topLeft.x(), topLeft.y(), width, std::max(place_->height(), heightForWidth(width)));
 }
 
 void StatusStrip::Say(const QString& text, Tone tone) {
@@ -56,7 +82,9 @@ void StatusStrip::SetStanding(const QString& text) {
 void StatusStrip::Show(const QString& text, Tone tone) {
     setStyleSheet(ToneStyle(tone));
     setText(text);
+    FollowPlace();
     show();
+    Announce(this);
 }
 
 void StatusStrip::PassingEnded() {

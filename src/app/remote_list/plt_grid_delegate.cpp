@@ -1,5 +1,7 @@
 #include "plt_grid_delegate.h"
 
+#include "contrast.h"
+#include "focus_frame.h"
 #include "plt_grid_rules.h"
 #include "plt_name_editor.h"
 #include "plt_pictures.h"
@@ -25,21 +27,36 @@ PltGridDelegate::PltGridDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
     , battery_(PltPicture(QStringLiteral("attention-x_on-active"))) {}
 
-void PltGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                            const QModelIndex& index) const {
-    const int column = index.column();
+CellColours PaintedCellColours(const QModelIndex& index, bool selected, const QColor& plainInk) {
     QColor fill = index.data(Qt::BackgroundRole).value<QBrush>().color();
     QColor ink = index.data(Qt::ForegroundRole).value<QBrush>().color();
     if (!ink.isValid() || ink == QColor(Qt::black))
-        ink = option.palette.color(QPalette::Text);
-    if (option.state & QStyle::State_Selected) {
+        ink = plainInk;
+    if (selected) {
         const bool plain = fill == QColor(Qt::white);
         fill = plain ? Highlight : ShadeColor(fill, SelectedDarkening);
         if (plain && index.data(Qt::ForegroundRole).isNull())
             ink = Qt::white;
     }
+    return {fill, Contrast::Readable(ink, fill)};
+}
+
+void PltGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    const auto [fill, ink] = PaintedCellColours(index, option.state & QStyle::State_Selected,
+                                                option.palette.color(QPalette::Text));
     const QRect r = option.rect;
     painter->fillRect(r, fill);
+    PaintContent(painter, r, option, index, ink);
+    // The current cell shows as soon as the grid has the focus, selected or not.
+    if (option.state & QStyle::State_HasFocus)
+        PaintFocusFrame(*painter, r, FocusFrameColour(fill, Highlight));
+}
+
+void PltGridDelegate::PaintContent(QPainter* painter, const QRect& r,
+                                   const QStyleOptionViewItem& option, const QModelIndex& index,
+                                   const QColor& ink) const {
+    const int column = index.column();
     if (column == ColPattern) {
         if (index.data(PltTableModel::PatternRole).toBool())
             DrawCheckMark(*painter, r, QFontInfo(option.font).pixelSize() + 2, ink);

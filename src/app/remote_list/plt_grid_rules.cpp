@@ -93,6 +93,10 @@ QList<QColor> HeaderBars(int column) {
     }
 }
 
+QString SpokenHeaderText(int column) {
+    return IsKey(column) ? ListTexts::KeyTitle(column - ColKey1 + 1) : HeaderText(column);
+}
+
 QString Hint(int column) {
     if (column == ColSn)
         return ResourceText(64858);

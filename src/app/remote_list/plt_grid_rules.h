@@ -59,6 +59,8 @@ QString FirstUpper(const QString& text);
 int ColumnWidth(int column);
 int VisibleColumns(bool serviceMode);
 QString HeaderText(int column);
+// The header as a screen reader reads it: the key columns show pictures, so their names.
+QString SpokenHeaderText(int column);
 // The column that shows the order: 0 position, 1 "sn", 2 "name".
 int SortColumn(const QString& sortType);
 QString SortTypeOf(int column);

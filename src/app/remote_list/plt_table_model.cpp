@@ -62,6 +62,8 @@ QVariant PltTableModel::headerData(int section, Qt::Orientation orientation, int
         return QVariant();
     if (role == Qt::DisplayRole)
         return HeaderText(section);
+    if (role == Qt::AccessibleTextRole)
+        return SpokenHeaderText(section);
     if (role == Qt::ToolTipRole) {
         const QString hint = Hint(section);
         return hint.isEmpty() ? QVariant() : QVariant(hint);

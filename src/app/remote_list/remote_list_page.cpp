@@ -1,5 +1,6 @@
 #include "remote_list_page.h"
 
+#include "control_accessibility.h"
 #include "exchange_slots.h"
 #include "file_dialog.h"
 #include "file_places.h"
@@ -165,6 +166,7 @@ void RemoteListPage::BuildButtons(QHBoxLayout* row) {
     notePalette.setColor(QPalette::WindowText, SearchNoteInk);
     Label_search->setPalette(notePalette);
     Label_search->hide();
+    MarkAnnounced(Label_search);
     CB_filter = new TMyCheckBox(this);
     CB_filter->setObjectName(QStringLiteral("CB_filter"));
 
@@ -203,6 +205,8 @@ void RemoteListPage::SetTexts() {
     Label_search->adjustSize();
     CB_filter->setText(ResourceText(65012));
     CB_filter->setToolTip(ResourceText(65013));
+    // The grid is read as the page's list; its cells say what they hold.
+    SG_plt->setAccessibleName(ResourceText(64827));
 }
 
 void RemoteListPage::Repaint() {
@@ -323,6 +327,9 @@ void RemoteListPage::MBB_searchClick() {
 }
 
 void RemoteListPage::ShowSearchNote(bool shown) {
+    // "Nie znaleziono" is said for every search that finds nothing.
+    if (shown && Label_search->isVisibleTo(this))
+        Announce(Label_search);
     if (shown == !Label_search->isHidden())
         return;
     // Inside the box, between the text and the clear mark; the text keeps clear of it.
@@ -337,6 +344,8 @@ void RemoteListPage::ShowSearchNote(bool shown) {
                            (EditSR->height() - Label_search->height()) / 2);
     }
     Label_search->setVisible(shown);
+    if (shown && Label_search->isVisible())
+        Announce(Label_search);
 }
 
 void RemoteListPage::ApplyFilter() {

@@ -1,5 +1,6 @@
 #include "program_run.h"
 
+#include "control_accessibility.h"
 #include "instance_guard.h"
 #include "language_choice.h"
 #include "language_module.h"
@@ -46,6 +47,8 @@ int RunProgram(QApplication& app, const RunSeams& seams) {
     }
 
     SetupProgramFonts();
+    // Before any window: a screen reader asks for a control as soon as it shows.
+    InstallControlAccessibility();
     const StartupOptions options = ParseStartupOptions(app.arguments().mid(1));
 
     TFormSplash splash;

@@ -108,6 +108,7 @@ TFormSearch::TFormSearch(QWidget* parent)
     Edit_find->setGeometry(Margin, 64, FieldWidth, 30);
     Edit_find->setPlaceholderText(ResourceText(Text::Hint));
     Edit_find->setToolTip(ResourceText(Text::Hint));
+    Edit_find->setAccessibleName(ResourceText(Text::Hint));
     MBB_find = TextButton(Panel_Search, "MBB_find", ResourceText(Text::Find), 0);
     MBB_find->move(SideButtonX, 63);
     // Enter in the entry field searches.
@@ -128,12 +129,14 @@ TFormSearch::TFormSearch(QWidget* parent)
     for (int column = 0; column < int(std::size(widths)); ++column)
         TV_hits->setColumnWidth(column, widths[column]);
     TV_hits->setAllColumnsShowFocus(true);
+    TV_hits->setAccessibleName(ResourceText(Text::Title));
     connect(TV_hits, &QTreeWidget::itemDoubleClicked, this, [this] { MBB_open->click(); });
     connect(TV_hits, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
 
     TV_folders =
         ListView(Panel_Search, "TV_folders", QRect(Margin, 424, FieldWidth, 84), {QString()});
     TV_folders->setHeaderHidden(true);
+    TV_folders->setAccessibleName(ResourceText(Text::AddFolder));
     connect(TV_folders, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
     MBB_addFolder = TextButton(Panel_Search, "MBB_addFolder", ResourceText(Text::AddFolder), 0);
     MBB_addFolder->move(SideButtonX, 424);

@@ -137,6 +137,9 @@ void ConfigPage::BuildForm(QVBoxLayout* page) {
     MBB_SEE->setObjectName(QStringLiteral("MBB_SEE"));
     MBB_SEE->setFixedSize(FieldHeight + 4, FieldHeight + 4);
     MBB_SEE->setFocusPolicy(Qt::TabFocus);
+    // A screen reader names each field after its caption.
+    Lanel_nazwa->setBuddy(Edit_ZVname);
+    Label2->setBuddy(Edit_ZVpass);
 
     auto* passRow = new QHBoxLayout;
     passRow->setSpacing(6);
@@ -187,6 +190,7 @@ void ConfigPage::BuildOutputs(QVBoxLayout* page) {
         spin->resize(100, FieldHeight - 2);
         MSE_o[k] = spin;
         SecondsLabel[k] = Caption(this, seconds[k]);
+        TimeCaption[k]->setBuddy(spin);
 
         auto* typeRow = new QHBoxLayout;
         typeRow->setSpacing(0);
@@ -293,6 +297,10 @@ void ConfigPage::SetTexts() {
         TypeCaption[k]->setText(ResourceText(64792) + QStringLiteral(": "));
         TimeCaption[k]->setText(WithColon(64875));
         SecondsLabel[k]->setText(ResourceText(64854));
+        // Four fields share their caption: the output tells them apart.
+        MSE_o[k]->setAccessibleName(ResourceText(titles[k]) + QStringLiteral(", ") +
+                                    ResourceText(64875));
+        MSE_o[k]->setAccessibleDescription(ResourceText(64854));
     }
     CB_block->setText(ResourceText(64800));
     Label4->setText(ResourceText(64795));

@@ -1,16 +1,48 @@
 #include "status_indicator.h"
 
+#include "contrast.h"
+#include "control_accessibility.h"
 #include "shade_color.h"
 #include "status_record.h"
+#include "text_table.h"
 
+#include <QAccessibleWidget>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace {
 
+constexpr int CaptionPixels = 19;
+constexpr int OnText = 65160;
+constexpr int OffText = 65161;
+constexpr int UnknownText = 65162;
+
 QColor ActiveColour(bool on) {
     return on ? IndicatorColours::Red : IndicatorColours::Green;
+}
+
+IndicatorLook OnOffLook(bool on) {
+    return {ActiveColour(on), QString(), ResourceText(on ? OnText : OffText)};
+}
+
+class AccessibleIndicator : public QAccessibleWidget {
+public:
+    explicit AccessibleIndicator(TStatusIndicator* indicator)
+        : QAccessibleWidget(indicator, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<const TStatusIndicator*>(widget())->SpokenText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* IndicatorInterface(const QString&, QObject* object) {
+    if (auto* indicator = qobject_cast<TStatusIndicator*>(object))
+        return new AccessibleIndicator(indicator);
+    return nullptr;
 }
 
 } // namespace
@@ -19,12 +51,12 @@ std::array<IndicatorLook, IndicatorCount> StatusIndicatorLooks(const TStatClass&
     std::array<IndicatorLook, IndicatorCount> looks;
     if (status.TimeOuted()) {
         for (IndicatorLook& look : looks)
-            look.colour = IndicatorColours::Silver;
+            look = {IndicatorColours::Silver, QString(), ResourceText(UnknownText)};
         return looks;
     }
-    looks[int(IndicatorSlot::AL)].colour = ActiveColour(status.We_AL_on());
-    looks[int(IndicatorSlot::AR)].colour = ActiveColour(status.We_AR_on());
-    looks[int(IndicatorSlot::LV)].colour = ActiveColour(status.Wy_LV_on());
+    looks[int(IndicatorSlot::AL)] = OnOffLook(status.We_AL_on());
+    looks[int(IndicatorSlot::AR)] = OnOffLook(status.We_AR_on());
+    looks[int(IndicatorSlot::LV)] = OnOffLook(status.Wy_LV_on());
     for (int k = 1; k <= 4; ++k) {
         const bool switched = status.Wy_Cx_NC(k);
         IndicatorLook& look = looks[int(IndicatorSlot::C1) + k - 1];
@@ -32,8 +64,9 @@ std::array<IndicatorLook, IndicatorCount> StatusIndicatorLooks(const TStatClass&
         look.caption = QStringLiteral("C%1-%2").arg(k).arg(switched ? QStringLiteral("NO")
                                                                     : QStringLiteral("NC"));
     }
-    looks[int(IndicatorSlot::Rx)].colour =
-        status.Rx_on() ? IndicatorColours::Orange : IndicatorColours::Silver;
+    looks[int(IndicatorSlot::Rx)] = {status.Rx_on() ? IndicatorColours::Orange
+                                                    : IndicatorColours::Silver,
+                                     QString(), ResourceText(status.Rx_on() ? OnText : OffText)};
     return looks;
 }
 
@@ -41,12 +74,25 @@ QColor IndicatorShade(const QColor& colour) {
     return ShadeColor(colour, -50);
 }
 
+QColor IndicatorCaptionInk(const QColor& colour) {
+    const auto weakest = [&colour](const QColor& ink) {
+        return std::min(Contrast::Ratio(ink, colour), Contrast::Ratio(ink, IndicatorShade(colour)));
+    };
+    return weakest(Qt::white) >= weakest(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 TStatusIndicator::TStatusIndicator(QWidget* parent)
     : QWidget(parent) {
+    // Large text: the caption stays readable over the whole gradient of its bar.
     QFont f(QStringLiteral("Calibri"));
-    f.setPixelSize(15);
+    f.setPixelSize(CaptionPixels);
     f.setBold(true);
     setFont(f);
+    static const bool installed = [] {
+        QAccessible::installFactory(IndicatorInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 void TStatusIndicator::SetCaption(const QString& caption) {
@@ -54,6 +100,18 @@ void TStatusIndicator::SetCaption(const QString& caption) {
         return;
     caption_ = caption;
     update();
+    SayTextChanged(this, QAccessible::NameChanged);
+}
+
+void TStatusIndicator::SetState(const QString& state) {
+    if (state_ == state)
+        return;
+    state_ = state;
+    SayTextChanged(this, QAccessible::NameChanged);
+}
+
+QString TStatusIndicator::SpokenText() const {
+    return state_.isEmpty() ? caption_ : caption_ + QStringLiteral(": ") + state_;
 }
 
 void TStatusIndicator::SetColor(const QColor& c) {
@@ -67,6 +125,7 @@ void TStatusIndicator::Show(const IndicatorLook& look) {
     SetColor(look.colour);
     if (!look.caption.isEmpty())
         SetCaption(look.caption);
+    SetState(look.state);
 }
 
 QSize TStatusIndicator::sizeHint() const {
@@ -86,6 +145,6 @@ void TStatusIndicator::paintEvent(QPaintEvent*) {
     p.fillPath(path, fill);
     p.setPen(QPen(ShadeColor(color_, -70), 1));
     p.drawPath(path);
-    p.setPen(Qt::white);
+    p.setPen(IndicatorCaptionInk(color_));
     p.drawText(rect(), Qt::AlignCenter, caption_);
 }

@@ -3,6 +3,7 @@
 #include "app_icons.h"
 #include "comm64.h"
 #include "config_page.h"
+#include "control_accessibility.h"
 #include "main_window_style.h"
 #include "my_bit_btn.h"
 #include "my_panel.h"
@@ -32,6 +33,8 @@ constexpr auto IdleInterval = 333ms;
 constexpr auto ButtonTimerInterval = 500ms;
 constexpr auto MenuCloseDelay = 200ms;
 constexpr int NoPortText = 65029;
+constexpr int ConnHintText = 64824;
+constexpr int ConnectedToText = 64836;
 
 // The connection button shows the port, or says there is none to open.
 QString PortCaption(const TComm64* comm) {
@@ -66,6 +69,7 @@ TForm1::TForm1(const StartupOptions& options, QWidget* parent)
     : QWidget(parent)
     , options_(options) {
     setObjectName(QStringLiteral("Form1"));
+    ReadAsWindow(this);
     resize(MainStyle::ClientWidth, MainStyle::ClientHeight);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -91,24 +95,29 @@ TForm1::TForm1(const StartupOptions& options, QWidget* parent)
     column->setSpacing(0);
     BuildTopBar();
     column->addWidget(Panel1);
-    Label_status = new StatusStrip(this);
-    column->addWidget(Label_status);
     auto* body = new QHBoxLayout;
     body->setSpacing(0);
     column->addLayout(body, 1);
     BuildNavigation();
     body->addWidget(Panel2);
+    // The strip's own room above the pages: a message coming or going moves no control.
+    auto* pageSide = new QVBoxLayout;
+    pageSide->setSpacing(0);
+    body->addLayout(pageSide, 1);
+    auto* stripPlace = new QWidget(this);
+    stripPlace->setObjectName(QStringLiteral("Panel_status"));
+    pageSide->addWidget(stripPlace);
     BuildPages();
-    body->addWidget(PageControl1, 1);
+    pageSide->addWidget(PageControl1, 1);
+    Label_status = new StatusStrip(this);
+    Label_status->LieOver(stripPlace);
     BuildRightMenu();
     BuildTestPage();
     BuildLink();
     BuildKeys();
     SetTexts();
-    // Never smaller than the pages' own layouts and a message of two lines in the strip need:
-    // the controls would be cut or overlap.
-    setMinimumSize((column->minimumSize() + QSize(0, Label_status->TwoLineHeight()))
-                       .expandedTo(QSize(800, 560)));
+    // Never smaller than the pages' own layouts need: the controls would be cut or overlap.
+    setMinimumSize(column->minimumSize().expandedTo(QSize(800, 560)));
 
     if (!options_.serviceMode)
         MyPanel_testy->hide();
@@ -394,7 +403,29 @@ void TForm1::RefreshVersionLabels() {
 void TForm1::ShowPortFailure(const QString& reason) {
     portFailure_ = reason;
     MBB_conn->setToolTip(ConnHint());
+    RefreshConnName();
     RefreshVersionLabels();
+}
+
+void TForm1::RefreshConnName() {
+    QString name;
+    switch (connTag_) {
+    case ConnShown::Closed:
+        name = portFailure_.isEmpty() ? PortCaption(Comm)
+                                      : PortCaption(Comm) + QStringLiteral(". ") + portFailure_;
+        break;
+    case ConnShown::Connecting:
+        name = PortText(StatusText::Connecting);
+        break;
+    case ConnShown::Connected:
+        name = ResourceText(ConnectedToText) + QLatin1Char(' ') + Comm->DeviceName();
+        break;
+    case ConnShown::NoAnswer:
+        name = PortText(StatusText::NoAnswer);
+        break;
+    }
+    MBB_conn->setAccessibleName(name);
+    MBB_conn->setAccessibleDescription(ResourceText(ConnHintText));
 }
 
 void TForm1::Timer1Timer() {
@@ -413,4 +444,5 @@ void TForm1::Timer1Timer() {
         MBB_conn->setText(PortCaption(Comm));
         MBB_conn->show();
     }
+    RefreshConnName();
 }

@@ -198,6 +198,8 @@ private:
     void SetLinkState(ConnShown state);
     // The connection button's hint for what it shows.
     QString ConnHint() const;
+    // What a screen reader says of the connection button: the state it shows.
+    void RefreshConnName();
     QString PortText(int text) const;
     // Said at once when "Pobierz dane" or "Wyślij dane" queued a command no controller has
     // answered yet.

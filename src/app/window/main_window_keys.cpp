@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int MenuText = 65061;
+constexpr int SearchText = 65078;
 
 QString KeyName(const QKeySequence& key) {
     return key.toString(QKeySequence::NativeText);
@@ -105,6 +106,10 @@ void TForm1::SetKeyTexts() {
     MBB_READ->setToolTip(WithKeys(ResourceText(64822), keys("A_read")));
     MBB_WRITE->setToolTip(WithKeys(ResourceText(64823), keys("A_write")));
     MBB_menu->setToolTip(WithKeys(ResourceText(MenuText), keys("A_menu")));
+    // The icon buttons are named by what they do; their hints add the keys.
+    MBB_READ->setAccessibleName(ResourceText(64822));
+    MBB_WRITE->setAccessibleName(ResourceText(64823));
+    MBB_menu->setAccessibleName(ResourceText(MenuText));
     MP_Load->SetKeyText(KeyName(keys("A_open").constFirst()));
     MP_Save->SetKeyText(KeyName(keys("A_save").constFirst()));
     MP_Print->SetKeyText(KeyName(keys("A_print").constFirst()));
@@ -116,6 +121,8 @@ void TForm1::SetKeyTexts() {
     const QString search = WithKeys(remotePage->EditSR->placeholderText(), keys("A_find"));
     remotePage->EditSR->setToolTip(search);
     remotePage->MBB_search->setToolTip(search);
+    remotePage->EditSR->setAccessibleName(remotePage->EditSR->placeholderText());
+    remotePage->MBB_search->setAccessibleName(ResourceText(SearchText));
 }
 
 bool TForm1::ListPageShown() const {
