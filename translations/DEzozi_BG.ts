@@ -1436,6 +1436,31 @@
         <translation>Клипбордът не съдържа редове от списък с дистанционни.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>включено</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>изключено</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>неизвестно състояние</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Файлът „%s“ е променен на диска от друга програма или друг човек, откакто е отворен или записан тук. Да бъде ли записан въпреки това, като замени онези промени?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Тези файлове не бяха криптирани с новия ключ: не се отварят нито със стария ключ, нито без ключ. Оставени са непроменени:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>Тече обмен на данни с контролера: проектът може да бъде променен едва след приключването му.</translation>
@@ -1474,27 +1499,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Контролерът потвърди %d от %d дистанционни. Следващото „Изпрати данните“ ще прочете списъка му от началото до първата разлика и ще запише останалите.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>Файлът „%s“ е променен на диска от друга програма или друг човек, откакто е отворен или записан тук. Да бъде ли записан въпреки това, като замени онези промени?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Тези файлове не бяха криптирани с новия ключ: не се отварят нито със стария ключ, нито без ключ. Оставени са непроменени:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>включено</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>изключено</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>неизвестно състояние</translation>
     </message>
 </context>
 </TS>

@@ -1460,6 +1460,31 @@
         <translation>Schránka neobsahuje řádky seznamu ovladačů.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>zapnuto</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>vypnuto</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>stav neznámý</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Soubor „%s“ byl od otevření nebo uložení zde změněn na disku jiným programem nebo jinou osobou. Přesto jej uložit a nahradit ty změny?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Tyto soubory nebyly zašifrovány novým klíčem: neotevírají se ani starým klíčem, ani bez klíče. Zůstaly beze změny:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>Probíhá přenos dat s řídicí jednotkou: projekt lze změnit až po jeho dokončení.</translation>
@@ -1498,27 +1523,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Řídicí jednotka potvrdila %d z %d ovladačů. Příští „Odeslat data“ načte její seznam od začátku po první rozdíl a zapíše zbytek.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>Soubor „%s“ byl od otevření nebo uložení zde změněn na disku jiným programem nebo jinou osobou. Přesto jej uložit a nahradit ty změny?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Tyto soubory nebyly zašifrovány novým klíčem: neotevírají se ani starým klíčem, ani bez klíče. Zůstaly beze změny:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>zapnuto</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>vypnuto</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>stav neznámý</translation>
     </message>
 </context>
 </TS>

@@ -1436,6 +1436,31 @@
         <translation>Die Zwischenablage enthält keine Zeilen einer Handsenderliste.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>Zustand unbekannt</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Die Datei „%s“ wurde seit dem Öffnen oder Speichern hier von einem anderen Programm oder einer anderen Person auf dem Datenträger geändert. Trotzdem speichern und diese Änderungen ersetzen?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Diese Dateien wurden nicht mit dem neuen Schlüssel verschlüsselt: Sie öffnen sich weder mit dem alten Schlüssel noch ohne Schlüssel. Sie bleiben unverändert:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>Eine Datenübertragung mit der Steuerung läuft: Das Projekt kann erst nach ihrem Abschluss geändert werden.</translation>
@@ -1474,27 +1499,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Die Steuerung hat %d von %d Handsendern bestätigt. Das nächste „Daten senden“ liest ihre Liste vom Anfang bis zum ersten Unterschied und schreibt den Rest.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>Die Datei „%s“ wurde seit dem Öffnen oder Speichern hier von einem anderen Programm oder einer anderen Person auf dem Datenträger geändert. Trotzdem speichern und diese Änderungen ersetzen?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Diese Dateien wurden nicht mit dem neuen Schlüssel verschlüsselt: Sie öffnen sich weder mit dem alten Schlüssel noch ohne Schlüssel. Sie bleiben unverändert:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>ein</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>aus</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>Zustand unbekannt</translation>
     </message>
 </context>
 </TS>

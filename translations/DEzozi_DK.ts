@@ -1436,6 +1436,31 @@
         <translation>Udklipsholderen indeholder ingen rækker fra en fjernbetjeningsliste.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>til</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>fra</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>ukendt tilstand</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Filen »%s« er ændret på disken af et andet program eller en anden person, siden den blev åbnet eller gemt her. Vil du gemme den alligevel og erstatte disse ændringer?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Disse filer blev ikke krypteret med den nye nøgle: de kan hverken åbnes med den gamle nøgle eller uden nøgle. De er ikke ændret:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>En overførsel med styreenheden er i gang: projektet kan først ændres, når den er afsluttet.</translation>
@@ -1474,27 +1499,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Styreenheden bekræftede %d af %d fjernbetjeninger. Næste »Send data« læser styreenhedens liste fra starten til den første forskel og skriver resten.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>Filen »%s« er ændret på disken af et andet program eller en anden person, siden den blev åbnet eller gemt her. Vil du gemme den alligevel og erstatte disse ændringer?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Disse filer blev ikke krypteret med den nye nøgle: de kan hverken åbnes med den gamle nøgle eller uden nøgle. De er ikke ændret:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>til</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>fra</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>ukendt tilstand</translation>
     </message>
 </context>
 </TS>

@@ -1436,6 +1436,31 @@
         <translation>Lõikelaual pole pultide loendi ridu.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>sees</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>väljas</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>olek teadmata</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Faili „%s“ on pärast siin avamist või salvestamist kettal muutnud mõni teine programm või inimene. Kas salvestada see ikkagi ja asendada need muudatused?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Neid faile ei krüpteeritud uue võtmega: need ei avane ei vana võtmega ega ilma võtmeta. Need jäeti muutmata:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>Käib andmevahetus kontrolleriga: projekti saab muuta alles pärast selle lõppu.</translation>
@@ -1474,27 +1499,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Kontroller kinnitas %d pulti %d-st. Järgmine „Saada andmed“ loeb kontrolleri loendi algusest kuni esimese erinevuseni ja kirjutab ülejäänu.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>Faili „%s“ on pärast siin avamist või salvestamist kettal muutnud mõni teine programm või inimene. Kas salvestada see ikkagi ja asendada need muudatused?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Neid faile ei krüpteeritud uue võtmega: need ei avane ei vana võtmega ega ilma võtmeta. Need jäeti muutmata:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>sees</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>väljas</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>olek teadmata</translation>
     </message>
 </context>
 </TS>

@@ -1436,6 +1436,31 @@
         <translation>El portapapeles no contiene filas de una lista de mandos.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>activado</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>estado desconocido</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>El archivo «%s» ha sido modificado en el disco por otro programa u otra persona desde que se abrió o guardó aquí. ¿Guardarlo de todos modos y reemplazar esos cambios?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Estos archivos no se cifraron con la nueva clave: no se abren ni con la clave anterior ni sin clave. Se han dejado sin cambios:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>Hay una transferencia en curso con el controlador: el proyecto solo se podrá modificar cuando termine.</translation>
@@ -1474,27 +1499,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>El controlador confirmó %d de %d mandos. El próximo «Enviar datos» leerá su lista desde el principio hasta la primera diferencia y escribirá el resto.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>El archivo «%s» ha sido modificado en el disco por otro programa u otra persona desde que se abrió o guardó aquí. ¿Guardarlo de todos modos y reemplazar esos cambios?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Estos archivos no se cifraron con la nueva clave: no se abren ni con la clave anterior ni sin clave. Se han dejado sin cambios:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>activado</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>desactivado</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>estado desconocido</translation>
     </message>
 </context>
 </TS>

@@ -1436,6 +1436,31 @@
         <translation>Leikepöydällä ei ole kauko-ohjainluettelon rivejä.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>päällä</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>pois</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>tila tuntematon</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Toinen ohjelma tai henkilö on muuttanut tiedostoa ”%s” levyllä sen jälkeen, kun se avattiin tai tallennettiin täällä. Tallennetaanko silti ja korvataan nuo muutokset?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Näitä tiedostoja ei salattu uudella avaimella: ne eivät avaudu vanhalla avaimella eivätkä ilman avainta. Ne jätettiin ennalleen:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>Tiedonsiirto ohjaimen kanssa on käynnissä: projektia voi muuttaa vasta, kun siirto on päättynyt.</translation>
@@ -1474,27 +1499,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Ohjain vahvisti %d / %d kauko-ohjainta. Seuraava ”Lähetä tiedot” lukee ohjaimen luettelon alusta ensimmäiseen eroon asti ja kirjoittaa loput.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>Toinen ohjelma tai henkilö on muuttanut tiedostoa ”%s” levyllä sen jälkeen, kun se avattiin tai tallennettiin täällä. Tallennetaanko silti ja korvataan nuo muutokset?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Näitä tiedostoja ei salattu uudella avaimella: ne eivät avaudu vanhalla avaimella eivätkä ilman avainta. Ne jätettiin ennalleen:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>päällä</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>pois</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>tila tuntematon</translation>
     </message>
 </context>
 </TS>

@@ -1436,6 +1436,31 @@
         <translation>Le presse-papiers ne contient aucune ligne d&apos;une liste de télécommandes.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>état inconnu</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Le fichier «&#xa0;%s&#xa0;» a été modifié sur le disque par un autre programme ou une autre personne depuis qu&apos;il a été ouvert ou enregistré ici. L&apos;enregistrer quand même et remplacer ces modifications&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Ces fichiers n&apos;ont pas été chiffrés avec la nouvelle clé : ils ne s&apos;ouvrent ni avec l&apos;ancienne clé ni sans clé. Ils n&apos;ont pas été modifiés :</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>Un transfert avec le récepteur est en cours&#xa0;: le projet ne pourra être modifié qu&apos;une fois celui-ci terminé.</translation>
@@ -1474,27 +1499,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Le récepteur a confirmé %d télécommandes sur %d. Le prochain «&#xa0;Envoyer les données&#xa0;» lira sa liste depuis le début jusqu&apos;à la première différence et écrira le reste.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>Le fichier «&#xa0;%s&#xa0;» a été modifié sur le disque par un autre programme ou une autre personne depuis qu&apos;il a été ouvert ou enregistré ici. L&apos;enregistrer quand même et remplacer ces modifications&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Ces fichiers n&apos;ont pas été chiffrés avec la nouvelle clé : ils ne s&apos;ouvrent ni avec l&apos;ancienne clé ni sans clé. Ils n&apos;ont pas été modifiés :</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>activé</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>désactivé</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>état inconnu</translation>
     </message>
 </context>
 </TS>

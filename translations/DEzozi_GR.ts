@@ -1436,6 +1436,31 @@
         <translation>Το πρόχειρο δεν περιέχει γραμμές λίστας τηλεχειριστηρίων.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>ενεργό</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>ανενεργό</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>άγνωστη κατάσταση</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Το αρχείο «%s» τροποποιήθηκε στον δίσκο από άλλο πρόγραμμα ή άλλο άτομο από τότε που ανοίχτηκε ή αποθηκεύτηκε εδώ. Να αποθηκευτεί παρ&apos; όλα αυτά, αντικαθιστώντας εκείνες τις αλλαγές;</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Αυτά τα αρχεία δεν κρυπτογραφήθηκαν με το νέο κλειδί: δεν ανοίγουν ούτε με το παλιό κλειδί ούτε χωρίς κλειδί. Έμειναν αμετάβλητα:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>Βρίσκεται σε εξέλιξη μεταφορά δεδομένων με τον ελεγκτή: το έργο μπορεί να τροποποιηθεί μόνο αφού ολοκληρωθεί.</translation>
@@ -1474,27 +1499,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Ο ελεγκτής επιβεβαίωσε %d από %d τηλεχειριστήρια. Η επόμενη «Αποστολή δεδομένων» θα διαβάσει τη λίστα του από την αρχή έως την πρώτη διαφορά και θα εγγράψει τα υπόλοιπα.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>Το αρχείο «%s» τροποποιήθηκε στον δίσκο από άλλο πρόγραμμα ή άλλο άτομο από τότε που ανοίχτηκε ή αποθηκεύτηκε εδώ. Να αποθηκευτεί παρ&apos; όλα αυτά, αντικαθιστώντας εκείνες τις αλλαγές;</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Αυτά τα αρχεία δεν κρυπτογραφήθηκαν με το νέο κλειδί: δεν ανοίγουν ούτε με το παλιό κλειδί ούτε χωρίς κλειδί. Έμειναν αμετάβλητα:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>ενεργό</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>ανενεργό</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>άγνωστη κατάσταση</translation>
     </message>
 </context>
 </TS>

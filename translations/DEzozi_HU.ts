@@ -1412,6 +1412,31 @@
         <translation>A vágólap nem tartalmaz sorokat távirányítók listájából.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>bekapcsolva</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>kikapcsolva</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>állapot ismeretlen</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>A(z) „%s” fájlt egy másik program vagy személy módosította a lemezen, mióta itt megnyitották vagy mentették. Mégis menti, és lecseréli azokat a módosításokat?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Ezeket a fájlokat nem titkosította az új kulccsal: sem a régi kulccsal, sem kulcs nélkül nem nyílnak meg. Változatlanul maradtak:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>Adatátvitel zajlik a vezérlővel: a projekt csak ennek befejezése után módosítható.</translation>
@@ -1450,27 +1475,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>A vezérlő %d / %d távirányítót igazolt vissza. A következő „Adatok küldése” az elejétől az első eltérésig beolvassa a vezérlő listáját, és kiírja a többit.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>A(z) „%s” fájlt egy másik program vagy személy módosította a lemezen, mióta itt megnyitották vagy mentették. Mégis menti, és lecseréli azokat a módosításokat?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Ezeket a fájlokat nem titkosította az új kulccsal: sem a régi kulccsal, sem kulcs nélkül nem nyílnak meg. Változatlanul maradtak:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>bekapcsolva</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>kikapcsolva</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>állapot ismeretlen</translation>
     </message>
 </context>
 </TS>

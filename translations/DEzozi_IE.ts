@@ -1460,6 +1460,31 @@
         <translation>Níl aon rónna de liosta cianrialtán sa ghearrthaisce.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>ar siúl</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>múchta</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>staid anaithnid</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Athraigh ríomhchlár eile nó duine eile an comhad “%s” ar an diosca ó osclaíodh nó ó sábháladh anseo é. Sábháil é mar sin féin agus cuir na hathruithe sin ar ceal?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Níor criptíodh na comhaid seo leis an eochair nua: ní osclaíonn siad leis an seaneochair ná gan eochair. Fágadh gan athrú iad:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>Tá aistriú ar siúl leis an rialaitheoir: ní féidir an tionscadal a athrú go dtí go mbeidh sé críochnaithe.</translation>
@@ -1498,27 +1523,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Dheimhnigh an rialaitheoir %d as %d cianrialtán. Léifidh an chéad “Seol sonraí” eile a liosta ón tús go dtí an chéad difríocht agus scríobhfaidh sé an chuid eile.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>Athraigh ríomhchlár eile nó duine eile an comhad “%s” ar an diosca ó osclaíodh nó ó sábháladh anseo é. Sábháil é mar sin féin agus cuir na hathruithe sin ar ceal?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Níor criptíodh na comhaid seo leis an eochair nua: ní osclaíonn siad leis an seaneochair ná gan eochair. Fágadh gan athrú iad:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>ar siúl</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>múchta</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>staid anaithnid</translation>
     </message>
 </context>
 </TS>

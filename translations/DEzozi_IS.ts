@@ -1436,6 +1436,31 @@
         <translation>Klippiborðið inniheldur engar línur úr fjarstýringalista.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>kveikt</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>slökkt</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>óþekkt staða</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Annað forrit eða annar aðili breytti skránni „%s“ á diskinum eftir að hún var opnuð eða vistuð hér. Vista hana samt og skipta út þeim breytingum?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Þessar skrár voru ekki dulkóðaðar með nýja lyklinum: þær opnast hvorki með gamla lyklinum né án lykils. Þær voru látnar óbreyttar:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>Gagnaflutningur við stýrieininguna stendur yfir: aðeins er hægt að breyta verkefninu þegar honum er lokið.</translation>
@@ -1474,27 +1499,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Stýrieiningin staðfesti %d af %d fjarstýringum. Næsta „Senda gögn“ les lista hennar frá byrjun að fyrsta mismun og skrifar afganginn.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>Annað forrit eða annar aðili breytti skránni „%s“ á diskinum eftir að hún var opnuð eða vistuð hér. Vista hana samt og skipta út þeim breytingum?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Þessar skrár voru ekki dulkóðaðar með nýja lyklinum: þær opnast hvorki með gamla lyklinum né án lykils. Þær voru látnar óbreyttar:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>kveikt</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>slökkt</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>óþekkt staða</translation>
     </message>
 </context>
 </TS>

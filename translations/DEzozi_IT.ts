@@ -1436,6 +1436,31 @@
         <translation>Gli appunti non contengono righe di un elenco telecomandi.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>attivo</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>non attivo</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>stato sconosciuto</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Il file «%s» è stato modificato sul disco da un altro programma o da un&apos;altra persona da quando è stato aperto o salvato qui. Salvarlo comunque e sostituire quelle modifiche?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Questi file non sono stati cifrati con la nuova chiave: non si aprono né con la vecchia chiave né senza chiave. Sono stati lasciati invariati:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>È in corso una trasmissione con la centralina: il progetto potrà essere modificato solo al suo termine.</translation>
@@ -1474,27 +1499,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>La centralina ha confermato %d di %d telecomandi. Il prossimo «Invia dati» leggerà il suo elenco dall&apos;inizio fino alla prima differenza e scriverà il resto.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>Il file «%s» è stato modificato sul disco da un altro programma o da un&apos;altra persona da quando è stato aperto o salvato qui. Salvarlo comunque e sostituire quelle modifiche?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Questi file non sono stati cifrati con la nuova chiave: non si aprono né con la vecchia chiave né senza chiave. Sono stati lasciati invariati:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>attivo</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>non attivo</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>stato sconosciuto</translation>
     </message>
 </context>
 </TS>

@@ -1436,6 +1436,31 @@
         <translation>Het klembord bevat geen rijen van een handzenderlijst.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>aan</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>status onbekend</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Bestand ‘%s’ is op schijf gewijzigd door een ander programma of iemand anders sinds het hier werd geopend of opgeslagen. Toch opslaan en die wijzigingen vervangen?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Deze bestanden zijn niet met de nieuwe sleutel versleuteld: ze openen niet met de oude sleutel en ook niet zonder sleutel. Ze zijn ongewijzigd gelaten:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>Er loopt een overdracht met de besturing: het project kan pas worden gewijzigd als die is afgerond.</translation>
@@ -1474,27 +1499,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>De besturing heeft %d van %d handzenders bevestigd. De volgende ‘Gegevens verzenden’ leest de lijst vanaf het begin tot het eerste verschil en schrijft de rest.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>Bestand ‘%s’ is op schijf gewijzigd door een ander programma of iemand anders sinds het hier werd geopend of opgeslagen. Toch opslaan en die wijzigingen vervangen?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Deze bestanden zijn niet met de nieuwe sleutel versleuteld: ze openen niet met de oude sleutel en ook niet zonder sleutel. Ze zijn ongewijzigd gelaten:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>aan</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>uit</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>status onbekend</translation>
     </message>
 </context>
 </TS>

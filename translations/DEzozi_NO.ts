@@ -1436,6 +1436,31 @@
         <translation>Utklippstavlen inneholder ingen rader fra en fjernkontrolliste.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>på</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>av</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>ukjent tilstand</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Filen «%s» er endret på disken av et annet program eller en annen person siden den ble åpnet eller lagret her. Vil du lagre den likevel og erstatte disse endringene?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Disse filene ble ikke kryptert med den nye nøkkelen: de åpnes verken med den gamle nøkkelen eller uten nøkkel. De er latt uendret:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>En overføring med styreenheten pågår: prosjektet kan først endres når den er fullført.</translation>
@@ -1474,27 +1499,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Styreenheten bekreftet %d av %d fjernkontroller. Neste «Send data» leser listen i styreenheten fra starten til første forskjell og skriver resten.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>Filen «%s» er endret på disken av et annet program eller en annen person siden den ble åpnet eller lagret her. Vil du lagre den likevel og erstatte disse endringene?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Disse filene ble ikke kryptert med den nye nøkkelen: de åpnes verken med den gamle nøkkelen eller uten nøkkel. De er latt uendret:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>på</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>av</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>ukjent tilstand</translation>
     </message>
 </context>
 </TS>

@@ -1436,6 +1436,31 @@
         <translation>A área de transferência não contém linhas de uma lista de comandos.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>ligado</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>desligado</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>estado desconhecido</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>O ficheiro «%s» foi alterado no disco por outro programa ou outra pessoa desde que foi aberto ou guardado aqui. Guardá-lo mesmo assim e substituir essas alterações?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Estes ficheiros não foram encriptados com a nova chave: não abrem nem com a chave antiga nem sem chave. Ficaram inalterados:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>Está em curso uma transferência com o controlador: o projeto só pode ser alterado depois de esta terminar.</translation>
@@ -1474,27 +1499,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>O controlador confirmou %d de %d comandos. O próximo «Enviar dados» lê a sua lista desde o início até à primeira diferença e escreve o resto.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>O ficheiro «%s» foi alterado no disco por outro programa ou outra pessoa desde que foi aberto ou guardado aqui. Guardá-lo mesmo assim e substituir essas alterações?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Estes ficheiros não foram encriptados com a nova chave: não abrem nem com a chave antiga nem sem chave. Ficaram inalterados:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>ligado</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>desligado</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>estado desconhecido</translation>
     </message>
 </context>
 </TS>

@@ -1460,6 +1460,31 @@
         <translation>Clipboardul nu conține rânduri dintr-o listă de telecomenzi.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>activ</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>inactiv</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>stare necunoscută</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Fișierul „%s” a fost modificat pe disc de alt program sau de altă persoană de când a fost deschis sau salvat aici. Îl salvați totuși, înlocuind acele modificări?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Aceste fișiere nu au fost criptate cu noua cheie: nu se deschid nici cu cheia veche, nici fără cheie. Au fost lăsate neschimbate:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>Este în curs un transfer cu controlerul: proiectul poate fi modificat doar după încheierea acestuia.</translation>
@@ -1498,27 +1523,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Controlerul a confirmat %d din %d telecomenzi. Următorul „Trimite datele” îi va citi lista de la început până la prima diferență și va scrie restul.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>Fișierul „%s” a fost modificat pe disc de alt program sau de altă persoană de când a fost deschis sau salvat aici. Îl salvați totuși, înlocuind acele modificări?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Aceste fișiere nu au fost criptate cu noua cheie: nu se deschid nici cu cheia veche, nici fără cheie. Au fost lăsate neschimbate:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>activ</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>inactiv</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>stare necunoscută</translation>
     </message>
 </context>
 </TS>

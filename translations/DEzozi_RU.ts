@@ -1460,6 +1460,31 @@
         <translation>Буфер обмена не содержит строк списка пультов.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>включено</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>выключено</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>состояние неизвестно</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Файл «%s» был изменён на диске другой программой или другим человеком с тех пор, как его здесь открыли или сохранили. Всё равно сохранить его и заменить те изменения?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Эти файлы не зашифрованы новым ключом: они не открываются ни старым ключом, ни без ключа. Они оставлены без изменений:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>Идёт обмен данными с контроллером: проект можно изменить только после его завершения.</translation>
@@ -1498,27 +1523,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Контроллер подтвердил %d из %d пультов. Следующая команда «Отправить данные» считает его список с начала до первого расхождения и запишет остальное.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>Файл «%s» был изменён на диске другой программой или другим человеком с тех пор, как его здесь открыли или сохранили. Всё равно сохранить его и заменить те изменения?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Эти файлы не зашифрованы новым ключом: они не открываются ни старым ключом, ни без ключа. Они оставлены без изменений:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>включено</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>выключено</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>состояние неизвестно</translation>
     </message>
 </context>
 </TS>

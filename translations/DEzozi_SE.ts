@@ -1436,6 +1436,31 @@
         <translation>Urklippet innehåller inga rader från en fjärrkontrollista.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>på</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>av</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>okänt läge</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Filen ”%s” har ändrats på disken av ett annat program eller en annan person sedan den öppnades eller sparades här. Spara den ändå och ersätta de ändringarna?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>De här filerna krypterades inte med den nya nyckeln: de öppnas varken med den gamla nyckeln eller utan nyckel. De har lämnats oförändrade:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>En överföring med styrenheten pågår: projektet kan ändras först när den är klar.</translation>
@@ -1474,27 +1499,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Styrenheten bekräftade %d av %d fjärrkontroller. Nästa ”Skicka data” läser dess lista från början fram till första skillnaden och skriver resten.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>Filen ”%s” har ändrats på disken av ett annat program eller en annan person sedan den öppnades eller sparades här. Spara den ändå och ersätta de ändringarna?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>De här filerna krypterades inte med den nya nyckeln: de öppnas varken med den gamla nyckeln eller utan nyckel. De har lämnats oförändrade:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>på</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>av</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>okänt läge</translation>
     </message>
 </context>
 </TS>

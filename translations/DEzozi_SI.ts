@@ -1484,6 +1484,31 @@
         <translation>Odložišče ne vsebuje vrstic seznama daljincev.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>vklopljeno</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>izklopljeno</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>neznano stanje</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Datoteko »%s« je na disku spremenil drug program ali druga oseba, odkar je bila tukaj odprta ali shranjena. Jo kljub temu shranim in zamenjam tiste spremembe?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Te datoteke niso bile šifrirane z novim ključem: ne odprejo se niti s starim ključem niti brez ključa. Ostale so nespremenjene:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>Poteka prenos podatkov s krmilnikom: projekt je mogoče spremeniti šele, ko se prenos konča.</translation>
@@ -1522,27 +1547,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Krmilnik je potrdil %d od %d daljincev. Naslednji »Pošlji podatke« bo prebral njegov seznam od začetka do prve razlike in zapisal preostanek.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>Datoteko »%s« je na disku spremenil drug program ali druga oseba, odkar je bila tukaj odprta ali shranjena. Jo kljub temu shranim in zamenjam tiste spremembe?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Te datoteke niso bile šifrirane z novim ključem: ne odprejo se niti s starim ključem niti brez ključa. Ostale so nespremenjene:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>vklopljeno</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>izklopljeno</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>neznano stanje</translation>
     </message>
 </context>
 </TS>

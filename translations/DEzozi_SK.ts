@@ -1460,6 +1460,31 @@
         <translation>Schránka neobsahuje riadky zoznamu ovládačov.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>zapnuté</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>vypnuté</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>stav neznámy</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Súbor „%s“ bol od otvorenia alebo uloženia tu zmenený na disku iným programom alebo inou osobou. Napriek tomu ho uložiť a nahradiť tie zmeny?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Tieto súbory neboli zašifrované novým kľúčom: neotvárajú sa ani starým kľúčom, ani bez kľúča. Zostali bez zmeny:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>Prebieha prenos údajov s riadiacou jednotkou: projekt možno zmeniť až po jeho dokončení.</translation>
@@ -1498,27 +1523,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Riadiaca jednotka potvrdila %d z %d ovládačov. Ďalšie „Odoslať údaje“ načíta jej zoznam od začiatku po prvý rozdiel a zapíše zvyšok.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>Súbor „%s“ bol od otvorenia alebo uloženia tu zmenený na disku iným programom alebo inou osobou. Napriek tomu ho uložiť a nahradiť tie zmeny?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Tieto súbory neboli zašifrované novým kľúčom: neotvárajú sa ani starým kľúčom, ani bez kľúča. Zostali bez zmeny:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>zapnuté</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>vypnuté</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>stav neznámy</translation>
     </message>
 </context>
 </TS>

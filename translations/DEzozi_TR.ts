@@ -1412,6 +1412,31 @@
         <translation>Panoda kumanda listesi satırı yok.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>açık</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>kapalı</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>durum bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>“%s” dosyası burada açıldığından ya da kaydedildiğinden beri diskte başka bir program ya da başka biri tarafından değiştirildi. Yine de kaydedilip o değişikliklerin yerine yazılsın mı?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Bu dosyalar yeni anahtarla şifrelenmedi: ne eski anahtarla ne de anahtarsız açılıyorlar. Değiştirilmeden bırakıldılar:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>Kontrol ünitesiyle veri aktarımı sürüyor: proje ancak aktarım bittikten sonra değiştirilebilir.</translation>
@@ -1450,27 +1475,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Kontrol ünitesi %d / %d kumandayı onayladı. Bir sonraki “Verileri gönder” ünitenin listesini baştan ilk farka kadar okur ve kalanını yazar.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>“%s” dosyası burada açıldığından ya da kaydedildiğinden beri diskte başka bir program ya da başka biri tarafından değiştirildi. Yine de kaydedilip o değişikliklerin yerine yazılsın mı?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Bu dosyalar yeni anahtarla şifrelenmedi: ne eski anahtarla ne de anahtarsız açılıyorlar. Değiştirilmeden bırakıldılar:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>açık</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>kapalı</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>durum bilinmiyor</translation>
     </message>
 </context>
 </TS>

@@ -1460,6 +1460,31 @@
         <translation>Буфер обміну не містить рядків списку пультів.</translation>
     </message>
     <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>увімкнено</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>вимкнено</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>стан невідомий</translation>
+    </message>
+    <message>
+        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
+        <comment>65130</comment>
+        <translation>Файл «%s» змінено на диску іншою програмою або іншою особою відтоді, як його тут відкрито чи збережено. Усе одно зберегти його й замінити ті зміни?</translation>
+    </message>
+    <message>
+        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
+        <comment>65131</comment>
+        <translation>Ці файли не зашифровано новим ключем: вони не відкриваються ні старим ключем, ні без ключа. Їх залишено без змін:</translation>
+    </message>
+    <message>
         <source>Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.</source>
         <comment>65150</comment>
         <translation>Триває обмін даними з контролером: проєкт можна змінити лише після його завершення.</translation>
@@ -1498,27 +1523,6 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Контролер підтвердив %d з %d пультів. Наступне «Надіслати дані» зчитає його список від початку до першої відмінності й запише решту.</translation>
-        <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
-        <comment>65130</comment>
-        <translation>Файл «%s» змінено на диску іншою програмою або іншою особою відтоді, як його тут відкрито чи збережено. Усе одно зберегти його й замінити ті зміни?</translation>
-    </message>
-    <message>
-        <source>Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się ani starym kluczem, ani bez klucza. Zostały bez zmian:</source>
-        <comment>65131</comment>
-        <translation>Ці файли не зашифровано новим ключем: вони не відкриваються ні старим ключем, ні без ключа. Їх залишено без змін:</translation>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>увімкнено</translation>
-    </message>
-    <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>вимкнено</translation>
-    </message>
-    <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>стан невідомий</translation>
     </message>
 </context>
 </TS>
