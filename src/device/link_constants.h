@@ -25,6 +25,9 @@ constexpr milliseconds ListWriteTimeout{2000};
 constexpr milliseconds ListRetryWindow{5000};
 constexpr milliseconds ListEndPause{300};
 constexpr milliseconds LearnSilence{5000};
+// About what one record exchange of a list write or read costs on the wire at 19200 baud:
+// what the changes page quotes for a write.
+constexpr milliseconds RecordOnTheLine{25};
 constexpr int BitBlocks = 4;
 constexpr int LvFirstBlock = 4;
 constexpr int BitBlockReplySize = 34;

@@ -73,6 +73,16 @@ QString TStatClass::ShownZVsn() const {
     return nul < 0 ? zvsn : zvsn.left(nul);
 }
 
+bool TStatClass::Identified() const {
+    constexpr int First = 9, Last = 20;
+    if (!ValidData())
+        return false;
+    for (int i = First; i <= Last; ++i)
+        if (Byte(i) != 0)
+            return true;
+    return false;
+}
+
 bool TStatClass::FirmwareSupported() const {
     return verdate().compare(QLatin1String(NewestFirmware)) <= 0;
 }

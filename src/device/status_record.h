@@ -26,6 +26,9 @@ public:
     // The identification as the window shows it: up to its first NUL (a project saved before
     // any controller was seen holds only NULs there).
     QString ShownZVsn() const;
+    // A controller named itself here: some identification byte is set (a project saved before
+    // any controller was seen holds only zeros there).
+    bool Identified() const;
     // verdate compared code unit by code unit is not greater than NewestFirmware (a
     // text that begins the other counts as the smaller one).
     bool FirmwareSupported() const;

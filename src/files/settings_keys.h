@@ -26,6 +26,9 @@ constexpr const char* BackupListRead = "BackupListRead";
 constexpr const char* ShowChanges = "ShowChanges";
 // "0" turns off reading a write back and comparing it.
 constexpr const char* VerifyWrites = "VerifyWrites";
+// "1": a write leaves every remote at its position instead of renumbering the list (the
+// choice offered on the changes page).
+constexpr const char* KeepPositions = "KeepPositions";
 // The folders the search for a remote reads besides the data folder and those it finds
 // itself (the project folder of FilePlaces, the folders of the recent projects): a list of
 // full paths the user added.

@@ -1,6 +1,7 @@
 // zvctl's link commands against the emulator on a real pseudo-terminal.
 #include "backup_store.h"
 #include "record_list.h"
+#include "remote_record.h"
 #include "settings_store.h"
 #include "sim_project.h"
 #include "sim_server.h"
@@ -456,6 +457,38 @@ TEST_F(ZvctlLink, WriteListNamesThePositionsReadBackOtherwiseAndAResumedWriteMen
         << mended.out.constData();
     EXPECT_EQ(WrittenPositions(before), (QList<int>{3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(sim->Dump()["remotes"], project.ToJson()["remotes"]);
+}
+
+// With the controller's list read for the backup, write-list sends only the records that
+// differ from it; a project read from another controller is written there only when asked.
+TEST_F(ZvctlLink, WriteListSendsWhatDiffersToTheControllerTheProjectCameFrom) {
+    SimState controller;
+    controller.AddRemotes(0, 30, 9000);
+    SimState edited = controller;
+    TpilotClass remote(edited.remotes.at(7));
+    remote.setNazwa(QStringLiteral("Furtka"));
+    edited.remotes[7] = remote.GetData();
+    const QString file = SaveProject("p.zv", edited);
+    const QString backups = dir.filePath("kopie");
+
+    SimState other = controller;
+    other.status[9] = 'X'; // another identification
+    Serve(other);
+    const ZvctlResult refused = Run({"write-list", "--in", file, "--backup-dir", backups});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_TRUE(refused.err.contains("--other-controller")) << refused.err.constData();
+    EXPECT_EQ(CountRequests(0x05), 0);
+    const ZvctlResult allowed =
+        Run({"write-list", "--in", file, "--backup-dir", backups, "--other-controller"});
+    EXPECT_EQ(allowed.code, 0) << allowed.err.constData();
+    sim->Stop();
+
+    Serve(controller);
+    const ZvctlResult written = Run({"write-list", "--in", file, "--backup-dir", backups});
+    ASSERT_EQ(written.code, 0) << written.err.constData();
+    EXPECT_EQ(WrittenPositions(), QList<int>{7});
+    EXPECT_EQ(CountRequests(0x04), 30 + 1) << "the list read for the backup, and one read back";
+    EXPECT_EQ(sim->Dump()["remotes"], edited.ToJson()["remotes"]);
 }
 
 // The line goes when the 501st record is sent. The emulator's state then holds the first 500

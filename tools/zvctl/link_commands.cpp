@@ -40,10 +40,11 @@ struct LinkArgs {
     QString file; // --in or --out
     QString key;
     bool eraseAll = false;
-    QString backupDir;    // writes: where the backup goes
-    bool readList = true; // write-list: read the list into the backup first
-    bool verify = true;   // writes: read back what was written and compare
-    bool resume = false;  // write-list: continue after the records the controller holds
+    QString backupDir;            // writes: where the backup goes
+    bool readList = true;         // write-list: read the list into the backup first
+    bool verify = true;           // writes: read back what was written and compare
+    bool resume = false;          // write-list: continue after the records the controller holds
+    bool otherController = false; // writes: a project read from another controller is written
 };
 
 enum class Writes { No, Yes };
@@ -78,6 +79,8 @@ int ParseLinkArgs(const QStringList& args, const QString& command, const QString
                           QStringLiteral("Back up without reading the remote list first.")});
         parser.addOption(
             {QStringLiteral("no-verify"), QStringLiteral("Do not read back what was written.")});
+        parser.addOption({QStringLiteral("other-controller"),
+                          QStringLiteral("Write a project read from another controller.")});
     }
     if (!ParseCommandArgs(parser, command, args, 0))
         return ExitCode::Usage;
@@ -87,6 +90,7 @@ int ParseLinkArgs(const QStringList& args, const QString& command, const QString
                             : Backups::FolderIn(GetDataFilePath());
         out.readList = !parser.isSet(QStringLiteral("no-list-read"));
         out.verify = !parser.isSet(QStringLiteral("no-verify"));
+        out.otherController = parser.isSet(QStringLiteral("other-controller"));
     }
     const auto port = RequiredValue(parser, QStringLiteral("port"));
     if (!port)
@@ -245,6 +249,36 @@ int ReadList(const QStringList& args) {
     return ExitCode::Done;
 }
 
+// "ZV-4 1.2.3.OSZ1024 (Osiedle Zielone)": type, identification and the name it holds.
+QString ControllerIdentity(const ProjectSession& session) {
+    const QString shown = session.status.Typstr() + QLatin1Char(' ') + session.status.ShownZVsn();
+    const QString name = session.cfg.nazwa().trimmed();
+    return name.isEmpty() ? shown : shown + QStringLiteral(" (") + name + QLatin1Char(')');
+}
+
+// The command-line form of the window's question before a project read from one controller
+// is written to another: 0 when it is the same one (or the file names none) or
+// --other-controller allows it, else the exit code after a message naming both.
+int SameControllerOrAllowed(const LinkArgs& a, const ProjectSession& project,
+                            const ProjectSession& controller) {
+    const TStatClass& source = project.status;
+    if (a.otherController || !source.Identified() ||
+        (source.Typ() == controller.status.Typ() && source.ZVsn() == controller.status.ZVsn()))
+        return 0;
+    PrintError(
+        QStringLiteral("%1 was read from controller %2; the controller on %3 is %4: add "
+                       "--other-controller to write it there")
+            .arg(a.file, ControllerIdentity(project), a.port, ControllerIdentity(controller)));
+    return ExitCode::Usage;
+}
+
+QList<QByteArray> RecordsOf(const PltList& remotes) {
+    QList<QByteArray> records;
+    for (const TpilotClass& remote : remotes.Items())
+        records.append(remote.GetData());
+    return records;
+}
+
 // Opens the project named by --in; 0, or the exit code after a message.
 int OpenInput(const LinkArgs& a, ProjectSession& project) {
     return OpenProject(project, a.file, a.key) ? 0 : ExitCode::FileFailure;
@@ -289,10 +323,16 @@ int WriteList(const QStringList& args) {
     ProjectSession controller;
     if (const int code = Connect(link, a, controller))
         return code;
+    if (const int code = SameControllerOrAllowed(a, project, controller))
+        return code;
     QString backup;
     if (const int code = BackUp(a, link, controller, backup))
         return code;
-    const QByteArray request = LinkRules::ComposeListWrite(project.remotes.Items(), true);
+    // With the controller's list just read for the backup, only what differs from it goes.
+    const QByteArray request =
+        a.readList && !a.resume
+            ? LinkRules::ComposeListChanges(project.remotes.Items(), RecordsOf(controller.remotes))
+            : LinkRules::ComposeListWrite(project.remotes.Items(), true);
     const int planned = project.remotes.size();
     const int held = a.resume ? HeldLead(link, request) : 0;
     if (held < 0)
@@ -347,6 +387,8 @@ int WriteConfig(const QStringList& args) {
     ProjectSession controller;
     if (const int code = Connect(link, a, controller))
         return code;
+    if (const int code = SameControllerOrAllowed(a, project, controller))
+        return code;
     QString backup;
     if (const int code = BackUp(a, link, controller, backup))
         return code;
@@ -384,7 +426,8 @@ void MoveLeadingPort(QStringList& args) {
 
 QList<ZvCommand> LinkCommands() {
     const QString common = QStringLiteral(" [--json] [--password-file F]");
-    const QString backup = QStringLiteral(" [--backup-dir DIR] [--no-list-read] [--no-verify]");
+    const QString backup =
+        QStringLiteral(" [--backup-dir DIR] [--no-list-read] [--no-verify] [--other-controller]");
     return {
         {QStringLiteral("status"), QStringLiteral("--port DEV status") + common, Status},
         {QStringLiteral("config"),

@@ -3,6 +3,7 @@
 #include "dialog_parts.h"
 #include "list_texts.h"
 #include "my_bit_btn.h"
+#include "painted_controls.h"
 #include "panel_dialog.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,7 @@ constexpr int Cancel = 64838;
 constexpr int Password = 64828;
 constexpr int Lock = 64800;
 constexpr int OutputTime = 64968;
+constexpr int KeepPositions = 65156; // %d seconds kept, %d seconds renumbered
 } // namespace Text
 
 QString Arrow(const QString& before, const QString& after) {
@@ -208,6 +210,24 @@ TFormChanges::TFormChanges(QWidget* parent)
     MBB_save->move(PageWidth - 2 * 145 - 5, PageHeight - 43);
     MBB_cancel = TextButton(Panel_Changes, "MBB_cancel", ResourceText(Text::Cancel), 2);
     MBB_cancel->move(PageWidth - 145 - 5, PageHeight - 43);
+    CB_keepPositions = new TMyCheckBox(Panel_Changes);
+    CB_keepPositions->setObjectName(QStringLiteral("CB_keepPositions"));
+    CB_keepPositions->setGeometry(20, PageHeight - 43, MBB_save->x() - 30, 36);
+    CB_keepPositions->hide();
+}
+
+void TFormChanges::OfferKeptPositions(int keptSeconds, int renumberedSeconds, bool kept,
+                                      std::function<Comparison(bool kept)> changes) {
+    CB_keepPositions->setText(QString::asprintf(qUtf8Printable(ResourceText(Text::KeepPositions)),
+                                                keptSeconds, renumberedSeconds));
+    CB_keepPositions->setChecked(kept);
+    CB_keepPositions->show();
+    connect(CB_keepPositions, &QCheckBox::toggled, this,
+            [this, changes](bool keep) { Fill(changes(keep)); });
+}
+
+bool TFormChanges::KeptPositions() const {
+    return !CB_keepPositions->isHidden() && CB_keepPositions->isChecked();
 }
 
 void TFormChanges::Fill(const Comparison& comparison) {

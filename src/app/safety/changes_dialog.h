@@ -3,11 +3,13 @@
 #include "project_diff.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QTreeWidget;
 class TDialogPage;
 class TMyBitBtn;
+class TMyCheckBox;
 
 // One line of the changes page: what kind of change, which remote or field, and how.
 struct ChangeRow {
@@ -34,10 +36,16 @@ public:
     // The controller's list was not read: the counts line says so and how many remotes the
     // write clears (from the controller's slot bits) instead of claiming nothing is removed.
     void ShowListNotRead(int cleared);
+    // Offers to leave every remote at its position instead of renumbering the list, with
+    // what each costs on the line; `changes` gives the comparison for either choice.
+    void OfferKeptPositions(int keptSeconds, int renumberedSeconds, bool kept,
+                            std::function<ProjectDiff::Comparison(bool kept)> changes);
+    bool KeptPositions() const;
 
     TDialogPage* Panel_Changes = nullptr;
     QLabel* Label_counts = nullptr;
     QTreeWidget* TV_changes = nullptr;
     TMyBitBtn* MBB_save = nullptr;
     TMyBitBtn* MBB_cancel = nullptr;
+    TMyCheckBox* CB_keepPositions = nullptr; // hidden unless offered
 };

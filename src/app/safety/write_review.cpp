@@ -6,12 +6,19 @@
 
 namespace WriteReview {
 
-bool ConfirmChanges(QWidget* parent, const ProjectDiff::Comparison& comparison, int unreadCleared) {
+bool ConfirmChanges(QWidget* parent, const ProjectDiff::Comparison& comparison, int unreadCleared,
+                    PositionsOffer* offer) {
     TFormChanges page(parent);
     page.Fill(comparison);
     if (unreadCleared >= 0)
         page.ShowListNotRead(unreadCleared);
-    return ShowPanelDialog(page.Panel_Changes) == 1;
+    if (offer)
+        page.OfferKeptPositions(offer->keptSeconds, offer->renumberedSeconds, offer->kept,
+                                offer->changes);
+    const bool confirmed = ShowPanelDialog(page.Panel_Changes) == 1;
+    if (offer)
+        offer->kept = page.KeptPositions();
+    return confirmed;
 }
 
 QString SaveBackup(const QString& dataFolder, const QString& keyText, const TCfgClass& heldConfig,

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -14,9 +15,20 @@ class QWidget;
 // the controller holds, both taken before the write's first byte.
 namespace WriteReview {
 
+// The choice between renumbering the list and leaving every remote at its position, with
+// what each costs on the line.
+struct PositionsOffer {
+    int keptSeconds = 0;
+    int renumberedSeconds = 0;
+    bool kept = false; // the choice remembered, then the one made
+    std::function<ProjectDiff::Comparison(bool kept)> changes;
+};
+
 // Shows the changes the write makes; `unreadCleared` >= 0 says the controller's list was not
-// read and how many of its remotes the write clears. True when the user goes on.
-bool ConfirmChanges(QWidget* parent, const ProjectDiff::Comparison& comparison, int unreadCleared);
+// read and how many of its remotes the write clears. With an offer, the page offers to keep
+// the positions and the offer says what was chosen. True when the user goes on.
+bool ConfirmChanges(QWidget* parent, const ProjectDiff::Comparison& comparison, int unreadCleared,
+                    PositionsOffer* offer = nullptr);
 
 // Saves the backup of the controller's configuration and list in the data folder's backups
 // under the file key; its path, empty with the system's reason in error when it could not be

@@ -402,6 +402,10 @@ private:
     bool AskListWrite(const ::PltList& planned);
     // The list as the write will send it: no empty remotes, renumbered.
     ::PltList PlannedList() const;
+    ::PltList PlannedList(bool keepPositions) const;
+    // About how long a list write of `planned` over a controller holding `held` keeps the
+    // line busy, its read-back included.
+    int WriteSeconds(const ::PltList& planned, const QList<QByteArray>& held) const;
     void RememberList(const QByteArray& bits, const QList<QByteArray>& records);
     QList<QByteArray> ListRecords() const;
     void TakeBackupRead(bool succeeded);

@@ -4,6 +4,7 @@
 #include "backup_store.h"
 #include "comm64.h"
 #include "held_controllers.h"
+#include "link_constants.h"
 #include "link_rules.h"
 #include "link_session.h"
 #include "main_window.h"
@@ -15,7 +16,10 @@
 #include "settings_store.h"
 #include "slot_bits.h"
 #include "text_table.h"
+#include "write_check.h"
 #include "write_review.h"
+
+#include <chrono>
 
 #include <QDateTime>
 #include <QTimer>
@@ -66,10 +70,26 @@ bool TForm1::VerifyWritesOn() const {
 }
 
 ::PltList TForm1::PlannedList() const {
+    return PlannedList(RegReadStr(InstallKey(), QLatin1String(SettingsKeys::KeepPositions)) ==
+                       QLatin1String("1"));
+}
+
+::PltList TForm1::PlannedList(bool keepPositions) const {
     ::PltList planned = project_.PltList;
     planned.RemoveEmpty();
-    planned.Renumber();
+    if (!keepPositions)
+        planned.Renumber();
     return planned;
+}
+
+int TForm1::WriteSeconds(const ::PltList& planned, const QList<QByteArray>& held) const {
+    const int records =
+        int(WriteCheck::Sent(LinkRules::ComposeListChanges(planned.Items(), held)).records.size());
+    const int cleared =
+        SlotBits::Count(SlotBits::Minus(writeBits_, LinkRules::ListBits(planned.Items())));
+    const int passes = VerifyWritesOn() ? 2 : 1;
+    const auto line = (records + cleared) * passes * LinkConst::RecordOnTheLine;
+    return int(std::chrono::ceil<std::chrono::seconds>(line).count());
 }
 
 void TForm1::StartBackupRead(TMode mode) {
@@ -127,14 +147,19 @@ bool TForm1::GuardWrite() {
     TCfgClass heldConfig;
     heldConfig.SetData(held_.Config());
     ::PltList heldList([this] { return project_.ZvStatus.Typ(); });
-    const ::PltList planned = PlannedList();
-    ProjectDiff::Comparison comparison;
-    ProjectDiff::CompareConfigs(heldConfig, project_.ZVcfg, comparison);
-    if (held) {
+    if (held)
         for (const QByteArray& record : held->records)
             heldList.Append(record);
-        ProjectDiff::CompareRemotes(heldList, planned, comparison);
-    }
+    const auto changes = [&](bool keepPositions) {
+        ProjectDiff::Comparison out;
+        ProjectDiff::CompareConfigs(heldConfig, project_.ZVcfg, out);
+        if (held)
+            ProjectDiff::CompareRemotes(heldList, PlannedList(keepPositions), out);
+        return out;
+    };
+    const ::PltList planned = PlannedList();
+    const ProjectDiff::Comparison comparison = changes(
+        RegReadStr(InstallKey(), QLatin1String(SettingsKeys::KeepPositions)) == QLatin1String("1"));
     const bool showChanges = SettingOn(SettingsKeys::ShowChanges);
     // Only a list known to be the controller's can show that nothing would change.
     if (showChanges && held && comparison.Empty())
@@ -144,8 +169,25 @@ bool TForm1::GuardWrite() {
     const int unreadCleared =
         held ? -1
              : SlotBits::Count(SlotBits::Minus(writeBits_, LinkRules::ListBits(planned.Items())));
-    if (showChanges && !WriteReview::ConfirmChanges(this, comparison, unreadCleared))
+    // Renumbering moves every remote after a gap: the page offers to leave them in place.
+    WriteReview::PositionsOffer offer;
+    const ::PltList kept = PlannedList(true);
+    const ::PltList renumbered = PlannedList(false);
+    const bool offered =
+        held && LinkRules::ListBits(kept.Items()) != LinkRules::ListBits(renumbered.Items());
+    if (offered) {
+        offer.keptSeconds = WriteSeconds(kept, held->records);
+        offer.renumberedSeconds = WriteSeconds(renumbered, held->records);
+        offer.kept = planned.Items().size() == kept.Items().size() &&
+                     LinkRules::ListBits(planned.Items()) == LinkRules::ListBits(kept.Items());
+        offer.changes = changes;
+    }
+    if (showChanges &&
+        !WriteReview::ConfirmChanges(this, comparison, unreadCleared, offered ? &offer : nullptr))
         return stop(0);
+    if (offered)
+        RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::KeepPositions),
+                    offer.kept ? QStringLiteral("1") : QStringLiteral("0"));
     // The link may have ended while the user was asked: nothing is written, so no backup.
     if (!Link->Worker())
         return stop(0);
@@ -168,7 +210,7 @@ bool TForm1::GuardWrite() {
 bool TForm1::SameControllerOrConfirmed() {
     const TStatClass& source = project_.SourceStatus;
     const TStatClass& connected = project_.ZvStatus;
-    if (otherControllerAsked_ || source.ShownZVsn().isEmpty() ||
+    if (otherControllerAsked_ || !source.Identified() ||
         (source.Typ() == connected.Typ() && source.ZVsn() == connected.ZVsn()))
         return true;
     TCfgClass connectedConfig;

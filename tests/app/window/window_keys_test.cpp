@@ -181,11 +181,11 @@ TEST_F(Keys, GridKeysCopyPasteAndEdit) {
     EXPECT_EQ(answers.texts.value(0).section('\n', 2),
               QString::fromUtf8("Pominięto 1 pilota o numerze seryjnym już obecnym na liście."));
     QGuiApplication::clipboard()->setText(QString(copied).replace("7012345", "7012346"));
-    Page()->MBB_add->setEnabled(false); // a transfer runs: no paste
+    Page()->SetListHeld(true); // a transfer runs: no paste
     Type(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(form->CurrentProject().PltList.size(), 1);
     EXPECT_EQ(answers.Given(), 1);
-    Page()->MBB_add->setEnabled(true);
+    Page()->SetListHeld(false);
     Type(Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(back());
     ASSERT_EQ(form->CurrentProject().PltList.size(), 2);

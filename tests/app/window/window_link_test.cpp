@@ -1141,6 +1141,56 @@ TEST_F(WindowLink, ListTransfersSayWhatTheyDoAndHowFar) {
     EXPECT_TRUE(said(65155, 60)) << seen.join('\n').toStdString();
 }
 
+// A write over a list the window knows sends only what differs from it: one name changed in
+// a project that is no longer marked as the controller's (as after opening its file) writes
+// and reads back one record, not the whole list.
+TEST_F(WindowLink, OneChangeWritesAndChecksOneRecord) {
+    Project& project = ReadListWithTheCheckOn(200);
+    SetWriteGuards(QStringLiteral("1"));
+    project.PltListSync = false;
+    project.PltList[150].setNazwa(QStringLiteral("Furtka"));
+    const int readsBefore = Count(Cmd::ReadRemote);
+    ModalAnswers answers{PressMessageButton(1), SaveChanges()};
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return project.PltListSync; }, 60s));
+    EXPECT_EQ(answers.Given(), 2);
+    ASSERT_EQ(Count(Cmd::WriteRemote), 1);
+    EXPECT_EQ(uint8_t(sim->Requests()[Codes().indexOf(Cmd::WriteRemote)][2]), 150);
+    EXPECT_EQ(Count(Cmd::ReadRemote) - readsBefore, 1) << "the one record read back";
+    EXPECT_EQ(sim->Dump()["remotes"].toArray()[150].toObject()["name"].toString(), "Furtka");
+    EXPECT_FALSE(project.PltList[150].Edited());
+}
+
+// A remote deleted near the front: the changes page offers to leave the others in place with
+// what each choice costs, and the choice made is written and remembered.
+TEST_F(WindowLink, DeletionCanLeaveEveryOtherRemoteInPlace) {
+    Project& project = ReadListWithTheCheckOn(40);
+    SetWriteGuards(QStringLiteral("1"));
+    project.PltList[10].setSn(0); // deleted, as "Usuń" marks it
+    QString offered;
+    ModalAnswers answers{[&offered](QWidget* modal) {
+        auto* page = qobject_cast<TFormChanges*>(modal);
+        if (!page)
+            return;
+        offered = page->CB_keepPositions->isVisible() ? page->CB_keepPositions->text() : "";
+        page->CB_keepPositions->setChecked(true);
+        page->MBB_save->click();
+    }};
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(form->ProjectHeld());
+    ASSERT_TRUE(WaitFor([&] { return !form->ProjectHeld(); }, 60s));
+    EXPECT_TRUE(project.PltListSync);
+    EXPECT_EQ(offered, QString::asprintf(qUtf8Printable(ResourceText(65156)), 1, 2))
+        << "one slot cleared, or 29 records moved and one cleared, each read back";
+    EXPECT_EQ(Count(Cmd::WriteRemote), 1) << "only slot 10 cleared";
+    const QMap<int, uint32_t> held = ControllerRemotes();
+    EXPECT_EQ(held.size(), 39);
+    EXPECT_FALSE(held.contains(10));
+    EXPECT_EQ(held.value(39), 500039u);
+    EXPECT_EQ(RegReadStr(InstallKey(), SettingsKeys::KeepPositions), "1");
+    EXPECT_EQ(project.PltList.size(), 39);
+}
+
 // Every write reads the connected controller's status first: a project opened from a file
 // carries another controller's status, which never stands for the one on the line.
 TEST_F(WindowLink, WriteOfAnOpenedProjectChecksTheConnectedControllersFirmwareFirst) {
