@@ -343,8 +343,10 @@ const Row Rows[] = {
          return QStringList{rig.target};
      },
      [](Rig& rig) {
-         return FromTool(RunZvctl({"--port", rig.sim->DevicePath(), "write-list", "--in",
-                                   rig.source, "--backup-dir", QFileInfo(rig.target).path()}));
+         // The test project names another controller than the emulator.
+         return FromTool(
+             RunZvctl({"--port", rig.sim->DevicePath(), "write-list", "--in", rig.source,
+                       "--backup-dir", QFileInfo(rig.target).path(), "--other-controller"}));
      },
      [](Rig&) {
          return QStringList{ResourceText(64894), TooLarge()};
