@@ -151,6 +151,8 @@ private:
     void Queue(TMode mode);
     // Composes the list write its questions decided (asked before the first byte) and starts it.
     void StartListWrite();
+    // Sends the list write's records after the first `held`; `resumed` says so in the strip.
+    void SendListWriteFrom(int held, bool resumed);
     // The communication password check of a configuration answer, asking the user.
     bool CheckCommPassword(const QByteArray& answer);
 
@@ -372,6 +374,7 @@ private:
     bool listWriteRunning_ = false; // a list write was started and has not finished
     bool configWriteRunning_ = false;
     bool listCheckRunning_ = false; // a list write is being read back
+    bool leadCheckRunning_ = false; // a cut write's front is being read back before it goes on
     // The whole list write under way and how many of its records were on the controller
     // before this run sent the rest; the read-back compares the whole of it.
     QByteArray listWriteRequest_;

@@ -45,7 +45,8 @@ constexpr int ConfigVerifiedText = 64970;
 constexpr int ListDiffersText = 64971;   // %s: positions
 constexpr int ConfigDiffersText = 64972; // %s: byte offsets
 constexpr int ResumedText = 64973;       // %d written, %d the next position
-constexpr int AcknowledgedText = 65092;  // %d of %d
+constexpr int AcknowledgedText = 65157;  // %d of %d
+constexpr int ResumedFromStartText = 64974;
 constexpr int WrittenAgainText = 65093;
 
 bool LinkFailed(TState state) {
@@ -104,8 +105,8 @@ bool TForm1::StartLink() {
 }
 
 bool TForm1::TransferUnderWay() const {
-    return listReadRunning_ || listWriteRunning_ || listCheckRunning_ || configWriteRunning_ ||
-           !configCheckRequest_.isEmpty() || backupRead_ != _m_none ||
+    return listReadRunning_ || listWriteRunning_ || listCheckRunning_ || leadCheckRunning_ ||
+           configWriteRunning_ || !configCheckRequest_.isEmpty() || backupRead_ != _m_none ||
            UserCommandQueued(nextmodeList);
 }
 
@@ -116,6 +117,9 @@ void TForm1::StopLink() {
         ReportListReadFailure();
     if (listWriteRunning_)
         ReportListWriteFailure();
+    // Cut while the front of a cut write was read back: nothing was written, and the cut
+    // write stays to be resumed.
+    leadCheckRunning_ = false;
     if (configWriteRunning_)
         ReportConfigWriteFailure();
     if (backupRead_ != _m_none)
@@ -345,7 +349,8 @@ void TForm1::TimerWRTimer() {
         idleTicks_ = 0;
         if (Gauge1->value() < 0 || Gauge1->value() != worker->progresPos())
             ToggleActivityMark();
-        if (running == _m_pltRD || running == _m_PltWREx || running == _m_pltChk) {
+        if (running == _m_pltRD || running == _m_PltWREx || running == _m_pltChk ||
+            running == _m_pltLead) {
             Gauge1->setMaximum(int(worker->progresMX()));
             Gauge1->setValue(worker->progresPos());
             ShowProgress(true);
@@ -497,6 +502,13 @@ void TForm1::HandleDone() {
         }
         FinishListWrite({}, false);
         break;
+    case _m_pltLead: {
+        leadCheckRunning_ = false;
+        const int held = WriteCheck::SameLead(listWriteRequest_, ReadAnswer());
+        worker->_done_ = _m_none;
+        SendListWriteFrom(held, true);
+        return;
+    }
     case _m_pltChk:
         listCheckRunning_ = false;
         FinishListWrite(WriteCheck::CheckList(listWriteRequest_, ReadAnswer()).positions, true);
@@ -616,26 +628,40 @@ void TForm1::StartListWrite() {
         writeHeldRecords_
             ? LinkRules::ComposeListChanges(project_.PltList.Items(), *writeHeldRecords_)
             : LinkRules::ComposeListWrite(project_.PltList.Items(), writeAllRemotes_);
+    // A write cut short goes on where the same controller holds it, for the same list: what
+    // it holds of its front is read back first, since the record in flight may or may not
+    // have been stored. A write that knows the controller's list sends what differs instead.
+    const bool resuming =
+        cutWrite_ && !writeHeldRecords_ && cutWrite_->typ == project_.ZvStatus.Typ() &&
+        cutWrite_->sn == project_.ZvStatus.ZVsn() && cutWrite_->planned == ListRecords();
+    if (resuming)
+        listWriteRequest_ = cutWrite_->request;
     listWriteExpected_.clear();
     for (const QByteArray& record : writeHeldRecords_.value_or(QList<QByteArray>()))
         listWriteExpected_.insert(TpilotClass(record).idx(), record.left(TpilotClass::RecordSize));
     for (const QByteArray& record : WriteCheck::Sent(listWriteRequest_).records)
         listWriteExpected_.insert(TpilotClass(record).idx(), record);
-    listWriteBase_ = 0;
-    // A write cut short goes on where the same controller acknowledged it, for the same list.
-    if (cutWrite_ && cutWrite_->typ == project_.ZvStatus.Typ() &&
-        cutWrite_->sn == project_.ZvStatus.ZVsn() && cutWrite_->planned == ListRecords()) {
-        listWriteRequest_ = cutWrite_->request;
-        listWriteBase_ = cutWrite_->acknowledged;
+    if (resuming) {
+        PutCommand(listWriteRequest_);
+        leadCheckRunning_ = true;
+        Link->Worker()->SetMode(_m_pltLead);
+        return;
+    }
+    SendListWriteFrom(0, false);
+}
+
+void TForm1::SendListWriteFrom(int held, bool resumed) {
+    cutWrite_.reset();
+    listWriteBase_ = held;
+    if (resumed) {
         // The next position as the grid's Lp. shows it, whatever order the grid is sorted in.
         const QList<QByteArray> sent = WriteCheck::Sent(listWriteRequest_).records;
-        const int next = listWriteBase_ < sent.size() ? TpilotClass(sent[listWriteBase_]).idx()
-                                                      : int(sent.size());
-        Label_status->Say(
-            QString::asprintf(qUtf8Printable(ResourceText(ResumedText)), listWriteBase_, next + 1),
-            StatusStrip::Tone::Waiting);
+        const int next = held < sent.size() ? TpilotClass(sent[held]).idx() : int(sent.size());
+        Label_status->Say(held == 0 ? ResourceText(ResumedFromStartText)
+                                    : QString::asprintf(qUtf8Printable(ResourceText(ResumedText)),
+                                                        held, next + 1),
+                          StatusStrip::Tone::Waiting);
     }
-    cutWrite_.reset();
     PutCommand(WriteCheck::RestOfWrite(listWriteRequest_, listWriteBase_));
     listWriteRunning_ = true;
     Link->Worker()->SetMode(_m_PltWREx);

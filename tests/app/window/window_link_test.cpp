@@ -1027,7 +1027,9 @@ TEST_F(WindowLink, ReadBackCutShortLeavesTheWriteDoneButSaysItIsUnproven) {
 }
 
 // A list write cut by the line going away says how far the controller acknowledged it; on
-// the line again, the next write sends only the rest and then reads the whole list back.
+// the line again, the next write reads the front back up to the first record the controller
+// holds otherwise (the one in flight may have been stored), sends only the rest and then
+// reads the whole list back.
 TEST_F(WindowLink, CutListWriteGoesOnWhereTheControllerAcknowledgedIt) {
     constexpr int Remotes = 300;
     Project& project = ReadListAndRenumber(Remotes);
@@ -1040,7 +1042,7 @@ TEST_F(WindowLink, CutListWriteGoesOnWhereTheControllerAcknowledgedIt) {
     ASSERT_GE(acknowledged, 20);
     ASSERT_LT(acknowledged, Remotes);
     const QString count =
-        QString::asprintf(qUtf8Printable(ResourceText(65092)), acknowledged, Remotes);
+        QString::asprintf(qUtf8Printable(ResourceText(65157)), acknowledged, Remotes);
     EXPECT_EQ(answers.texts, QStringList{ResourceText(64930) + "\n" + count});
     EXPECT_EQ(Named<QLabel>(form, "Label_status")->text(),
               WithArg(StatusText::WriteCut, ResourceText(64823)) + " " + count);
@@ -1062,14 +1064,104 @@ TEST_F(WindowLink, CutListWriteGoesOnWhereTheControllerAcknowledgedIt) {
     for (const QByteArray& request : sim->Requests())
         if (request[0] == Cmd::WriteRemote)
             written.append(uint8_t(request[1]) << 8 | uint8_t(request[2]));
-    ASSERT_EQ(written.size(), Remotes - acknowledged);
-    EXPECT_EQ(written.first(), acknowledged);
+    ASSERT_FALSE(written.isEmpty());
+    const int kept = written.first();
+    EXPECT_TRUE(kept == acknowledged || kept == acknowledged + 1) << kept;
+    EXPECT_EQ(written.size(), Remotes - kept);
     EXPECT_EQ(written.last(), Remotes - 1);
-    EXPECT_EQ(Count(Cmd::ReadRemote), Remotes) << "the whole list read back";
+    EXPECT_EQ(Count(Cmd::ReadRemote), kept + 1 + Remotes)
+        << "the front up to the first difference, then the whole list read back";
     EXPECT_EQ(Named<QLabel>(form, "Label_status")->text(),
               ResourceText(64970) + " " + CountText(64969, Remotes));
     for (const QJsonValue& v : sim->Dump()["remotes"].toArray())
         EXPECT_EQ(v.toObject()["serial"].toInt(), 600000 + v.toObject()["index"].toInt());
+}
+
+// A cut write resumes only on the same controller for the same list: on another controller
+// of the same type, or after an edit of a record already written, the list goes whole.
+struct ResumeCase {
+    const char* name;
+    bool otherController;
+    bool editedWritten;
+};
+
+class WindowResume : public WindowLink, public ::testing::WithParamInterface<ResumeCase> {};
+
+TEST_P(WindowResume, NeverContinuesAWriteThatNoLongerFits) {
+    constexpr int Remotes = 120;
+    Project& project = ReadListAndRenumber(Remotes);
+    ModalAnswers answers{PressMessageButton(2)};
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return Count(Cmd::WriteRemote) > 20; }, 60s));
+    sim->Unplug();
+    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 30s));
+
+    SimState held;
+    QString error;
+    ASSERT_TRUE(held.FromJson(sim->Dump(), &error)) << error.toStdString();
+    if (GetParam().otherController)
+        held.status[9] = 'X';
+    if (GetParam().editedWritten)
+        project.PltList[3].setNazwa(QStringLiteral("Furtka"));
+    sim->Stop();
+    sim = std::make_unique<SimServer>(SimController(std::move(held)), SimOptions{});
+    ASSERT_TRUE(sim->Start(&error)) << error.toStdString();
+    form->Port()->setDeviceName(sim->DevicePath());
+    Connect();
+    if (GetParam().otherController)
+        answers.Add(PressMessageButton(1)); // written to this controller all the same
+    answers.Add(PressMessageButton(1));     // not synced: everything is written
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return project.PltListSync; }, 60s));
+    EXPECT_EQ(Count(Cmd::WriteRemote), Remotes) << "the whole list, nothing resumed";
+    EXPECT_EQ(sim->Dump()["remotes"].toArray()[3].toObject()["name"].toString(),
+              project.PltList[3].nazwa().trimmed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowResume,
+                         ::testing::Values(ResumeCase{"AnotherController", true, false},
+                                           ResumeCase{"EditedSinceTheCut", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every write reads the controller's slot bits again: another writer may have added a remote
+// since the last write, and the backup of the next one must hold it.
+TEST_F(WindowLink, SecondWriteBacksUpWhatAnotherWriterAddedSinceTheFirst) {
+    Project& project = ReadListWithTheCheckOn(3);
+    SetWriteGuards(QStringLiteral("1"));
+    project.PltList[0].setNazwa(QStringLiteral("Brama"));
+    ModalAnswers answers{SaveChanges()};
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(form->ProjectHeld());
+    ASSERT_TRUE(WaitFor([&] { return !form->ProjectHeld(); }, 30s));
+    const QList<Backups::Entry> first = MadeBackups();
+    ASSERT_EQ(first.size(), 1);
+
+    TpilotClass foreign;
+    foreign.SetIndex(7);
+    foreign.setSn(7777);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            TRW_thread* worker = form->Session()->Worker();
+            if (ControllerRemotes().contains(7))
+                return true;
+            if (worker->GetMode() == _m_none && worker->_mode_ == _m_none) {
+                form->PutCommand(QByteArray(1, Cmd::WriteRemote) + foreign.GetData());
+                worker->SetMode(_m_send);
+            }
+            return false;
+        },
+        20s));
+    RunWriteTicks(2);
+
+    project.PltList[1].setNazwa(QStringLiteral("Furtka"));
+    answers.Add(SaveChanges());
+    form->MBB_WRITEClick();
+    ASSERT_TRUE(WaitFor([&] { return !form->ProjectHeld(); }, 30s));
+    const QList<Backups::Entry> backups = MadeBackups();
+    ASSERT_EQ(backups.size(), 2);
+    const QString second =
+        backups[0].fileName == first[0].fileName ? backups[1].fileName : backups[0].fileName;
+    EXPECT_EQ(BackupRemotes(second).value(7), 7777u);
 }
 
 // While a list write runs the project holds still: no cell takes an edit, the commands that
