@@ -38,7 +38,7 @@ constexpr int MovedMark = 64944;
 constexpr int MovedCount = 64945;
 constexpr int MovedUp = 64946;
 constexpr int MovedDown = 64947;
-constexpr int Save = 64878;
+constexpr int Send = 64823; // the write button's own name, not "Zapisz"
 constexpr int Cancel = 64838;
 constexpr int Password = 64828;
 constexpr int Lock = 64800;
@@ -204,7 +204,7 @@ TFormChanges::TFormChanges(QWidget* parent)
     TV_changes->setColumnWidth(0, 100);
     TV_changes->setColumnWidth(1, 290);
 
-    MBB_save = TextButton(Panel_Changes, "MBB_save", ResourceText(Text::Save), 1);
+    MBB_save = TextButton(Panel_Changes, "MBB_save", ResourceText(Text::Send), 1);
     MBB_save->move(PageWidth - 2 * 145 - 5, PageHeight - 43);
     MBB_cancel = TextButton(Panel_Changes, "MBB_cancel", ResourceText(Text::Cancel), 2);
     MBB_cancel->move(PageWidth - 145 - 5, PageHeight - 43);
