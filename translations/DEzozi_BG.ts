@@ -254,7 +254,7 @@
         <translation>Блокиране на програмирането от бутоните на контролера</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Вход AL</translation>
     </message>
@@ -1434,6 +1434,21 @@
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
         <translation>Клипбордът не съдържа редове от списък с дистанционни.</translation>
+    </message>
+    <message>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Запиши като…</translation>
+    </message>
+    <message>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Точка след номера: позицията е заета в контролера.</translation>
+    </message>
+    <message>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Името на ред %s е по-дълго от %d знака. Да се добави ли дистанционното с име, съкратено до %d знака?</translation>
     </message>
 </context>
 </TS>

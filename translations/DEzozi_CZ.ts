@@ -254,7 +254,7 @@
         <translation>Blokování programování tlačítky řídicí jednotky</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Vstup AL</translation>
     </message>
@@ -1252,9 +1252,9 @@
         <source>Nie otwarto %n plików.</source>
         <comment>65083</comment>
         <translation>
-            <numerusform>Neotevřen %n soubor.</numerusform>
-            <numerusform>Neotevřeny %n soubory.</numerusform>
-            <numerusform>Neotevřeno %n souborů.</numerusform>
+            <numerusform>%n soubor se nepodařilo otevřít.</numerusform>
+            <numerusform>%n soubory se nepodařilo otevřít.</numerusform>
+            <numerusform>%n souborů se nepodařilo otevřít.</numerusform>
         </translation>
     </message>
     <message>
@@ -1458,6 +1458,21 @@
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
         <translation>Schránka neobsahuje řádky seznamu ovladačů.</translation>
+    </message>
+    <message>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Uložit jako…</translation>
+    </message>
+    <message>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Tečka za číslem: pozice je obsazena v řídicí jednotce.</translation>
+    </message>
+    <message>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Název na řádku %s je delší než %d znaků. Přidat ovladač s názvem zkráceným na %d znaků?</translation>
     </message>
 </context>
 </TS>

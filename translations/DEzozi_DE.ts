@@ -254,7 +254,7 @@
         <translation>Programmiersperre für Tasten der Steuerung</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Eingang AL</translation>
     </message>
@@ -1434,6 +1434,21 @@
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
         <translation>Die Zwischenablage enthält keine Zeilen einer Handsenderliste.</translation>
+    </message>
+    <message>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Speichern unter…</translation>
+    </message>
+    <message>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Punkt nach der Nummer: Position in der Steuerung belegt.</translation>
+    </message>
+    <message>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Der Name in Zeile %s ist länger als %d Zeichen. Handsender mit auf %d Zeichen gekürztem Namen hinzufügen?</translation>
     </message>
 </context>
 </TS>

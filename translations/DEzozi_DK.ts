@@ -176,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Fjernbetjening med dette serienummer er allerede registreret på position </translation>
+        <translation>Fjernbetjening med dette serienummer er allerede indlært på position </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -254,7 +254,7 @@
         <translation>Programmeringslås for styreenhedens knapper</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Indgang AL</translation>
     </message>
@@ -1434,6 +1434,21 @@
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
         <translation>Udklipsholderen indeholder ingen rækker fra en fjernbetjeningsliste.</translation>
+    </message>
+    <message>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Gem som…</translation>
+    </message>
+    <message>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Punktum efter nummeret: positionen er optaget i styreenheden.</translation>
+    </message>
+    <message>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Navnet i linje %s er længere end %d tegn. Tilføj fjernbetjeningen med navnet forkortet til %d tegn?</translation>
     </message>
 </context>
 </TS>

@@ -254,7 +254,7 @@
         <translation>Programmeerimise lukustus kontrolleri nuppudelt</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Sisend AL</translation>
     </message>
@@ -1188,12 +1188,12 @@
     <message>
         <source>Pilot odebrany. Teraz puść przycisk i zaczekaj</source>
         <comment>64986</comment>
-        <translation>Pult vastu võetud. Lase nüüd nupp lahti ja oota</translation>
+        <translation>Pult vastu võetud. Laske nüüd nupp lahti ja oodake</translation>
     </message>
     <message>
         <source>Teraz naciśnij ponownie przycisk tego samego pilota</source>
         <comment>64987</comment>
-        <translation>Vajuta nüüd uuesti sama puldi nuppu</translation>
+        <translation>Vajutage nüüd uuesti sama puldi nuppu</translation>
     </message>
     <message>
         <source>Szukaj we wszystkich projektach</source>
@@ -1284,7 +1284,7 @@
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Pozostałe pozycje jego listy i pozycje do wyczyszczenia są jak przed zapisem.</source>
         <comment>65092</comment>
-        <translation>Kontroller kinnitas %d pulti %d-st. Tema loendi ülejäänud kohad ja kustutatavad kohad on nagu enne kirjutamist.</translation>
+        <translation>Kontroller kinnitas %d pulti %d-st. Selle loendi ülejäänud kohad ja kustutatavad kohad on nagu enne kirjutamist.</translation>
     </message>
     <message>
         <source>Te piloty pozostają oznaczone jako niezapisane: następne „Wyślij dane” zapisze je ponownie.</source>
@@ -1434,6 +1434,21 @@
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
         <translation>Lõikelaual pole pultide loendi ridu.</translation>
+    </message>
+    <message>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Salvesta nimega…</translation>
+    </message>
+    <message>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Punkt numbri järel: koht on kontrolleris hõivatud.</translation>
+    </message>
+    <message>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Rea %s nimi on pikem kui %d märki. Kas lisada pult %d märgini lühendatud nimega?</translation>
     </message>
 </context>
 </TS>

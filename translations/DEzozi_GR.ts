@@ -254,7 +254,7 @@
         <translation>Φραγή προγραμματισμού από τα πλήκτρα του ελεγκτή</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Είσοδος AL</translation>
     </message>
@@ -1434,6 +1434,21 @@
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
         <translation>Το πρόχειρο δεν περιέχει γραμμές λίστας τηλεχειριστηρίων.</translation>
+    </message>
+    <message>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Αποθήκευση ως…</translation>
+    </message>
+    <message>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Τελεία μετά τον αριθμό: η θέση είναι κατειλημμένη στον ελεγκτή.</translation>
+    </message>
+    <message>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Το όνομα στη γραμμή %s έχει περισσότερους από %d χαρακτήρες. Προσθήκη του τηλεχειριστηρίου με όνομα συντομευμένο στους %d χαρακτήρες;</translation>
     </message>
 </context>
 </TS>

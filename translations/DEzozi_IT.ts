@@ -176,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Telecomando con questo numero di serie già registrato alla posizione </translation>
+        <translation>Telecomando con questo numero di serie già appreso alla posizione </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -254,7 +254,7 @@
         <translation>Blocco programmazione dai tasti della centralina</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Ingresso AL</translation>
     </message>
@@ -1434,6 +1434,21 @@
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
         <translation>Gli appunti non contengono righe di un elenco telecomandi.</translation>
+    </message>
+    <message>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Salva con nome…</translation>
+    </message>
+    <message>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Punto dopo il numero: posizione occupata nella centralina.</translation>
+    </message>
+    <message>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Il nome nella riga %s supera i %d caratteri. Aggiungere il telecomando con il nome accorciato a %d caratteri?</translation>
     </message>
 </context>
 </TS>

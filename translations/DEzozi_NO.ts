@@ -133,7 +133,7 @@
     <message>
         <source>log</source>
         <comment>CB_log.Caption</comment>
-        <translation>log</translation>
+        <translation>logg</translation>
     </message>
     <message>
         <source>ExtractDFMcaptions</source>
@@ -143,7 +143,7 @@
     <message>
         <source>log</source>
         <comment>CB_log1.Caption</comment>
-        <translation>log</translation>
+        <translation>logg</translation>
     </message>
 </context>
 <context>
@@ -176,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Fjernkontroll med dette serienummeret er allerede registrert på posisjon </translation>
+        <translation>Fjernkontroll med dette serienummeret er allerede innlært på posisjon </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -254,7 +254,7 @@
         <translation>Programmeringssperre for styreenhetens knapper</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Inngang AL</translation>
     </message>
@@ -1434,6 +1434,21 @@
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
         <translation>Utklippstavlen inneholder ingen rader fra en fjernkontrolliste.</translation>
+    </message>
+    <message>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Lagre som…</translation>
+    </message>
+    <message>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Punktum etter nummeret: posisjonen er i bruk i styreenheten.</translation>
+    </message>
+    <message>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Navnet på linje %s er lengre enn %d tegn. Legge til fjernkontrollen med navnet forkortet til %d tegn?</translation>
     </message>
 </context>
 </TS>

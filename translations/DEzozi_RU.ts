@@ -254,7 +254,7 @@
         <translation>Блокировка программирования кнопками контроллера</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Вход AL</translation>
     </message>
@@ -1458,6 +1458,21 @@
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
         <translation>Буфер обмена не содержит строк списка пультов.</translation>
+    </message>
+    <message>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Сохранить как…</translation>
+    </message>
+    <message>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Точка после номера: позиция занята в контроллере.</translation>
+    </message>
+    <message>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Название в строке %s длиннее %d символов. Добавить пульт с названием, сокращённым до %d символов?</translation>
     </message>
 </context>
 </TS>

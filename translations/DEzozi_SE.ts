@@ -133,7 +133,7 @@
     <message>
         <source>log</source>
         <comment>CB_log.Caption</comment>
-        <translation>log</translation>
+        <translation>logg</translation>
     </message>
     <message>
         <source>ExtractDFMcaptions</source>
@@ -143,7 +143,7 @@
     <message>
         <source>log</source>
         <comment>CB_log1.Caption</comment>
-        <translation>log</translation>
+        <translation>logg</translation>
     </message>
 </context>
 <context>
@@ -176,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Fjärrkontroll med detta serienummer är redan registrerad på position </translation>
+        <translation>Fjärrkontroll med detta serienummer är redan inlärd på position </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -254,7 +254,7 @@
         <translation>Programmeringsspärr för styrenhetens knappar</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Ingång AL</translation>
     </message>
@@ -1434,6 +1434,21 @@
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
         <translation>Urklippet innehåller inga rader från en fjärrkontrollista.</translation>
+    </message>
+    <message>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Spara som…</translation>
+    </message>
+    <message>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Punkt efter numret: positionen är upptagen i styrenheten.</translation>
+    </message>
+    <message>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Namnet på rad %s är längre än %d tecken. Lägga till fjärrkontrollen med namnet förkortat till %d tecken?</translation>
     </message>
 </context>
 </TS>

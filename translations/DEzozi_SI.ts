@@ -254,7 +254,7 @@
         <translation>Zaklep programiranja s tipkami krmilnika</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Vhod AL</translation>
     </message>
@@ -1482,6 +1482,21 @@
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
         <translation>Odložišče ne vsebuje vrstic seznama daljincev.</translation>
+    </message>
+    <message>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Shrani kot…</translation>
+    </message>
+    <message>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Pika za številko: mesto je v krmilniku zasedeno.</translation>
+    </message>
+    <message>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Ime v vrstici %s ima več kot %d znakov. Dodam daljinec z imenom, skrajšanim na %d znakov?</translation>
     </message>
 </context>
 </TS>

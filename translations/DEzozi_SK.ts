@@ -254,7 +254,7 @@
         <translation>Blokovanie programovania tlačidlami riadiacej jednotky</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Vstup AL</translation>
     </message>
@@ -1252,9 +1252,9 @@
         <source>Nie otwarto %n plików.</source>
         <comment>65083</comment>
         <translation>
-            <numerusform>Neotvorený %n súbor.</numerusform>
-            <numerusform>Neotvorené %n súbory.</numerusform>
-            <numerusform>Neotvorených %n súborov.</numerusform>
+            <numerusform>%n súbor sa nepodarilo otvoriť.</numerusform>
+            <numerusform>%n súbory sa nepodarilo otvoriť.</numerusform>
+            <numerusform>%n súborov sa nepodarilo otvoriť.</numerusform>
         </translation>
     </message>
     <message>
@@ -1458,6 +1458,21 @@
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
         <translation>Schránka neobsahuje riadky zoznamu ovládačov.</translation>
+    </message>
+    <message>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Uložiť ako…</translation>
+    </message>
+    <message>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Bodka za číslom: pozícia je obsadená v riadiacej jednotke.</translation>
+    </message>
+    <message>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Názov v riadku %s je dlhší ako %d znakov. Pridať ovládač s názvom skráteným na %d znakov?</translation>
     </message>
 </context>
 </TS>

@@ -254,7 +254,7 @@
         <translation>Kontrol ünitesi tuşlarıyla programlamayı kilitle</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>AL girişi</translation>
     </message>
@@ -1313,7 +1313,7 @@
     <message>
         <source>przycisk %d pilota na pozycji %d</source>
         <comment>65100</comment>
-        <translation>tuş %d, %d. konumdaki kumanda</translation>
+        <translation>tuş %d (%d. konumdaki kumanda)</translation>
     </message>
     <message>
         <source>usunięcie pilota %s</source>
@@ -1410,6 +1410,21 @@
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
         <translation>Panoda kumanda listesi satırı yok.</translation>
+    </message>
+    <message>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Farklı kaydet…</translation>
+    </message>
+    <message>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Numaradan sonraki nokta: konum kontrol ünitesinde dolu.</translation>
+    </message>
+    <message>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>%s numaralı satırdaki ad %d karakterden uzun. Kumanda, adı %d karaktere kısaltılarak eklensin mi?</translation>
     </message>
 </context>
 </TS>

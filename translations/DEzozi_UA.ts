@@ -254,7 +254,7 @@
         <translation>Блокування програмування кнопками контролера</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Вхід AL</translation>
     </message>
@@ -864,18 +864,18 @@
         <source>%n pilotów przesuniętych o %d poz. w górę listy</source>
         <comment>64946</comment>
         <translation>
-            <numerusform>%n пульт переміщено на %d поз. вгору списку</numerusform>
-            <numerusform>%n пульти переміщено на %d поз. вгору списку</numerusform>
-            <numerusform>%n пультів переміщено на %d поз. вгору списку</numerusform>
+            <numerusform>%n пульт переміщено на %d поз. вище в списку</numerusform>
+            <numerusform>%n пульти переміщено на %d поз. вище в списку</numerusform>
+            <numerusform>%n пультів переміщено на %d поз. вище в списку</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pilotów przesuniętych o %d poz. w dół listy</source>
         <comment>64947</comment>
         <translation>
-            <numerusform>%n пульт переміщено на %d поз. вниз списку</numerusform>
-            <numerusform>%n пульти переміщено на %d поз. вниз списку</numerusform>
-            <numerusform>%n пультів переміщено на %d поз. вниз списку</numerusform>
+            <numerusform>%n пульт переміщено на %d поз. нижче в списку</numerusform>
+            <numerusform>%n пульти переміщено на %d поз. нижче в списку</numerusform>
+            <numerusform>%n пультів переміщено на %d поз. нижче в списку</numerusform>
         </translation>
     </message>
     <message>
@@ -1458,6 +1458,21 @@
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
         <translation>Буфер обміну не містить рядків списку пультів.</translation>
+    </message>
+    <message>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Зберегти як…</translation>
+    </message>
+    <message>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Крапка після номера: позиція зайнята в контролері.</translation>
+    </message>
+    <message>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Назва в рядку %s довша за %d символів. Додати пульт із назвою, скороченою до %d символів?</translation>
     </message>
 </context>
 </TS>
