@@ -24,8 +24,8 @@ QList<ChangeRow> ChangeRows(const ProjectDiff::Comparison& comparison);
 // The counts on top, in the same order.
 QString ChangeCounts(const ProjectDiff::Comparison& comparison);
 
-// The page shown before a write: counts on top, then every change; "Zapisz" writes (modal
-// result 1), "Zrezygnuj" writes nothing.
+// The page shown before a write: counts on top, then every change; "Wyślij dane" writes
+// (modal result 1), "Zrezygnuj" writes nothing.
 class TFormChanges : public QDialog {
     Q_OBJECT
 public:
@@ -40,4 +40,7 @@ public:
     QTreeWidget* TV_changes = nullptr;
     TMyBitBtn* MBB_save = nullptr;
     TMyBitBtn* MBB_cancel = nullptr;
+
+private:
+    void FitSubjectColumn();
 };
