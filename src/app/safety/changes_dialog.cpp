@@ -233,8 +233,9 @@ void TFormChanges::FitSubjectColumn() {
     const int room = TV_changes->width() - 2 * TV_changes->frameWidth() -
                      TV_changes->verticalScrollBar()->sizeHint().width() -
                      TV_changes->columnWidth(0);
-    const int subject = TV_changes->sizeHintForColumn(1);
-    const int detail = TV_changes->sizeHintForColumn(2);
+    const QAbstractItemView* view = TV_changes; // where the hint is public
+    const int subject = view->sizeHintForColumn(1);
+    const int detail = view->sizeHintForColumn(2);
     TV_changes->setColumnWidth(1, std::max(SubjectWidth, std::min(subject, room - detail)));
 }
 

@@ -6,6 +6,7 @@
 #include "main_window_style.h"
 #include "my_bit_btn.h"
 #include "my_panel.h"
+#include "painted_controls.h"
 #include "port_list.h"
 #include "remote_list_page.h"
 #include "startup_constants.h"

@@ -85,7 +85,8 @@ TEST(ChangesPage, ALongSubjectTakesTheRoomTheDetailsLeave) {
     const QTreeWidgetItem* moved = page.TV_changes->topLevelItem(1);
     ASSERT_EQ(moved->text(1),
               QString::fromUtf8("1014 pilotów przesuniętych o 1 poz. w górę listy"));
-    EXPECT_GE(page.TV_changes->columnWidth(1), page.TV_changes->sizeHintForColumn(1));
+    const QAbstractItemView* view = page.TV_changes;
+    EXPECT_GE(page.TV_changes->columnWidth(1), view->sizeHintForColumn(1));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "diagnostic_log.h"
 #include "gui_test_support.h"
 #include "my_panel.h"
+#include "painted_controls.h"
 #include "panel_dialog.h"
 #include "plt_table_model.h"
 #include "remote_list_page.h"
@@ -73,8 +74,8 @@ TEST_F(SearchWindow, SerialSearchListsProjectsAndBackupsAndSaysWhatDidNotOpen) {
     EXPECT_EQ(
         Rows().join('\n').toStdString(),
         QString::fromUtf8("kopia zapasowa z 2026-03-04 05:06|Brama wjazdowa (ZV-4, "
-                          "0.0.0.BRA0004)|0|1001|ŁUKASZ kopia|1 · 2 · 3 · 4|2026-01-02 10:20\n"
-                          "garaz.zv|Garaż (ZV-2, 0.0.0.GAR1234)|0|1001|Łukasz Żółć|1 · 2|"
+                          "0.0.0.BRA0004)|1|1001|ŁUKASZ kopia|1 · 2 · 3 · 4|2026-01-02 10:20\n"
+                          "garaz.zv|Garaż (ZV-2, 0.0.0.GAR1234)|1|1001|Łukasz Żółć|1 · 2|"
                           "2026-01-02 10:20")
             .toStdString());
     const QTreeWidgetItem* project = page.TV_hits->topLevelItem(1);

@@ -160,9 +160,9 @@ TEST_F(Page, NameAndPasswordTakeOnlyWhatTheCodePageHoldsAndNoControlCharacters) 
         for (QChar c : typed)
             field->insert(QString(c)); // as typing inserts it
         EXPECT_EQ(field->text(), QString::fromUtf8(" € ä")) << field->objectName().toStdString();
-        // A paste with tabs or a line break (a copied grid row) is refused whole.
-        field->insert(QStringLiteral("position\t7\tBrama"));
-        field->insert(QStringLiteral("Brama\n"));
+        // A paste with a tab or a line break (from a copied grid row) is refused whole.
+        field->insert(QStringLiteral("a\tb"));
+        field->insert(QStringLiteral("c\n"));
         EXPECT_EQ(field->text(), QString::fromUtf8(" € ä")) << field->objectName().toStdString();
     }
 }

@@ -1,6 +1,7 @@
 // The language change restarts the whole program: run as the program is, with the service
 // switch and a port on its command line. The new run goes on with the project saved at the
 // question and the port chosen meanwhile.
+#include "comm64.h"
 #include "gui_test_support.h"
 #include "language_combo.h"
 #include "language_dialog.h"

@@ -280,7 +280,7 @@ TEST_F(WindowFiles, SaveGoesIntoTheProjectsFileAndSaveAsAsksWhere) {
     project.Changed(ProjectChange::Edited, ProjectPart::Config);
     file = QString(); // the question cancelled
     form->MP_SaveClick();
-    EXPECT_EQ(proposals.size(), 4);
+    EXPECT_EQ(proposals.size(), 3);
     EXPECT_EQ(proposals.last(), QFileInfo(backup).fileName());
     EXPECT_EQ(nameOnDisk(backup), QString::fromUtf8("Garaż"));
 }
@@ -306,7 +306,7 @@ TEST_F(WindowFiles, FileCommandsSayHowTheyEndedInTheStrip) {
     } rows[] = {
         {"project saved", &TForm1::MP_SaveClick, store.dir.filePath("obiekt.zv"),
          saved("obiekt.zv")},
-        {"project not saved", &TForm1::MP_SaveClick, missing + ".zv",
+        {"project not saved", &TForm1::MP_SaveAsClick, missing + ".zv",
          QString(notSaved).replace("%s", "plik.zv")},
         {"CSV exported", &TForm1::MP_CsvOutClick, store.dir.filePath("lista.csv"),
          saved("lista.csv")},

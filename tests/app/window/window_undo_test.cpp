@@ -246,8 +246,9 @@ TEST_F(WindowUndo, UnsavedWorkQuestionNamesTheEdits) {
                                             "pozycji 1.");
     EXPECT_EQ(asked(), named);
     SetCell(0, ColSn, "3100009");
-    SetCell(1, ColKey1, "1");
-    EXPECT_TRUE(asked().endsWith(QString::fromUtf8(", \u2026."))) << asked().toStdString();
+    SetCell(1, ColSn, "3100010");
+    const QString more = asked();
+    EXPECT_TRUE(more.endsWith(QString::fromUtf8(", \u2026."))) << more.toStdString();
 }
 
 // The entries show their keys; Ctrl+Z and Ctrl+Shift+Z or Ctrl+Y take steps while the grid
