@@ -22,6 +22,7 @@
 #include "restart_control.h"
 #include "search_window.h"
 #include "settings_dialog.h"
+#include "settings_keys.h"
 #include "settings_store.h"
 #include "slot_bits.h"
 #include "text_table.h"
@@ -122,6 +123,9 @@ int main(int argc, char* argv[]) {
     QTemporaryDir store;
     SetStoreIdentity(
         {QString(), QStringLiteral("DEzoziShots"), store.path() + QStringLiteral("/p")});
+    // The search pictured finds a project saved here, never in the user's own data folder.
+    RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::DataFilePath),
+                store.path() + QStringLiteral("/dane"));
     if (language != QLatin1String("PL") && !SwitchResources(language))
         return 3;
     InstallQtTranslations();
@@ -176,6 +180,8 @@ int main(int argc, char* argv[]) {
                                                 PltEditNames::CellEdit(PltGrid::ColName, 1));
         SaveNextMessage(out.filePath(QStringLiteral("message.png")));
         windows->Form1->close();
+        // Nothing left to ask about when quitting closes the window.
+        windows->Form1->CurrentProject().Changed(ProjectChange::Saved, ProjectPart::Whole);
         QCoreApplication::quit();
     });
     return app.exec();
