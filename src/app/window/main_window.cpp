@@ -161,8 +161,9 @@ void TForm1::BuildTopBar() {
     // keep that a repaint of the mark alone, with no new layout of the bar.
     Label_ind->setFixedSize(18, MainStyle::TopBarHeight - MainStyle::ProgressPanelHeight);
     Label_ind->setAutoFillBackground(true);
-    Label_ind->setStyleSheet(
-        QStringLiteral("color: white; background-color: %1;").arg(MainStyle::TopBar.name()));
+    QPalette dark = Label_ind->palette(); // its background is the bar's, not a grey block
+    dark.setColor(QPalette::Window, MainStyle::TopBar);
+    Label_ind->setPalette(dark);
     Label_ind->setAlignment(Qt::AlignCenter);
     row->addSpacing(12);
     row->addWidget(Label_ZVver);

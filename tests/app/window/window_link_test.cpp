@@ -708,7 +708,7 @@ TEST_F(WindowLink, ConfigWriteWithoutAnAnswerSaysItWasCut) {
 }
 
 // Connecting changed the project: the question says that is what would be lost, and
-// later changes come first.
+// later changes come first, an edit named by its step.
 TEST_F(WindowLink, UnsavedWorkQuestionNamesWhatChangedLatestFirst) {
     Start(SimStateFrom(R"({"config": {"name": "Brama"}, "remotes": [{"index": 0, "serial": 7}]})"));
     Connect();
@@ -726,7 +726,7 @@ TEST_F(WindowLink, UnsavedWorkQuestionNamesWhatChangedLatestFirst) {
               (QStringList{unsaved + WithArg(StatusText::UnsavedBecause,
                                              ResourceText(StatusText::CauseConfigRead)),
                            unsaved + WithArg(StatusText::UnsavedBecause,
-                                             QString::fromUtf8("Twoje zmiany, lista pilotów "
+                                             QString::fromUtf8("zmiana pola „Nazwa”, lista pilotów "
                                                                "odczytana z modułu, konfiguracja "
                                                                "odczytana z modułu"))}));
 }
