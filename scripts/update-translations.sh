@@ -32,7 +32,7 @@ IS is
 GR el
 FR fr
 ES es
-PT pt
+PT pt_PT
 FI fi
 SI sl
 SE sv

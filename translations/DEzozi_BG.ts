@@ -254,7 +254,7 @@
         <translation>Блокиране на програмирането от бутоните на контролера</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Вход AL</translation>
     </message>
@@ -1436,19 +1436,19 @@
         <translation>Клипбордът не съдържа редове от списък с дистанционни.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>включено</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Запиши като…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>изключено</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Точка след номера: позицията е заета в контролера.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>неизвестно състояние</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Името на ред %s е по-дълго от %d знака. Да се добави ли дистанционното с име, съкратено до %d знака?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1499,6 +1499,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Контролерът потвърди %d от %d дистанционни. Следващото „Изпрати данните“ ще прочете списъка му от началото до първата разлика и ще запише останалите.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>включено</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>изключено</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>неизвестно състояние</translation>
     </message>
 </context>
 </TS>

@@ -254,7 +254,7 @@
         <translation>Blokování programování tlačítky řídicí jednotky</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Vstup AL</translation>
     </message>
@@ -1252,9 +1252,9 @@
         <source>Nie otwarto %n plików.</source>
         <comment>65083</comment>
         <translation>
-            <numerusform>Neotevřen %n soubor.</numerusform>
-            <numerusform>Neotevřeny %n soubory.</numerusform>
-            <numerusform>Neotevřeno %n souborů.</numerusform>
+            <numerusform>%n soubor se nepodařilo otevřít.</numerusform>
+            <numerusform>%n soubory se nepodařilo otevřít.</numerusform>
+            <numerusform>%n souborů se nepodařilo otevřít.</numerusform>
         </translation>
     </message>
     <message>
@@ -1460,19 +1460,19 @@
         <translation>Schránka neobsahuje řádky seznamu ovladačů.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>zapnuto</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Uložit jako…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>vypnuto</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Tečka za číslem: pozice je obsazena v řídicí jednotce.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>stav neznámý</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Název na řádku %s je delší než %d znaků. Přidat ovladač s názvem zkráceným na %d znaků?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1523,6 +1523,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Řídicí jednotka potvrdila %d z %d ovladačů. Příští „Odeslat data“ načte její seznam od začátku po první rozdíl a zapíše zbytek.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>zapnuto</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>vypnuto</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>stav neznámý</translation>
     </message>
 </context>
 </TS>

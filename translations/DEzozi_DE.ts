@@ -254,7 +254,7 @@
         <translation>Programmiersperre für Tasten der Steuerung</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Eingang AL</translation>
     </message>
@@ -1436,19 +1436,19 @@
         <translation>Die Zwischenablage enthält keine Zeilen einer Handsenderliste.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>ein</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Speichern unter…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>aus</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Punkt nach der Nummer: Position in der Steuerung belegt.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>Zustand unbekannt</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Der Name in Zeile %s ist länger als %d Zeichen. Handsender mit auf %d Zeichen gekürztem Namen hinzufügen?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1499,6 +1499,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Die Steuerung hat %d von %d Handsendern bestätigt. Das nächste „Daten senden“ liest ihre Liste vom Anfang bis zum ersten Unterschied und schreibt den Rest.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>Zustand unbekannt</translation>
     </message>
 </context>
 </TS>

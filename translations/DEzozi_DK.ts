@@ -176,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Fjernbetjening med dette serienummer er allerede registreret på position </translation>
+        <translation>Fjernbetjening med dette serienummer er allerede indlært på position </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -254,7 +254,7 @@
         <translation>Programmeringslås for styreenhedens knapper</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Indgang AL</translation>
     </message>
@@ -1436,19 +1436,19 @@
         <translation>Udklipsholderen indeholder ingen rækker fra en fjernbetjeningsliste.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>til</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Gem som…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>fra</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Punktum efter nummeret: positionen er optaget i styreenheden.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>ukendt tilstand</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Navnet i linje %s er længere end %d tegn. Tilføj fjernbetjeningen med navnet forkortet til %d tegn?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1499,6 +1499,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Styreenheden bekræftede %d af %d fjernbetjeninger. Næste »Send data« læser styreenhedens liste fra starten til den første forskel og skriver resten.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>til</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>fra</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>ukendt tilstand</translation>
     </message>
 </context>
 </TS>

@@ -254,7 +254,7 @@
         <translation>Programmeerimise lukustus kontrolleri nuppudelt</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Sisend AL</translation>
     </message>
@@ -1188,12 +1188,12 @@
     <message>
         <source>Pilot odebrany. Teraz puść przycisk i zaczekaj</source>
         <comment>64986</comment>
-        <translation>Pult vastu võetud. Lase nüüd nupp lahti ja oota</translation>
+        <translation>Pult vastu võetud. Laske nüüd nupp lahti ja oodake</translation>
     </message>
     <message>
         <source>Teraz naciśnij ponownie przycisk tego samego pilota</source>
         <comment>64987</comment>
-        <translation>Vajuta nüüd uuesti sama puldi nuppu</translation>
+        <translation>Vajutage nüüd uuesti sama puldi nuppu</translation>
     </message>
     <message>
         <source>Szukaj we wszystkich projektach</source>
@@ -1284,7 +1284,7 @@
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Pozostałe pozycje jego listy i pozycje do wyczyszczenia są jak przed zapisem.</source>
         <comment>65092</comment>
-        <translation>Kontroller kinnitas %d pulti %d-st. Tema loendi ülejäänud kohad ja kustutatavad kohad on nagu enne kirjutamist.</translation>
+        <translation>Kontroller kinnitas %d pulti %d-st. Selle loendi ülejäänud kohad ja kustutatavad kohad on nagu enne kirjutamist.</translation>
     </message>
     <message>
         <source>Te piloty pozostają oznaczone jako niezapisane: następne „Wyślij dane” zapisze je ponownie.</source>
@@ -1436,19 +1436,19 @@
         <translation>Lõikelaual pole pultide loendi ridu.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>sees</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Salvesta nimega…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>väljas</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Punkt numbri järel: koht on kontrolleris hõivatud.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>olek teadmata</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Rea %s nimi on pikem kui %d märki. Kas lisada pult %d märgini lühendatud nimega?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1499,6 +1499,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Kontroller kinnitas %d pulti %d-st. Järgmine „Saada andmed“ loeb kontrolleri loendi algusest kuni esimese erinevuseni ja kirjutab ülejäänu.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>sees</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>väljas</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>olek teadmata</translation>
     </message>
 </context>
 </TS>

@@ -176,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Mando con este n.º de serie ya registrado en la posición </translation>
+        <translation>Mando con este n.º de serie ya aprendido en la posición </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -254,7 +254,7 @@
         <translation>Bloqueo de programación desde los botones del controlador</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Entrada AL</translation>
     </message>
@@ -551,7 +551,7 @@
     <message>
         <source>Pilot już wczytany</source>
         <comment>64860</comment>
-        <translation>Mando ya memorizado</translation>
+        <translation>Mando ya aprendido</translation>
     </message>
     <message>
         <source>Naciśnij dowolny przycisk lub wpisz nr seryjny pilota</source>
@@ -1436,19 +1436,19 @@
         <translation>El portapapeles no contiene filas de una lista de mandos.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>activado</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Guardar como…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>desactivado</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Punto tras el número: posición ocupada en el controlador.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>estado desconocido</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>El nombre de la línea %s tiene más de %d caracteres. ¿Añadir el mando con el nombre acortado a %d caracteres?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1499,6 +1499,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>El controlador confirmó %d de %d mandos. El próximo «Enviar datos» leerá su lista desde el principio hasta la primera diferencia y escribirá el resto.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>activado</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>estado desconocido</translation>
     </message>
 </context>
 </TS>

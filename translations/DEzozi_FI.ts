@@ -251,10 +251,10 @@
     <message>
         <source>Blokada programowania z przycisków sterownika</source>
         <comment>64800</comment>
-        <translation>Ohjelmoinnin esto ohjaimen painikkeista</translation>
+        <translation>Ohjelmoinnin esto ohjaimen painikkeilla</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Tulo AL</translation>
     </message>
@@ -311,7 +311,7 @@
     <message>
         <source>Zapisać dane wszystkich pilotów?</source>
         <comment>64812</comment>
-        <translation>Tallennetaanko kaikkien kauko-ohjainten tiedot?</translation>
+        <translation>Kirjoitetaanko kaikkien kauko-ohjainten tiedot ohjaimeen?</translation>
     </message>
     <message>
         <source>Wprowadzono błędne hasło.</source>
@@ -946,7 +946,7 @@
     <message>
         <source>Plik zapisany innym kluczem pliku albo niebędący projektem.</source>
         <comment>64996</comment>
-        <translation>Tiedosto on tallennettu eri tiedostojen salausavaimella, tai se ei ole projekti.</translation>
+        <translation>Tiedosto on tallennettu toisella tiedostoavaimella tai se ei ole projektitiedosto.</translation>
     </message>
     <message>
         <source>Plik jest uszkodzony.</source>
@@ -1188,7 +1188,7 @@
     <message>
         <source>Pilot odebrany. Teraz puść przycisk i zaczekaj</source>
         <comment>64986</comment>
-        <translation>Kauko-ohjain vastaanotettu. Päästä nyt painike ja odota</translation>
+        <translation>Kauko-ohjain vastaanotettu. Vapauta nyt painike ja odota</translation>
     </message>
     <message>
         <source>Teraz naciśnij ponownie przycisk tego samego pilota</source>
@@ -1203,7 +1203,7 @@
     <message>
         <source>Szukaj pilota</source>
         <comment>65077</comment>
-        <translation>Hae kauko-ohjain</translation>
+        <translation>Hae kauko-ohjainta</translation>
     </message>
     <message>
         <source>Szukaj</source>
@@ -1223,7 +1223,7 @@
     <message>
         <source>Przeszukano plików: %d z %d</source>
         <comment>65081</comment>
-        <translation>Tiedostoja haettu: %d / %d</translation>
+        <translation>Tiedostoja käyty läpi: %d / %d</translation>
     </message>
     <message numerus="yes">
         <source>Znaleziono %n pilotów.</source>
@@ -1436,19 +1436,19 @@
         <translation>Leikepöydällä ei ole kauko-ohjainluettelon rivejä.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>päällä</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Tallenna nimellä…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>pois</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Piste numeron perässä: paikka on käytössä ohjaimessa.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>tila tuntematon</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Rivin %s nimi on yli %d merkkiä pitkä. Lisätäänkö kauko-ohjain nimellä, joka on lyhennetty %d merkkiin?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1499,6 +1499,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Ohjain vahvisti %d / %d kauko-ohjainta. Seuraava ”Lähetä tiedot” lukee ohjaimen luettelon alusta ensimmäiseen eroon asti ja kirjoittaa loput.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>päällä</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>pois</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>tila tuntematon</translation>
     </message>
 </context>
 </TS>

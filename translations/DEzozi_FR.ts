@@ -176,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Télécommande avec ce n° de série déjà enregistrée à la position </translation>
+        <translation>Télécommande avec ce n° de série déjà apprise à la position </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -254,7 +254,7 @@
         <translation>Blocage de la programmation par les touches du récepteur</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Entrée AL</translation>
     </message>
@@ -731,7 +731,7 @@
     <message>
         <source>Nie udało się zaszyfrować tych plików nowym kluczem; otwierają się tylko starym kluczem:</source>
         <comment>64913</comment>
-        <translation>Ces fichiers n&apos;ont pas pu être chiffrés avec la nouvelle clé ; ils ne s&apos;ouvrent qu&apos;avec l&apos;ancienne clé :</translation>
+        <translation>Ces fichiers n&apos;ont pas pu être chiffrés avec la nouvelle clé&#xa0;; ils ne s&apos;ouvrent qu&apos;avec l&apos;ancienne clé&#xa0;:</translation>
     </message>
     <message>
         <source>Zmiana klucza plików</source>
@@ -761,17 +761,17 @@
     <message>
         <source>Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.</source>
         <comment>64941</comment>
-        <translation>Le fichier de projet est endommagé. Télécommandes lues : %d sur %d.</translation>
+        <translation>Le fichier de projet est endommagé. Télécommandes lues&#xa0;: %d sur %d.</translation>
     </message>
     <message>
         <source>Plik projektu jest uszkodzony i nie podaje liczby pilotów. Odczytano pilotów: %d.</source>
         <comment>64942</comment>
-        <translation>Le fichier de projet est endommagé et n&apos;indique pas le nombre de télécommandes. Télécommandes lues : %d.</translation>
+        <translation>Le fichier de projet est endommagé et n&apos;indique pas le nombre de télécommandes. Télécommandes lues&#xa0;: %d.</translation>
     </message>
     <message>
         <source>Zapis zastąpi całą listę w module: piloty, których brak na tej liście, zostaną z modułu usunięte. Wysłać mimo to?</source>
         <comment>64943</comment>
-        <translation>L&apos;écriture remplace toute la liste du récepteur : les télécommandes absentes de cette liste seront supprimées du récepteur. Envoyer quand même ?</translation>
+        <translation>L&apos;écriture remplace toute la liste du récepteur&#xa0;: les télécommandes absentes de cette liste seront supprimées du récepteur. Envoyer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>przesunięte</source>
@@ -781,7 +781,7 @@
     <message>
         <source>Plik językowy %s jest uszkodzony. Program używa tekstów polskich; wybierz inny język lub zainstaluj program ponownie.</source>
         <comment>64950</comment>
-        <translation>Le fichier de langue %s est endommagé. Le programme utilise les textes polonais ; choisissez une autre langue ou réinstallez le programme.</translation>
+        <translation>Le fichier de langue %s est endommagé. Le programme utilise les textes polonais&#xa0;; choisissez une autre langue ou réinstallez le programme.</translation>
     </message>
     <message>
         <source>Plik językowy jest uszkodzony.</source>
@@ -1113,8 +1113,8 @@
         <source>Zapis sprawdzony: %n pilotów</source>
         <comment>64969</comment>
         <translation>
-            <numerusform>Écriture vérifiée : %n télécommande</numerusform>
-            <numerusform>Écriture vérifiée : %n télécommandes</numerusform>
+            <numerusform>Écriture vérifiée&#xa0;: %n télécommande</numerusform>
+            <numerusform>Écriture vérifiée&#xa0;: %n télécommandes</numerusform>
         </translation>
     </message>
     <message>
@@ -1125,22 +1125,22 @@
     <message>
         <source>Odczyt po zapisie różni się od wysłanych danych na pozycjach: %s</source>
         <comment>64971</comment>
-        <translation>La relecture après écriture diffère des données envoyées aux positions : %s</translation>
+        <translation>La relecture après écriture diffère des données envoyées aux positions&#xa0;: %s</translation>
     </message>
     <message>
         <source>Konfiguracja odczytana po zapisie różni się od wysłanej (bajty: %s).</source>
         <comment>64972</comment>
-        <translation>La configuration relue après écriture diffère de celle envoyée (octets : %s).</translation>
+        <translation>La configuration relue après écriture diffère de celle envoyée (octets&#xa0;: %s).</translation>
     </message>
     <message>
         <source>Pilotów już zapisanych w module: %d. Zapis jest kontynuowany od pozycji %d.</source>
         <comment>64973</comment>
-        <translation>Télécommandes déjà écrites dans le récepteur : %d. L&apos;écriture reprend à la position %d.</translation>
+        <translation>Télécommandes déjà écrites dans le récepteur&#xa0;: %d. L&apos;écriture reprend à la position %d.</translation>
     </message>
     <message>
         <source>Lista w module nie zaczyna się od pilotów projektu: zapisywane są wszystkie piloty.</source>
         <comment>64974</comment>
-        <translation>La liste du récepteur ne commence pas par les télécommandes du projet : toutes les télécommandes sont écrites.</translation>
+        <translation>La liste du récepteur ne commence pas par les télécommandes du projet&#xa0;: toutes les télécommandes sont écrites.</translation>
     </message>
     <message>
         <source>Nie znaleziono</source>
@@ -1160,24 +1160,24 @@
     <message>
         <source>Moduł %s nie ma wyjść: %s. Dostępne wyjścia: %s. Przycisk zachowuje dotychczasowe wyjścia.</source>
         <comment>65014</comment>
-        <translation>Le récepteur %s n&apos;a pas les sorties : %s. Sorties disponibles : %s. La touche conserve ses sorties actuelles.</translation>
+        <translation>Le récepteur %s n&apos;a pas les sorties&#xa0;: %s. Sorties disponibles&#xa0;: %s. La touche conserve ses sorties actuelles.</translation>
     </message>
     <message>
         <source>Nazwa: najwyżej %d znaków</source>
         <comment>65015</comment>
-        <translation>Nom : %d caractères au plus</translation>
+        <translation>Nom&#xa0;: %d caractères au plus</translation>
     </message>
     <message>
         <source>Nazwa może mieć najwyżej %d znaków: nadmiarowych znaków nie przyjęto.</source>
         <comment>65016</comment>
-        <translation>Le nom peut compter au plus %d caractères : les caractères en trop n&apos;ont pas été acceptés.</translation>
+        <translation>Le nom peut compter au plus %d caractères&#xa0;: les caractères en trop n&apos;ont pas été acceptés.</translation>
     </message>
     <message numerus="yes">
         <source>Do usunięcia oznaczono %n pilotów: ich miejsca zwolnią się przy zapisie do modułu („%s”). Potem można dodać nowe piloty.</source>
         <comment>65017</comment>
         <translation>
-            <numerusform>%n télécommande est marquée pour suppression : sa place se libérera lors de l&apos;écriture dans le récepteur (« %s »). Vous pourrez ensuite ajouter de nouvelles télécommandes.</numerusform>
-            <numerusform>%n télécommandes sont marquées pour suppression : leurs places se libéreront lors de l&apos;écriture dans le récepteur (« %s »). Vous pourrez ensuite ajouter de nouvelles télécommandes.</numerusform>
+            <numerusform>%n télécommande est marquée pour suppression&#xa0;: sa place se libérera lors de l&apos;écriture dans le récepteur («&#xa0;%s&#xa0;»). Vous pourrez ensuite ajouter de nouvelles télécommandes.</numerusform>
+            <numerusform>%n télécommandes sont marquées pour suppression&#xa0;: leurs places se libéreront lors de l&apos;écriture dans le récepteur («&#xa0;%s&#xa0;»). Vous pourrez ensuite ajouter de nouvelles télécommandes.</numerusform>
         </translation>
     </message>
     <message>
@@ -1244,7 +1244,7 @@
     <message>
         <source>Nie znaleziono takiego pilota w żadnym projekcie ani kopii zapasowej.</source>
         <comment>65084</comment>
-        <translation>Aucune télécommande de ce type dans les projets ni dans les sauvegardes.</translation>
+        <translation>Aucune télécommande correspondante dans les projets ni dans les sauvegardes.</translation>
     </message>
     <message>
         <source>Wyszukiwanie przerwane.</source>
@@ -1279,12 +1279,12 @@
     <message>
         <source>Sprawdzaj zapis odczytem z modułu</source>
         <comment>65091</comment>
-        <translation>Vérifier l’écriture par relecture du récepteur</translation>
+        <translation>Vérifier l&apos;écriture par relecture du récepteur</translation>
     </message>
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Pozostałe pozycje jego listy i pozycje do wyczyszczenia są jak przed zapisem.</source>
         <comment>65092</comment>
-        <translation>Le récepteur a confirmé %d télécommandes sur %d. Les autres positions de sa liste et les positions à effacer sont comme avant l’écriture.</translation>
+        <translation>Télécommandes confirmées par le récepteur&#xa0;: %d sur %d. Les autres positions de sa liste et les positions à effacer sont comme avant l&apos;écriture.</translation>
     </message>
     <message>
         <source>Te piloty pozostają oznaczone jako niezapisane: następne „Wyślij dane” zapisze je ponownie.</source>
@@ -1436,19 +1436,19 @@
         <translation>Le presse-papiers ne contient aucune ligne d&apos;une liste de télécommandes.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>activé</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Enregistrer sous…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>désactivé</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Point après le numéro&#xa0;: position occupée dans le récepteur.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>état inconnu</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Le nom de la ligne %s dépasse %d caractères. Ajouter la télécommande avec un nom raccourci à %d caractères&#xa0;?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1499,6 +1499,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Le récepteur a confirmé %d télécommandes sur %d. Le prochain «&#xa0;Envoyer les données&#xa0;» lira sa liste depuis le début jusqu&apos;à la première différence et écrira le reste.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>état inconnu</translation>
     </message>
 </context>
 </TS>

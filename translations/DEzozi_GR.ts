@@ -254,7 +254,7 @@
         <translation>Φραγή προγραμματισμού από τα πλήκτρα του ελεγκτή</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Είσοδος AL</translation>
     </message>
@@ -1436,19 +1436,19 @@
         <translation>Το πρόχειρο δεν περιέχει γραμμές λίστας τηλεχειριστηρίων.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>ενεργό</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Αποθήκευση ως…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>ανενεργό</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Τελεία μετά τον αριθμό: η θέση είναι κατειλημμένη στον ελεγκτή.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>άγνωστη κατάσταση</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Το όνομα στη γραμμή %s έχει περισσότερους από %d χαρακτήρες. Προσθήκη του τηλεχειριστηρίου με όνομα συντομευμένο στους %d χαρακτήρες;</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1499,6 +1499,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Ο ελεγκτής επιβεβαίωσε %d από %d τηλεχειριστήρια. Η επόμενη «Αποστολή δεδομένων» θα διαβάσει τη λίστα του από την αρχή έως την πρώτη διαφορά και θα εγγράψει τα υπόλοιπα.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>ενεργό</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>ανενεργό</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>άγνωστη κατάσταση</translation>
     </message>
 </context>
 </TS>

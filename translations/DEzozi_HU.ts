@@ -251,10 +251,10 @@
     <message>
         <source>Blokada programowania z przycisków sterownika</source>
         <comment>64800</comment>
-        <translation>Programozás tiltása a vezérlő gombjairól</translation>
+        <translation>Programozás tiltása a vezérlő gombjaival</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>AL bemenet</translation>
     </message>
@@ -651,7 +651,7 @@
     <message>
         <source>Prz. %d</source>
         <comment>64893</comment>
-        <translation>Gomb %d</translation>
+        <translation>%d. gomb</translation>
     </message>
     <message>
         <source>Nie udało się zapisać kopii zapasowej. Dane nie zostały wysłane.</source>
@@ -886,7 +886,7 @@
     <message>
         <source>Lista pilotów modułu nie została odczytana. Zapis skasuje w nim piloty: %d</source>
         <comment>64931</comment>
-        <translation>A vezérlő távirányító-listája nincs beolvasva. Az írás által a vezérlőből eltávolított távirányítók: %d</translation>
+        <translation>A vezérlő távirányító-listája nincs beolvasva. Az írás ennyi távirányítót távolít el a vezérlőből: %d</translation>
     </message>
     <message>
         <source>Wiersz %d: niedomknięty lub zbędny cudzysłów.</source>
@@ -1273,7 +1273,7 @@
     <message>
         <source>Te piloty pozostają oznaczone jako niezapisane: następne „Wyślij dane” zapisze je ponownie.</source>
         <comment>65093</comment>
-        <translation>Ezek a távirányítók nem írtként jelölve maradnak: a következő „Adatok küldése” újra kiírja őket.</translation>
+        <translation>Ezek a távirányítók továbbra is beíratlanként vannak megjelölve: a következő „Adatok küldése” újra beírja őket.</translation>
     </message>
     <message>
         <source>Moduł potwierdził zapis, ale odczyt sprawdzający został przerwany, więc zapisu nie sprawdzono. Sprawdź połączenie i naciśnij „%s”, aby zobaczyć, co moduł zawiera.</source>
@@ -1313,7 +1313,7 @@
     <message>
         <source>przycisk %d pilota na pozycji %d</source>
         <comment>65100</comment>
-        <translation>%d. gomb, a(z) %d. pozíción lévő távirányító</translation>
+        <translation>%d. gomb (a(z) %d. pozíción lévő távirányítón)</translation>
     </message>
     <message>
         <source>usunięcie pilota %s</source>
@@ -1409,22 +1409,22 @@
     <message>
         <source>Schowek nie zawiera wierszy listy pilotów.</source>
         <comment>65129</comment>
-        <translation>A vágólap nem tartalmaz sorokat távirányítók listájából.</translation>
+        <translation>A vágólapon nincsenek távirányítólista-sorok.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>bekapcsolva</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Mentés másként…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>kikapcsolva</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Pont a szám után: a pozíció foglalt a vezérlőben.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>állapot ismeretlen</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Túl hosszú név ebben a sorban: %s (több mint %d karakter). Hozzáadja a távirányítót %d karakterre rövidített névvel?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1475,6 +1475,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>A vezérlő %d / %d távirányítót igazolt vissza. A következő „Adatok küldése” az elejétől az első eltérésig beolvassa a vezérlő listáját, és kiírja a többit.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>bekapcsolva</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>kikapcsolva</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>állapot ismeretlen</translation>
     </message>
 </context>
 </TS>

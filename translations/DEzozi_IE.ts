@@ -254,7 +254,7 @@
         <translation>Glas ríomhchláraithe ó chnaipí an rialaitheora</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Ionchur AL</translation>
     </message>
@@ -576,7 +576,7 @@
     <message>
         <source>Czas działania</source>
         <comment>64875</comment>
-        <translation>Am oibre</translation>
+        <translation>Fad gníomhachtaithe</translation>
     </message>
     <message>
         <source>nowy</source>
@@ -771,7 +771,7 @@
     <message>
         <source>Zapis zastąpi całą listę w module: piloty, których brak na tej liście, zostaną z modułu usunięte. Wysłać mimo to?</source>
         <comment>64943</comment>
-        <translation>Cuirfidh an scríobh an liosta iomlán sa rialaitheoir in ionad an tseanliosta: scriosfar ón rialaitheoir na cianrialtáin nach bhfuil ar an liosta seo. Seol mar sin féin?</translation>
+        <translation>Cuirfidh an scríobh an liosta seo in ionad an liosta iomláin sa rialaitheoir: scriosfar ón rialaitheoir na cianrialtáin nach bhfuil ar an liosta seo. Seol mar sin féin?</translation>
     </message>
     <message>
         <source>przesunięte</source>
@@ -810,27 +810,27 @@
         <source>%n dodanych pilotów</source>
         <comment>64897</comment>
         <translation>
-            <numerusform>Curtha leis: %n</numerusform>
-            <numerusform>Curtha leis: %n</numerusform>
-            <numerusform>Curtha leis: %n</numerusform>
+            <numerusform>Cianrialtáin curtha leis: %n</numerusform>
+            <numerusform>Cianrialtáin curtha leis: %n</numerusform>
+            <numerusform>Cianrialtáin curtha leis: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n usuniętych pilotów</source>
         <comment>64898</comment>
         <translation>
-            <numerusform>Scriosta: %n</numerusform>
-            <numerusform>Scriosta: %n</numerusform>
-            <numerusform>Scriosta: %n</numerusform>
+            <numerusform>Cianrialtáin scriosta: %n</numerusform>
+            <numerusform>Cianrialtáin scriosta: %n</numerusform>
+            <numerusform>Cianrialtáin scriosta: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n zmienionych pilotów</source>
         <comment>64899</comment>
         <translation>
-            <numerusform>Athraithe: %n</numerusform>
-            <numerusform>Athraithe: %n</numerusform>
-            <numerusform>Athraithe: %n</numerusform>
+            <numerusform>Cianrialtáin athraithe: %n</numerusform>
+            <numerusform>Cianrialtáin athraithe: %n</numerusform>
+            <numerusform>Cianrialtáin athraithe: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -881,7 +881,7 @@
     <message>
         <source>Czas działania wyjścia %d</source>
         <comment>64968</comment>
-        <translation>Am oibre aschur %d</translation>
+        <translation>Fad gníomhachtaithe aschur %d</translation>
     </message>
     <message>
         <source>Lista pilotów jest niepełna: jej odczyt z modułu został przerwany. Odczytaj ją ponownie.</source>
@@ -1421,9 +1421,9 @@
         <source>Usunąć %n zaznaczonych pilotów?</source>
         <comment>65124</comment>
         <translation>
-            <numerusform>Cianrialtáin roghnaithe: %n. Scrios iad?</numerusform>
-            <numerusform>Cianrialtáin roghnaithe: %n. Scrios iad?</numerusform>
-            <numerusform>Cianrialtáin roghnaithe: %n. Scrios iad?</numerusform>
+            <numerusform>Cianrialtáin roghnaithe: %n. Iad a scriosadh?</numerusform>
+            <numerusform>Cianrialtáin roghnaithe: %n. Iad a scriosadh?</numerusform>
+            <numerusform>Cianrialtáin roghnaithe: %n. Iad a scriosadh?</numerusform>
         </translation>
     </message>
     <message>
@@ -1460,19 +1460,19 @@
         <translation>Níl aon rónna de liosta cianrialtán sa ghearrthaisce.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>ar siúl</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Sábháil mar…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>múchta</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Ponc i ndiaidh na huimhreach: tá an suíomh in úsáid sa rialaitheoir.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>staid anaithnid</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Tá an t-ainm sa líne %s rófhada (uasmhéid carachtar: %d). An cianrialtán a chur leis agus a ainm giorraithe go dtí an t-uasmhéid (%d)?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1523,6 +1523,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Dheimhnigh an rialaitheoir %d as %d cianrialtán. Léifidh an chéad “Seol sonraí” eile a liosta ón tús go dtí an chéad difríocht agus scríobhfaidh sé an chuid eile.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>ar siúl</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>múchta</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>staid anaithnid</translation>
     </message>
 </context>
 </TS>

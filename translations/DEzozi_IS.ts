@@ -251,10 +251,10 @@
     <message>
         <source>Blokada programowania z przycisków sterownika</source>
         <comment>64800</comment>
-        <translation>Forritunarlás með hnöppum stýrieiningar</translation>
+        <translation>Læsa forritun með hnöppum stýrieiningar</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Inngangur AL</translation>
     </message>
@@ -701,7 +701,7 @@
     <message>
         <source>Odczyt listy przed zapisem</source>
         <comment>64907</comment>
-        <translation>Lesa lista áður en skrifað er</translation>
+        <translation>Lesa listann áður en skrifað er</translation>
     </message>
     <message>
         <source>Pokazuj zmiany przed zapisem</source>
@@ -1223,7 +1223,7 @@
     <message>
         <source>Przeszukano plików: %d z %d</source>
         <comment>65081</comment>
-        <translation>Skrár leitaðar: %d af %d</translation>
+        <translation>Leitað í skrám: %d af %d</translation>
     </message>
     <message numerus="yes">
         <source>Znaleziono %n pilotów.</source>
@@ -1284,7 +1284,7 @@
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Pozostałe pozycje jego listy i pozycje do wyczyszczenia są jak przed zapisem.</source>
         <comment>65092</comment>
-        <translation>Stýrieiningin staðfesti %d af %d fjarstýringum. Aðrar stöður á lista hennar og stöður sem átti að hreinsa eru eins og fyrir skrif.</translation>
+        <translation>Stýrieiningin staðfesti %d af %d fjarstýringum. Önnur sæti á lista hennar og sæti sem átti að hreinsa eru eins og fyrir skrifin.</translation>
     </message>
     <message>
         <source>Te piloty pozostają oznaczone jako niezapisane: następne „Wyślij dane” zapisze je ponownie.</source>
@@ -1436,19 +1436,19 @@
         <translation>Klippiborðið inniheldur engar línur úr fjarstýringalista.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>kveikt</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Vista sem…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>slökkt</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Punktur á eftir númerinu: sætið er í notkun í stýrieiningunni.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>óþekkt staða</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Heitið í línu %s er lengra en %d stafir. Bæta fjarstýringunni við með heiti styttu í %d stafi?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1499,6 +1499,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Stýrieiningin staðfesti %d af %d fjarstýringum. Næsta „Senda gögn“ les lista hennar frá byrjun að fyrsta mismun og skrifar afganginn.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>kveikt</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>slökkt</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>óþekkt staða</translation>
     </message>
 </context>
 </TS>

@@ -176,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Telecomando con questo numero di serie già registrato alla posizione </translation>
+        <translation>Telecomando con questo numero di serie già appreso alla posizione </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -254,7 +254,7 @@
         <translation>Blocco programmazione dai tasti della centralina</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Ingresso AL</translation>
     </message>
@@ -1436,19 +1436,19 @@
         <translation>Gli appunti non contengono righe di un elenco telecomandi.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>attivo</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Salva con nome…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>non attivo</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Punto dopo il numero: posizione occupata nella centralina.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>stato sconosciuto</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Il nome nella riga %s supera i %d caratteri. Aggiungere il telecomando con il nome accorciato a %d caratteri?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1499,6 +1499,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>La centralina ha confermato %d di %d telecomandi. Il prossimo «Invia dati» leggerà il suo elenco dall&apos;inizio fino alla prima differenza e scriverà il resto.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>attivo</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>non attivo</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>stato sconosciuto</translation>
     </message>
 </context>
 </TS>

@@ -254,7 +254,7 @@
         <translation>Programmeren via knoppen van de besturing blokkeren</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Ingang AL</translation>
     </message>
@@ -1436,19 +1436,19 @@
         <translation>Het klembord bevat geen rijen van een handzenderlijst.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>aan</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Opslaan als…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>uit</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Punt na het nummer: positie bezet in de besturing.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>status onbekend</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>De naam in regel %s is langer dan %d tekens. Handzender toevoegen met de naam ingekort tot %d tekens?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1499,6 +1499,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>De besturing heeft %d van %d handzenders bevestigd. De volgende ‘Gegevens verzenden’ leest de lijst vanaf het begin tot het eerste verschil en schrijft de rest.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>aan</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>status onbekend</translation>
     </message>
 </context>
 </TS>

@@ -133,7 +133,7 @@
     <message>
         <source>log</source>
         <comment>CB_log.Caption</comment>
-        <translation>log</translation>
+        <translation>logg</translation>
     </message>
     <message>
         <source>ExtractDFMcaptions</source>
@@ -143,7 +143,7 @@
     <message>
         <source>log</source>
         <comment>CB_log1.Caption</comment>
-        <translation>log</translation>
+        <translation>logg</translation>
     </message>
 </context>
 <context>
@@ -176,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Fjernkontroll med dette serienummeret er allerede registrert på posisjon </translation>
+        <translation>Fjernkontroll med dette serienummeret er allerede innlært på posisjon </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -254,7 +254,7 @@
         <translation>Programmeringssperre for styreenhetens knapper</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Inngang AL</translation>
     </message>
@@ -1436,19 +1436,19 @@
         <translation>Utklippstavlen inneholder ingen rader fra en fjernkontrolliste.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>på</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Lagre som…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>av</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Punktum etter nummeret: posisjonen er i bruk i styreenheten.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>ukjent tilstand</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Navnet på linje %s er lengre enn %d tegn. Legge til fjernkontrollen med navnet forkortet til %d tegn?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1499,6 +1499,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Styreenheten bekreftet %d av %d fjernkontroller. Neste «Send data» leser listen i styreenheten fra starten til første forskjell og skriver resten.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>på</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>av</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>ukjent tilstand</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt" sourcelanguage="pl">
+<TS version="2.1" language="pt_PT" sourcelanguage="pl">
 <context>
     <name>TFORM1</name>
     <message>
@@ -176,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Comando com este n.º de série já registado na posição </translation>
+        <translation>Comando com este n.º de série já aprendido na posição </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -254,7 +254,7 @@
         <translation>Bloqueio da programação pelos botões do controlador</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Entrada AL</translation>
     </message>
@@ -551,7 +551,7 @@
     <message>
         <source>Pilot już wczytany</source>
         <comment>64860</comment>
-        <translation>Comando já memorizado</translation>
+        <translation>Comando já aprendido</translation>
     </message>
     <message>
         <source>Naciśnij dowolny przycisk lub wpisz nr seryjny pilota</source>
@@ -1384,8 +1384,8 @@
         <source>wklejenie %n pilotów</source>
         <comment>65122</comment>
         <translation>
-            <numerusform>colagem de %n comando</numerusform>
-            <numerusform>colagem de %n comandos</numerusform>
+            <numerusform>colar %n comando</numerusform>
+            <numerusform>colar %n comandos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1412,7 +1412,7 @@
     <message>
         <source>Wklejanie pilotów</source>
         <comment>65126</comment>
-        <translation>Colagem de comandos</translation>
+        <translation>Colar comandos</translation>
     </message>
     <message numerus="yes">
         <source>Pominięto %n pilotów o numerach seryjnych już obecnych na liście.</source>
@@ -1436,19 +1436,19 @@
         <translation>A área de transferência não contém linhas de uma lista de comandos.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>ligado</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Guardar como…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>desligado</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Ponto após o número: posição ocupada no controlador.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>estado desconhecido</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>O nome na linha %s tem mais de %d caracteres. Adicionar o comando com o nome encurtado para %d caracteres?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1499,6 +1499,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>O controlador confirmou %d de %d comandos. O próximo «Enviar dados» lê a sua lista desde o início até à primeira diferença e escreve o resto.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>ligado</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>desligado</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>estado desconhecido</translation>
     </message>
 </context>
 </TS>

@@ -254,7 +254,7 @@
         <translation>Blocarea programării de la butoanele controlerului</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Intrare AL</translation>
     </message>
@@ -341,7 +341,7 @@
     <message>
         <source>Katalog danych</source>
         <comment>64818</comment>
-        <translation>Dosar de date</translation>
+        <translation>Folder de date</translation>
     </message>
     <message>
         <source>domyślny</source>
@@ -756,7 +756,7 @@
     <message>
         <source>Plik jest uszkodzony albo zapisany innym kluczem pliku.</source>
         <comment>64940</comment>
-        <translation>Fișierul este deteriorat sau a fost salvat cu o altă cheie de fișiere.</translation>
+        <translation>Fișierul este deteriorat sau a fost salvat cu o altă cheie de criptare a fișierelor.</translation>
     </message>
     <message>
         <source>Plik projektu jest uszkodzony. Odczytano pilotów: %d z %d.</source>
@@ -1006,7 +1006,7 @@
     <message>
         <source>Zapisz do pliku</source>
         <comment>65033</comment>
-        <translation>Salvare în fișier</translation>
+        <translation>Salvează în fișier</translation>
     </message>
     <message>
         <source>Pliki tekstowe</source>
@@ -1260,7 +1260,7 @@
     <message>
         <source>Nie znaleziono takiego pilota w żadnym projekcie ani kopii zapasowej.</source>
         <comment>65084</comment>
-        <translation>Nu s-a găsit această telecomandă în niciun proiect și nicio copie de rezervă.</translation>
+        <translation>Telecomanda nu a fost găsită în niciun proiect și în nicio copie de rezervă.</translation>
     </message>
     <message>
         <source>Wyszukiwanie przerwane.</source>
@@ -1295,12 +1295,12 @@
     <message>
         <source>Sprawdzaj zapis odczytem z modułu</source>
         <comment>65091</comment>
-        <translation>Verifică scrierea prin citire înapoi din controler</translation>
+        <translation>Verifică scrierea prin recitire din controler</translation>
     </message>
     <message>
         <source>Moduł potwierdził %d z %d pilotów. Pozostałe pozycje jego listy i pozycje do wyczyszczenia są jak przed zapisem.</source>
         <comment>65092</comment>
-        <translation>Controlerul a confirmat %d din %d telecomenzi. Celelalte poziții din lista sa și pozițiile de șters sunt ca înainte de scriere.</translation>
+        <translation>Telecomenzi confirmate de controler: %d din %d. Celelalte poziții din lista sa și pozițiile de șters sunt ca înainte de scriere.</translation>
     </message>
     <message>
         <source>Te piloty pozostają oznaczone jako niezapisane: następne „Wyślij dane” zapisze je ponownie.</source>
@@ -1460,19 +1460,19 @@
         <translation>Clipboardul nu conține rânduri dintr-o listă de telecomenzi.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>activ</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Salvează ca…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>inactiv</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Punct după număr: poziția este ocupată în controler.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>stare necunoscută</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Numele din linia %s are peste %d caractere. Adăugați telecomanda cu numele scurtat la %d caractere?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1523,6 +1523,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Controlerul a confirmat %d din %d telecomenzi. Următorul „Trimite datele” îi va citi lista de la început până la prima diferență și va scrie restul.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>activ</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>inactiv</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>stare necunoscută</translation>
     </message>
 </context>
 </TS>

@@ -254,7 +254,7 @@
         <translation>Блокировка программирования кнопками контроллера</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Вход AL</translation>
     </message>
@@ -1460,19 +1460,19 @@
         <translation>Буфер обмена не содержит строк списка пультов.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>включено</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Сохранить как…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>выключено</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Точка после номера: позиция занята в контроллере.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>состояние неизвестно</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Название в строке %s длиннее %d символов. Добавить пульт с названием, сокращённым до %d символов?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1523,6 +1523,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Контроллер подтвердил %d из %d пультов. Следующая команда «Отправить данные» считает его список с начала до первого расхождения и запишет остальное.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>включено</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>выключено</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>состояние неизвестно</translation>
     </message>
 </context>
 </TS>

@@ -133,7 +133,7 @@
     <message>
         <source>log</source>
         <comment>CB_log.Caption</comment>
-        <translation>log</translation>
+        <translation>logg</translation>
     </message>
     <message>
         <source>ExtractDFMcaptions</source>
@@ -143,7 +143,7 @@
     <message>
         <source>log</source>
         <comment>CB_log1.Caption</comment>
-        <translation>log</translation>
+        <translation>logg</translation>
     </message>
 </context>
 <context>
@@ -176,7 +176,7 @@
     <message>
         <source>Pilot o tym numerze seryjnym już zarejestrowany na pozycji </source>
         <comment>64785</comment>
-        <translation>Fjärrkontroll med detta serienummer är redan registrerad på position </translation>
+        <translation>Fjärrkontroll med detta serienummer är redan inlärd på position </translation>
     </message>
     <message>
         <source>Dane modułu</source>
@@ -254,7 +254,7 @@
         <translation>Programmeringsspärr för styrenhetens knappar</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Ingång AL</translation>
     </message>
@@ -1436,19 +1436,19 @@
         <translation>Urklippet innehåller inga rader från en fjärrkontrollista.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>på</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Spara som…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>av</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Punkt efter numret: positionen är upptagen i styrenheten.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>okänt läge</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Namnet på rad %s är längre än %d tecken. Lägga till fjärrkontrollen med namnet förkortat till %d tecken?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1499,6 +1499,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Styrenheten bekräftade %d av %d fjärrkontroller. Nästa ”Skicka data” läser dess lista från början fram till första skillnaden och skriver resten.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>på</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>av</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>okänt läge</translation>
     </message>
 </context>
 </TS>

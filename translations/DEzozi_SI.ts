@@ -254,7 +254,7 @@
         <translation>Zaklep programiranja s tipkami krmilnika</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Vhod AL</translation>
     </message>
@@ -1484,19 +1484,19 @@
         <translation>Odložišče ne vsebuje vrstic seznama daljincev.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>vklopljeno</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Shrani kot…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>izklopljeno</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Pika za številko: mesto je v krmilniku zasedeno.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>neznano stanje</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Ime v vrstici %s ima več kot %d znakov. Dodam daljinec z imenom, skrajšanim na %d znakov?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1547,6 +1547,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Krmilnik je potrdil %d od %d daljincev. Naslednji »Pošlji podatke« bo prebral njegov seznam od začetka do prve razlike in zapisal preostanek.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>vklopljeno</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>izklopljeno</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>neznano stanje</translation>
     </message>
 </context>
 </TS>

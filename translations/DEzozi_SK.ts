@@ -254,7 +254,7 @@
         <translation>Blokovanie programovania tlačidlami riadiacej jednotky</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Vstup AL</translation>
     </message>
@@ -1252,9 +1252,9 @@
         <source>Nie otwarto %n plików.</source>
         <comment>65083</comment>
         <translation>
-            <numerusform>Neotvorený %n súbor.</numerusform>
-            <numerusform>Neotvorené %n súbory.</numerusform>
-            <numerusform>Neotvorených %n súborov.</numerusform>
+            <numerusform>%n súbor sa nepodarilo otvoriť.</numerusform>
+            <numerusform>%n súbory sa nepodarilo otvoriť.</numerusform>
+            <numerusform>%n súborov sa nepodarilo otvoriť.</numerusform>
         </translation>
     </message>
     <message>
@@ -1460,19 +1460,19 @@
         <translation>Schránka neobsahuje riadky zoznamu ovládačov.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>zapnuté</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Uložiť ako…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>vypnuté</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Bodka za číslom: pozícia je obsadená v riadiacej jednotke.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>stav neznámy</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Názov v riadku %s je dlhší ako %d znakov. Pridať ovládač s názvom skráteným na %d znakov?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1523,6 +1523,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Riadiaca jednotka potvrdila %d z %d ovládačov. Ďalšie „Odoslať údaje“ načíta jej zoznam od začiatku po prvý rozdiel a zapíše zvyšok.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>zapnuté</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>vypnuté</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>stav neznámy</translation>
     </message>
 </context>
 </TS>

@@ -254,7 +254,7 @@
         <translation>Kontrol ünitesi tuşlarıyla programlamayı kilitle</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>AL girişi</translation>
     </message>
@@ -1313,7 +1313,7 @@
     <message>
         <source>przycisk %d pilota na pozycji %d</source>
         <comment>65100</comment>
-        <translation>tuş %d, %d. konumdaki kumanda</translation>
+        <translation>tuş %d (%d. konumdaki kumanda)</translation>
     </message>
     <message>
         <source>usunięcie pilota %s</source>
@@ -1412,19 +1412,19 @@
         <translation>Panoda kumanda listesi satırı yok.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>açık</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Farklı kaydet…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>kapalı</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Numaradan sonraki nokta: konum kontrol ünitesinde dolu.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>durum bilinmiyor</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>%s numaralı satırdaki ad %d karakterden uzun. Kumanda, adı %d karaktere kısaltılarak eklensin mi?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1475,6 +1475,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Kontrol ünitesi %d / %d kumandayı onayladı. Bir sonraki “Verileri gönder” ünitenin listesini baştan ilk farka kadar okur ve kalanını yazar.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>açık</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>kapalı</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>durum bilinmiyor</translation>
     </message>
 </context>
 </TS>

@@ -254,7 +254,7 @@
         <translation>Блокування програмування кнопками контролера</translation>
     </message>
     <message>
-        <source>Wejscie AL</source>
+        <source>Wejście AL</source>
         <comment>64801</comment>
         <translation>Вхід AL</translation>
     </message>
@@ -864,18 +864,18 @@
         <source>%n pilotów przesuniętych o %d poz. w górę listy</source>
         <comment>64946</comment>
         <translation>
-            <numerusform>%n пульт переміщено на %d поз. вгору списку</numerusform>
-            <numerusform>%n пульти переміщено на %d поз. вгору списку</numerusform>
-            <numerusform>%n пультів переміщено на %d поз. вгору списку</numerusform>
+            <numerusform>%n пульт переміщено на %d поз. вище в списку</numerusform>
+            <numerusform>%n пульти переміщено на %d поз. вище в списку</numerusform>
+            <numerusform>%n пультів переміщено на %d поз. вище в списку</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pilotów przesuniętych o %d poz. w dół listy</source>
         <comment>64947</comment>
         <translation>
-            <numerusform>%n пульт переміщено на %d поз. вниз списку</numerusform>
-            <numerusform>%n пульти переміщено на %d поз. вниз списку</numerusform>
-            <numerusform>%n пультів переміщено на %d поз. вниз списку</numerusform>
+            <numerusform>%n пульт переміщено на %d поз. нижче в списку</numerusform>
+            <numerusform>%n пульти переміщено на %d поз. нижче в списку</numerusform>
+            <numerusform>%n пультів переміщено на %d поз. нижче в списку</numerusform>
         </translation>
     </message>
     <message>
@@ -1460,19 +1460,19 @@
         <translation>Буфер обміну не містить рядків списку пультів.</translation>
     </message>
     <message>
-        <source>włączone</source>
-        <comment>65160</comment>
-        <translation>увімкнено</translation>
+        <source>Zapisz jako…</source>
+        <comment>65140</comment>
+        <translation>Зберегти як…</translation>
     </message>
     <message>
-        <source>wyłączone</source>
-        <comment>65161</comment>
-        <translation>вимкнено</translation>
+        <source>Kropka po numerze: pozycja zajęta w module.</source>
+        <comment>65141</comment>
+        <translation>Крапка після номера: позиція зайнята в контролері.</translation>
     </message>
     <message>
-        <source>stan nieznany</source>
-        <comment>65162</comment>
-        <translation>стан невідомий</translation>
+        <source>Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z nazwą skróconą do %d znaków?</source>
+        <comment>65142</comment>
+        <translation>Назва в рядку %s довша за %d символів. Додати пульт із назвою, скороченою до %d символів?</translation>
     </message>
     <message>
         <source>Plik „%s” został zmieniony na dysku przez inny program lub inną osobę, odkąd go tu otwarto lub zapisano. Zapisać go mimo to i zastąpić tamte zmiany?</source>
@@ -1523,6 +1523,21 @@
         <source>Moduł potwierdził %d z %d pilotów. Następne „Wyślij dane” odczyta jego listę od początku do pierwszej różnicy i zapisze resztę.</source>
         <comment>65157</comment>
         <translation>Контролер підтвердив %d з %d пультів. Наступне «Надіслати дані» зчитає його список від початку до першої відмінності й запише решту.</translation>
+    </message>
+    <message>
+        <source>włączone</source>
+        <comment>65160</comment>
+        <translation>увімкнено</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <comment>65161</comment>
+        <translation>вимкнено</translation>
+    </message>
+    <message>
+        <source>stan nieznany</source>
+        <comment>65162</comment>
+        <translation>стан невідомий</translation>
     </message>
 </context>
 </TS>

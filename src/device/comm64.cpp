@@ -114,7 +114,9 @@ bool TComm64::ApplyLine() {
 bool TComm64::Open() {
     Close();
     port_.setPortName(FDeviceName);
+    openError_.clear();
     if (!port_.open(QIODevice::ReadWrite)) {
+        openError_ = port_.errorString();
         port_.clearError();
         return false;
     }
@@ -122,6 +124,7 @@ bool TComm64::Open() {
     // A line that does not run at the asked settings is no open line; only the modem
     // lines may fail (a pseudo-terminal has none).
     if (!ApplyLine()) {
+        openError_ = port_.errorString();
         port_.close();
         port_.clearError();
         return false;

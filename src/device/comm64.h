@@ -68,6 +68,8 @@ public:
     void setComIndex(uint8_t index) { FComIndex = index; }
 
     bool Open();
+    // Why the last Open failed, as the system said it; empty after one that succeeded.
+    QString OpenError() const { return openError_; }
     void Close();
     bool Enabled() const { return port_.isOpen(); }
 
@@ -110,6 +112,7 @@ private:
     void OnPortError(QSerialPort::SerialPortError error);
 
     QSerialPort port_;
+    QString openError_;
     QString FDeviceName = QStringLiteral("COM2");
     TBaudRate FBaudRate = cbr2400;
     TParity FParity = paNone;

@@ -252,7 +252,9 @@ QString ShortenQuestionText(const QList<CsvRemote>& rows) {
             lines.append(QString::number(row.line));
     if (lines.isEmpty())
         return QString();
-    return QString::asprintf(qUtf8Printable(ResourceText(ShortenQuestion)),
+    // One line reads as one name, in a sentence of its own.
+    const int question = lines.size() == 1 ? ShortenQuestionOne : ShortenQuestion;
+    return QString::asprintf(qUtf8Printable(ResourceText(question)),
                              qUtf8Printable(lines.join(QStringLiteral(", "))),
                              int(TpilotClass::NameSize), int(TpilotClass::NameSize));
 }

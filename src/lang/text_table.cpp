@@ -51,7 +51,7 @@ const Entry entries[] = {
     {64798, QT_TRANSLATE_NOOP3("Teksty", "Zamykanie programu", "64798")},
     {64799, QT_TRANSLATE_NOOP3("Teksty", "Nie zapisano zmian w danych do modułu.", "64799")},
     {64800, QT_TRANSLATE_NOOP3("Teksty", "Blokada programowania z przycisków sterownika", "64800")},
-    {64801, QT_TRANSLATE_NOOP3("Teksty", "Wejscie AL", "64801")},
+    {64801, QT_TRANSLATE_NOOP3("Teksty", "Wejście AL", "64801")},
     {64802, QT_TRANSLATE_NOOP3("Teksty", "Wejście AR", "64802")},
     {64803, QT_TRANSLATE_NOOP3("Teksty", "Wyjście LV", "64803")},
     {64804, QT_TRANSLATE_NOOP3("Teksty", "Odbiór", "64804")},
@@ -424,6 +424,12 @@ const Entry entries[] = {
                                "Tych plików nie zaszyfrowano nowym kluczem: nie otwierają się "
                                "ani starym kluczem, ani bez klucza. Zostały bez zmian:",
                                "65131")},
+    {65140, QT_TRANSLATE_NOOP3("Teksty", "Zapisz jako…", "65140")},
+    {65141, QT_TRANSLATE_NOOP3("Teksty", "Kropka po numerze: pozycja zajęta w module.", "65141")},
+    {65142, QT_TRANSLATE_NOOP3("Teksty",
+                               "Nazwa w wierszu %s jest dłuższa niż %d znaków. Dodać pilota z "
+                               "nazwą skróconą do %d znaków?",
+                               "65142")},
     {65150,
      QT_TRANSLATE_NOOP3(
          "Teksty", "Trwa transmisja z modułem: projekt można zmienić dopiero po jej zakończeniu.",

@@ -17,6 +17,8 @@ constexpr int PortNotPermittedGroup = 64885;
 constexpr int PortNotPermitted = 64886;
 constexpr int LanguageFileDamaged = 64950;
 constexpr int LanguageFileUnusable = 64951;
+constexpr int SaveAs = 65140;
+constexpr int PositionUsedHint = 65141;
 
 // The built-in Polish text under a number; empty when the number is not in the table.
 QString BuiltinText(int number);

@@ -8,7 +8,7 @@
 namespace {
 
 TEST(TextTable, NumbersAndBuiltinTexts) {
-    EXPECT_EQ(Teksty::Numbers().size(), 256);
+    EXPECT_EQ(Teksty::Numbers().size(), 259);
     EXPECT_EQ(ResourceText(64768), QStringLiteral("Nie zapisano danych na dysk."));
     EXPECT_EQ(ResourceText(64785),
               QStringLiteral("Pilot o tym numerze seryjnym już zarejestrowany na pozycji "));

@@ -91,6 +91,7 @@ TEST(Comm64, ClosedPortRefusesQuietly) {
     comm.setDeviceName("ttyDoesNotExist9");
     EXPECT_FALSE(comm.Open());
     EXPECT_FALSE(comm.Enabled());
+    EXPECT_FALSE(comm.OpenError().isEmpty()); // the system's reason, for whoever reports it
 }
 
 TEST(Comm64, SettingsApplyOnOpenAndWhileOpen) {
@@ -100,7 +101,7 @@ TEST(Comm64, SettingsApplyOnOpenAndWhileOpen) {
     comm.setDeviceName(pty.path);
     comm.setBaudRate(TComm64::cbr19200);
     EXPECT_NE(pty.Speed(), speed_t(B19200)); // stored only while closed
-    ASSERT_TRUE(comm.Open());
+    ASSERT_TRUE(comm.Open()) << comm.OpenError().toStdString();
     EXPECT_EQ(pty.Speed(), speed_t(B19200));
     comm.setBaudRate(TComm64::cbr9600);
     EXPECT_EQ(pty.Speed(), speed_t(B9600));
@@ -113,6 +114,8 @@ TEST(Comm64, SettingsApplyOnOpenAndWhileOpen) {
     other.setStopbits(TComm64::sb1_5);
     EXPECT_FALSE(other.Open());
     EXPECT_FALSE(other.Enabled());
+    EXPECT_FALSE(other.OpenError().isEmpty());
+    EXPECT_TRUE(comm.OpenError().isEmpty());
 }
 
 TEST(Comm64, WritesAtOnceAndRaisesReceivedCountOnce) {
@@ -120,8 +123,9 @@ TEST(Comm64, WritesAtOnceAndRaisesReceivedCountOnce) {
     Pty pty;
     TComm64 comm;
     comm.setDeviceName(pty.path);
-    ASSERT_TRUE(comm.Open());
-    ASSERT_TRUE(comm.Open()); // a second Open leaves one open port
+    ASSERT_TRUE(comm.Open()) << comm.OpenError().toStdString();
+    ASSERT_TRUE(comm.Open())
+        << comm.OpenError().toStdString(); // a second Open leaves one open port
     EXPECT_TRUE(comm.Enabled());
     QSignalSpy rx(&comm, &TComm64::OnRxCharSignal);
     const EventTally events(QCoreApplication::instance());
@@ -153,7 +157,7 @@ TEST(Comm64, HangUpClosesThePort) {
     auto pty = std::make_unique<Pty>();
     TComm64 comm;
     comm.setDeviceName(pty->path);
-    ASSERT_TRUE(comm.Open());
+    ASSERT_TRUE(comm.Open()) << comm.OpenError().toStdString();
     QSignalSpy hangUp(&comm, &TComm64::HangUp);
     pty.reset(); // the other end goes away
     ASSERT_TRUE(WaitFor([&] { return hangUp.count() > 0; }, std::chrono::milliseconds(3000)));

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <chrono>
 #include <functional>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -42,10 +43,11 @@ struct LinkRig {
         }
     }
 
-    bool Start() {
+    // A failure says why: the emulator's or the port's own reason.
+    testing::AssertionResult Start() {
         QString error;
         if (!sim.Start(&error))
-            return false;
+            return testing::AssertionFailure() << "emulator: " << error.toStdString();
         comm.setDeviceName(sim.DevicePath());
         comm.setBaudRate(TComm64::cbr19200);
         comm.setMonitorEvents(TComm64::evRxChar);
@@ -53,10 +55,11 @@ struct LinkRig {
     }
 
     // Starts the link; the clock's time at each of a new worker's frames is noted.
-    bool StartLink() {
+    testing::AssertionResult StartLink() {
         const bool fresh = link.Worker() == nullptr;
         if (!link.StartLink())
-            return false;
+            return testing::AssertionFailure() << "port " << sim.DevicePath().toStdString() << ": "
+                                               << comm.OpenError().toStdString();
         if (fresh) {
             // The new worker idles until it is given a mode, so it reads no SendProc yet.
             TRW_thread& worker = Worker();
@@ -68,7 +71,7 @@ struct LinkRig {
                 send(frame);
             };
         }
-        return true;
+        return testing::AssertionSuccess();
     }
 
     TRW_thread& Worker() { return *link.Worker(); }

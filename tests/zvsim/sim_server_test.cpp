@@ -140,4 +140,18 @@ TEST(SimServer, ServedDeviceThatHangsUpIsDropped) {
     EXPECT_LT(ProcessCpuMs() - before, 100.0);
 }
 
+// An unplugged line keeps its device number until the emulator stops. The system gives a
+// freed number to the next pseudo-terminal at once, in any process, while the port of a test
+// that saw the line hang up may still be ending its close and holding the lock it took under
+// that name: the next emulator's port, under the same name, was refused.
+TEST(SimServer, UnpluggedLineKeepsItsDeviceNumberUntilTheEmulatorStops) {
+    SimServer first{SimController{}, SimOptions{}};
+    QString error;
+    ASSERT_TRUE(first.Start(&error)) << qPrintable(error);
+    first.Unplug();
+    SimServer second{SimController{}, SimOptions{}};
+    ASSERT_TRUE(second.Start(&error)) << qPrintable(error);
+    EXPECT_NE(second.DevicePath(), first.DevicePath());
+}
+
 } // namespace

@@ -134,6 +134,10 @@ void SimServer::Stop() {
     }
     std::lock_guard<std::mutex> lock(mutex_);
     CloseLine();
+    // Held past an unplug: the system gives a freed pseudo-terminal number to the next one
+    // opened, by any process, while a port on this one may still be ending its close, and
+    // with it the lock that port took under the device's name.
+    CloseFd(heldSlaveFd_);
     for (int& fd : controlClients_)
         CloseFd(fd);
     controlClients_.clear();
@@ -159,7 +163,6 @@ void SimServer::Wake() {
 void SimServer::CloseLine() {
     CloseFd(lineFd_);
     lineFull_ = false;
-    CloseFd(heldSlaveFd_);
     out_.clear();
     pending_.clear();
     rxBytes_.clear();

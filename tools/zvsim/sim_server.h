@@ -103,7 +103,9 @@ private:
     std::atomic<bool> stop_{false};
     bool lineFull_ = false; // the last write could not take every due byte
     int lineFd_ = -1;
-    int heldSlaveFd_ = -1; // keeps the pseudo-terminal alive while no client has it open
+    // Keeps the pseudo-terminal alive while no client has it open, and its number taken until
+    // Stop.
+    int heldSlaveFd_ = -1;
     int wakeFds_[2] = {-1, -1};
     int controlFd_ = -1;
     std::vector<int> controlClients_;

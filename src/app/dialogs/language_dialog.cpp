@@ -118,9 +118,9 @@ void TFormLANG::MBB_SaveLangClick() {
     const QString file = CmB_LNG->currentText();
     if (file == RestartControl::CurrentLanguageFile() || onlyBuiltin_)
         return;
-    const auto text = [&file](int number) { return ResourceTextFromFile(file, number); };
-    if (ShowSuperMessage(text(64846), text(64847), QStringLiteral(" "), text(64816), text(64838),
-                         2) != _mrBtn1 ||
+    // Asked in the language in force, as the unsaved-work question after it is.
+    if (ShowSuperMessage(ResourceText(64846), ResourceText(64847), QStringLiteral(" "),
+                         ResourceText(64816), ResourceText(64838), 2) != _mrBtn1 ||
         (MayRestart && !MayRestart()))
         return;
     const bool polish = CmB_LNG->currentData().toInt() == LanguageCodes::Polish;

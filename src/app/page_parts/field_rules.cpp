@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QValidator>
+#include <algorithm>
 
 namespace {
 
@@ -22,7 +23,11 @@ class AnsiValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
-        return AnsiHolds(input) ? Acceptable : Invalid;
+        // A tab or line break from a paste is no character of a name either.
+        const bool control = std::any_of(input.cbegin(), input.cend(), [](QChar c) {
+            return c.category() == QChar::Other_Control;
+        });
+        return !control && AnsiHolds(input) ? Acceptable : Invalid;
     }
 };
 

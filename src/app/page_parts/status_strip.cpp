@@ -73,6 +73,11 @@ void StatusStrip::Say(const QString& text, Tone tone) {
     passing_->start(tone == Tone::Failed ? FailureShown : DoneShown);
 }
 
+void StatusStrip::EndPassing() {
+    passing_->stop();
+    PassingEnded();
+}
+
 void StatusStrip::SetStanding(const QString& text) {
     standing_ = text;
     if (!passing_->isActive())

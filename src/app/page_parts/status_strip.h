@@ -15,6 +15,8 @@ public:
     explicit StatusStrip(QWidget* parent);
 
     void Say(const QString& text, Tone tone);
+    // Takes the passing message away now: what it said is over (a new command began).
+    void EndPassing();
     // An empty text takes the standing message away.
     void SetStanding(const QString& text);
     QString Standing() const { return standing_; }

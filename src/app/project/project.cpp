@@ -2,6 +2,8 @@
 
 #include "edit_step.h"
 
+#include <algorithm>
+
 namespace {
 
 // Steps kept to undo; the oldest go first.
@@ -25,6 +27,12 @@ Project::Project(QObject* parent)
 }
 
 void Project::Changed(ProjectChange why, ProjectPart part, bool differs) {
+    // A list from a file or the controller comes in position order: the grid's sort arrow
+    // must not go on naming an order the rows are no longer in.
+    const bool replaced =
+        why == ProjectChange::Opened || why == ProjectChange::Read || why == ProjectChange::Reading;
+    if (replaced && Touches(part, ProjectPart::List))
+        ShowListInPositionOrder();
     switch (why) {
     case ProjectChange::Opened:
         StartSteps(false);
@@ -77,6 +85,22 @@ QList<UnsavedCause> Project::UnsavedCauses() const {
     return causes;
 }
 
+QStringList Project::UnsavedStepNames() const {
+    // Between the saved step and the present, either way; with the saved step gone (undone
+    // and replaced) every step up to the present.
+    const int clean = undo_.cleanIndex();
+    const int now = undo_.index();
+    const int from = clean < 0 ? 0 : std::min(clean, now);
+    const int to = clean < 0 ? now : std::max(clean, now);
+    QStringList names;
+    for (int i = to - 1; i >= from; --i) {
+        const QString name = undo_.text(i);
+        if (!name.isEmpty() && !names.contains(name))
+            names.append(name);
+    }
+    return names;
+}
+
 void Project::Restore(const EditState& state, ProjectPart part) {
     if (Touches(part, ProjectPart::List)) {
         const QString sortType = PltList.sortType;
@@ -95,6 +119,14 @@ void Project::Restore(const EditState& state, ProjectPart part) {
     }
     recorded_ = Present();
     restored_ = ProjectPart(int(restored_.value_or(part)) | int(part));
+}
+
+void Project::ShowListInPositionOrder() {
+    if (PltList.sortType.isEmpty() && !PltList.sortDescending)
+        return;
+    PltList.sortType.clear();
+    PltList.sortDescending = false;
+    PltList.SortList(QString());
 }
 
 void Project::StartSteps(bool unsaved) {

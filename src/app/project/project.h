@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUndoStack>
 #include <optional>
 
@@ -77,6 +78,8 @@ public:
     // What left something to save since the project was opened or saved, the latest first,
     // each once: the unsaved-work question names them.
     QList<UnsavedCause> UnsavedCauses() const;
+    // The named steps that make up the unsaved edits, latest first, each once.
+    QStringList UnsavedStepNames() const;
 
     // Records a change. `differs` says whether a read or write left the project different
     // from what is on disk (a configuration read that matches changes nothing to save).
@@ -108,6 +111,7 @@ private:
     void Restore(const EditState& state, ProjectPart part);
     // A change no step can undo: what is unsaved stays so, and the steps start anew.
     void StartSteps(bool unsaved);
+    void ShowListInPositionOrder();
     void NoteCause(ProjectChange why, ProjectPart part);
 
     QUndoStack undo_;

@@ -98,6 +98,9 @@ QString SpokenHeaderText(int column) {
 }
 
 QString Hint(int column) {
+    // The full stop after a number says the position is taken in the controller.
+    if (column == ColNo)
+        return ResourceText(Teksty::PositionUsedHint);
     if (column == ColSn)
         return ResourceText(64858);
     if (IsKey(column))

@@ -31,7 +31,7 @@ constexpr int NoRowsText = 65129;
 constexpr int ReadText = 65047;
 constexpr int AddedText = 64773;
 constexpr int RemoteText = 64809;
-constexpr int EraseText = 64808;
+constexpr int DeleteText = 64832; // the verb of the title and the button
 constexpr int GiveUpText = 64838;
 constexpr int OkText = 64853;
 constexpr int AddText = 64856;
@@ -68,12 +68,13 @@ void RemoteListPage::MBB_delClick() {
     if (count == 1) {
         const TpilotClass& remote = list_[rows.first()];
         title = ResourceText(DeleteTitle);
-        text = ResourceText(RemoteText) + QStringLiteral(":  %1 \"%2\", sn:%3.")
+        // "sn:" never ends a line apart from its number (a no-break space between them).
+        text = ResourceText(RemoteText) + QStringLiteral(":  %1 \"%2\", sn:\u00A0%3.")
                                               .arg(QString::number(ShownPosition(remote.idx())),
                                                    remote.nazwa(), QString::number(remote.sn()));
         action = PltEditNames::Deleted(remote.sn());
     }
-    if (ShowSuperMessage2(title, text, ResourceText(EraseText), ResourceText(GiveUpText), 2) ==
+    if (ShowSuperMessage2(title, text, ResourceText(DeleteText), ResourceText(GiveUpText), 2) ==
         _mrBtn1) {
         for (const int row : rows)
             list_[row].setSn(0);

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <algorithm>
@@ -23,6 +24,7 @@ constexpr int PageWidth = 760;
 constexpr int PageHeight = 480;
 constexpr int CountsHeight = 46;
 constexpr int ListTop = 100;
+constexpr int SubjectWidth = 290;
 
 namespace Text {
 using namespace ListTexts;
@@ -39,7 +41,7 @@ constexpr int MovedMark = 64944;
 constexpr int MovedCount = 64945;
 constexpr int MovedUp = 64946;
 constexpr int MovedDown = 64947;
-constexpr int Save = 64878;
+constexpr int Send = 64823; // the write button's own name, not "Zapisz"
 constexpr int Cancel = 64838;
 constexpr int Password = 64828;
 constexpr int Lock = 64800;
@@ -204,9 +206,9 @@ TFormChanges::TFormChanges(QWidget* parent)
     TV_changes->setSelectionMode(QAbstractItemView::NoSelection);
     TV_changes->setFocusPolicy(Qt::NoFocus);
     TV_changes->setColumnWidth(0, 100);
-    TV_changes->setColumnWidth(1, 290);
+    TV_changes->setColumnWidth(1, SubjectWidth);
 
-    MBB_save = TextButton(Panel_Changes, "MBB_save", ResourceText(Text::Save), 1);
+    MBB_save = TextButton(Panel_Changes, "MBB_save", ResourceText(Text::Send), 1);
     MBB_save->move(PageWidth - 2 * 145 - 5, PageHeight - 43);
     MBB_cancel = TextButton(Panel_Changes, "MBB_cancel", ResourceText(Text::Cancel), 2);
     MBB_cancel->move(PageWidth - 145 - 5, PageHeight - 43);
@@ -242,6 +244,19 @@ void TFormChanges::Fill(const Comparison& comparison) {
         // A tool tip that might be markup is drawn as markup: escape the names in it.
         item->setToolTip(2, Qt::convertFromPlainText(row.detail));
     }
+    FitSubjectColumn();
+}
+
+void TFormChanges::FitSubjectColumn() {
+    // A long subject ("1014 pilotów przesuniętych o 1 poz. w górę listy") takes the room the
+    // details leave; it is cut only where both need more than the list has.
+    const int room = TV_changes->width() - 2 * TV_changes->frameWidth() -
+                     TV_changes->verticalScrollBar()->sizeHint().width() -
+                     TV_changes->columnWidth(0);
+    const QAbstractItemView* view = TV_changes; // where the hint is public
+    const int subject = view->sizeHintForColumn(1);
+    const int detail = view->sizeHintForColumn(2);
+    TV_changes->setColumnWidth(1, std::max(SubjectWidth, std::min(subject, room - detail)));
 }
 
 void TFormChanges::ShowListNotRead(int cleared) {

@@ -26,8 +26,8 @@ QList<ChangeRow> ChangeRows(const ProjectDiff::Comparison& comparison);
 // The counts on top, in the same order.
 QString ChangeCounts(const ProjectDiff::Comparison& comparison);
 
-// The page shown before a write: counts on top, then every change; "Zapisz" writes (modal
-// result 1), "Zrezygnuj" writes nothing.
+// The page shown before a write: counts on top, then every change; "Wyślij dane" writes
+// (modal result 1), "Zrezygnuj" writes nothing.
 class TFormChanges : public QDialog {
     Q_OBJECT
 public:
@@ -48,4 +48,7 @@ public:
     TMyBitBtn* MBB_save = nullptr;
     TMyBitBtn* MBB_cancel = nullptr;
     TMyCheckBox* CB_keepPositions = nullptr; // hidden unless offered
+
+private:
+    void FitSubjectColumn();
 };

@@ -19,6 +19,7 @@ constexpr int Date = 64891;
 constexpr int Backup = 65086;
 constexpr int Controller = 65089;
 constexpr int Keys = 65090;
+constexpr int RowNumber = 64825; // "Lp.", as the grid counts its remotes
 } // namespace Text
 
 QString TimeText(const QDateTime& time) {
@@ -57,12 +58,9 @@ QString KeysTip(const TpilotClass& remote) {
 
 QStringList Headers() {
     using DialogParts::FirstLetterUp;
-    return {ResourceText(Text::File),
-            ResourceText(Text::Controller),
-            FirstLetterUp(ResourceText(ListTexts::Position)),
-            FirstLetterUp(ResourceText(ListTexts::Serial)),
-            ResourceText(ListTexts::Name),
-            ResourceText(Text::Keys),
+    return {ResourceText(Text::File),      ResourceText(Text::Controller),
+            ResourceText(Text::RowNumber), FirstLetterUp(ResourceText(ListTexts::Serial)),
+            ResourceText(ListTexts::Name), ResourceText(Text::Keys),
             ResourceText(Text::Date)};
 }
 
@@ -72,7 +70,7 @@ QStringList Cells(const RemoteHit& hit) {
                                     : QFileInfo(hit.fileName).fileName();
     return {file,
             ControllerText(hit),
-            QString::number(hit.remote.idx()),
+            QString::number(ListTexts::ShownPosition(hit.remote.idx())),
             QString::number(hit.remote.sn()),
             hit.remote.nazwa().trimmed(),
             KeysText(hit.remote),

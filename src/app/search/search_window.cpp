@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QThread>
 #include <QTreeWidget>
+#include <algorithm>
 #include <iterator>
 
 using namespace DialogParts;
@@ -26,6 +27,7 @@ namespace {
 constexpr int PageWidth = 1000;
 constexpr int PageHeight = 580;
 constexpr int Margin = 20;
+constexpr int MinControllerWidth = 150;
 constexpr int SideButtonX = PageWidth - Margin - 140;
 constexpr int FieldWidth = SideButtonX - 2 * Margin;
 constexpr int HitRole = Qt::UserRole;    // index into the hits found
@@ -125,7 +127,17 @@ TFormSearch::TFormSearch(QWidget* parent)
 
     TV_hits = ListView(Panel_Search, "TV_hits", QRect(Margin, 128, PageWidth - 2 * Margin, 282),
                        FoundRemoteRow::Headers());
-    const int widths[] = {245, 260, 40, 85, 130, 75};
+    int widths[] = {245, 260, 40, 85, 130, 75};
+    // Never narrower than its caption ("Seriennummer" is longer than the numbers under it);
+    // the controller column, the widest, gives back what the captions took.
+    int grown = 0;
+    for (int column = 0; column < int(std::size(widths)); ++column) {
+        const int caption = TV_hits->header()->sectionSizeHint(column);
+        grown += std::max(0, caption - widths[column]);
+        widths[column] = std::max(widths[column], caption);
+    }
+    widths[FoundRemoteRow::ControllerColumn] =
+        std::max(widths[FoundRemoteRow::ControllerColumn] - grown, MinControllerWidth);
     for (int column = 0; column < int(std::size(widths)); ++column)
         TV_hits->setColumnWidth(column, widths[column]);
     TV_hits->setAllColumnsShowFocus(true);

@@ -7,12 +7,14 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QThread>
+#include <optional>
 
 namespace RestartControl {
 namespace {
 
 QString languageFile;
 bool restartFlag = false;
+std::optional<QStringList> restartArguments;
 
 bool StartThisProgram(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);
@@ -30,6 +32,10 @@ void SetCurrentLanguageFile(const QString& file) {
 
 void SetRestartFlag(bool on) {
     restartFlag = on;
+}
+
+void SetRestartArguments(const QStringList& arguments) {
+    restartArguments = arguments;
 }
 
 void RequestRestart() {
@@ -50,13 +56,15 @@ bool RunExitHook(const Launcher& launch) {
                         QString::number(count + 1));
             QThread::msleep(Startup::RestartWait.count());
             const QString program = QCoreApplication::applicationFilePath();
-            const QStringList arguments = QCoreApplication::arguments().mid(1);
+            const QStringList arguments =
+                restartArguments.value_or(QCoreApplication::arguments().mid(1));
             restarted = launch ? launch(program, arguments) : StartThisProgram(program, arguments);
         } else {
             RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::ResCnt), QStringLiteral("0"));
         }
     }
     languageFile.clear();
+    restartArguments.reset();
     return restarted;
 }
 

@@ -9,16 +9,43 @@
 namespace {
 
 const QString PortOption = QStringLiteral("--port");
+const QString ProjectOption = QStringLiteral("--project");
+const QString ConnectOption = QStringLiteral("--connect");
+
+// The value after an option, empty when the option or its value is missing.
+QString ValueOf(const QStringList& arguments, const QString& option) {
+    const int at = arguments.indexOf(option);
+    return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : QString();
+}
 
 } // namespace
 
 StartupOptions ParseStartupOptions(const QStringList& arguments) {
     StartupOptions options;
     options.serviceMode = arguments.value(0) == QLatin1String(Startup::ServiceSwitch);
-    const int port = arguments.indexOf(PortOption);
-    if (port >= 0 && port + 1 < arguments.size())
-        options.portOverride = TComm64::PortNameOf(arguments[port + 1]);
+    const QString port = ValueOf(arguments, PortOption);
+    if (!port.isEmpty())
+        options.portOverride = TComm64::PortNameOf(port);
+    options.project = ValueOf(arguments, ProjectOption);
+    options.connect = arguments.contains(ConnectOption);
     return options;
+}
+
+QStringList ResumeArguments(const QStringList& arguments, const ResumePlace& place) {
+    QStringList kept;
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == PortOption || arguments[i] == ProjectOption)
+            ++i; // and its value
+        else if (arguments[i] != ConnectOption)
+            kept.append(arguments[i]);
+    }
+    if (!place.port.isEmpty())
+        kept << PortOption << place.port;
+    if (!place.project.isEmpty())
+        kept << ProjectOption << place.project;
+    if (place.connected)
+        kept << ConnectOption;
+    return kept;
 }
 
 void AnswerInformationOptions(const QCoreApplication& app) {

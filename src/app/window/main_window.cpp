@@ -7,6 +7,7 @@
 #include "main_window_style.h"
 #include "my_bit_btn.h"
 #include "my_panel.h"
+#include "painted_controls.h"
 #include "port_list.h"
 #include "remote_list_page.h"
 #include "startup_constants.h"
@@ -169,10 +170,14 @@ void TForm1::BuildTopBar() {
     // keep that a repaint of the mark alone, with no new layout of the bar.
     Label_ind->setFixedSize(18, MainStyle::TopBarHeight - MainStyle::ProgressPanelHeight);
     Label_ind->setAutoFillBackground(true);
+    QPalette dark = Label_ind->palette(); // its background is the bar's, not a grey block
+    dark.setColor(QPalette::Window, MainStyle::TopBar);
+    Label_ind->setPalette(dark);
     Label_ind->setAlignment(Qt::AlignCenter);
     row->addSpacing(12);
     row->addWidget(Label_ZVver);
     row->addWidget(Label_ver);
+    row->addSpacing(6); // the mark stands beside the serial number, not against it
     row->addWidget(Label_ind);
     row->addStretch(1);
 
@@ -326,6 +331,7 @@ void TForm1::SetTexts() {
     MP_Recent->SetCaption(UpperCase(ResourceText(65026)));
     MP_Find->SetCaption(UpperCase(ResourceText(65077)));
     MP_Save->SetCaption(UpperCase(ResourceText(64878)));
+    MP_SaveAs->SetCaption(UpperCase(ResourceText(Teksty::SaveAs)));
     MP_conn->SetCaption(UpperCase(ResourceText(64837)));
     MP_konf->SetCaption(UpperCase(ResourceText(64879)));
     MP_LANG->SetCaption(UpperCase(ResourceText(64806)));
@@ -356,6 +362,8 @@ void TForm1::ProjectChanged(ProjectChange why, ProjectPart part) {
         configPage->RefreshOutputTypes();
         RefreshControllerLabel();
         MarkListPartial(false);
+        // What was searched for, and not found, in the list before is no news about this one.
+        remotePage->EditSR->clear();
     }
     // The settings page shows what it was edited into already; anything else it reloads.
     if (Touches(part, ProjectPart::Config) && why != ProjectChange::Edited)
@@ -391,7 +399,9 @@ void TForm1::MarkListPartial(bool partial) {
 }
 
 void TForm1::RefreshVersionLabels() {
-    if (!project_.ZvStatus.TimeOuted() || !Gauge1->isHidden()) {
+    // A controller shows as connected only over an open line; after a disconnect or a change
+    // of port the grey label keeps naming the last one.
+    if (Comm->Enabled() && (!project_.ZvStatus.TimeOuted() || !Gauge1->isHidden())) {
         Label_ver->setText(ControllerText());
     } else {
         Label_ver->setText(Comm->Enabled() ? QString() : portFailure_);

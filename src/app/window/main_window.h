@@ -71,7 +71,10 @@ public:
     void MP_konfClick();
     void MP_LANGClick();
     void MP_OprogClick();
+    // Saves into the project's file, asking where only when it has none of its own.
     void MP_SaveClick();
+    // Always asks where; the file chosen becomes the project's (also Ctrl+Shift+S).
+    void MP_SaveAsClick();
     void MP_LoadClick();
     // The recent projects as a popup list (PM_recent) beside the menu entry.
     void MP_RecentClick();
@@ -252,8 +255,12 @@ private:
     // Saving over the open file that someone else changed on disk since it was opened or
     // saved here: true when the user keeps their changes (nothing is saved).
     bool ChangedOnDiskKept(const QString& fileName);
-    // Asks for a file name and saves; true once the project is on disk.
-    bool SaveProjectAsked();
+    // Saves in place when the project has a file of its own, else asks where (as it does
+    // always when `askWhere`); true once the project is on disk.
+    bool SaveProjectAsked(bool askWhere = false);
+    // The file the project saves into without asking: none for a new project or a backup
+    // opened from the data folder, which stays as it was taken.
+    QString OwnProjectFile() const;
     // Before the project is replaced: asks to save unsaved work; false to keep it.
     bool MayReplaceProject();
     // The unsaved-work question under a title, its middle button going on without saving.
@@ -308,6 +315,7 @@ private:
     TMyPanel* MP_Load = nullptr;
     TMyPanel* MP_Recent = nullptr;
     TMyPanel* MP_Save = nullptr;
+    TMyPanel* MP_SaveAs = nullptr;
     TMyPanel* MP_conn = nullptr;
     TMyPanel* MP_konf = nullptr;
     TMyPanel* MP_LANG = nullptr;

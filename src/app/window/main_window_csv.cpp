@@ -66,6 +66,8 @@ void TForm1::MP_CsvInClick() {
     const QString chosen = AskOpenFileIn(FileKind::Csv, CsvFilter(), QStringLiteral("csv"));
     if (chosen.isEmpty())
         return;
+    // How an earlier import ended says nothing about this one, least of all under its question.
+    Label_status->EndPassing();
     const auto refuse = [this, &chosen](const QString& why) {
         Label_status->Say(ResourceText(StatusText::ImportRefused), StatusStrip::Tone::Failed);
         SayAboutFile(chosen, why);

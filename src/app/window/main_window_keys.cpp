@@ -1,3 +1,4 @@
+#include "field_undo_fallthrough.h"
 #include "focus_ring.h"
 #include "main_window.h"
 #include "my_bit_btn.h"
@@ -53,6 +54,8 @@ void TForm1::BuildKeys() {
     // disabled button's click does nothing, so neither does its key.
     AddKeyCommand(this, "A_open", {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { MP_LoadClick(); });
     AddKeyCommand(this, "A_save", {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { MP_SaveClick(); });
+    AddKeyCommand(this, "A_saveAs", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                  [this] { MP_SaveAsClick(); });
     AddKeyCommand(this, "A_print", {QKeySequence(Qt::CTRL | Qt::Key_P)},
                   [this] { MP_PrintClick(); });
     AddKeyCommand(this, "A_read", {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)},
@@ -74,12 +77,17 @@ void TForm1::BuildKeys() {
         remotePage->EditSR->setFocus(Qt::ShortcutFocusReason);
         remotePage->EditSR->selectAll();
     });
-    // A text field being typed in keeps these keys for its own undo and redo of the typing.
-    AddKeyCommand(this, "A_undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { MP_UndoClick(); });
-    AddKeyCommand(
+    AddKeyCommand(this, "A_findEverywhere", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
+                  [this] { MP_FindClick(); });
+    // A text field being typed in keeps these keys for its own undo and redo of the typing,
+    // as long as it has a step of its own that way.
+    QAction* undo = AddKeyCommand(this, "A_undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                                  [this] { MP_UndoClick(); });
+    QAction* redo = AddKeyCommand(
         this, "A_redo",
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
         [this] { MP_RedoClick(); });
+    qApp->installEventFilter(new FieldUndoFallThrough(undo, redo, this));
     AddKeyCommand(this, "A_nextPage", {QKeySequence(Qt::CTRL | Qt::Key_Tab)},
                   [this] { ShowNextPage(true); });
     // Shift+Tab arrives as Backtab from the keyboard and as Shift with Tab from elsewhere.
@@ -112,6 +120,8 @@ void TForm1::SetKeyTexts() {
     MBB_menu->setAccessibleName(ResourceText(MenuText));
     MP_Load->SetKeyText(KeyName(keys("A_open").constFirst()));
     MP_Save->SetKeyText(KeyName(keys("A_save").constFirst()));
+    MP_SaveAs->SetKeyText(KeyName(keys("A_saveAs").constFirst()));
+    MP_Find->SetKeyText(KeyName(keys("A_findEverywhere").constFirst()));
     MP_Print->SetKeyText(KeyName(keys("A_print").constFirst()));
     MP_Undo->SetKeyText(KeyName(keys("A_undo").constFirst()));
     MP_Redo->SetKeyText(KeyName(keys("A_redo").constFirst()));

@@ -606,7 +606,7 @@ void TForm1::GetPltDt() {
 bool TForm1::AskListWrite(const ::PltList& planned) {
     if (!AskDamagedListWrite())
         return false;
-    if (listPartial_ && !Confirmed(PartialListQuestion, 64878))
+    if (listPartial_ && !Confirmed(PartialListQuestion, WriteButtonText))
         return false;
     if (planned.isEmpty()) {
         writeAllRemotes_ = false;
@@ -615,7 +615,7 @@ bool TForm1::AskListWrite(const ::PltList& planned) {
     // Only edits go to a controller whose list this is; anything else is written whole.
     writeAllRemotes_ =
         !project_.PltListSync || !(project_.PltList.AnyEdited() || planned.AnyEdited());
-    return !writeAllRemotes_ || Confirmed(64812, 64878);
+    return !writeAllRemotes_ || Confirmed(64812, WriteButtonText);
 }
 
 void TForm1::StartListWrite() {

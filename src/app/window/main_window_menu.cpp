@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -49,6 +48,7 @@ void TForm1::BuildRightMenu() {
     MP_Recent = AddMenuEntry(QStringLiteral("MP_Recent"), QStringLiteral("recent"));
     MP_Find = AddMenuEntry(QStringLiteral("MP_Find"), QStringLiteral("find"));
     MP_Save = AddMenuEntry(QStringLiteral("MP_Save"), QStringLiteral("toolbar_save"));
+    MP_SaveAs = AddMenuEntry(QStringLiteral("MP_SaveAs"), QStringLiteral("toolbar_save"));
     MP_conn = AddMenuEntry(QStringLiteral("MP_conn"), QStringLiteral("polaczenia1"));
     MP_konf = AddMenuEntry(QStringLiteral("MP_konf"), QStringLiteral("kon_16a"));
     MP_LANG = AddMenuEntry(QStringLiteral("MP_LANG"), QStringLiteral("toolbar_config"));
@@ -63,14 +63,12 @@ void TForm1::BuildRightMenu() {
     connect(MP_Pdf, &TMyPanel::clicked, this, &TForm1::MP_PdfClick);
     connect(MP_Backups, &TMyPanel::clicked, this, &TForm1::MP_BackupsClick);
     connect(MP_Find, &TMyPanel::clicked, this, &TForm1::MP_FindClick);
-    auto* findKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), this);
-    findKey->setObjectName(QStringLiteral("SC_find"));
-    connect(findKey, &QShortcut::activated, this, &TForm1::MP_FindClick);
     connect(MP_CsvOut, &TMyPanel::clicked, this, &TForm1::MP_CsvOutClick);
     connect(MP_CsvIn, &TMyPanel::clicked, this, &TForm1::MP_CsvInClick);
     connect(MP_Load, &TMyPanel::clicked, this, &TForm1::MP_LoadClick);
     connect(MP_Recent, &TMyPanel::clicked, this, &TForm1::MP_RecentClick);
     connect(MP_Save, &TMyPanel::clicked, this, &TForm1::MP_SaveClick);
+    connect(MP_SaveAs, &TMyPanel::clicked, this, &TForm1::MP_SaveAsClick);
     connect(MP_conn, &TMyPanel::clicked, this, &TForm1::MP_connClick);
     connect(MP_konf, &TMyPanel::clicked, this, &TForm1::MP_konfClick);
     connect(MP_LANG, &TMyPanel::clicked, this, &TForm1::MP_LANGClick);

@@ -1,4 +1,6 @@
 #include "app_windows.h"
+#include "backup_store.h"
+#include "comm64.h"
 #include "file_dialog.h"
 #include "main_window.h"
 #include "message_box.h"
@@ -6,9 +8,12 @@
 #include "project_file.h"
 #include "project_lock.h"
 #include "remote_list_page.h"
+#include "restart_control.h"
+#include "settings_store.h"
 #include "text_table.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -105,18 +110,34 @@ void TForm1::MP_SaveClick() {
     SaveProjectAsked();
 }
 
-bool TForm1::SaveProjectAsked() {
+void TForm1::MP_SaveAsClick() {
+    CloseMenuFor(MP_SaveAs);
+    SaveProjectAsked(true);
+}
+
+QString TForm1::OwnProjectFile() const {
+    if (project_.ZVfilename.isEmpty())
+        return QString();
+    const QString folder = QFileInfo(project_.ZVfilename).absolutePath();
+    return folder == QFileInfo(Backups::FolderIn(GetDataFilePath())).absolutePath()
+               ? QString()
+               : project_.ZVfilename;
+}
+
+bool TForm1::SaveProjectAsked(bool askWhere) {
     if (!ProjectReopenable(project_.ZVcfg, project_.ZvStatus)) {
         // The status holds a controller this program refuses: such a file never opens again.
         ShowSuperMessage2(ResourceText(64878), ResourceText(Teksty::SaveUnsupportedVersion),
                           QStringLiteral(" "), ResourceText(64853), 2);
         return false;
     }
-    const QString proposal = project_.ZVfilename.isEmpty()
-                                 ? ProposedProjectName(project_.ZVcfg, project_.ZvStatus)
-                                 : QFileInfo(project_.ZVfilename).fileName();
-    const QString chosen =
-        AskSaveFileIn(FileKind::Project, proposal, ProjectFilter(), QStringLiteral("zv"));
+    QString chosen = askWhere ? QString() : OwnProjectFile();
+    if (chosen.isEmpty()) {
+        const QString proposal = project_.ZVfilename.isEmpty()
+                                     ? ProposedProjectName(project_.ZVcfg, project_.ZvStatus)
+                                     : QFileInfo(project_.ZVfilename).fileName();
+        chosen = AskSaveFileIn(FileKind::Project, proposal, ProjectFilter(), QStringLiteral("zv"));
+    }
     if (chosen.isEmpty() || !SaveProjectTo(chosen))
         return false;
     AddRecentProject(chosen);
@@ -245,7 +266,17 @@ bool TForm1::MayReplaceProject() {
 }
 
 bool TForm1::MayRestartProgram() {
-    return MayDropUnsavedWork(LanguageTitle, RestartText);
+    if (!MayDropUnsavedWork(LanguageTitle, RestartText))
+        return false;
+    // The new run goes on where this one stands: the project, the port and the connection.
+    ResumePlace place;
+    if (!options_.portOverride.isEmpty())
+        place.port = Comm->DeviceName(); // otherwise the port is stored as this run ends
+    place.project = project_.ZVfilename;
+    place.connected = Comm->Enabled();
+    RestartControl::SetRestartArguments(
+        ResumeArguments(QCoreApplication::arguments().mid(1), place));
+    return true;
 }
 
 bool TForm1::MayDropUnsavedWork(int title, int goOnCaption) {

@@ -50,5 +50,5 @@ void TForm1::OpenFoundRemote(const RemoteHit& hit) {
     MyPanel1Click(MyPanel2);
     const int row = FoundRow(project_.PltList, hit.remote);
     if (row >= 0)
-        remotePage->SelectCell(row, PltGrid::ColSn);
+        remotePage->SelectCell(row, PltGrid::ColSn, QAbstractItemView::PositionAtCenter);
 }

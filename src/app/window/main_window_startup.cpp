@@ -78,6 +78,11 @@ bool TForm1::FirstTickStartup() {
     if (!AskAccessPassword())
         return false;
     windows_->keys.Fpss = GetFpss(windows_->keys.Upss);
+    // A restart goes on where the run before it stood.
+    if (!options_.project.isEmpty())
+        OpenProjectFile(options_.project);
+    if (options_.connect && !Comm->Enabled())
+        MBB_connClick();
     return true;
 }
 

@@ -21,7 +21,10 @@ constexpr int ListReadProgressText = 65153;
 constexpr int ListWriteProgressText = 65154;
 constexpr int CheckProgressText = 65155;
 
-QString CauseText(const UnsavedCause& cause) {
+// Edits named by their steps ("usunięcie pilota 3100000"), so many and then "…".
+constexpr int NamedSteps = 3;
+
+QString CauseText(const UnsavedCause& cause, const QStringList& steps) {
     switch (cause.why) {
     case ProjectChange::Read:
         return ResourceText(Touches(cause.part, ProjectPart::List) ? StatusText::CauseListRead
@@ -29,7 +32,11 @@ QString CauseText(const UnsavedCause& cause) {
     case ProjectChange::Written:
         return ResourceText(StatusText::CauseWritten);
     default:
-        return ResourceText(StatusText::CauseEdited);
+        if (steps.isEmpty())
+            return ResourceText(StatusText::CauseEdited);
+        if (steps.size() <= NamedSteps)
+            return steps.join(QStringLiteral(", "));
+        return steps.mid(0, NamedSteps).join(QStringLiteral(", ")) + QStringLiteral(", \u2026");
     }
 }
 
@@ -124,8 +131,9 @@ void TForm1::RefreshTitle() {
 
 QString TForm1::UnsavedWorkText() const {
     QStringList causes;
+    const QStringList steps = project_.UnsavedStepNames();
     for (const UnsavedCause& cause : project_.UnsavedCauses()) {
-        const QString text = CauseText(cause);
+        const QString text = CauseText(cause, steps);
         if (!causes.contains(text))
             causes.append(text);
     }

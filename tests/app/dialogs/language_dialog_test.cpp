@@ -6,6 +6,7 @@
 #include "panel_dialog.h"
 #include "restart_control.h"
 #include "settings_keys.h"
+#include "text_table.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,13 +104,14 @@ TEST_F(LanguageDialog, InEnglishItsFileIsPreselectedAndKeepingItJustCloses) {
     EXPECT_TRUE(Stored(SettingsKeys::LangResFile).isEmpty());
 }
 
-TEST_F(LanguageDialog, ConfirmingAnotherLanguageAsksInItAndRestarts) {
+// The question is asked in the language in force, as the unsaved-work question after it is.
+TEST_F(LanguageDialog, ConfirmingAnotherLanguageAsksInTheLanguageInForceAndRestarts) {
     RestartControl::SetCurrentLanguageFile(QStringLiteral("PL"));
     form.Lang_init();
     Choose(English());
     ModalAnswers answers{PressMessageButton(1)};
     form.MBB_SaveLangClick();
-    EXPECT_EQ(answers.titles, QStringList{QStringLiteral("Changing the program language")});
+    EXPECT_EQ(answers.titles, QStringList{ResourceText(64846)});
     EXPECT_EQ(Stored(SettingsKeys::LangResFile), English());
     EXPECT_EQ(Stored(SettingsKeys::ResCnt), QStringLiteral("0"));
 

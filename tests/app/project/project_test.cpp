@@ -197,6 +197,37 @@ TEST(ProjectUndo, UndoKeepsTheShownOrderAndTheReadMark) {
     EXPECT_FALSE(project.needsave());
 }
 
+// A list from a file or the controller is shown in position order with no sort named, so
+// the grid's arrow never names an order the rows are not in; other changes keep the sort.
+TEST(Project, AListReplacedWholeIsInPositionOrderUnsorted) {
+    const struct {
+        ProjectChange why;
+        ProjectPart part;
+        bool unsorted;
+    } cases[] = {
+        {ProjectChange::Opened, ProjectPart::Whole, true},
+        {ProjectChange::Read, ProjectPart::List, true},
+        {ProjectChange::Reading, ProjectPart::List, true},
+        {ProjectChange::Read, ProjectPart::Config, false},
+        {ProjectChange::Written, ProjectPart::List, false},
+        {ProjectChange::Marks, ProjectPart::List, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.why));
+        Project project;
+        project.PltList.GenerateNewPlt(10, QStringLiteral("A"));
+        project.PltList.GenerateNewPlt(20, QStringLiteral("C"));
+        project.PltList.sortType = QStringLiteral("name");
+        project.PltList.sortDescending = true;
+        project.PltList.SortList(QStringLiteral("name"), true);
+        project.Changed(c.why, c.part);
+        EXPECT_EQ(project.PltList.sortType.isEmpty(), c.unsorted);
+        EXPECT_EQ(project.PltList.sortDescending, !c.unsorted);
+        EXPECT_EQ(project.PltList[0].nazwa(),
+                  c.unsorted ? QStringLiteral("A") : QStringLiteral("C"));
+    }
+}
+
 TEST(Project, PartsTouchWhatTheyName) {
     EXPECT_TRUE(Touches(ProjectPart::Whole, ProjectPart::Config));
     EXPECT_TRUE(Touches(ProjectPart::Whole, ProjectPart::List));

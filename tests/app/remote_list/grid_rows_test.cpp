@@ -262,7 +262,7 @@ TEST_F(RowsTest, DeleteAsksOnceForTheSelectedRowsAndKeepsThePattern) {
     answers.Add(PressMessageButton(1));
     page->MBB_delClick();
     EXPECT_EQ(answers.titles.value(1), "Usuń pilot");
-    EXPECT_EQ(answers.texts.value(1), "Pilot:  1 \"R11\", sn:11.");
+    EXPECT_EQ(answers.texts.value(1), "Pilot:  1 \"R11\", sn:\u00A011.");
     EXPECT_EQ(actions.value(1), QString::fromUtf8("usunięcie pilota 11"));
 }
 

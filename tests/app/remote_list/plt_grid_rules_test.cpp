@@ -113,6 +113,7 @@ TEST(PltGridRules, HeaderCaptionsBarsAndHints) {
     EXPECT_EQ(HeaderBars(ColKey1), (QList<QColor>{BarYellow, BarGreen, BarRed}));
     EXPECT_EQ(HeaderBars(ColKey1 + 1), (QList<QColor>{BarBlue, BarRed}));
     EXPECT_TRUE(HeaderBars(ColKey1 + 4).isEmpty());
+    EXPECT_EQ(Hint(ColNo), "Kropka po numerze: pozycja zajęta w module.");
     EXPECT_EQ(Hint(ColSn), "nr seryjny");
     EXPECT_EQ(Hint(ColKey6), "Wyjścia sterowane pilotem");
     EXPECT_EQ(Hint(ColBattery), "Rozł. bateria");

@@ -1,7 +1,9 @@
 // A remote's position reads the same wherever people see it: the grid's "Lp.", the list
-// page's messages, the add-remotes window, the changes page and the printed list all count
-// from 1, whatever order the grid is sorted in and however the positions are spread.
+// page's messages, the add-remotes window, the changes page, the printed list and the search
+// in every project all count from 1, whatever order the grid is sorted in and however the
+// positions are spread.
 #include "changes_dialog.h"
+#include "found_remote_row.h"
 #include "gui_test_support.h"
 #include "new_remote_steps.h"
 #include "painted_controls.h"
@@ -95,6 +97,10 @@ TEST(PositionNumbering, EveryPlaceShowsThePositionCountedFromOne) {
     ASSERT_EQ(rows.size(), 1);
     const QTreeWidgetItem* changed = rows[0];
 
+    // The search in every project finding her in a file.
+    RemoteHit hit;
+    hit.remote = list[0];
+
     struct Shown {
         const char* where;
         QString text;
@@ -102,13 +108,16 @@ TEST(PositionNumbering, EveryPlaceShowsThePositionCountedFromOne) {
     };
     const Shown shown[] = {
         {"grid", page.Model->index(0, ColNo).data().toString(), "  10"},
-        {"delete question", answers.texts.value(0), "Pilot:  10 \"Celina\", sn:300."},
+        {"delete question", answers.texts.value(0), "Pilot:  10 \"Celina\", sn:\u00A0300."},
         {"duplicate", answers.texts.value(1),
          "Pilot o tym numerze seryjnym już zarejestrowany na pozycji  10."},
         {"add-remotes window", steps.view().info, "Pilot już wczytany (poz.:10)"},
         {"changes page", changed->text(1), "poz. 10  300  Celina"},
         {"changes page detail", changed->text(2), "poz. 8 \u2192 10; Nazwa Celinka \u2192 Celina"},
         {"printed list", PrintedPosition(list, 300), "10"},
+        {"search window", FoundRemoteRow::Cells(hit).value(FoundRemoteRow::PositionColumn), "10"},
+        {"search window header", FoundRemoteRow::Headers().value(FoundRemoteRow::PositionColumn),
+         "Lp."},
     };
     for (const Shown& s : shown)
         EXPECT_EQ(s.text, s.expected) << s.where;

@@ -68,4 +68,25 @@ TEST(ChangesPage, UserChangesFirstAndRenumberedRemotesAsOneLine) {
         << "every count shown whole";
 }
 
+// A long subject takes the room the details leave rather than being cut beside them.
+TEST(ChangesPage, ALongSubjectTakesTheRoomTheDetailsLeave) {
+    GuiApp();
+    PltList held;
+    for (int i = 0; i < 1024; ++i)
+        held.GenerateNewPltAt(i, uint32_t(1001 + i), QStringLiteral("Pilot %1").arg(i));
+    PltList planned = held;
+    planned[9].setSn(0);
+    planned.RemoveEmpty();
+    planned.Renumber();
+    ProjectDiff::Comparison comparison;
+    ProjectDiff::CompareRemotes(held, planned, comparison);
+    TFormChanges page;
+    page.Fill(comparison);
+    const QTreeWidgetItem* moved = page.TV_changes->topLevelItem(1);
+    ASSERT_EQ(moved->text(1),
+              QString::fromUtf8("1014 pilotów przesuniętych o 1 poz. w górę listy"));
+    const QAbstractItemView* view = page.TV_changes;
+    EXPECT_GE(page.TV_changes->columnWidth(1), view->sizeHintForColumn(1));
+}
+
 } // namespace

@@ -5,7 +5,9 @@
 #include "file_places.h"
 #include "gui_test_support.h"
 #include "my_panel.h"
+#include "painted_controls.h"
 #include "panel_dialog.h"
+#include "plt_table_model.h"
 #include "remote_list_page.h"
 #include "search_entry.h"
 #include "search_sites.h"
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTreeWidget>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -79,8 +82,8 @@ TEST_F(SearchWindow, SerialSearchListsProjectsAndBackupsAndSaysWhatDidNotOpen) {
     EXPECT_EQ(
         Rows().join('\n').toStdString(),
         QString::fromUtf8("kopia zapasowa z 2026-03-04 05:06|Brama wjazdowa (ZV-4, "
-                          "0.0.0.BRA0004)|0|1001|ŁUKASZ kopia|1 · 2 · 3 · 4|2026-01-02 10:20\n"
-                          "garaz.zv|Garaż (ZV-2, 0.0.0.GAR1234)|0|1001|Łukasz Żółć|1 · 2|"
+                          "0.0.0.BRA0004)|1|1001|ŁUKASZ kopia|1 · 2 · 3 · 4|2026-01-02 10:20\n"
+                          "garaz.zv|Garaż (ZV-2, 0.0.0.GAR1234)|1|1001|Łukasz Żółć|1 · 2|"
                           "2026-01-02 10:20")
             .toStdString());
     const QTreeWidgetItem* project = page.TV_hits->topLevelItem(1);
@@ -152,7 +155,7 @@ TEST_F(SearchWindow, SearchesTheFoldersKeptInTheSettings) {
     EXPECT_EQ(page.TV_hits->topLevelItem(2)->text(0), "dom.zv");
     EXPECT_EQ(Shown(page.TV_hits->topLevelItem(2)->toolTip(1)), "<i>Dom</i> (ZV-1, 0.0.0.DOM0077)")
         << "a name shows as written";
-    EXPECT_EQ(page.TV_hits->topLevelItem(2)->text(2), "1");
+    EXPECT_EQ(page.TV_hits->topLevelItem(2)->text(2), "2") << "counted from 1, as the grid's Lp.";
     EXPECT_EQ(page.TV_folders->topLevelItem(3)->text(0), missing + " (nie można odczytać)");
 
     // Removing one: the data folder cannot be removed, an added one can.
@@ -369,6 +372,45 @@ TEST(SearchFromMainWindow, OpensTheProjectOrBackupFoundOnTheRemotesRow) {
         EXPECT_FALSE(values.contains(QString::fromUtf8(found), Qt::CaseInsensitive)) << found;
         EXPECT_FALSE(logged.join('\n').contains(QString::fromUtf8(found))) << found;
     }
+}
+
+// A remote found opens in the middle of the grid, as the list's own search puts a hit, and
+// the list's search box starts empty for the project opened.
+TEST(SearchFromMainWindow, TheRemoteFoundOpensInTheMiddleOfTheGridWithAnEmptySearchBox) {
+    QString file;
+    TestStore store;
+    SearchSites sites;
+    PltList remotes;
+    for (int i = 0; i < 40; ++i)
+        remotes.GenerateNewPlt(uint32_t(7000 + i), QStringLiteral("Pilot %1").arg(i));
+    ASSERT_TRUE(SaveProject(sites.data + "/osiedle.zv", SearchSites::Key, TCfgClass(),
+                            SearchSites::Status(2, "OSI0040"), remotes));
+    auto windows = WindowsAnsweringFiles(file);
+    TForm1* form = windows->Form1;
+    windows->keys.Fpss = SearchSites::Key;
+    form->resize(1030, 698);
+    form->show();
+    RemoteListPage* list = form->RemotePage();
+    list->EditSR->setText("xyz123");
+    list->MBB_searchClick(); // "Nie znaleziono" in the box
+    ModalAnswers opened{[](QWidget* modal) {
+        auto* page = qobject_cast<TFormSearch*>(modal);
+        ASSERT_NE(page, nullptr);
+        page->Edit_find->setText("7039");
+        page->MBB_find->click();
+        ASSERT_TRUE(WaitFor([page] { return !page->Running(); }));
+        ASSERT_EQ(page->TV_hits->topLevelItemCount(), 1);
+        page->TV_hits->setCurrentItem(page->TV_hits->topLevelItem(0));
+        page->MBB_open->click();
+    }};
+    form->MP_FindClick();
+    ASSERT_EQ(list->SelectedRow(), 39);
+    QCoreApplication::processEvents();
+    const QRect hit = list->SG_plt->visualRect(list->Model->index(39, 0));
+    EXPECT_LE(std::abs(hit.center().y() - list->SG_plt->viewport()->height() / 2), hit.height())
+        << "row 39 at " << hit.top() << " of " << list->SG_plt->viewport()->height();
+    EXPECT_EQ(list->EditSR->text(), QString());
+    EXPECT_FALSE(Named<QLabel>(list, "Label_search")->isVisibleTo(list));
 }
 
 } // namespace

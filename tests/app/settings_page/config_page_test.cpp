@@ -152,13 +152,17 @@ TEST_F(Page, TypedTextIsMarkedUntilTheSavedTextReturns) {
     EXPECT_EQ(edits.count(), 4);
 }
 
-TEST_F(Page, NameAndPasswordTakeOnlyWhatTheCodePageHolds) {
+TEST_F(Page, NameAndPasswordTakeOnlyWhatTheCodePageHoldsAndNoControlCharacters) {
     Make();
     const QString typed = QString::fromUtf8("Жук € ä");
     for (TEdit* field : {page->Edit_ZVname, page->Edit_ZVpass}) {
         field->clear();
         for (QChar c : typed)
             field->insert(QString(c)); // as typing inserts it
+        EXPECT_EQ(field->text(), QString::fromUtf8(" € ä")) << field->objectName().toStdString();
+        // A paste with a tab or a line break (from a copied grid row) is refused whole.
+        field->insert(QStringLiteral("a\tb"));
+        field->insert(QStringLiteral("c\n"));
         EXPECT_EQ(field->text(), QString::fromUtf8(" € ä")) << field->objectName().toStdString();
     }
 }
@@ -272,7 +276,7 @@ TEST_F(Page, LostStatusTurnsIndicatorsSilverAndKeepsCaptions) {
     EXPECT_EQ(c1->Caption(), "C1-NO");
     EXPECT_EQ(c1->Color(), IndicatorColours::Red);
     EXPECT_EQ(c3->Caption(), "C3-NC");
-    EXPECT_EQ(page->Indicators[int(IndicatorSlot::AL)]->Caption(), "Wejscie AL");
+    EXPECT_EQ(page->Indicators[int(IndicatorSlot::AL)]->Caption(), "Wejście AL");
 
     clock.Advance(6s);
     page->RefreshIndicators();

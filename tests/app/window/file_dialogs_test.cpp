@@ -228,7 +228,7 @@ TEST_F(FileDialogs, RecentProjectsKeepTheLastFiveAndOpenAfterTheUnsavedWorkQuest
     for (int i = 1; i <= 6; ++i) {
         form->CurrentProject().ZVcfg.setNazwa(QStringLiteral("P%1").arg(i));
         answer = folder + QStringLiteral("/P%1.zv").arg(i);
-        form->MP_SaveClick();
+        form->MP_SaveAsClick(); // a file of its own each time: "Zapisz" would keep to P1.zv
     }
     // Opening through the dialog counts as well and brings the file to the top.
     answer = folder + "/P4.zv";

@@ -1,5 +1,7 @@
 // The language change restarts the whole program: run as the program is, with the service
-// switch and a port on its command line.
+// switch and a port on its command line. The new run goes on with the project saved at the
+// question and the port chosen meanwhile.
+#include "comm64.h"
 #include "gui_test_support.h"
 #include "language_combo.h"
 #include "language_dialog.h"
@@ -28,7 +30,7 @@ TForm1* MainWindow() {
     return nullptr;
 }
 
-TEST(LanguageRestart, AsksAboutUnsavedWorkThenRestartsWithTheSameCommandLine) {
+TEST(LanguageRestart, AsksAboutUnsavedWorkThenRestartsWhereTheRunStood) {
     QApplication& app = ServiceApp();
     TestStore store;
     const QString saved = store.dir.filePath(QStringLiteral("praca.zv"));
@@ -66,7 +68,8 @@ TEST(LanguageRestart, AsksAboutUnsavedWorkThenRestartsWithTheSameCommandLine) {
         form->MP_LANGClick(); // "Zrezygnuj" at the unsaved-work question
         storedAfterCancel = RegReadStr(InstallKey(), QLatin1String(SettingsKeys::LangResFile));
         launchesAfterCancel = launches;
-        form->MP_LANGClick(); // "Zapisz na dysk", then the restart
+        form->Port()->setDeviceName(QStringLiteral("pts/78")); // another port chosen
+        form->MP_LANGClick();                                  // "Zapisz na dysk", then the restart
     };
     // The last window is about to be made: the message loop runs next.
     seams.beforeWindow = [&useTheWindow](const QString& window) {
@@ -76,13 +79,13 @@ TEST(LanguageRestart, AsksAboutUnsavedWorkThenRestartsWithTheSameCommandLine) {
     EXPECT_EQ(RunProgram(app, seams), 0);
 
     EXPECT_EQ(answers.Given(), 6);
-    EXPECT_EQ(answers.titles.mid(0, 2),
-              (QStringList{QStringLiteral("Changing the program language"), ResourceText(64846)}));
+    // Both questions in the language in force, not the one chosen.
+    EXPECT_EQ(answers.titles.mid(0, 2), (QStringList{ResourceText(64846), ResourceText(64846)}));
     EXPECT_TRUE(storedAfterCancel.isEmpty()) << "Zrezygnuj keeps the language";
     EXPECT_EQ(launchesAfterCancel, 0);
     EXPECT_EQ(RegReadStr(InstallKey(), QLatin1String(SettingsKeys::LangResFile)), english);
     EXPECT_EQ(launches, 1);
-    EXPECT_EQ(arguments, (QStringList{"/serw", "--port", "pts/77"}));
+    EXPECT_EQ(arguments, (QStringList{"/serw", "--port", "pts/78", "--project", saved}));
     TCfgClass cfg;
     TStatClass status;
     PltList remotes;

@@ -47,9 +47,10 @@ TEST(MarkupNames, MainWindowShowsIdentificationAndLastRemoteAsWritten) {
     form->RefreshVersionLabels();
     form->RefreshControllerLabel();
     form->SettingsPage()->RefreshLastRemote();
-    for (const QLabel* label :
-         {Named<QLabel>(form, "Label_ver"), Named<QLabel>(form, "Label_ZVver")})
-        EXPECT_TRUE(Shown(label).contains(Markup.left(7))) << label->objectName().toStdString();
+    // Over a closed line the grey label names the controller; the white one, which shows
+    // the same text while connected, takes it as plain text too.
+    EXPECT_TRUE(Shown(Named<QLabel>(form, "Label_ZVver")).contains(Markup.left(7)));
+    EXPECT_EQ(Named<QLabel>(form, "Label_ver")->textFormat(), Qt::PlainText);
     EXPECT_TRUE(Shown(form->SettingsPage()->Label_lplt).contains(Markup));
 
     // The delete question names the remote.

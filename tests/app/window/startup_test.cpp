@@ -76,6 +76,34 @@ TEST(Startup, ServiceSwitchOnlyAsFirstArgumentPortAnywhere) {
     }
 }
 
+// A restart goes on where the run stood: its port when --port gave this run's, its project
+// and its connection, in place of whatever the run itself was started with.
+TEST(Startup, RestartArgumentsCarryThePortProjectAndConnectionOfTheRun) {
+    struct Case {
+        QStringList arguments;
+        ResumePlace place;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {{"/serw", "--port", "pts/77"},
+         {"pts/78", "/dane/praca.zv", true},
+         {"/serw", "--port", "pts/78", "--project", "/dane/praca.zv", "--connect"}},
+        {{"/serw", "--port", "pts/77", "--project", "/dane/stara.zv", "--connect"},
+         {"pts/77", "", false},
+         {"/serw", "--port", "pts/77"}},
+        {{}, {"", "/dane/praca.zv", false}, {"--project", "/dane/praca.zv"}},
+        {{"x"}, {"", "", true}, {"x", "--connect"}},
+    };
+    for (const Case& c : cases) {
+        const QStringList arguments = ResumeArguments(c.arguments, c.place);
+        EXPECT_EQ(arguments, c.expected) << c.arguments.join(' ').toStdString();
+        const StartupOptions options = ParseStartupOptions(arguments);
+        EXPECT_EQ(options.project, c.place.project);
+        EXPECT_EQ(options.connect, c.place.connected);
+        EXPECT_EQ(options.serviceMode, c.arguments.value(0) == "/serw");
+    }
+}
+
 // The program itself, as a user starts it: both answer on standard output and end at once.
 TEST(Startup, HelpAndVersionAnswerAndEnd) {
     for (const char* option : {"--help", "--version"}) {

@@ -194,6 +194,98 @@ TEST_F(WindowFiles, LongCsvNamesAreCutOnlyWhenTheUserAgrees) {
     EXPECT_TRUE(form->CurrentProject().needsave());
 }
 
+// One long name is asked about in a sentence of its own, with no banner left over from an
+// import refused before it.
+TEST_F(WindowFiles, OneLongCsvNameIsAskedAboutAloneWithNoEarlierBannerBelow) {
+    const QByteArray header = "position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8\n";
+    file = store.dir.filePath("zla.csv");
+    ASSERT_TRUE(WriteFile(file, header + "7,abc,x,,,,,,,,\n"));
+    {
+        ModalAnswers refused{PressMessageButton(2)};
+        form->MP_CsvInClick();
+    }
+    const auto* strip = Named<QLabel>(form, "Label_status");
+    ASSERT_TRUE(strip->isVisibleTo(form));
+    file = store.dir.filePath("jedna.csv");
+    ASSERT_TRUE(
+        WriteFile(file, header + "1,6001,Brama wjazdowa od ulicy,,,,,,,,\n2,6002,Ola,,,,,,,,\n"));
+    QString asked;
+    bool bannerBelow = true;
+    ModalAnswers cancel{[&](QWidget* modal) {
+        if (auto* box = qobject_cast<TFormMySuperMessageBox*>(modal)) {
+            asked = box->MessageLabel()->text();
+            bannerBelow = strip->isVisibleTo(form);
+            box->Button(2)->click();
+        }
+    }};
+    form->MP_CsvInClick();
+    EXPECT_EQ(asked, QString::fromUtf8("Nazwa w wierszu 2 jest dłuższa niż 16 znaków. Dodać "
+                                       "pilota z nazwą skróconą do 16 znaków?"));
+    EXPECT_FALSE(bannerBelow);
+}
+
+// "Zapisz" saves a project that has a file of its own into it; a new project, a backup
+// opened from the data folder and "Zapisz jako…" ask where, the file chosen becoming the
+// project's.
+TEST_F(WindowFiles, SaveGoesIntoTheProjectsFileAndSaveAsAsksWhere) {
+    QStringList proposals;
+    form->SetFileQuestions({[&](QWidget*, const QString&, const QString& proposal, const QString&) {
+                                proposals.append(proposal);
+                                return file;
+                            },
+                            {}});
+    Project& project = form->CurrentProject();
+    const auto nameOnDisk = [&](const QString& path) {
+        TCfgClass cfg;
+        TStatClass status;
+        PltList remotes;
+        EXPECT_TRUE(LoadProject(path, windows->keys.Fpss, cfg, status, remotes));
+        return cfg.nazwa().trimmed();
+    };
+    const QString first = store.dir.filePath("obiekt.zv");
+    const QString second = store.dir.filePath("kopia.zv");
+    const struct {
+        const char* name;
+        void (TForm1::*command)();
+        QString answer;
+        QStringList proposals; // the save questions asked so far
+        QString saved;         // the project's file afterwards
+    } steps[] = {
+        {"Brama", &TForm1::MP_SaveClick, first, {"Brama.zv"}, first},
+        {"Furtka", &TForm1::MP_SaveClick, second, {"Brama.zv"}, first},
+        {"Garaż", &TForm1::MP_SaveAsClick, second, {"Brama.zv", "obiekt.zv"}, second},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        project.ZVcfg.setNazwa(QString::fromUtf8(step.name));
+        project.Changed(ProjectChange::Edited, ProjectPart::Config);
+        file = step.answer;
+        (form->*step.command)();
+        EXPECT_EQ(proposals, step.proposals);
+        EXPECT_EQ(project.ZVfilename, step.saved);
+        EXPECT_EQ(nameOnDisk(step.saved), QString::fromUtf8(step.name));
+        EXPECT_FALSE(project.needsave());
+    }
+
+    // A backup stays as it was taken: saving it asks where.
+    const QString backup =
+        Backups::Save(Backups::FolderIn(GetDataFilePath()), windows->keys.Fpss, project.ZVcfg,
+                      StatusOf('B'), project.PltList, QDateTime::currentDateTime());
+    ASSERT_FALSE(backup.isEmpty());
+    {
+        ModalAnswers open{OpenFirstBackup()};
+        form->MP_BackupsClick();
+    }
+    ASSERT_EQ(project.ZVfilename, backup);
+    project.ZVcfg.setNazwa(QStringLiteral("Zmieniona kopia"));
+    project.Changed(ProjectChange::Edited, ProjectPart::Config);
+    file = QString(); // the question cancelled
+    form->MP_SaveClick();
+    EXPECT_EQ(proposals.size(), 3);
+    EXPECT_EQ(proposals.last(), QFileInfo(backup).fileName());
+    EXPECT_EQ(nameOnDisk(backup), QString::fromUtf8("Garaż"));
+}
+
 // Every file command says in the strip how it ended, a failure with what to do.
 TEST_F(WindowFiles, FileCommandsSayHowTheyEndedInTheStrip) {
     form->CurrentProject().PltList.GenerateNewPlt(5001, "Jan");
@@ -215,7 +307,7 @@ TEST_F(WindowFiles, FileCommandsSayHowTheyEndedInTheStrip) {
     } rows[] = {
         {"project saved", &TForm1::MP_SaveClick, store.dir.filePath("obiekt.zv"),
          saved("obiekt.zv")},
-        {"project not saved", &TForm1::MP_SaveClick, missing + ".zv",
+        {"project not saved", &TForm1::MP_SaveAsClick, missing + ".zv",
          QString(notSaved).replace("%s", "plik.zv")},
         {"CSV exported", &TForm1::MP_CsvOutClick, store.dir.filePath("lista.csv"),
          saved("lista.csv")},

@@ -75,6 +75,7 @@ TEST_F(Keys, EachKeyDoesWhatItsButtonOrMenuEntryDoes) {
     const Case cases[] = {
         {0, "Edit_ZVname", Qt::Key_O, Qt::ControlModifier, "open"},
         {1, "SG_plt", Qt::Key_S, Qt::ControlModifier, "save"},
+        {0, "Edit_ZVname", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, "save"},
         {1, "EditSR", Qt::Key_N, Qt::ControlModifier, "add"},
         {0, "Edit_ZVname", Qt::Key_N, Qt::ControlModifier, ""}, // no list on the page
         {1, "SG_plt", Qt::Key_Insert, Qt::NoModifier, "add"},
@@ -133,6 +134,8 @@ TEST_F(Keys, TheMenuOpensAtItsFirstEntryWalksWithArrowsAndGivesTheFocusBack) {
     // The keys are written beside the menu entries and in the buttons' hints.
     EXPECT_EQ(Named<TMyPanel>(form, "MP_Load")->KeyText(), "Ctrl+O");
     EXPECT_EQ(Named<TMyPanel>(form, "MP_Save")->KeyText(), "Ctrl+S");
+    EXPECT_EQ(Named<TMyPanel>(form, "MP_SaveAs")->KeyText(), "Ctrl+Shift+S");
+    EXPECT_EQ(Named<TMyPanel>(form, "MP_Find")->KeyText(), "Ctrl+Shift+F");
     EXPECT_EQ(Named<TMyBitBtn>(form, "MBB_READ")->toolTip(), "Pobierz dane (F5, Ctrl+R)");
     EXPECT_EQ(Named<TMyBitBtn>(form, "MBB_WRITE")->toolTip(), "Wyślij dane (F6, Ctrl+W)");
     EXPECT_EQ(Page()->MBB_add->toolTip(), "Dodaj (Ctrl+N, Ins)");

@@ -9,7 +9,9 @@
 #include "exchange_slots.h"
 #include "frame.h"
 #include "gui_test_support.h"
+#include "key_store.h"
 #include "link_session.h"
+#include "main_window_style.h"
 #include "my_bit_btn.h"
 #include "named_child.h"
 #include "painted_controls.h"
@@ -51,7 +53,7 @@ QString WithArg(int text, const QString& arg) {
     return QString::asprintf(qUtf8Printable(ResourceText(text)), qUtf8Printable(arg));
 }
 
-// Presses "Zapisz" on the changes page, keeping its rows.
+// Presses "Wyślij dane" on the changes page, keeping its rows.
 ModalAnswers::Answer SaveChanges(QStringList* rows = nullptr) {
     return [rows](QWidget* modal) {
         auto* page = qobject_cast<TFormChanges*>(modal);
@@ -177,6 +179,49 @@ TEST_F(WindowLink, ConnectsPollsReadsConfigurationAndLvList) {
     EXPECT_GE(codes.count(Cmd::ReadStatus), 6) << "an LV read comes with every sixth status";
     EXPECT_EQ(uint8_t(sim->Requests().last()[1]), 4) << "LV blocks are 4..7";
     EXPECT_FALSE(Named<QLabel>(form, "Label_ver")->text().isEmpty());
+}
+
+// A run restarted (after a change of language) goes on where the one before stood: its
+// first tick opens the project and connects.
+TEST_F(WindowLink, ARestartedRunOpensItsProjectAndConnectsAtItsFirstTick) {
+    const QString saved = store.dir.filePath("praca.zv");
+    PltList remotes;
+    remotes.GenerateNewPlt(7001, QStringLiteral("Dodany"));
+    ASSERT_TRUE(SaveProject(saved, GetFpss(DefaultUpss()), TCfgClass(), TStatClass(), remotes));
+    StartupOptions resumed;
+    resumed.project = saved;
+    resumed.connect = true;
+    WindowSimRig::Start(SimState{}, {}, resumed);
+    TieTimeToTheLine();
+    form->SetStartupPending(true);
+    form->TimerIdleTimer();
+    EXPECT_EQ(form->CurrentProject().ZVfilename, saved);
+    ASSERT_EQ(form->CurrentProject().PltList.size(), 1);
+    EXPECT_EQ(form->CurrentProject().PltList[0].sn(), 7001u);
+    EXPECT_TRUE(form->Port()->Enabled());
+    EXPECT_TRUE(WaitFor([&] { return form->PasswordChecked(); }, 20s));
+}
+
+// Once the line is closed the controller shows only in the grey label and its activity mark
+// goes; the mark is drawn in the bar's colours a little apart from the serial number.
+TEST_F(WindowLink, ADisconnectedControllerShowsGreyWithoutItsActivityMark) {
+    Start(SimState{});
+    form->show();
+    Connect();
+    auto* ver = Named<QLabel>(form, "Label_ver");
+    auto* grey = Named<QLabel>(form, "Label_ZVver");
+    auto* mark = Named<QLabel>(form, "Label_ind");
+    ASSERT_TRUE(WaitFor([&] { return !mark->text().isEmpty() && !ver->text().isEmpty(); }, 20s));
+    const QString controller = ver->text();
+    EXPECT_EQ(mark->grab().toImage().pixelColor(1, 1), MainStyle::TopBar);
+    EXPECT_GE(mark->x() - (ver->x() + ver->width()), 6);
+
+    form->MBB_connClick();
+    form->TimerIdleTimer();
+    EXPECT_EQ(ver->text(), QString());
+    EXPECT_EQ(mark->text(), QString());
+    EXPECT_TRUE(grey->isVisibleTo(form));
+    EXPECT_EQ(grey->text(), controller);
 }
 
 // At rest the polls change nothing on screen but the activity mark: the grid is repainted
@@ -707,7 +752,7 @@ TEST_F(WindowLink, ConfigWriteWithoutAnAnswerSaysItWasCut) {
 }
 
 // Connecting changed the project: the question says that is what would be lost, and
-// later changes come first.
+// later changes come first, an edit named by its step.
 TEST_F(WindowLink, UnsavedWorkQuestionNamesWhatChangedLatestFirst) {
     Start(SimStateFrom(R"({"config": {"name": "Brama"}, "remotes": [{"index": 0, "serial": 7}]})"));
     Connect();
@@ -725,7 +770,7 @@ TEST_F(WindowLink, UnsavedWorkQuestionNamesWhatChangedLatestFirst) {
               (QStringList{unsaved + WithArg(StatusText::UnsavedBecause,
                                              ResourceText(StatusText::CauseConfigRead)),
                            unsaved + WithArg(StatusText::UnsavedBecause,
-                                             QString::fromUtf8("Twoje zmiany, lista pilotów "
+                                             QString::fromUtf8("zmiana pola „Nazwa”, lista pilotów "
                                                                "odczytana z modułu, konfiguracja "
                                                                "odczytana z modułu"))}));
 }
@@ -736,7 +781,7 @@ struct CancelPoint {
     const char* name;
     bool addRemote;       // the project gains a remote (else its list is empty: erase question)
     int answeredQuestion; // the last question shown
-    bool cancelOnPage;    // "Zapisz" to the question, then "Zrezygnuj" on the changes page
+    bool cancelOnPage;    // "Wyślij dane" to the question, then "Zrezygnuj" on the changes page
 };
 
 class WindowWriteCancel : public WindowLink, public ::testing::WithParamInterface<CancelPoint> {};

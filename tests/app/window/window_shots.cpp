@@ -2,6 +2,7 @@
 //   window_shots LANGUAGE_FILE|PL OUT_DIR
 #include "access_password_dialog.h"
 #include "app_windows.h"
+#include "changes_dialog.h"
 #include "comm64.h"
 #include "file_places.h"
 #include "language_dialog.h"
@@ -12,16 +13,25 @@
 #include "my_bit_btn.h"
 #include "new_remote_dialog.h"
 #include "panel_dialog.h"
+#include "plt_edit_names.h"
+#include "plt_grid_rules.h"
 #include "program_fonts.h"
+#include "project_file.h"
+#include "record_builders.h"
+#include "remote_list_page.h"
 #include "restart_control.h"
+#include "search_window.h"
 #include "settings_dialog.h"
+#include "settings_keys.h"
 #include "settings_store.h"
+#include "slot_bits.h"
 #include "text_table.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -41,6 +51,66 @@ void SavePage(TDialogPage* page, const QString& path) {
     dialog->hide();
 }
 
+// A message box the next question raises, pictured and answered with its rightmost button.
+void SaveNextMessage(const QString& path) {
+    QTimer::singleShot(300, [path] {
+        if (auto* box = qobject_cast<TFormMySuperMessageBox*>(QApplication::activeModalWidget())) {
+            box->grab().save(path);
+            box->Button(2)->click();
+        }
+    });
+}
+
+// A controller known from before (shown grey while not connected) and remotes of a list read
+// from it, some of their positions taken in it (the full stop after "Lp.").
+void FillProject(Project& project) {
+    project.ZvStatus.SetData(StatusBytes(4, "7654321"), true);
+    project.PltBitList = SlotBits::Empty();
+    for (int i = 0; i < 40; ++i) {
+        project.PltList.GenerateNewPlt(uint32_t(3100000 + i), QStringLiteral("Pilot %1").arg(i));
+        if (i % 3 != 2)
+            SlotBits::Set(project.PltBitList, i);
+    }
+    project.Changed(ProjectChange::Opened, ProjectPart::Whole);
+}
+
+// The changes page of a write that renumbers 1014 remotes after a deletion.
+void SaveChangesPage(const QString& path) {
+    PltList held;
+    for (int i = 0; i < 1024; ++i)
+        held.GenerateNewPltAt(i, uint32_t(1001 + i), QStringLiteral("Pilot %1").arg(i));
+    PltList planned = held;
+    planned[3].setNazwa(QStringLiteral("Brama wjazdowa"));
+    planned[9].setSn(0);
+    planned.RemoveEmpty();
+    planned.Renumber();
+    ProjectDiff::Comparison comparison;
+    ProjectDiff::CompareRemotes(held, planned, comparison);
+    TFormChanges changes;
+    changes.Fill(comparison);
+    SavePage(changes.Panel_Changes, path);
+}
+
+// The search in every project, having found a remote of a saved project.
+void SaveSearch(const QString& path, const QString& key) {
+    PltList remotes;
+    for (int i = 0; i < 40; ++i)
+        remotes.GenerateNewPlt(uint32_t(7000 + i), QStringLiteral("Pilot %1").arg(i));
+    SaveProject(GetDataFilePath() + QStringLiteral("Osiedle.zv"), key, TCfgClass(), TStatClass(),
+                remotes);
+    TFormSearch search;
+    search.Prepare(GetDataFilePath(), key);
+    QDialog* dialog = PreparePanelDialog(search.Panel_Search);
+    dialog->show();
+    search.Edit_find->setText(QStringLiteral("7039"));
+    search.MBB_find->click();
+    while (search.Running())
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    Save(search.Panel_Search, path);
+    dialog->hide();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -53,6 +123,9 @@ int main(int argc, char* argv[]) {
     QTemporaryDir store;
     SetStoreIdentity(
         {QString(), QStringLiteral("DEzoziShots"), store.path() + QStringLiteral("/p")});
+    // The search pictured finds a project saved here, never in the user's own data folder.
+    RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::DataFilePath),
+                store.path() + QStringLiteral("/dane"));
     if (language != QLatin1String("PL") && !SwitchResources(language))
         return 3;
     InstallQtTranslations();
@@ -60,6 +133,7 @@ int main(int argc, char* argv[]) {
     SetupProgramFonts();
 
     auto windows = CreateAppWindows(StartupOptions{}, {});
+    FillProject(windows->Form1->CurrentProject());
     windows->Form1->show();
     QCoreApplication::processEvents();
     QTimer::singleShot(1500, &app, [&] {
@@ -81,6 +155,12 @@ int main(int argc, char* argv[]) {
             ->setCurrentIndex(1);
         QCoreApplication::processEvents();
         Save(windows->Form1, out.filePath(QStringLiteral("list.png")));
+        RemoteListPage* list = windows->Form1->RemotePage();
+        list->SelectCell(0, PltGrid::ColSn);
+        SaveNextMessage(out.filePath(QStringLiteral("delete.png")));
+        list->MBB_delClick();
+        SaveChangesPage(out.filePath(QStringLiteral("changes.png")));
+        SaveSearch(out.filePath(QStringLiteral("search.png")), windows->keys.Fpss);
         windows->FormKONF->KonfInit();
         SavePage(windows->FormKONF->Panel_Konf, out.filePath(QStringLiteral("settings.png")));
         windows->FormKONF->CommDeviceName = windows->Form1->Port()->DeviceName();
@@ -94,15 +174,14 @@ int main(int argc, char* argv[]) {
         windows->FormLogi->show();
         QCoreApplication::processEvents();
         Save(windows->FormLogi, out.filePath(QStringLiteral("log.png")));
-        QTimer::singleShot(300, [path = out.filePath(QStringLiteral("message.png"))] {
-            if (auto* box =
-                    qobject_cast<TFormMySuperMessageBox*>(QApplication::activeModalWidget())) {
-                box->grab().save(path);
-                box->Button(2)->click();
-            }
-        });
-        ShowSuperMessage(ResourceText(64798), ResourceText(64768), ResourceText(64770),
-                         ResourceText(64769), ResourceText(64838), 2);
+        // The close question, naming the unsaved edits.
+        windows->Form1->CurrentProject().PltList[0].setNazwa(QStringLiteral("Furtka"));
+        windows->Form1->CurrentProject().Edited(ProjectPart::List,
+                                                PltEditNames::CellEdit(PltGrid::ColName, 1));
+        SaveNextMessage(out.filePath(QStringLiteral("message.png")));
+        windows->Form1->close();
+        // Nothing left to ask about when quitting closes the window.
+        windows->Form1->CurrentProject().Changed(ProjectChange::Saved, ProjectPart::Whole);
         QCoreApplication::quit();
     });
     return app.exec();

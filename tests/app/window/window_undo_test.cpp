@@ -230,9 +230,30 @@ TEST_F(WindowUndo, SavingMarksTheCleanStepAndOpeningClearsTheSteps) {
     EXPECT_FALSE(project().needsave());
 }
 
+// The unsaved-work question names the edits by their steps, latest first, as the undo entry
+// names them; past three it ends in "…".
+TEST_F(WindowUndo, UnsavedWorkQuestionNamesTheEdits) {
+    SavedProject();
+    const auto asked = [this] {
+        ModalAnswers answers{PressMessageButton(2)};
+        form->close();
+        return answers.texts.value(0);
+    };
+    SetCell(0, ColName, "Furtka");
+    SetCell(1, ColName, "Brama 2");
+    const QString named = QString::fromUtf8("Nie zapisano danych na dysk.\nZmiany od ostatniego "
+                                            "zapisu: nazwa pilota na pozycji 2, nazwa pilota na "
+                                            "pozycji 1.");
+    EXPECT_EQ(asked(), named);
+    SetCell(0, ColSn, "3100009");
+    SetCell(1, ColSn, "3100010");
+    const QString more = asked();
+    EXPECT_TRUE(more.endsWith(QString::fromUtf8(", \u2026."))) << more.toStdString();
+}
+
 // The entries show their keys; Ctrl+Z and Ctrl+Shift+Z or Ctrl+Y take steps while the grid
-// has the focus, and a text field keeps them for the typing in it.
-TEST_F(WindowUndo, KeysTakeStepsExceptInATextField) {
+// has the focus, and a text field keeps them for the typing in it while it has any.
+TEST_F(WindowUndo, KeysTakeStepsUnlessATextFieldHasTypingToTake) {
     EXPECT_EQ(UndoEntry()->KeyText(), QStringLiteral("Ctrl+Z"));
     EXPECT_EQ(RedoEntry()->KeyText(), QStringLiteral("Ctrl+Y"));
     SavedProject();
@@ -248,14 +269,22 @@ TEST_F(WindowUndo, KeysTakeStepsExceptInATextField) {
     EXPECT_EQ(project().PltList[0].nazwa(), QStringLiteral("Furtka"));
     QTest::keyClick(page->SG_plt, Qt::Key_Z, Qt::ControlModifier);
 
-    // A redo waits; the settings' name field has the focus.
+    // A redo waits; the settings' name field has the focus and nothing typed to take back or
+    // again: the keys take the project's steps, as the entries showing them would.
     form->MyPanel1Click(Named<TMyPanel>(form, "MyPanel1"));
     settings->Edit_ZVname->setFocus();
     ASSERT_TRUE(settings->Edit_ZVname->hasFocus());
-    for (const auto& key :
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
-        QTest::keySequence(settings->Edit_ZVname, key);
-        EXPECT_EQ(project().PltList[0].nazwa(), QStringLiteral("Brama")) << "no redo";
+    const struct {
+        QKeySequence key;
+        const char* name;
+    } steps[] = {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), "Furtka"},
+                 {QKeySequence(Qt::CTRL | Qt::Key_Z), "Brama"},
+                 {QKeySequence(Qt::CTRL | Qt::Key_Y), "Furtka"},
+                 {QKeySequence(Qt::CTRL | Qt::Key_Z), "Brama"}};
+    for (const auto& step : steps) {
+        QTest::keySequence(settings->Edit_ZVname, step.key);
+        EXPECT_EQ(project().PltList[0].nazwa(), QString::fromUtf8(step.name))
+            << step.key.toString().toStdString();
     }
     settings->Edit_ZVname->end(false);
     QTest::keyClicks(settings->Edit_ZVname, "ek");
@@ -270,6 +299,9 @@ TEST_F(WindowUndo, KeysTakeStepsExceptInATextField) {
     // What the field's undo changed is a step of its own over the list's.
     EXPECT_EQ(UndoEntry()->Caption(), QString::fromUtf8("COFNIJ: ZMIANA POLA „NAZWA”"));
     EXPECT_EQ(project().UndoStack().count(), 3);
+    // With the field's typing taken back, the next Ctrl+Z is the project's.
+    QTest::keySequence(settings->Edit_ZVname, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(project().ZVcfg.nazwa(), QStringLiteral("Domek"));
 }
 
 // The menu with its undo entries fits the window of the designed size: the entries share
