@@ -1,6 +1,8 @@
 // Reads, writes and reads back a full list of 1024 remotes through the paced emulator at
 // 19200 baud and compares the time taken with the wire-time limit; also measures the longest
-// stall of the event loop during each transfer against the same measure while idle.
+// stall of the event loop during each transfer against the same measure while idle. Then the
+// writes that cost what changed, over the list the controller is known to hold: one name
+// changed, and one remote deleted at position 10 with every other left in place.
 #include "comm64.h"
 #include "frame.h"
 #include "link_rules.h"
@@ -162,6 +164,20 @@ int main(int argc, char* argv[]) {
     if (!WriteCheck::CheckList(LinkRules::ComposeListWrite(list, true), readBack).None())
         fprintf(stderr, "read back otherwise than written\n");
 
+    // The controller now holds `list`: each write below sends only what differs from it.
+    QList<QByteArray> held;
+    for (const TpilotClass& remote : list)
+        held.append(remote.GetData());
+    QList<TpilotClass> renamed = list;
+    renamed[500].setNazwa(QStringLiteral("Furtka"));
+    link.tl.Set(ExchangeSlots::Request, LinkRules::ComposeListChanges(renamed, held));
+    const Figures oneName = Transfer(link, sim, {_m_PltWREx, _m_pltChk}).last();
+    held[500] = renamed[500].GetData();
+    QList<TpilotClass> deleted = renamed;
+    deleted.removeAt(10);
+    link.tl.Set(ExchangeSlots::Request, LinkRules::ComposeListChanges(deleted, held));
+    const Figures oneDeleted = Transfer(link, sim, {_m_PltWREx, _m_pltChk}).last();
+
     StallMeter idle;
     idle.Start();
     QElapsedTimer idleTime;
@@ -177,6 +193,11 @@ int main(int argc, char* argv[]) {
     Print("write", written[0], false);
     Print("verify", written[1], false);
     Print("write+verify", written[2]);
+    printf("one name changed, written and checked: %.0f ms (goal under 2000 ms)\n",
+           oneName.measuredMs);
+    printf("one remote deleted at 10, positions kept, written and checked: %.0f ms (goal under "
+           "2000 ms)\n",
+           oneDeleted.measuredMs);
     printf("idle         longest loop stall %.2f ms (this machine's own noise over %.0f s)\n",
            idleStall, read.measuredMs / 1000);
     link.StopLink();

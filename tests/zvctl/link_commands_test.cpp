@@ -48,6 +48,24 @@ protected:
     QString SaveProject(const QString& name, const SimState& state) {
         return SaveSimProject(dir.filePath(name), state);
     }
+    // A controller holding two remotes read into `project`, and twenty backups of it in
+    // `backups` named after `timePattern` ("%1" the seconds 10 to 29) in place of the one a
+    // write made; `controller` is the backups' name before the time.
+    void TwentyBackups(const QString& project, const QDir& backups, const QString& timePattern,
+                       QString& controller) {
+        SimState state;
+        state.AddRemotes(0, 2, 9000);
+        Serve(state);
+        ASSERT_EQ(Run({"read-list", "--out", project}).code, 0);
+        ASSERT_EQ(Run({"write-config", "--in", project, "--backup-dir", backups.path()}).code, 0);
+        const QStringList made = backups.entryList({"*.zv"}, QDir::Files);
+        ASSERT_EQ(made.size(), 1);
+        controller = made[0].left(made[0].lastIndexOf('_'));
+        for (int i = 10; i < 30; ++i)
+            ASSERT_TRUE(QFile::copy(backups.filePath(made[0]),
+                                    backups.filePath(controller + timePattern.arg(i))));
+        ASSERT_TRUE(QDir(backups).remove(made[0]));
+    }
     // The positions of the remote writes the emulator got from request `from` on.
     QList<int> WrittenPositions(int from = 0) const {
         QList<int> out;
@@ -244,21 +262,12 @@ TEST_F(ZvctlLink, WritesLeaveABackupOfWhatTheControllerHeldAndStopWithoutOne) {
 // Twenty backups of this controller named with later times (a clock that was ahead, a folder
 // from another PC) are pruned around the new one, and the write goes ahead with it there.
 TEST_F(ZvctlLink, BackupsNamedWithLaterTimesNeverCostTheNewOne) {
-    SimState state;
-    state.AddRemotes(0, 2, 9000);
-    Serve(state);
     const QString project = dir.filePath("p.zv");
     QDir backups(dir.filePath("kopie"));
-    ASSERT_EQ(Run({"read-list", "--out", project}).code, 0);
-    ASSERT_EQ(Run({"write-config", "--in", project, "--backup-dir", backups.path()}).code, 0);
-    const QStringList made = backups.entryList({"*.zv"}, QDir::Files);
-    ASSERT_EQ(made.size(), 1);
-    const QString controller = made[0].left(made[0].lastIndexOf('_'));
-    for (int i = 10; i < 30; ++i)
-        ASSERT_TRUE(
-            QFile::copy(backups.filePath(made[0]),
-                        backups.filePath(controller + QString("_20990101-1200%1-000.zv").arg(i))));
-    ASSERT_TRUE(backups.remove(made[0]));
+    QString controller;
+    TwentyBackups(project, backups, QStringLiteral("_20990101-1200%1-000.zv"), controller);
+    if (HasFatalFailure())
+        return;
 
     // The controller now holds five remotes; the project's two replace them.
     SimState five;
@@ -281,21 +290,12 @@ TEST_F(ZvctlLink, BackupsNamedWithLaterTimesNeverCostTheNewOne) {
 // Restoring the oldest backup writes it back and keeps it: the write's input is never pruned,
 // and nothing is pruned before the write has been made and checked.
 TEST_F(ZvctlLink, WritingBackTheOldestBackupKeepsIt) {
-    SimState state;
-    state.AddRemotes(0, 2, 9000);
-    Serve(state);
     const QString project = dir.filePath("p.zv");
     QDir backups(dir.filePath("kopie"));
-    ASSERT_EQ(Run({"read-list", "--out", project}).code, 0);
-    ASSERT_EQ(Run({"write-config", "--in", project, "--backup-dir", backups.path()}).code, 0);
-    const QStringList made = backups.entryList({"*.zv"}, QDir::Files);
-    ASSERT_EQ(made.size(), 1);
-    const QString controller = made[0].left(made[0].lastIndexOf('_'));
-    for (int i = 10; i < 30; ++i)
-        ASSERT_TRUE(QFile::copy(
-            backups.filePath(made[0]),
-            backups.filePath(controller + QString("_20200101-1200%1-000+0000.zv").arg(i))));
-    ASSERT_TRUE(backups.remove(made[0]));
+    QString controller;
+    TwentyBackups(project, backups, QStringLiteral("_20200101-1200%1-000+0000.zv"), controller);
+    if (HasFatalFailure())
+        return;
     const QString oldest = backups.filePath(controller + "_20200101-120010-000+0000.zv");
 
     const ZvctlResult write = Run({"write-list", "--in", oldest, "--backup-dir", backups.path()});

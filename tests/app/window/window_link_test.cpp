@@ -127,6 +127,25 @@ protected:
             project.PltList[i].setSn(600000 + i);
         return project;
     }
+    // A remote written past the window's list, as another program on this line would.
+    void WriteAsAnotherProgram(int index, uint32_t serial, const QString& name) {
+        TpilotClass remote;
+        remote.SetIndex(index);
+        remote.setSn(serial);
+        remote.setNazwa(name);
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                TRW_thread* worker = form->Session()->Worker();
+                if (ControllerRemotes().contains(index))
+                    return true;
+                if (worker->GetMode() == _m_none && worker->_mode_ == _m_none) {
+                    form->PutCommand(QByteArray(1, Cmd::WriteRemote) + remote.GetData());
+                    worker->SetMode(_m_send);
+                }
+                return false;
+            },
+            20s));
+    }
     // Requests for bit block 0: list reads and writes; the LV reads ask for blocks 4..7.
     int ListBitReads() const {
         int count = 0;
@@ -867,23 +886,9 @@ TEST_F(WindowLink, ListChangedSinceItWasReadIsReadAgainForTheBackup) {
     SetWriteGuards(QStringLiteral("1"));
     form->MBB_READClick();
     ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
-    TpilotClass learned;
-    learned.SetIndex(7);
-    learned.setSn(7777);
-    learned.setNazwa(QStringLiteral("Obcy"));
-    // Written past the window's list, as another program on this line would.
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            TRW_thread* worker = form->Session()->Worker();
-            if (ControllerRemotes().contains(7))
-                return true;
-            if (worker->GetMode() == _m_none && worker->_mode_ == _m_none) {
-                form->PutCommand(QByteArray(1, Cmd::WriteRemote) + learned.GetData());
-                worker->SetMode(_m_send);
-            }
-            return false;
-        },
-        20s));
+    WriteAsAnotherProgram(7, 7777, QStringLiteral("Obcy"));
+    if (HasFatalFailure())
+        return;
 
     const int readsBefore = Count(Cmd::ReadRemote);
     form->CurrentProject().PltList[0].setNazwa(
@@ -1181,21 +1186,9 @@ TEST_F(WindowLink, SecondWriteBacksUpWhatAnotherWriterAddedSinceTheFirst) {
     const QList<Backups::Entry> first = MadeBackups();
     ASSERT_EQ(first.size(), 1);
 
-    TpilotClass foreign;
-    foreign.SetIndex(7);
-    foreign.setSn(7777);
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            TRW_thread* worker = form->Session()->Worker();
-            if (ControllerRemotes().contains(7))
-                return true;
-            if (worker->GetMode() == _m_none && worker->_mode_ == _m_none) {
-                form->PutCommand(QByteArray(1, Cmd::WriteRemote) + foreign.GetData());
-                worker->SetMode(_m_send);
-            }
-            return false;
-        },
-        20s));
+    WriteAsAnotherProgram(7, 7777, QStringLiteral("Obcy"));
+    if (HasFatalFailure())
+        return;
     RunWriteTicks(2);
 
     project.PltList[1].setNazwa(QStringLiteral("Furtka"));
