@@ -214,7 +214,6 @@ TFormChanges::TFormChanges(QWidget* parent)
     MBB_cancel->move(PageWidth - 145 - 5, PageHeight - 43);
     CB_keepPositions = new TMyCheckBox(Panel_Changes);
     CB_keepPositions->setObjectName(QStringLiteral("CB_keepPositions"));
-    CB_keepPositions->setGeometry(20, PageHeight - 43, MBB_save->x() - 30, 36);
     CB_keepPositions->hide();
 }
 
@@ -223,6 +222,12 @@ void TFormChanges::OfferKeptPositions(int keptSeconds, int renumberedSeconds, bo
     CB_keepPositions->setText(QString::asprintf(qUtf8Printable(ResourceText(Text::KeepPositions)),
                                                 keptSeconds, renumberedSeconds));
     CB_keepPositions->setChecked(kept);
+    // Under the list, the page's whole width: the sentence is long in some languages.
+    constexpr int Row = 32;
+    QRect list = TV_changes->geometry();
+    list.setHeight(list.height() - Row);
+    TV_changes->setGeometry(list);
+    CB_keepPositions->setGeometry(list.left(), list.bottom() + 4, list.width(), Row - 4);
     CB_keepPositions->show();
     connect(CB_keepPositions, &QCheckBox::toggled, this,
             [this, changes](bool keep) { Fill(changes(keep)); });

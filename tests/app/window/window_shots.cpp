@@ -74,7 +74,8 @@ void FillProject(Project& project) {
     project.Changed(ProjectChange::Opened, ProjectPart::Whole);
 }
 
-// The changes page of a write that renumbers 1014 remotes after a deletion.
+// The changes page of a write that renumbers 1014 remotes after a deletion, offering to keep
+// them in place.
 void SaveChangesPage(const QString& path) {
     PltList held;
     for (int i = 0; i < 1024; ++i)
@@ -88,6 +89,7 @@ void SaveChangesPage(const QString& path) {
     ProjectDiff::CompareRemotes(held, planned, comparison);
     TFormChanges changes;
     changes.Fill(comparison);
+    changes.OfferKeptPositions(1, 51, false, [comparison](bool) { return comparison; });
     SavePage(changes.Panel_Changes, path);
 }
 
