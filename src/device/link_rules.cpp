@@ -30,6 +30,17 @@ bool FirmwareRefused(const QByteArray& statusAnswer) {
     return status.ValidData() && !status.FirmwareSupported();
 }
 
+bool AnotherController(const TStatClass& source, const TStatClass& connected) {
+    return source.Identified() &&
+           (source.Typ() != connected.Typ() || source.ZVsn() != connected.ZVsn());
+}
+
+QString ControllerIdentity(const TStatClass& status, const QString& name) {
+    const QString shown = status.Typstr() + QLatin1Char(' ') + status.ShownZVsn();
+    const QString site = name.trimmed();
+    return site.isEmpty() ? shown : shown + QStringLiteral(" (") + site + QLatin1Char(')');
+}
+
 QByteArray ListBits(const QList<TpilotClass>& list) {
     QByteArray bits = SlotBits::Empty();
     for (const TpilotClass& remote : list)

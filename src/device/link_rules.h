@@ -5,6 +5,7 @@
 #include <QString>
 
 class TpilotClass;
+class TStatClass;
 
 // Rules of the link shared by the window and zvctl.
 namespace LinkRules {
@@ -23,6 +24,13 @@ QString ControllerPassword(const QByteArray& answer);
 
 // A status answer whose firmware is newer than the program supports.
 bool FirmwareRefused(const QByteArray& statusAnswer);
+
+// A project whose status names a controller (`source`) other than the one connected: a write
+// there asks first. A status that names none (a project no controller gave anything) never
+// counts as another.
+bool AnotherController(const TStatClass& source, const TStatClass& connected);
+// "ZV-4 1.2.3.OSZ1024 (Osiedle Zielone)": type, identification and the name it holds.
+QString ControllerIdentity(const TStatClass& status, const QString& name);
 
 // The request of a list write: the tag 0x80 and a slot bit list with bit i set for every
 // list index whose remote has a serial number, then a record entry for every remote (or

@@ -128,6 +128,10 @@ bool ContextsSound(Bytes contexts) {
 
 } // namespace
 
+QByteArray FileMagic() {
+    return QByteArray(reinterpret_cast<const char*>(Magic), sizeof Magic);
+}
+
 bool Sound(const QByteArray& data) {
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
     const qint64 size = data.size();

@@ -10,6 +10,9 @@ namespace TranslationCheck {
 // Far above any language file of the program (about 13 KB each), small enough to read whole.
 constexpr qint64 MaxFileBytes = 2 * 1024 * 1024;
 
+// The 16 bytes every compiled translation begins with.
+QByteArray FileMagic();
+
 // True when every section, every hash entry, every message record and the context table
 // stay inside the data, and the file names no other file to load.
 bool Sound(const QByteArray& data);

@@ -148,6 +148,14 @@ void PltList::SortList(const QString& key, bool descending) {
         Defidx = int(pattern - order.begin());
 }
 
+QList<QByteArray> PltList::Records() const {
+    QList<QByteArray> records;
+    records.reserve(items.size());
+    for (const TpilotClass& remote : items)
+        records.append(remote.GetData());
+    return records;
+}
+
 bool PltList::AnyEdited() const {
     return std::any_of(items.begin(), items.end(),
                        [](const TpilotClass& remote) { return remote.Edited(); });

@@ -53,6 +53,8 @@ public:
     // runs as numbers); equal keys by position. The pattern stays the same remote.
     void SortList(const QString& key, bool descending = false);
     bool AnyEdited() const;
+    // Every remote's record in list order, as a write compares and a backup keeps them.
+    QList<QByteArray> Records() const;
 
 private:
     int AddNewRemote(int position, uint32_t sn, const QString& name);

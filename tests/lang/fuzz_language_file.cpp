@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QCoreApplication app(argc, nullptr);
     static QTemporaryDir dir;
     static const QList<int> numbers = Teksty::Numbers();
-    static const QByteArray magic = QByteArray::fromHex("3cb86418caef9c95cd211cbf60a1bddd");
+    static const QByteArray magic = TranslationCheck::FileMagic();
     const size_t exactSize = size_t(magic.size()) + size;
     const std::unique_ptr<char[]> exact(new char[exactSize]);
     memcpy(exact.get(), magic.constData(), size_t(magic.size()));

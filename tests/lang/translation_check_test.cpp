@@ -7,7 +7,7 @@
 
 namespace {
 
-const QByteArray Magic = QByteArray::fromHex("3cb86418caef9c95cd211cbf60a1bddd");
+const QByteArray Magic = TranslationCheck::FileMagic();
 
 enum Tag : char {
     Contexts = 0x2f,
@@ -84,11 +84,12 @@ TEST(TranslationCheck, EachBoundRefusesItsOwnFile) {
         EXPECT_EQ(TranslationCheck::Sound(c.file), c.sound) << c.what;
 }
 
-// Every slot of a large table pointing at one long chain: read whole for each slot, the
-// check took minutes. The fuzz target starts from the same file.
+// A large context table whose every slot points at one long chain, the sections of a file
+// without its magic (the fuzz target starts from the same file): the check reads each byte
+// of the table once, so it refuses the file at once instead of walking the chain per slot.
 TEST(TranslationCheck, RefusesContextChainsSharedBySlots) {
-    const QByteArray seed =
+    const QByteArray sections =
         ReadFile(QStringLiteral(FUZZ_SEEDS_DIR "/one_context_chain_for_every_slot"));
-    ASSERT_GT(seed.size(), 200 * 1024);
-    EXPECT_FALSE(TranslationCheck::Sound(Magic + seed));
+    ASSERT_GT(sections.size(), 200 * 1024) << "the table is large enough to show the walk";
+    EXPECT_FALSE(TranslationCheck::Sound(Magic + sections));
 }

@@ -249,34 +249,19 @@ int ReadList(const QStringList& args) {
     return ExitCode::Done;
 }
 
-// "ZV-4 1.2.3.OSZ1024 (Osiedle Zielone)": type, identification and the name it holds.
-QString ControllerIdentity(const ProjectSession& session) {
-    const QString shown = session.status.Typstr() + QLatin1Char(' ') + session.status.ShownZVsn();
-    const QString name = session.cfg.nazwa().trimmed();
-    return name.isEmpty() ? shown : shown + QStringLiteral(" (") + name + QLatin1Char(')');
-}
-
 // The command-line form of the window's question before a project read from one controller
 // is written to another: 0 when it is the same one (or the file names none) or
 // --other-controller allows it, else the exit code after a message naming both.
 int SameControllerOrAllowed(const LinkArgs& a, const ProjectSession& project,
                             const ProjectSession& controller) {
-    const TStatClass& source = project.status;
-    if (a.otherController || !source.Identified() ||
-        (source.Typ() == controller.status.Typ() && source.ZVsn() == controller.status.ZVsn()))
+    if (a.otherController || !LinkRules::AnotherController(project.status, controller.status))
         return 0;
-    PrintError(
-        QStringLiteral("%1 was read from controller %2; the controller on %3 is %4: add "
-                       "--other-controller to write it there")
-            .arg(a.file, ControllerIdentity(project), a.port, ControllerIdentity(controller)));
+    PrintError(QStringLiteral("%1 was read from controller %2; the controller on %3 is %4: add "
+                              "--other-controller to write it there")
+                   .arg(a.file, LinkRules::ControllerIdentity(project.status, project.cfg.nazwa()),
+                        a.port,
+                        LinkRules::ControllerIdentity(controller.status, controller.cfg.nazwa())));
     return ExitCode::Usage;
-}
-
-QList<QByteArray> RecordsOf(const PltList& remotes) {
-    QList<QByteArray> records;
-    for (const TpilotClass& remote : remotes.Items())
-        records.append(remote.GetData());
-    return records;
 }
 
 // Opens the project named by --in; 0, or the exit code after a message.
@@ -331,7 +316,7 @@ int WriteList(const QStringList& args) {
     // With the controller's list just read for the backup, only what differs from it goes.
     const QByteArray request =
         a.readList && !a.resume
-            ? LinkRules::ComposeListChanges(project.remotes.Items(), RecordsOf(controller.remotes))
+            ? LinkRules::ComposeListChanges(project.remotes.Items(), controller.remotes.Records())
             : LinkRules::ComposeListWrite(project.remotes.Items(), true);
     const int planned = project.remotes.size();
     const int held = a.resume ? HeldLead(link, request) : 0;

@@ -135,11 +135,6 @@ public:
     void RefreshVersionLabels();
     void RefreshControllerLabel();
 
-signals:
-    // The progress strip of a list transfer was shown or hidden: buttons that start or
-    // change a transfer are enabled exactly while it is hidden.
-    void TransferShown(bool shown);
-
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -414,11 +409,12 @@ private:
     // The list as the write will send it: no empty remotes, renumbered.
     ::PltList PlannedList() const;
     ::PltList PlannedList(bool keepPositions) const;
+    // The write leaves every remote at its position (the changes page's choice, stored).
+    bool KeepPositionsOn() const;
     // About how long a list write of `planned` over a controller holding `held` keeps the
     // line busy, its read-back included.
     int WriteSeconds(const ::PltList& planned, const QList<QByteArray>& held) const;
     void RememberList(const QByteArray& bits, const QList<QByteArray>& records);
-    QList<QByteArray> ListRecords() const;
     void TakeBackupRead(bool succeeded);
     void StartBackupRead(TMode mode);
     void ReportListWriteFailure();

@@ -34,12 +34,6 @@ constexpr int WriteButtonText = 64823;
 constexpr int CancelText = 64838;
 constexpr int OtherControllerText = 65151; // %s the project's controller, %s the connected one
 
-// "ZV-4 1.2.3.OSZ1024 (Osiedle Zielone)": type, identification and the name it holds.
-QString ControllerIdentity(const TStatClass& status, const QString& name) {
-    const QString shown = status.Typstr() + QLatin1Char(' ') + status.ShownZVsn();
-    return name.trimmed().isEmpty() ? shown : shown + QStringLiteral(" (") + name.trimmed() + ')';
-}
-
 bool SettingOn(const char* name) {
     return RegReadStr(InstallKey(), QLatin1String(name)) != QLatin1String("0");
 }
@@ -58,20 +52,17 @@ void TForm1::RememberList(const QByteArray& bits, const QList<QByteArray>& recor
     held_.RememberList(project_.ZvStatus, bits, records);
 }
 
-QList<QByteArray> TForm1::ListRecords() const {
-    QList<QByteArray> records;
-    for (const TpilotClass& remote : project_.PltList.Items())
-        records.append(remote.GetData());
-    return records;
-}
-
 bool TForm1::VerifyWritesOn() const {
     return SettingOn(SettingsKeys::VerifyWrites);
 }
 
 ::PltList TForm1::PlannedList() const {
-    return PlannedList(RegReadStr(InstallKey(), QLatin1String(SettingsKeys::KeepPositions)) ==
-                       QLatin1String("1"));
+    return PlannedList(KeepPositionsOn());
+}
+
+bool TForm1::KeepPositionsOn() const {
+    return RegReadStr(InstallKey(), QLatin1String(SettingsKeys::KeepPositions)) ==
+           QLatin1String("1");
 }
 
 ::PltList TForm1::PlannedList(bool keepPositions) const {
@@ -157,9 +148,9 @@ bool TForm1::GuardWrite() {
             ProjectDiff::CompareRemotes(heldList, PlannedList(keepPositions), out);
         return out;
     };
-    const ::PltList planned = PlannedList();
-    const ProjectDiff::Comparison comparison = changes(
-        RegReadStr(InstallKey(), QLatin1String(SettingsKeys::KeepPositions)) == QLatin1String("1"));
+    const bool keepPositions = KeepPositionsOn();
+    const ::PltList planned = PlannedList(keepPositions);
+    const ProjectDiff::Comparison comparison = changes(keepPositions);
     const bool showChanges = SettingOn(SettingsKeys::ShowChanges);
     // Only a list known to be the controller's can show that nothing would change.
     if (showChanges && held && comparison.Empty())
@@ -178,8 +169,7 @@ bool TForm1::GuardWrite() {
     if (offered) {
         offer.keptSeconds = WriteSeconds(kept, held->records);
         offer.renumberedSeconds = WriteSeconds(renumbered, held->records);
-        offer.kept = planned.Items().size() == kept.Items().size() &&
-                     LinkRules::ListBits(planned.Items()) == LinkRules::ListBits(kept.Items());
+        offer.kept = keepPositions;
         offer.changes = changes;
     }
     if (showChanges &&
@@ -210,15 +200,14 @@ bool TForm1::GuardWrite() {
 bool TForm1::SameControllerOrConfirmed() {
     const TStatClass& source = project_.SourceStatus;
     const TStatClass& connected = project_.ZvStatus;
-    if (otherControllerAsked_ || !source.Identified() ||
-        (source.Typ() == connected.Typ() && source.ZVsn() == connected.ZVsn()))
+    if (otherControllerAsked_ || !LinkRules::AnotherController(source, connected))
         return true;
     TCfgClass connectedConfig;
     connectedConfig.SetData(held_.Config());
-    const QString question =
-        QString::asprintf(qUtf8Printable(ResourceText(OtherControllerText)),
-                          qUtf8Printable(ControllerIdentity(source, project_.SourceName)),
-                          qUtf8Printable(ControllerIdentity(connected, connectedConfig.nazwa())));
+    const QString question = QString::asprintf(
+        qUtf8Printable(ResourceText(OtherControllerText)),
+        qUtf8Printable(LinkRules::ControllerIdentity(source, project_.SourceName)),
+        qUtf8Printable(LinkRules::ControllerIdentity(connected, connectedConfig.nazwa())));
     otherControllerAsked_ = true;
     if (ShowSuperMessage2(ResourceText(WriteTitle), question, ResourceText(WriteButtonText),
                           ResourceText(CancelText), 2) != _mrBtn1)

@@ -136,7 +136,6 @@ void TForm1::ShowProgress(bool shown) {
     // The list buttons start transfers: usable exactly while none is shown running.
     MBB_READ->setEnabled(!shown);
     MBB_WRITE->setEnabled(!shown);
-    emit TransferShown(shown);
 }
 
 void TForm1::StopLinkAndClosePort() {
@@ -236,8 +235,8 @@ void TForm1::ReportListWriteFailure() {
     // The records it acknowledged are the front of the request: the next write to the same
     // controller of the same list sends only the rest.
     const int acknowledged = listWriteBase_ + Link->RecordsWritten();
-    cutWrite_ = CutWrite{project_.ZvStatus.Typ(), project_.ZvStatus.ZVsn(), ListRecords(),
-                         listWriteRequest_, acknowledged};
+    cutWrite_ = CutWrite{project_.ZvStatus.Typ(), project_.ZvStatus.ZVsn(),
+                         project_.PltList.Records(), listWriteRequest_, acknowledged};
     const QString count =
         QString::asprintf(qUtf8Printable(ResourceText(AcknowledgedText)), acknowledged,
                           int(WriteCheck::Sent(listWriteRequest_).records.size()));
@@ -476,7 +475,7 @@ void TForm1::HandleDone() {
             TakeBackupRead(true);
             break;
         }
-        RememberList(project_.PltBitList, ListRecords());
+        RememberList(project_.PltBitList, project_.PltList.Records());
         listReadRunning_ = false;
         MarkListPartial(false);
         // The controller's whole list replaces whatever a damaged file held.
@@ -623,7 +622,7 @@ void TForm1::StartListWrite() {
         return;
     project_.PltList = PlannedList();
     project_.Changed(ProjectChange::Arranged, ProjectPart::List);
-    listWritePlanned_ = ListRecords();
+    listWritePlanned_ = project_.PltList.Records();
     listWriteRequest_ =
         writeHeldRecords_
             ? LinkRules::ComposeListChanges(project_.PltList.Items(), *writeHeldRecords_)
@@ -631,9 +630,10 @@ void TForm1::StartListWrite() {
     // A write cut short goes on where the same controller holds it, for the same list: what
     // it holds of its front is read back first, since the record in flight may or may not
     // have been stored. A write that knows the controller's list sends what differs instead.
-    const bool resuming =
-        cutWrite_ && !writeHeldRecords_ && cutWrite_->typ == project_.ZvStatus.Typ() &&
-        cutWrite_->sn == project_.ZvStatus.ZVsn() && cutWrite_->planned == ListRecords();
+    const bool resuming = cutWrite_ && !writeHeldRecords_ &&
+                          cutWrite_->typ == project_.ZvStatus.Typ() &&
+                          cutWrite_->sn == project_.ZvStatus.ZVsn() &&
+                          cutWrite_->planned == project_.PltList.Records();
     if (resuming)
         listWriteRequest_ = cutWrite_->request;
     listWriteExpected_.clear();
