@@ -8,6 +8,7 @@
 //   idle_bench [--seconds N] [--state FILE.json] [--events] [--only PART-OF-A-CASE-NAME]
 #include "access_password_dialog.h"
 #include "app_windows.h"
+#include "conversation.h"
 #include "language_dialog.h"
 #include "log_window.h"
 #include "main_window.h"
@@ -315,7 +316,8 @@ int main(int argc, char* argv[]) {
     std::printf("Connected to the emulator on %s:\n", qPrintable(device));
     form->MBB_connClick();
     const bool linked = WaitUntil(
-        [&] { return form->PasswordChecked() && form->CurrentProject().ZVcfg.Readed(); }, 30000);
+        [&] { return form->Link()->PasswordChecked() && form->CurrentProject().ZVcfg.Readed(); },
+        30000);
     form->MBB_READClick();
     const bool listRead =
         WaitUntil([&] { return form->CurrentProject().PltList.size() > 0; }, 60000);

@@ -53,7 +53,7 @@ public:
     // machine runs, while a silent controller costs only its time-outs.
     void TieTimeToTheLine() {
         lineClock = std::make_unique<WaitClock>(std::chrono::milliseconds(1));
-        lineClock->lineQuiet = [this] { return LineQuiet(*sim, *form->Session()); };
+        lineClock->lineQuiet = [this] { return LineQuiet(*sim, form->Link()->Session()); };
         SetCurrentClock(lineClock.get());
     }
 

@@ -1,11 +1,11 @@
 #include "remote_list_page.h"
 
 #include "control_accessibility.h"
+#include "conversation.h"
 #include "exchange_slots.h"
 #include "file_dialog.h"
 #include "file_places.h"
 #include "focus_ring.h"
-#include "link_session.h"
 #include "list_texts.h"
 #include "message_box.h"
 #include "my_bit_btn.h"
@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 using namespace PltGrid;
 using ListTexts::ShownPosition;
@@ -255,6 +256,12 @@ int RemoteListPage::GenerateNewPlt(uint32_t sn, const QString& name, bool repain
     return added;
 }
 
+void RemoteListPage::SetLink(Conversation* link) {
+    link_ = link;
+    connect(link_, &Conversation::RemoteHeard, this,
+            [this](const QByteArray& notice) { heard_ = notice; });
+}
+
 NewRemoteCallbacks RemoteListPage::Callbacks() {
     NewRemoteCallbacks callbacks;
     callbacks.IsUniqueSN = [this](uint32_t sn) {
@@ -272,8 +279,7 @@ NewRemoteCallbacks RemoteListPage::Callbacks() {
 
 void RemoteListPage::GetIdxSn(uint16_t& index, uint32_t& sn, uint16_t& count) {
     sn = 0;
-    const NewRemoteNotice notice =
-        ParseNewRemoteNotice(link_ ? link_->tl.Take(ExchangeSlots::NewRemote) : QByteArray());
+    const NewRemoteNotice notice = ParseNewRemoteNotice(std::exchange(heard_, QByteArray()));
     if (notice.valid) {
         index = uint16_t(notice.index);
         sn = notice.serial;
@@ -299,15 +305,14 @@ void RemoteListPage::MBB_addClick() {
         ShowSuperMessage2(ResourceText(64859), text, QStringLiteral(" "), ResourceText(64853), 2);
         return;
     }
-    TRW_thread* worker = link_ ? link_->Worker() : nullptr;
-    if (!worker || !addDialog_) {
+    if (!link_ || !link_->Running() || !addDialog_) {
         GenerateNewPlt(0, QString(), true);
         return;
     }
-    worker->SetMode(_m_newplt);
+    heard_.clear();
+    link_->StartLearning();
     addDialog_(Callbacks());
-    if (TRW_thread* still = link_->Worker())
-        still->break_it = true;
+    link_->StopLearning();
     Repaint();
 }
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-class LinkSession;
+class Conversation;
 class PltList;
 class PltTableModel;
 class QByteArray;
@@ -34,7 +34,10 @@ public:
     RemoteListPage(PltList& list, const TStatClass& status, const QByteArray& slotBits,
                    const QByteArray& lvBits, bool serviceMode, QWidget* parent = nullptr);
 
-    void SetLink(LinkSession* link) { link_ = link; }
+    // Learning hears remotes through the conversation; their notices wait here for the dialog.
+    void SetLink(Conversation* link);
+    // The latest notice of a remote heard, waiting for the learning dialog's next look.
+    QByteArray HeardNotice() const { return heard_; }
     void SetAddDialog(AddDialog dialog) { addDialog_ = std::move(dialog); }
     void SetImportQuestion(ImportQuestion question) { importQuestion_ = std::move(question); }
     // The file key under which project files are imported.
@@ -118,7 +121,8 @@ private:
     PltList& list_;
     PltGrid::Sources sources_;
     bool serviceMode_;
-    LinkSession* link_ = nullptr;
+    Conversation* link_ = nullptr;
+    QByteArray heard_; // the latest learn notice not yet taken
     AddDialog addDialog_;
     ImportQuestion importQuestion_;
     std::function<QString()> fileKey_;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "config_record.h"
+#include "link_questions.h"
 #include "project_diff.h"
 #include "remote_list.h"
 #include "status_record.h"
 
 #include <QDateTime>
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -15,14 +15,7 @@ class QWidget;
 // the controller holds, both taken before the write's first byte.
 namespace WriteReview {
 
-// The choice between renumbering the list and leaving every remote at its position, with
-// what each costs on the line.
-struct PositionsOffer {
-    int keptSeconds = 0;
-    int renumberedSeconds = 0;
-    bool kept = false; // the choice remembered, then the one made
-    std::function<ProjectDiff::Comparison(bool kept)> changes;
-};
+using PositionsOffer = LinkQuestions::PositionsOffer;
 
 // Shows the changes the write makes; `unreadCleared` >= 0 says the controller's list was not
 // read and how many of its remotes the write clears. With an offer, the page offers to keep

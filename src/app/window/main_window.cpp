@@ -80,16 +80,11 @@ TForm1::TForm1(const StartupOptions& options, QWidget* parent)
     font.setPixelSize(15);
     setFont(font);
 
-    Comm = new TComm64(this);
-    Comm->setObjectName(QStringLiteral("Comm"));
-    Comm->setDeviceName(FirstStartPort());
-    Comm->setBaudRate(TComm64::cbr19200);
-    Comm->setDatabits(TComm64::da8);
-    Comm->setParity(TComm64::paNone);
-    Comm->setStopbits(TComm64::sb1_0);
-    Comm->setMonitorEvents(TComm64::evRxChar);
+    link_ = new Conversation(*this, this);
+    link_->setObjectName(QStringLiteral("Link"));
+    Port()->setDeviceName(FirstStartPort());
     if (!options_.portOverride.isEmpty())
-        Comm->setDeviceName(options_.portOverride);
+        Port()->setDeviceName(options_.portOverride);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -200,7 +195,7 @@ void TForm1::BuildTopBar() {
     MBB_conn->setFixedSize(78, 43);
     MBB_conn->SetLayout(TButtonLayout::GlyphTop);
     MBB_conn->SetSpacing(0);
-    MBB_conn->setText(PortCaption(Comm));
+    MBB_conn->setText(PortCaption(Port()));
 
     const auto headerButton = [this](const char* name, const QString& picture, int width) {
         auto* button = new TMyBitBtn(Panel1);
@@ -401,10 +396,10 @@ void TForm1::MarkListPartial(bool partial) {
 void TForm1::RefreshVersionLabels() {
     // A controller shows as connected only over an open line; after a disconnect or a change
     // of port the grey label keeps naming the last one.
-    if (Comm->Enabled() && (!project_.ZvStatus.TimeOuted() || !Gauge1->isHidden())) {
+    if (Port()->Enabled() && (!project_.ZvStatus.TimeOuted() || !Gauge1->isHidden())) {
         Label_ver->setText(ControllerText());
     } else {
-        Label_ver->setText(Comm->Enabled() ? QString() : portFailure_);
+        Label_ver->setText(Port()->Enabled() ? QString() : portFailure_);
         Label_ind->setText(QString()); // unlike clear(), no repaint when already empty
     }
     Label_ZVver->setVisible(Label_ver->text().isEmpty());
@@ -421,14 +416,14 @@ void TForm1::RefreshConnName() {
     QString name;
     switch (connTag_) {
     case ConnShown::Closed:
-        name = portFailure_.isEmpty() ? PortCaption(Comm)
-                                      : PortCaption(Comm) + QStringLiteral(". ") + portFailure_;
+        name = portFailure_.isEmpty() ? PortCaption(Port())
+                                      : PortCaption(Port()) + QStringLiteral(". ") + portFailure_;
         break;
     case ConnShown::Connecting:
         name = PortText(StatusText::Connecting);
         break;
     case ConnShown::Connected:
-        name = ResourceText(ConnectedToText) + QLatin1Char(' ') + Comm->DeviceName();
+        name = ResourceText(ConnectedToText) + QLatin1Char(' ') + Port()->DeviceName();
         break;
     case ConnShown::NoAnswer:
         name = PortText(StatusText::NoAnswer);
@@ -439,7 +434,7 @@ void TForm1::RefreshConnName() {
 }
 
 void TForm1::Timer1Timer() {
-    const ConnShown shown = Comm->Enabled() ? linkState_ : ConnShown::Closed;
+    const ConnShown shown = Port()->Enabled() ? linkState_ : ConnShown::Closed;
     if (shown != connTag_) {
         connTag_ = shown;
         MBB_conn->SetPngImage(connPictures_[2 * int(shown)]);
@@ -449,9 +444,9 @@ void TForm1::Timer1Timer() {
         if (shown != ConnShown::NoAnswer)
             Label_status->SetStanding(QString());
     }
-    if (MBB_conn->text() != PortCaption(Comm)) {
+    if (MBB_conn->text() != PortCaption(Port())) {
         MBB_conn->hide();
-        MBB_conn->setText(PortCaption(Comm));
+        MBB_conn->setText(PortCaption(Port()));
         MBB_conn->show();
     }
     RefreshConnName();

@@ -2,16 +2,18 @@
 
 #include "adapter_match.h"
 #include "config_record.h"
+#include "conversation.h"
 #include "file_places.h"
-#include "held_controllers.h"
 #include "image_list.h"
+#include "link_questions.h"
 #include "project.h"
 #include "project_lock.h"
 #include "remote_list.h"
-#include "rw_thread.h"
 #include "startup_options.h"
 #include "status_record.h"
+#include "write_plan.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QKeySequence>
 #include <QPointer>
@@ -29,7 +31,8 @@ class QTimer;
 class StatusStrip;
 class ConfigPage;
 class RemoteListPage;
-class LinkSession;
+class Conversation;
+class TComm64;
 class QLineEdit;
 class QPlainTextEdit;
 class TComm64;
@@ -43,7 +46,7 @@ struct RemoteHit;
 // page area (settings, remote list, tests) and the slide-out menu. It owns the project the
 // pages observe and the link that reads and writes it; its public part is the commands of
 // its buttons and menu and what the other windows and the tests ask of it.
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private LinkQuestions {
     Q_OBJECT
 public:
     // Where the window asks the user for a file name; tests answer without a dialog and see
@@ -98,13 +101,8 @@ public:
     void MBB_connClick();
     void MBB_READClick();
     void MBB_WRITEClick();
-    bool StartLink();
-    // Stops the transfer worker and empties the queue.
-    void StopLink();
+    // Ends the conversation and closes the port.
     void StopLinkAndClosePort();
-    void PutCommand(const QByteArray& command);
-    // Takes over the list entries the worker has appended to the answer slot so far.
-    void GetPltDt();
     bool MenuOpen() const;
     // A transfer runs and the project holds still until it ends.
     bool ProjectHeld() const { return projectHeld_; }
@@ -118,13 +116,9 @@ public:
     // Before a restart: asks to save unsaved work; false to keep running.
     bool MayRestartProgram();
 
-    // The link: the port and the session with its worker (tl, rxl, state and rwt).
-    TComm64* Port() const { return Comm; }
-    LinkSession* Session() const { return Link; }
-    // The communication password of the connected controller was accepted.
-    bool PasswordChecked() const { return passChecked; }
-    // No command waits in the link's queue.
-    bool QueueEmpty() const { return nextmodeList.isEmpty(); }
+    // The conversation with the controller and its port.
+    Conversation* Link() const { return link_; }
+    TComm64* Port() const;
     // The deferred start-up steps run on the next idle tick (a test may switch them off).
     void SetStartupPending(bool pending);
     bool StartupPending() const;
@@ -143,16 +137,29 @@ protected:
 
 private:
     void FormDestroy();
-    void TimerWRTimer();
-    QByteArray ReadAnswer() const;
-    QByteArray TakeNotice();
-    void Queue(TMode mode);
-    // Composes the list write its questions decided (asked before the first byte) and starts it.
-    void StartListWrite();
-    // Sends the list write's records after the first `held`; `resumed` says so in the strip.
-    void SendListWriteFrom(int held, bool resumed);
-    // The communication password check of a configuration answer, asking the user.
-    bool CheckCommPassword(const QByteArray& answer);
+    // The questions of the conversation, answered by the window's dialogs
+    // (main_window_questions.cpp).
+    Passwords HeldPasswords() override;
+    Answer AskPassword(const QString& controllerPassword) override;
+    bool WriteDamagedList(int remotes, int counted) override;
+    bool WriteCutShortList() override;
+    bool WriteEmptyList() override;
+    bool WriteWholeList() override;
+    bool WriteToAnotherController(const QString& project, const QString& connected) override;
+    bool ReviewChanges(const ProjectDiff::Comparison& comparison, int unreadCleared,
+                       PositionsOffer* offer) override;
+    // What the conversation reports (main_window_link.cpp).
+    void OnStatusRead(const QByteArray& answer);
+    void OnConfigAnswered(const QByteArray& answer);
+    void OnConfigRead(const QByteArray& answer);
+    void OnListReading(const QByteArray& bits, const QList<QByteArray>& records);
+    void OnListRead(int remotes);
+    void OnProgress(Conversation::Transfer transfer, int done, int total);
+    void OnCut(const TransferCut& cut);
+    void OnFirmwareRefused(const TStatClass& status);
+    void OnWriteResumed(int held, int next);
+    // The write "Wyślij dane" asks for: the project and the settings in force.
+    WritePlan PlanFromProject() const;
 
     // Test page (service switch).
     void Button1Click();
@@ -161,7 +168,8 @@ private:
     void Button4Click();
     void Button5Click();
     void Button6Click();
-    void TimerNewPltTimer();
+    // A remote heard while the service page learns, shown in its memo.
+    void NoteHeardOnTestPage(const QByteArray& notice);
 
     // The text "type v version-date,  sn:id" of the version labels.
     QString ControllerText() const;
@@ -173,14 +181,7 @@ private:
     void BuildRightMenu();
     void BuildTestPage();
     void BuildLink();
-    void HandleDone();
-    void HandleStatusAnswer();
     void ToggleActivityMark();
-    void ReportListReadFailure();
-    void ReportConfigWriteFailure();
-    // The link was lost while a write was read back: the write stands, unproven.
-    void ReportCheckCut();
-    void FirmwareGuard();
     void SetTexts();
     void ShowProgress(bool shown);
     // Why the port did not open (empty once it did): the connection button's hint and the
@@ -205,7 +206,7 @@ private:
     // answered yet.
     void SayQueuedUntilAnswer(int waitText);
     // How far the list transfer under way has got ("Zapis listy pilotów: 312 z 1022").
-    void SayTransferProgress(TMode running, int done, int total);
+    void SayTransferProgress(Conversation::Transfer transfer, int done, int total);
     // A transfer was cut: what to check and which button to press again.
     void SayCut(int text, int button, const QString& more = QString());
     // A file the user chose was written, or not.
@@ -281,10 +282,7 @@ private:
 
     // The project and the link state.
     Project project_;
-    TComm64* Comm = nullptr;
-    LinkSession* Link = nullptr; // tl, rxl, state and the worker rwt
-    bool passChecked = false;
-    QList<TMode> nextmodeList;
+    Conversation* link_ = nullptr;
     int Tag = 0; // Startup::FirstTickPending until the first idle tick ran its steps
     ConfigPage* configPage = nullptr;
     RemoteListPage* remotePage = nullptr;
@@ -326,8 +324,6 @@ private:
     // Made when first asked for and kept, with what its finder has read, to the end.
     TFormSearch* FormSearch = nullptr;
     QTimer* Timer1 = nullptr;
-    QTimer* TimerWR = nullptr;
-    QTimer* TimerNewPlt = nullptr;
     QLineEdit* Edit1 = nullptr;
     QPlainTextEdit* Memo_NPLT = nullptr;
     QTimer* TimerIdle = nullptr;
@@ -356,74 +352,29 @@ private:
     bool storePortOnExit_ = false;
     // The adapter behind the port in use, stored with it at the end.
     PortDescription rememberedAdapter_;
-    int idleTicks_ = 0;            // the write timer's Tag
-    uint8_t statusAnswers_ = 0;    // every sixth status answer brings an LV read
-    bool listReadRunning_ = false; // a list read was started and has not finished
+    // The activity mark blinks at most this often while answers come.
+    QElapsedTimer activityShown_;
 
-    // What the controllers hold, for the backup made before a write.
-    HeldControllers held_;
-    // The controller's slot bit list read for the write under way; empty until then.
-    QByteArray writeBits_;
-    // The read running for the write under way (_m_RD_bits: its slot bits, _m_pltRD: its list
-    // for the backup), never into the list the user is about to write.
-    TMode backupRead_ = _m_none;
-    QList<QByteArray> backupRecords_;
     // The backup made for the write under way; older ones are pruned once it has completed.
     QString writeBackup_;
     // The open project's file as it was on disk when opened or last saved here.
     DiskStamp openedStamp_;
-    // What the questions of the write under way decided for its list write.
-    bool writeAllRemotes_ = false;
-    bool listWriteRunning_ = false; // a list write was started and has not finished
-    bool configWriteRunning_ = false;
-    bool listCheckRunning_ = false; // a list write is being read back
-    bool leadCheckRunning_ = false; // a cut write's front is being read back before it goes on
-    // The whole list write under way and how many of its records were on the controller
-    // before this run sent the rest; the read-back compares the whole of it.
-    QByteArray listWriteRequest_;
-    int listWriteBase_ = 0;
-    // The configuration write request being read back (empty while none is), and what the
-    // configuration write said, which the list write's result follows in the strip.
-    QByteArray configCheckRequest_;
+    // What the configuration write said, which the list write's result follows in the strip.
     QString configResult_;
     bool configDiffers_ = false;
-    // A list write cut short: to which controller, which planned list and how far it got.
-    struct CutWrite {
-        uint8_t typ = 0;
-        QString sn;
-        QList<QByteArray> planned;
-        QByteArray request;
-        int acknowledged = 0;
-    };
-    std::optional<CutWrite> cutWrite_;
     // The list in memory came from a list read that was cut short.
     bool listPartial_ = false;
     QLabel* Label_partial = nullptr;
-    // The configuration write of "Wyślij dane" is about to start: reads what the controller
-    // holds when needed (false: come back after that read), asks every question of the write,
-    // shows the changes and only then saves the backup. False with the queue emptied when the
-    // write must not go on.
-    bool GuardWrite();
-    // The list write's questions, answered before anything is written; false to write nothing.
-    bool AskListWrite(const ::PltList& planned);
-    // The list as the write will send it: no empty remotes, renumbered.
-    ::PltList PlannedList() const;
-    ::PltList PlannedList(bool keepPositions) const;
     // The write leaves every remote at its position (the changes page's choice, stored).
     bool KeepPositionsOn() const;
-    // About how long a list write of `planned` over a controller holding `held` keeps the
-    // line busy, its read-back included.
-    int WriteSeconds(const ::PltList& planned, const QList<QByteArray>& held) const;
-    void RememberList(const QByteArray& bits, const QList<QByteArray>& records);
-    void TakeBackupRead(bool succeeded);
-    void StartBackupRead(TMode mode);
-    void ReportListWriteFailure();
     bool VerifyWritesOn() const;
-    void FinishConfigWrite(const QList<int>& differing, bool verified);
-    void FinishListWrite(const QList<int>& differing, bool verified);
+    void OnConfigWritten(const ConfigWriteResult& result);
+    void OnListWritten(const ListWriteResult& result);
     // After a write that completed: prunes the older backups, never the open project.
     void PruneBackups();
     void MarkListPartial(bool partial);
+    // The service page's learning shows every remote heard.
+    bool testLearning_ = false;
 
     // The project holds still while a transfer runs (main_window_hold.cpp): from the moment
     // "Pobierz dane" or "Wyślij dane" queues its work until its last answer is taken.
@@ -435,20 +386,4 @@ private:
     bool RefusedDuringTransfer();
     void SayProjectHeld();
     bool projectHeld_ = false;
-    // The write under way read the controller's status since "Wyślij dane" was pressed: it is
-    // checked and named after that answer, never after a status a file brought.
-    bool writeStatusFresh_ = false;
-    // The other controller's question was answered for the write under way.
-    bool otherControllerAsked_ = false;
-    // True when the project was read from the controller now connected, or the user chose
-    // to write it there anyway.
-    bool SameControllerOrConfirmed();
-    // What the write under way sent: the configuration record and the list as planned.
-    QByteArray configWritten_;
-    QList<QByteArray> listWritePlanned_;
-    // The controller's records when the write under way knows them (read for its backup, or
-    // remembered and its slot bits unchanged): only what differs from them is written.
-    std::optional<QList<QByteArray>> writeHeldRecords_;
-    // What each position of the controller holds once the write under way is done.
-    QHash<int, QByteArray> listWriteExpected_;
 };

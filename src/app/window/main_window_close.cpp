@@ -10,7 +10,7 @@
 
 bool TForm1::FormClose() {
     const bool unwrittenChanges = project_.ZVcfg.Changed() || project_.PltList.AnyEdited();
-    if (Comm->Enabled() && !project_.ZvStatus.TimeOuted() && unwrittenChanges) {
+    if (Port()->Enabled() && !project_.ZvStatus.TimeOuted() && unwrittenChanges) {
         const TMyRes answer =
             ShowSuperMessage(ResourceText(64798), ResourceText(64799), QStringLiteral(" "),
                              ResourceText(64769), ResourceText(64838), 2);
@@ -38,9 +38,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::FormDestroy() {
     if (storePortOnExit_) {
-        RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::Com), Comm->DeviceName());
+        RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::Com), Port()->DeviceName());
         RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::ComAdapter),
-                    AdapterText(AdapterForPort(Comm->DeviceName(), rememberedAdapter_,
+                    AdapterText(AdapterForPort(Port()->DeviceName(), rememberedAdapter_,
                                                SystemPortDescriptions())));
     }
 }

@@ -191,15 +191,15 @@ void TForm1::MP_connClick() {
         return;
     CloseMenuFor(MP_conn);
     TFormKONF* konf = windows_->FormKONF;
-    konf->CommDeviceName = Comm->DeviceName();
+    konf->CommDeviceName = Port()->DeviceName();
     if (!options_.portOverride.isEmpty())
         konf->KeptPorts = QStringList{options_.portOverride};
     konf->RSInit();
     ShowPanelDialog(konf->Panel_RS);
-    if (konf->CommDeviceName == Comm->DeviceName())
+    if (konf->CommDeviceName == Port()->DeviceName())
         return;
     StopLinkAndClosePort();
-    Comm->setDeviceName(konf->CommDeviceName);
+    Port()->setDeviceName(konf->CommDeviceName);
     rememberedAdapter_ =
         AdapterForPort(konf->CommDeviceName, rememberedAdapter_, SystemPortDescriptions());
     ShowPortFailure(QString());

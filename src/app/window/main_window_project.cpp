@@ -271,9 +271,9 @@ bool TForm1::MayRestartProgram() {
     // The new run goes on where this one stands: the project, the port and the connection.
     ResumePlace place;
     if (!options_.portOverride.isEmpty())
-        place.port = Comm->DeviceName(); // otherwise the port is stored as this run ends
+        place.port = Port()->DeviceName(); // otherwise the port is stored as this run ends
     place.project = project_.ZVfilename;
-    place.connected = Comm->Enabled();
+    place.connected = Port()->Enabled();
     RestartControl::SetRestartArguments(
         ResumeArguments(QCoreApplication::arguments().mid(1), place));
     return true;

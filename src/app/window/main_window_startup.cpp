@@ -34,7 +34,6 @@ void TForm1::TimerIdleTimer() {
     configPage->RefreshIndicators();
     if (project_.PltList.Defidx >= project_.PltList.size())
         project_.PltList.Defidx = 0;
-    FirmwareGuard();
     TimerIdle->start();
 }
 
@@ -70,7 +69,7 @@ bool TForm1::FirstTickStartup() {
     const QString com = RegReadStr(InstallKey(), QLatin1String(SettingsKeys::Com));
     if (options_.portOverride.isEmpty()) {
         if (!com.isEmpty())
-            Comm->setDeviceName(FindStoredAdapter(com));
+            Port()->setDeviceName(FindStoredAdapter(com));
         storePortOnExit_ = true;
     }
     PageControl1->setCurrentWidget(TS_cfg);
@@ -81,7 +80,7 @@ bool TForm1::FirstTickStartup() {
     // A restart goes on where the run before it stood.
     if (!options_.project.isEmpty())
         OpenProjectFile(options_.project);
-    if (options_.connect && !Comm->Enabled())
+    if (options_.connect && !Port()->Enabled())
         MBB_connClick();
     return true;
 }

@@ -48,7 +48,7 @@ void TForm1::NoteStatusAnswer(bool valid) {
 }
 
 void TForm1::NoteLinkFailure(bool dropped) {
-    if (!Comm->Enabled())
+    if (!Port()->Enabled())
         return;
     const QString noAnswer = PortText(StatusText::NoAnswer);
     if (dropped)
@@ -65,7 +65,7 @@ void TForm1::SetLinkState(ConnShown state) {
 
 QString TForm1::PortText(int text) const {
     return QString::asprintf(qUtf8Printable(ResourceText(text)),
-                             qUtf8Printable(Comm->DeviceName()));
+                             qUtf8Printable(Port()->DeviceName()));
 }
 
 QString TForm1::ConnHint() const {
@@ -87,13 +87,13 @@ void TForm1::SayQueuedUntilAnswer(int waitText) {
                       silent ? StatusStrip::Tone::Failed : StatusStrip::Tone::Waiting);
 }
 
-void TForm1::SayTransferProgress(TMode running, int done, int total) {
+void TForm1::SayTransferProgress(Conversation::Transfer transfer, int done, int total) {
     int text = ListReadProgressText;
-    if (backupRead_ == _m_pltRD)
+    if (transfer == Conversation::Transfer::BackupRead)
         text = BackupReadProgressText;
-    else if (running == _m_PltWREx)
+    else if (transfer == Conversation::Transfer::ListWrite)
         text = ListWriteProgressText;
-    else if (running == _m_pltChk)
+    else if (transfer == Conversation::Transfer::Check)
         text = CheckProgressText;
     const QString line = QString::asprintf(qUtf8Printable(ResourceText(text)), done, total);
     if (Label_status->text() != line)

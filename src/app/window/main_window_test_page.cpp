@@ -1,6 +1,6 @@
 #include "app_windows.h"
+#include "conversation.h"
 #include "hex_dump.h"
-#include "link_session.h"
 #include "log_window.h"
 #include "main_window.h"
 #include "new_remote_notice.h"
@@ -10,15 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
-
-namespace {
-
-using namespace std::chrono_literals;
-
-constexpr auto NewRemoteInterval = 100ms;
-
-} // namespace
 
 void TForm1::BuildTestPage() {
     auto* grid = new QGridLayout(TabSheet4);
@@ -52,11 +43,6 @@ void TForm1::BuildTestPage() {
     Memo_NPLT->setReadOnly(true);
     grid->addWidget(Memo_NPLT, 4, 0, 1, 3);
     grid->setRowStretch(4, 1);
-
-    TimerNewPlt = new QTimer(this);
-    TimerNewPlt->setObjectName(QStringLiteral("TimerNewPlt"));
-    TimerNewPlt->setInterval(NewRemoteInterval);
-    connect(TimerNewPlt, &QTimer::timeout, this, &TForm1::TimerNewPltTimer);
 }
 
 void TForm1::Button1Click() {
@@ -69,39 +55,32 @@ void TForm1::Button2Click() {
     for (int i = 0; i < hex.size(); i += 2)
         spaced += hex.mid(i, 2) + QLatin1Char(' ');
     Edit1->setText(spaced.trimmed());
-    if (!Link->Worker())
-        return;
-    PutCommand(QByteArray::fromHex(hex.toLatin1()));
-    Link->Worker()->SetMode(_m_send);
+    link_->SendRaw(QByteArray::fromHex(hex.toLatin1()));
 }
 
 void TForm1::Button3Click() {
-    if (Link->Worker())
-        Link->Worker()->SetMode(_m_pltRD);
+    if (link_->Running())
+        link_->ReadList();
 }
 
 void TForm1::Button4Click() {
-    if (Link->Worker())
-        Link->Worker()->SetMode(_m_wrdef);
+    link_->WriteDefaultList();
 }
 
 void TForm1::Button5Click() {
-    if (!Link->Worker())
+    if (!link_->Running())
         return;
-    Link->Worker()->SetMode(_m_newplt);
-    TimerNewPlt->start();
+    testLearning_ = true;
+    link_->StartLearning();
 }
 
 void TForm1::Button6Click() {
-    if (!Link->Worker())
-        return;
-    Link->Worker()->break_it = true;
-    TimerNewPlt->stop();
+    testLearning_ = false;
+    link_->StopLearning();
 }
 
-void TForm1::TimerNewPltTimer() {
-    const QByteArray notice = TakeNotice();
-    if (notice.isEmpty())
+void TForm1::NoteHeardOnTestPage(const QByteArray& notice) {
+    if (!testLearning_)
         return;
     QString line = HexText(notice);
     const NewRemoteNotice parsed = ParseNewRemoteNotice(notice);

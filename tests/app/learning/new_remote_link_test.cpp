@@ -3,6 +3,7 @@
 // control socket, the dialog's timers running and the link's time tied to the line.
 #include "clock.h"
 #include "comm64.h"
+#include "conversation.h"
 #include "exchange_slots.h"
 #include "gui_test_support.h"
 #include "line_quiet.h"
@@ -63,11 +64,10 @@ protected:
     }
     QJsonObject Dump() const { return QJsonDocument::fromJson(Control("dump").toUtf8()).object(); }
     bool Learning() const { return Dump()["learning"].toBool(); }
-    bool LineIsQuiet() const { return LineQuiet(*sim, *form->Session()); }
-    // The notice the link holds for the dialog's next look.
+    bool LineIsQuiet() const { return LineQuiet(*sim, form->Link()->Session()); }
+    // The notice the page holds for the dialog's next look.
     uint32_t WaitingNotice() const {
-        const NewRemoteNotice notice =
-            ParseNewRemoteNotice(form->Session()->tl.Get(ExchangeSlots::NewRemote));
+        const NewRemoteNotice notice = ParseNewRemoteNotice(form->RemotePage()->HeardNotice());
         return notice.valid ? notice.serial : 0;
     }
 
@@ -154,7 +154,7 @@ TEST_F(NewRemoteLink, CancelledDialogEndsLearningAndItsLastNoticeIsNotHeardLater
     EXPECT_EQ(form->CurrentProject().PltList.size(), 1);
     ASSERT_TRUE(WaitFor([&] { return !Learning(); }, 10s));
     EXPECT_FALSE(dialog->T1->isActive()) << "nothing is left running";
-    EXPECT_TRUE(form->Session()->Worker()) << "the link carries on";
+    EXPECT_TRUE(form->Link()->Session().Worker()) << "the link carries on";
 
     QString heard;
     AddWith([&](int tag) {

@@ -2,6 +2,7 @@
 // and "Dodaj" learns a remote through the add-remotes dialog's callbacks. With
 // DEZOZI_SHOTS=DIR set, the page is also saved as pictures in DIR.
 #include "comm64.h"
+#include "conversation.h"
 #include "gui_test_support.h"
 #include "link_session.h"
 #include "named_child.h"
@@ -134,7 +135,7 @@ TEST_F(RemoteListLink, AddLearnsARemoteThroughTheDialogCallbacks) {
                            "name": "Jan"}]})",
           true);
     ReadList(1);
-    TRW_thread* worker = form->Session()->Worker();
+    TRW_thread* worker = form->Link()->Session().Worker();
     TMode modeWhileOpen = _m_none;
     page->SetAddDialog([&](const NewRemoteCallbacks& c) {
         ASSERT_TRUE(WaitFor([&] { return worker->GetMode() == _m_newplt; }, 10s));

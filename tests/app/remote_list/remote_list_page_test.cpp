@@ -1,6 +1,6 @@
 #include "comm64.h"
+#include "conversation.h"
 #include "gui_test_support.h"
-#include "link_session.h"
 #include "my_bit_btn.h"
 #include "painted_controls.h"
 #include "pixel_probe.h"
@@ -9,6 +9,7 @@
 #include "program_fonts.h"
 #include "record_builders.h"
 #include "remote_list_page.h"
+#include "scripted_questions.h"
 #include "slot_bits.h"
 #include "status_record.h"
 #include "test_files.h"
@@ -184,8 +185,8 @@ TEST_F(PageTest, AddingWithoutALink) {
 }
 
 TEST_F(PageTest, AddingWithALinkGivesTheDialogTheListsCallbacks) {
-    TComm64 comm;
-    LinkSession link(comm);
+    ScriptedQuestions questions;
+    Conversation link(questions);
     Make();
     page->SetLink(&link);
     int shown = 0;
@@ -196,7 +197,7 @@ TEST_F(PageTest, AddingWithALinkGivesTheDialogTheListsCallbacks) {
 
     const NewRemoteCallbacks c = page->Callbacks();
     QByteArray notice("\x06\x00\x05\x39\x30\x00\x00", 7); // position 5, serial 12345
-    link.tl.Set(ExchangeSlots::NewRemote, notice);
+    emit link.RemoteHeard(notice);
     uint16_t index = 77;
     uint32_t sn = 1;
     uint16_t count = 0;

@@ -303,7 +303,7 @@ TEST(KeysOnTheLine, ReadAndWriteKeysFollowTheirButtons) {
             Named<TMyBitBtn>(form, c.button)->setEnabled(enabled);
             QTest::keyClick(form, Qt::Key(c.key), c.modifiers);
             EXPECT_EQ(form->Port()->Enabled(), enabled) << "the button connects first";
-            EXPECT_EQ(!form->QueueEmpty(), enabled) << "and queues its transfer";
+            EXPECT_EQ(!form->Link()->QueueEmpty(), enabled) << "and queues its transfer";
             form->StopLinkAndClosePort();
         }
     }

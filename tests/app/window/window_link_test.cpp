@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "comm64.h"
 #include "config_page.h"
+#include "conversation.h"
 #include "event_tally.h"
 #include "exchange_slots.h"
 #include "frame.h"
@@ -94,15 +95,9 @@ protected:
         return codes;
     }
     int Count(char code) const { return Codes().count(code); }
-    // Runs the event loop for n more ticks of the write timer, the one that would restart
-    // a link or start a queued transfer: whatever it would do has been done.
-    void RunWriteTicks(int n) {
-        int ticks = 0;
-        const auto counter = QObject::connect(Named<QTimer>(form, "TimerWR"), &QTimer::timeout,
-                                              [&ticks] { ++ticks; });
-        EXPECT_TRUE(WaitFor([&] { return ticks >= n; }, 20s));
-        QObject::disconnect(counter);
-    }
+    // Runs the event loop for n of the link's idle spans, after each of which it would poll
+    // the controller again or restart a stopped worker: whatever it would do has been done.
+    void RunIdleSpans(int n) { QTest::qWait(n * 240); }
     void Connect() {
         form->MBB_connClick();
         ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().ZVcfg.Readed(); }, 20s));
@@ -135,13 +130,11 @@ protected:
         remote.setNazwa(name);
         ASSERT_TRUE(WaitFor(
             [&] {
-                TRW_thread* worker = form->Session()->Worker();
+                TRW_thread* worker = form->Link()->Session().Worker();
                 if (ControllerRemotes().contains(index))
                     return true;
-                if (worker->GetMode() == _m_none && worker->_mode_ == _m_none) {
-                    form->PutCommand(QByteArray(1, Cmd::WriteRemote) + remote.GetData());
-                    worker->SetMode(_m_send);
-                }
+                if (worker->GetMode() == _m_none && worker->_mode_ == _m_none)
+                    form->Link()->SendRaw(QByteArray(1, Cmd::WriteRemote) + remote.GetData());
                 return false;
             },
             20s));
@@ -156,7 +149,7 @@ protected:
     // Waits until the queued work is taken and two polls followed it: a list transfer
     // runs before any poll, so by then it has ended (or was never started).
     void WaitForQueueAndTwoPolls() {
-        ASSERT_TRUE(WaitFor([&] { return form->QueueEmpty(); }, 30s));
+        ASSERT_TRUE(WaitFor([&] { return form->Link()->QueueEmpty(); }, 30s));
         const int polls = Count(Cmd::ReadStatus);
         ASSERT_TRUE(WaitFor([&] { return Count(Cmd::ReadStatus) >= polls + 2; }, 30s));
     }
@@ -191,7 +184,7 @@ TEST_F(WindowLink, ConnectsPollsReadsConfigurationAndLvList) {
     const QByteArray codes = Codes();
     EXPECT_EQ(sim->Requests().first(), QByteArray(1, Cmd::ReadStatus)) << "the _m_send of 0x00";
     EXPECT_EQ(codes[1], Cmd::ReadConfig) << "password check";
-    EXPECT_TRUE(form->PasswordChecked());
+    EXPECT_TRUE(form->Link()->PasswordChecked());
     EXPECT_TRUE(form->CurrentProject().ZVcfg.Readed());
     EXPECT_EQ(form->CurrentProject().ZVcfg.nazwa(), QStringLiteral("ZV-4_1.2.3.ABCDEFG"))
         << "default name";
@@ -218,7 +211,7 @@ TEST_F(WindowLink, ARestartedRunOpensItsProjectAndConnectsAtItsFirstTick) {
     ASSERT_EQ(form->CurrentProject().PltList.size(), 1);
     EXPECT_EQ(form->CurrentProject().PltList[0].sn(), 7001u);
     EXPECT_TRUE(form->Port()->Enabled());
-    EXPECT_TRUE(WaitFor([&] { return form->PasswordChecked(); }, 20s));
+    EXPECT_TRUE(WaitFor([&] { return form->Link()->PasswordChecked(); }, 20s));
 }
 
 // Once the line is closed the controller shows only in the grey label and its activity mark
@@ -285,7 +278,7 @@ TEST_F(WindowLink, WrongPasswordTwiceThenRight) {
     ModalAnswers answers{type("zle"), PressMessageButton(2), type("zle2"), PressMessageButton(2),
                          type("tajne")};
     form->MBB_connClick();
-    ASSERT_TRUE(WaitFor([&] { return form->PasswordChecked(); }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return form->Link()->PasswordChecked(); }, 20s));
     EXPECT_EQ(answers.titles, (QStringList{ResourceText(64828), ResourceText(64828)}));
     EXPECT_EQ(form->CurrentProject().ZVcfg.haslo(), QStringLiteral("tajne"));
 }
@@ -296,7 +289,7 @@ TEST_F(WindowLink, CancelledPasswordDisconnects) {
     ModalAnswers answers{[konf](QWidget*) { konf->MyBitBtn13->click(); }};
     form->MBB_connClick();
     ASSERT_TRUE(WaitFor([&] { return !form->Port()->Enabled(); }, 20s));
-    EXPECT_EQ(form->Session()->Worker(), nullptr);
+    EXPECT_EQ(form->Link()->Session().Worker(), nullptr);
 }
 
 TEST_F(WindowLink, NewerFirmwareRefused) {
@@ -474,7 +467,7 @@ TEST_F(WindowLink, PasswordQuestionWaitsForTheOpenSettingsPage) {
         konf->EditFpss->setText(QStringLiteral("typed"));
         form->MBB_connClick();
         ASSERT_TRUE(WaitFor([&] { return Count(Cmd::ReadConfig) > 0; }, 20s));
-        RunWriteTicks(5);
+        RunIdleSpans(5);
         pageStayed = konf->Panel_Konf->isVisible() && konf->EditFpss->text() == "typed";
         pass.Add([konf](QWidget*) {
             konf->Edit_pass->setText(QStringLiteral("tajne"));
@@ -485,7 +478,7 @@ TEST_F(WindowLink, PasswordQuestionWaitsForTheOpenSettingsPage) {
     form->MBB_menuClick();
     form->MP_konfClick();
     EXPECT_TRUE(pageStayed);
-    ASSERT_TRUE(WaitFor([&] { return form->PasswordChecked(); }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return form->Link()->PasswordChecked(); }, 20s));
     EXPECT_EQ(pass.Given(), 1);
     EXPECT_TRUE(form->Port()->Enabled());
 }
@@ -502,10 +495,10 @@ TEST_F(WindowLink, HangUpWhilePasswordIsAskedLeavesThePortClosed) {
     form->MBB_connClick();
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 20s));
     ASSERT_TRUE(WaitFor([&] { return !konf->isVisible(); }, 20s));
-    RunWriteTicks(5);
+    RunIdleSpans(5);
     EXPECT_FALSE(form->Port()->Enabled());
-    EXPECT_EQ(form->Session()->Worker(), nullptr);
-    EXPECT_FALSE(form->PasswordChecked());
+    EXPECT_EQ(form->Link()->Session().Worker(), nullptr);
+    EXPECT_FALSE(form->Link()->PasswordChecked());
 }
 
 TEST_F(WindowLink, WriteOfAnOpenedProjectBacksUpWhatTheControllerHeldFirst) {
@@ -625,29 +618,31 @@ TEST_F(WindowLink, MutedControllerRestartsWorkerAndResumes) {
     form->MBB_connClick();
     ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().ZVcfg.Readed(); }, 20s));
     sim->SetMuted(true);
-    ASSERT_TRUE(WaitFor([&] { return !form->PasswordChecked(); }, 30s)) << "the worker failed";
+    ASSERT_TRUE(WaitFor([&] { return !form->Link()->PasswordChecked(); }, 30s))
+        << "the worker failed";
     const int asked = sim->Requests().size();
     ASSERT_TRUE(WaitFor([&] { return sim->Requests().size() > asked + 1; }, 30s))
         << "a new worker goes on asking";
-    EXPECT_NE(form->Session()->Worker(), nullptr);
+    EXPECT_NE(form->Link()->Session().Worker(), nullptr);
     EXPECT_TRUE(form->Port()->Enabled());
     ASSERT_TRUE(WaitFor([&] { return Named<QLabel>(form, "Label_ver")->text().isEmpty(); }, 30s))
         << "the status timed out";
     sim->SetMuted(false);
     const int before = Count(Cmd::ReadStatus);
     ASSERT_TRUE(WaitFor(
-        [&] { return Count(Cmd::ReadStatus) > before + 2 && form->PasswordChecked(); }, 30s));
+        [&] { return Count(Cmd::ReadStatus) > before + 2 && form->Link()->PasswordChecked(); },
+        30s));
     EXPECT_TRUE(WaitFor([&] { return !Named<QLabel>(form, "Label_ver")->text().isEmpty(); }, 10s));
 }
 
 TEST_F(WindowLink, UnpluggedPortClosesAndNothingRestarts) {
     Start(SimState{});
     form->MBB_connClick();
-    ASSERT_TRUE(WaitFor([&] { return form->PasswordChecked(); }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return form->Link()->PasswordChecked(); }, 20s));
     sim->Unplug();
     ASSERT_TRUE(WaitFor([&] { return !form->Port()->Enabled(); }, 20s));
-    RunWriteTicks(5);
-    EXPECT_EQ(form->Session()->Worker(), nullptr);
+    RunIdleSpans(5);
+    EXPECT_EQ(form->Link()->Session().Worker(), nullptr);
     EXPECT_FALSE(form->CurrentProject().ZVcfg.Readed());
     EXPECT_EQ(Named<TMyBitBtn>(form, "MBB_conn")->PngImage(),
               AppIcon(QStringLiteral("disconn"), Qt::white, 20));
@@ -706,14 +701,14 @@ TEST_F(WindowLink, SilentPortSaysNoAnswerAtTheLinksTimeOutAndConnectsOnlyOnceAns
     EXPECT_LE(lineClock->Now() - opened, 8s) << "when the first exchange gives up, no later";
     EXPECT_EQ(strip->text(), noAnswer + " " + ResourceText(StatusText::RequestDropped))
         << "the queued read went with the failed link";
-    EXPECT_TRUE(form->QueueEmpty());
+    EXPECT_TRUE(form->Link()->QueueEmpty());
     EXPECT_NE(conn->PngImage(), connected);
     EXPECT_NE(conn->PngImage(), closed);
 
     // Pressed again meanwhile: said at once, and queued as the link queues it.
     form->MBB_READClick();
     EXPECT_EQ(strip->text(), noAnswer + " " + ResourceText(StatusText::ReadWaits));
-    EXPECT_FALSE(form->QueueEmpty());
+    EXPECT_FALSE(form->Link()->QueueEmpty());
 
     sim->SetMuted(false);
     ASSERT_TRUE(WaitFor([&] { return conn->PngImage() == connected; }, 30s));
@@ -943,7 +938,7 @@ TEST_F(WindowLink, FailedListReadBeforeTheBackupStopsTheWrite) {
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 30s));
     EXPECT_EQ(answers.texts, QStringList{ResourceText(64894)});
     sim->SetMuted(false);
-    ASSERT_TRUE(WaitFor([&] { return form->PasswordChecked(); }, 30s));
+    ASSERT_TRUE(WaitFor([&] { return form->Link()->PasswordChecked(); }, 30s));
     WaitForQueueAndTwoPolls();
     EXPECT_EQ(Count(Cmd::WriteConfig), 0);
     EXPECT_EQ(Count(Cmd::WriteRemote), 0);
@@ -975,7 +970,7 @@ TEST_F(WindowLink, CutListWriteIsSaidAndTheNextBackupHoldsTheMix) {
                     ->text()
                     .startsWith(WithArg(StatusText::WriteCut, ResourceText(64823))));
     sim->SetMuted(false);
-    ASSERT_TRUE(WaitFor([&] { return form->PasswordChecked(); }, 30s));
+    ASSERT_TRUE(WaitFor([&] { return form->Link()->PasswordChecked(); }, 30s));
     const QMap<int, uint32_t> held = ControllerRemotes();
     ASSERT_EQ(held.size(), 300);
     ASSERT_EQ(held[0], 600000u);
@@ -1037,14 +1032,15 @@ TEST_F(WindowLink, ConfigurationReadBackOtherwiseStaysUnwritten) {
     project.PltList[1].setSn(600001);
     // Only the configuration, the first record stored, goes wrong.
     sim->SetFault(QStringLiteral("corrupt-record"), 1);
-    const auto faultOff =
-        QObject::connect(Named<QTimer>(form, "TimerWR"), &QTimer::timeout, form, [&] {
-            if (Count(Cmd::WriteConfig) > 0)
-                sim->SetFault(QStringLiteral("corrupt-record"), 0);
-        });
+    QTimer faultOff;
+    QObject::connect(&faultOff, &QTimer::timeout, form, [&] {
+        if (Count(Cmd::WriteConfig) > 0)
+            sim->SetFault(QStringLiteral("corrupt-record"), 0);
+    });
+    faultOff.start(10);
     form->MBB_WRITEClick();
     const bool ended = WaitFor([&] { return !project.PltList.AnyEdited(); }, 30s);
-    QObject::disconnect(faultOff);
+    faultOff.stop();
     ASSERT_TRUE(ended);
     const QString strip = Named<QLabel>(form, "Label_status")->text();
     const QString differs = ResourceText(64972);
@@ -1062,7 +1058,7 @@ TEST_F(WindowLink, ReadBackCutShortLeavesTheWriteDoneButSaysItIsUnproven) {
     form->MBB_WRITEClick();
     ASSERT_TRUE(WaitFor(
         [&] {
-            const TRW_thread* worker = form->Session()->Worker();
+            const TRW_thread* worker = form->Link()->Session().Worker();
             return worker && worker->GetMode() == _m_pltChk;
         },
         60s));
@@ -1088,7 +1084,7 @@ TEST_F(WindowLink, CutListWriteGoesOnWhereTheControllerAcknowledgedIt) {
     ASSERT_TRUE(WaitFor([&] { return Count(Cmd::WriteRemote) > 20; }, 60s));
     sim->Unplug();
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 30s));
-    const int acknowledged = form->Session()->RecordsWritten();
+    const int acknowledged = form->Link()->Session().RecordsWritten();
     ASSERT_GE(acknowledged, 20);
     ASSERT_LT(acknowledged, Remotes);
     const QString count =
@@ -1189,7 +1185,7 @@ TEST_F(WindowLink, SecondWriteBacksUpWhatAnotherWriterAddedSinceTheFirst) {
     WriteAsAnotherProgram(7, 7777, QStringLiteral("Obcy"));
     if (HasFatalFailure())
         return;
-    RunWriteTicks(2);
+    RunIdleSpans(2);
 
     project.PltList[1].setNazwa(QStringLiteral("Furtka"));
     answers.Add(SaveChanges());
@@ -1388,7 +1384,8 @@ TEST_F(WindowLink, WriteToAnotherControllerNamesBothAndAsksFirst) {
     answers.Add(PressMessageButton(1)); // "Wyślij dane" to this one
     answers.Add(PressMessageButton(1)); // the list is not this controller's: written whole
     form->MBB_WRITEClick();
-    ASSERT_TRUE(WaitFor([&] { return Count(Cmd::WriteRemote) > 0 && form->QueueEmpty(); }, 30s));
+    ASSERT_TRUE(
+        WaitFor([&] { return Count(Cmd::WriteRemote) > 0 && form->Link()->QueueEmpty(); }, 30s));
     WaitForQueueAndTwoPolls();
     const QList<Backups::Entry> backups = MadeBackups();
     ASSERT_EQ(backups.size(), 1);
@@ -1451,29 +1448,6 @@ TEST_F(WindowLink, SettingsPageStoresTheWriteGuards) {
         EXPECT_EQ(RegReadStr(InstallKey(), SettingsKeys::ShowChanges), on ? "0" : "1");
         EXPECT_EQ(RegReadStr(InstallKey(), SettingsKeys::VerifyWrites), on ? "1" : "0");
     }
-}
-
-TEST(WindowListRead, SlotBitListSplitOverTwoTicks) {
-    GuiApp();
-    TestStore store;
-    auto windows = CreateAppWindows(StartupOptions{});
-    TForm1* form = windows->Form1;
-    form->CurrentProject().PltList.GenerateNewPlt(77);
-    QByteArray bits(128, '\0');
-    bits[0] = 0x09;
-    QByteArray record(30, '\0');
-    record[1] = 3;
-    record[2] = 0x10;
-    const QByteArray entries = QByteArray(1, char(0x80)) + bits + QByteArray(1, 0x1E) + record;
-    form->Session()->tl.Set(ExchangeSlots::Result, entries.left(100));
-    form->GetPltDt();
-    EXPECT_EQ(form->CurrentProject().PltList.size(), 1) << "nothing taken from half a bit list";
-    form->Session()->tl.Append(ExchangeSlots::Result, entries.mid(100));
-    form->GetPltDt();
-    EXPECT_EQ(form->CurrentProject().PltBitList, bits);
-    ASSERT_EQ(form->CurrentProject().PltList.size(), 1);
-    EXPECT_EQ(form->CurrentProject().PltList[0].idx(), 3);
-    EXPECT_EQ(form->CurrentProject().PltList[0].sn(), 0x10u);
 }
 
 } // namespace

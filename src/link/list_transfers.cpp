@@ -121,7 +121,7 @@ void TRW_thread::RdPlt() {
             tl.Append(ExchangeSlots::Result, LinkConst::RecordTag + reply.mid(1));
             SlotBits::Clear(bits, i);
             lastOk = NowMs();
-            fprogresPos.fetch_add(1);
+            Advanced();
         } else if (!InWindow(lastOk)) {
             break;
         }
@@ -164,7 +164,7 @@ bool TRW_thread::WriteRecords(QByteArray& data, long long& lastOk,
         if (ok) {
             data.remove(0, EntrySize);
             lastOk = NowMs();
-            fprogresPos.fetch_add(1);
+            Advanced();
             frecordsWritten.fetch_add(1);
             if (written)
                 written((uint8_t(request[1]) << 8) | uint8_t(request[2]));
@@ -246,7 +246,7 @@ void TRW_thread::WrPltEx() {
             return;
         if (cleared) {
             SlotBits::Clear(devBits, i);
-            fprogresPos.fetch_add(1);
+            Advanced();
             lastOk = NowMs();
         } else if (!InWindow(lastOk)) {
             break;
@@ -281,7 +281,7 @@ void TRW_thread::ChkPlt(bool untilDifference) {
         if (ok) {
             tl.Append(ExchangeSlots::Result, LinkConst::RecordTag + reply.mid(1));
             lastOk = NowMs();
-            fprogresPos.fetch_add(1);
+            Advanced();
             if (untilDifference && reply.mid(1) != sent[i]) {
                 fprogresMX.store(uint32_t(i + 1)); // the end shown is where it stopped
                 break;
@@ -314,6 +314,7 @@ void TRW_thread::WrDefPlt() {
         if (!ok && !Pause(LinkConst::ReplyPoll))
             return;
         fprogresPos.store(i + 1);
+        Notify();
         if (ok) {
             ++i;
             lastOk = NowMs();
@@ -345,6 +346,7 @@ void TRW_thread::NewPlt() {
         if (frame.size() <= 1 || frame[0] != Cmd::Learn)
             return false;
         tl.Set(ExchangeSlots::NewRemote, frame);
+        Notify();
         return true;
     };
     while (!stopped()) {

@@ -49,6 +49,9 @@ public:
     ~TRW_thread() override;
 
     TSendProc SendProc; // set before start
+    // Called on the worker's thread whenever there is news for the owner: a mode ended, a
+    // list transfer moved on, a remote was heard. Set before start.
+    std::function<void()> NewsProc;
 
     std::atomic<TMode> _mode_{_m_none};
     std::atomic<TMode> _done_{_m_none};
@@ -74,6 +77,15 @@ private:
     bool Pause(Millis span);
     void IdleWait();
     void SetState(TState s) { state->store(s); }
+    void Notify() {
+        if (NewsProc)
+            NewsProc();
+    }
+    // One more record of the list transfer under way.
+    void Advanced() {
+        fprogresPos.fetch_add(1);
+        Notify();
+    }
     void EndOperation(bool ok, const char* name);
 
     // A frame the caller takes for itself while it waits for a reply: never the reply, and

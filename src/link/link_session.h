@@ -38,6 +38,9 @@ public:
 signals:
     // The port hung up; the link is stopped and the port closed.
     void LinkLost();
+    // The worker has news (a mode ended, a transfer moved on, a remote was heard): queued
+    // on this object's thread, at most one waiting at a time, never from a stopped worker.
+    void News();
 
 private:
     void OnRxChar(int count);
@@ -49,6 +52,7 @@ private:
     std::unique_ptr<TRW_thread> rwt_;
     std::shared_ptr<std::atomic<bool>> live_;
     std::atomic<uint64_t> handed_{0};
+    std::shared_ptr<std::atomic<bool>> newsWaiting_ = std::make_shared<std::atomic<bool>>(false);
     int written_ = 0; // of the last worker stopped
     // Wakes the reader for what came when the rest of a frame is late.
     QTimer restLate_;

@@ -82,6 +82,19 @@ bool LinkSession::StartLink() {
             },
             Qt::QueuedConnection);
     };
+    auto waiting = newsWaiting_;
+    rwt_->NewsProc = [self, live, waiting] {
+        if (waiting->exchange(true))
+            return;
+        QMetaObject::invokeMethod(
+            self,
+            [self, live, waiting] {
+                waiting->store(false);
+                if (live->load())
+                    emit self->News();
+            },
+            Qt::QueuedConnection);
+    };
     rwt_->_mode_.store(_m_none);
     rwt_->start();
     return true;

@@ -118,6 +118,8 @@ void TRW_thread::run() {
             break;
         }
         fmode.store(_m_none);
+        if (asked != _m_none)
+            Notify();
         const TState now = state->load();
         if (now == _s_ok)
             errors = 0;
@@ -125,6 +127,7 @@ void TRW_thread::run() {
             break;
     }
     state->store(_s_end);
+    Notify();
 }
 
 bool TRW_thread::SendRx(const QByteArray& data, QByteArray& reply, bool log, Millis timeout,
