@@ -387,9 +387,9 @@ void Conversation::HandleDone() {
         listWriteRunning_ = false;
         cutWrite_.reset();
         if (plan_ && plan_->verify) {
-            // The whole request is read back, a resumed write's first records too.
+            // What this run sent is read back: a resumed write's front was just compared.
             worker->_done_ = _m_none;
-            SetRequest(listWriteRequest_);
+            SetRequest(WriteCheck::RestOfWrite(listWriteRequest_, listWriteBase_));
             worker->SetMode(_m_pltChk);
             listCheckRunning_ = true;
             return;
@@ -405,7 +405,10 @@ void Conversation::HandleDone() {
     }
     case _m_pltChk:
         listCheckRunning_ = false;
-        FinishListWrite(WriteCheck::CheckList(listWriteRequest_, Answer()).positions, true);
+        FinishListWrite(WriteCheck::CheckList(
+                            WriteCheck::RestOfWrite(listWriteRequest_, listWriteBase_), Answer())
+                            .positions,
+                        true);
         break;
     case _m_RD_LV: {
         // Read every few polls; reported only when the bits changed.

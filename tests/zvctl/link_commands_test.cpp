@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -79,6 +80,14 @@ protected:
         for (const QByteArray& r : sim->Requests())
             n += r[0] == code;
         return n;
+    }
+    // Requests with `code` after the first with `after`: a write's read-back.
+    int CountRequestsAfter(char code, char after) const {
+        const QList<QByteArray> requests = sim->Requests();
+        const auto first = std::find_if(requests.cbegin(), requests.cend(),
+                                        [after](const QByteArray& r) { return r[0] == after; });
+        return int(std::count_if(first, requests.cend(),
+                                 [code](const QByteArray& r) { return r[0] == code; }));
     }
     // Progress on a pipe: whole lines "what: n/total", each step at most once, ending at `last`.
     static void ExpectProgressLines(const QByteArray& err, const QString& what,
@@ -497,7 +506,8 @@ TEST_F(ZvctlLink, ACutWriteSaysHowFarItGotAndResumesFromThere) {
     SimState controller;
     controller.AddRemotes(0, 1024, 100001);
     SimOptions options;
-    options.unplugAfter = 2 + 4 + 500; // status, configuration, bit list, records
+    options.unplugAfter = 500; // records written
+    options.unplugCode = 0x05;
     sim = std::make_unique<SimServer>(SimController(controller), options);
     QString error;
     ASSERT_TRUE(sim->Start(&error)) << qPrintable(error);
@@ -541,14 +551,15 @@ TEST_F(ZvctlLink, NoVerifyLeavesOutTheReadBack) {
         QStringList command;
         QStringList more;
         char readCode;
+        char writeCode;
         int reads;
         const char* verified;
     };
     const Case cases[] = {
-        {{"write-list"}, {}, 0x04, 5, "Zapis sprawdzony: 5 pilotów"},
-        {{"write-list"}, {"--no-verify"}, 0x04, 0, nullptr},
-        {{"write-config"}, {}, 0x02, 2, "Zapis konfiguracji sprawdzony."},
-        {{"write-config"}, {"--no-verify"}, 0x02, 1, nullptr},
+        {{"write-list"}, {}, 0x04, 0x05, 5, "Zapis sprawdzony: 5 pilotów"},
+        {{"write-list"}, {"--no-verify"}, 0x04, 0x05, 0, nullptr},
+        {{"write-config"}, {}, 0x02, 0x03, 1, "Zapis konfiguracji sprawdzony."},
+        {{"write-config"}, {"--no-verify"}, 0x02, 0x03, 0, nullptr},
     };
     const QString file = SaveProject("p.zv", Project(5));
     for (const Case& c : cases) {
@@ -556,7 +567,7 @@ TEST_F(ZvctlLink, NoVerifyLeavesOutTheReadBack) {
         const ZvctlResult r = Run(c.command + QStringList{"--in", file, "--no-list-read"}, c.more);
         const QString what = (c.command + c.more).join(' ');
         ASSERT_EQ(r.code, 0) << qPrintable(what) << r.err.constData();
-        EXPECT_EQ(CountRequests(c.readCode), c.reads) << qPrintable(what);
+        EXPECT_EQ(CountRequestsAfter(c.readCode, c.writeCode), c.reads) << qPrintable(what);
         if (c.verified)
             EXPECT_TRUE(QString::fromUtf8(r.out).contains(c.verified)) << qPrintable(what);
         else

@@ -1,61 +1,115 @@
 #include "controller_link.h"
 
 #include "command_line.h"
+#include "progress_line.h"
+#include "text_table.h"
 
 #include <QEventLoop>
-#include <QTimer>
 
 namespace {
-constexpr int PollMs = 10;
-constexpr int TickMs = 100;
+constexpr int PasswordSetText = 64787;
+constexpr int UnsupportedText = 64833;
+
+// The names progress lines give the list transfers.
+const char* TransferName(Conversation::Transfer transfer) {
+    switch (transfer) {
+    case Conversation::Transfer::ListWrite:
+        return "write-list";
+    case Conversation::Transfer::Check:
+        return "verify";
+    case Conversation::Transfer::LeadCheck:
+        return "resume";
+    case Conversation::Transfer::DefaultList:
+        return "default-list";
+    case Conversation::Transfer::BackupRead:
+    case Conversation::Transfer::ListRead:
+        break;
+    }
+    return "read-list";
+}
 } // namespace
 
-bool ControllerLink::Open(const QString& port) {
-    comm_.setDeviceName(port);
-    comm_.setBaudRate(TComm64::cbr19200);
-    comm_.setParity(TComm64::paNone);
-    comm_.setStopbits(TComm64::sb1_0);
-    comm_.setDatabits(TComm64::da8);
-    comm_.setMonitorEvents(TComm64::evRxChar);
-    QObject::connect(&session_, &LinkSession::LinkLost, &session_, [this] { lost_ = true; });
-    if (!session_.StartLink()) {
+ControllerLink::ControllerLink(Options options)
+    : options_(std::move(options)) {
+    QObject::connect(&link_, &Conversation::ConfigRead, &link_,
+                     [this](const QByteArray& answer) { config_ = answer; });
+    QObject::connect(&link_, &Conversation::PasswordRefused, &link_,
+                     [this] { failure_ = ResourceText(PasswordSetText); });
+    QObject::connect(&link_, &Conversation::FirmwareRefused, &link_,
+                     [this](const TStatClass& status) {
+                         failure_ = ResourceText(UnsupportedText) + QStringLiteral(" ") +
+                                    status.Typstr() + QStringLiteral(" v") + status.verdate();
+                     });
+    QObject::connect(&link_, &Conversation::NoAnswer, &link_,
+                     [this] { failure_ = QStringLiteral("the controller does not answer"); });
+    QObject::connect(&link_, &Conversation::LineLost, &link_,
+                     [this] { failure_ = QStringLiteral("the line was lost"); });
+}
+
+bool ControllerLink::Connect(const QString& port) {
+    port_ = port;
+    link_.Port().setDeviceName(port);
+    if (!link_.Open()) {
         PrintError(QStringLiteral("cannot open port %1").arg(port));
+        return false;
+    }
+    return Await([this] { return !config_.isEmpty(); });
+}
+
+bool ControllerLink::Await(const std::function<bool()>& done) {
+    std::optional<ProgressLine> line;
+    std::optional<Conversation::Transfer> shown;
+    QEventLoop loop;
+    const auto check = [&] {
+        if (failure_ || done())
+            loop.quit();
+    };
+    // Every report of the conversation may be the one awaited.
+    const QList<QMetaObject::Connection> watched{
+        QObject::connect(&link_, &Conversation::TransferChanged, &loop, check),
+        QObject::connect(&link_, &Conversation::ConfigRead, &loop, check),
+        QObject::connect(&link_, &Conversation::WriteEnded, &loop, check),
+        QObject::connect(&link_, &Conversation::PasswordRefused, &loop, check),
+        QObject::connect(&link_, &Conversation::FirmwareRefused, &loop, check),
+        QObject::connect(&link_, &Conversation::NoAnswer, &loop, check),
+        QObject::connect(&link_, &Conversation::LineLost, &loop, check),
+        QObject::connect(&link_, &Conversation::Progress, &loop,
+                         [&](Conversation::Transfer transfer, int position, int total) {
+                             if (shown != transfer) {
+                                 if (line)
+                                     line->End();
+                                 line.emplace(TransferName(transfer));
+                                 shown = transfer;
+                             }
+                             line->Show(position, uint32_t(total));
+                         }),
+    };
+    if (!failure_ && !done())
+        loop.exec();
+    for (const QMetaObject::Connection& connection : watched)
+        QObject::disconnect(connection);
+    if (line)
+        line->End();
+    if (failure_) {
+        PrintError(*failure_);
         return false;
     }
     return true;
 }
 
-bool ControllerLink::Run(TMode mode, const QByteArray& request, const std::function<void()>& tick) {
-    TRW_thread* worker = session_.Worker();
-    if (!worker || lost_) {
-        PrintError(QStringLiteral("the line was lost"));
-        return false;
-    }
-    if (!request.isEmpty())
-        session_.tl.Set(ExchangeSlots::Request, request);
-    session_.state.store(_s_nil);
-    worker->_done_.store(_m_none);
-    worker->SetMode(mode);
-    QEventLoop loop;
-    QTimer poll, ticker;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        const TState s = session_.state.load();
-        const bool ended = s == _s_ok || s == _s_err || s == _s_end;
-        if (lost_ || (ended && worker->GetMode() == _m_none && worker->_mode_.load() == _m_none))
-            loop.quit();
-    });
-    if (tick)
-        QObject::connect(&ticker, &QTimer::timeout, &loop, tick);
-    poll.start(PollMs);
-    ticker.start(TickMs);
-    loop.exec();
-    if (lost_) {
-        PrintError(QStringLiteral("the line was lost"));
-        return false;
-    }
-    if (session_.state.load() != _s_ok || worker->_done_.load() != mode) {
-        PrintError(QStringLiteral("the controller does not answer"));
-        return false;
-    }
-    return true;
+LinkQuestions::Passwords ControllerLink::HeldPasswords() {
+    return {options_.password, options_.password};
+}
+
+LinkQuestions::Answer ControllerLink::AskPassword(const QString&) {
+    return Answer::No;
+}
+
+bool ControllerLink::WriteToAnotherController(const QString& project, const QString& connected) {
+    if (options_.otherController)
+        return true;
+    refusal_ = QStringLiteral("%1 was read from controller %2; the controller on %3 is %4: add "
+                              "--other-controller to write it there")
+                   .arg(options_.file, project, port_, connected);
+    return false;
 }

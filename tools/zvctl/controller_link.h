@@ -1,27 +1,50 @@
 #pragma once
 
-#include "comm64.h"
-#include "link_session.h"
+#include "conversation.h"
+#include "link_questions.h"
 
-#include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
-// zvctl's link to one controller: the program's port and worker, run one mode at a time.
-class ControllerLink {
+// zvctl's conversation with one controller: the program's own, its questions answered by
+// the command's options, each step waited for until its signal or a failure of the line.
+class ControllerLink : private LinkQuestions {
 public:
-    // Opens the port at the program's line settings; prints why on failure.
-    bool Open(const QString& port);
-    // Runs a mode to its end; true when it succeeded. `tick` runs every 100 ms meanwhile.
-    bool Run(TMode mode, const QByteArray& request = {}, const std::function<void()>& tick = {});
-    QByteArray Answer() const { return session_.tl.Get(ExchangeSlots::Result); }
-    ExchangeSlots& Slots() { return session_.tl; }
-    TRW_thread* Worker() const { return session_.Worker(); }
-    // Records acknowledged by the last list write, also after the line was lost.
-    int RecordsWritten() const { return session_.RecordsWritten(); }
+    struct Options {
+        QString password;             // --password-file
+        bool otherController = false; // --other-controller
+        QString file;                 // the project named in the other-controller message
+    };
+    explicit ControllerLink(Options options);
+
+    // Opens the port and waits for the controller's status, password check and
+    // configuration; prints why on failure.
+    bool Connect(const QString& port);
+    Conversation& Talk() { return link_; }
+    const QByteArray& Config() const { return config_; }
+    // Runs the event loop until `done` holds or the line fails (said, false). Each list
+    // transfer meanwhile shows its progress on a line of its own ("verify: 3/6").
+    bool Await(const std::function<bool()>& done);
+    // Why the last write stopped before its first byte, when a question of it said no.
+    const QString& Refusal() const { return refusal_; }
 
 private:
-    TComm64 comm_;
-    LinkSession session_{comm_};
-    bool lost_ = false;
+    Passwords HeldPasswords() override;
+    Answer AskPassword(const QString& controllerPassword) override;
+    bool WriteDamagedList(int, int) override { return false; }
+    bool WriteCutShortList() override { return true; }
+    bool WriteEmptyList() override { return true; }
+    bool WriteWholeList() override { return true; }
+    bool WriteToAnotherController(const QString& project, const QString& connected) override;
+    bool ReviewChanges(const ProjectDiff::Comparison&, int, PositionsOffer*) override {
+        return true;
+    }
+
+    Options options_;
+    Conversation link_{*this};
+    QString port_;
+    QByteArray config_;
+    std::optional<QString> failure_; // the line's failure, said by Await
+    QString refusal_;
 };

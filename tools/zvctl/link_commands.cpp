@@ -1,5 +1,5 @@
-// Commands that talk to a controller: they run the window's worker modes and keep its
-// rules (communication password, firmware limit, list write composition).
+// Commands that talk to a controller through the program's own conversation, their
+// questions answered by the options.
 #include "backup_store.h"
 #include "command_line.h"
 #include "command_table.h"
@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int PasswordSetText = 64787;
-constexpr int UnsupportedText = 64833;
 constexpr int BackupFailedText = 64894;
 constexpr int ListVerifiedText = 64969;
 constexpr int ConfigVerifiedText = 64970;
@@ -118,42 +116,18 @@ int ParseLinkArgs(const QStringList& args, const QString& command, const QString
     return 0;
 }
 
-// Connects as the window does: the status (refusing newer firmware), then the password
-// check. Returns 0 with the status and configuration answers, else the exit code.
+// Connects as the window does: the status (refusing newer firmware), the password check and
+// the configuration. Returns 0 with the status and configuration answers, else the exit code.
 int Connect(ControllerLink& link, const LinkArgs& a, ProjectSession& controller) {
-    if (!link.Open(a.port))
+    if (!link.Connect(a.port))
         return ExitCode::LinkFailure;
-    if (!link.Run(_m_stat))
-        return ExitCode::LinkFailure;
-    controller.status.SetData(link.Answer(), true);
-    if (LinkRules::FirmwareRefused(link.Answer())) {
-        PrintError(ResourceText(UnsupportedText) + QStringLiteral(" ") +
-                   controller.status.Typstr() + QStringLiteral(" v") + controller.status.verdate());
-        return ExitCode::LinkFailure;
-    }
-    if (!link.Run(_m_chkpass))
-        return ExitCode::LinkFailure;
-    const QByteArray config = link.Answer();
-    if (LinkRules::CheckCommPassword(config, a.password, a.password) !=
-        LinkRules::PasswordCheck::Accepted) {
-        PrintError(ResourceText(PasswordSetText));
-        return ExitCode::LinkFailure;
-    }
-    controller.cfg.SetData(config);
+    controller.status = link.Talk().Status();
+    controller.cfg.SetData(link.Config());
     return 0;
 }
 
-// Runs a list mode showing its progress as `what`; true when it succeeded.
-bool RunList(ControllerLink& link, TMode mode, const QByteArray& request, const char* what) {
-    ProgressLine line(what);
-    const auto show = [&link, &line] {
-        if (const TRW_thread* worker = link.Worker())
-            line.Show(worker->progresPos(), worker->progresMX());
-    };
-    const bool done = link.Run(mode, request, show);
-    show();
-    line.End();
-    return done;
+ControllerLink::Options LinkOptions(const LinkArgs& a) {
+    return {a.password, a.otherController, a.file};
 }
 
 QString Formatted(int text, const QString& value) {
@@ -167,7 +141,7 @@ int Report(const QStringList& args, const QString& name, const QString& key,
     LinkArgs a;
     if (const int code = ParseLinkArgs(args, name, {}, a))
         return code;
-    ControllerLink link;
+    ControllerLink link(LinkOptions(a));
     ProjectSession controller;
     if (const int code = Connect(link, a, controller))
         return code;
@@ -199,41 +173,36 @@ int Config(const QStringList& args) {
 
 // Reads the controller's remote list into controller.remotes.
 bool ReadRemotes(ControllerLink& link, ProjectSession& controller) {
-    if (!RunList(link, _m_pltRD, {}, "read-list"))
+    Conversation& talk = link.Talk();
+    std::optional<int> read;
+    bool cut = false;
+    const QList<QMetaObject::Connection> reports{
+        QObject::connect(&talk, &Conversation::ListReading, &talk,
+                         [&](const QByteArray& bits, const QList<QByteArray>& records) {
+                             if (!bits.isEmpty())
+                                 controller.remotes.clear();
+                             for (const QByteArray& record : records)
+                                 controller.remotes.Append(record);
+                         }),
+        QObject::connect(&talk, &Conversation::ListRead, &talk, [&](int n) { read = n; }),
+        QObject::connect(&talk, &Conversation::Cut, &talk, [&] { cut = true; }),
+    };
+    talk.ReadList();
+    const bool awaited = link.Await([&] { return read || cut; });
+    for (const QMetaObject::Connection& report : reports)
+        QObject::disconnect(report);
+    if (!awaited || !read)
         return false;
-    QByteArray bits;
-    QList<QByteArray> records;
-    link.Slots().WithSlot(ExchangeSlots::Result, [&](QByteArray& slot) {
-        LinkRules::TakeListEntries(slot, bits, records);
-    });
-    for (const QByteArray& record : records)
-        controller.remotes.Append(record);
     for (int i = 0; i < controller.remotes.size(); ++i)
         controller.remotes[i].CopyDt2bck();
     return true;
-}
-
-// Saves what the controller holds before a write (its list read first unless switched off)
-// into `file`; 0, or the exit code after a message. A failed backup stops the write.
-int BackUp(const LinkArgs& a, ControllerLink& link, ProjectSession& controller, QString& file) {
-    if (a.readList && !ReadRemotes(link, controller))
-        return ExitCode::LinkFailure;
-    QString error;
-    file = Backups::Save(a.backupDir, a.key, controller.cfg, controller.status, controller.remotes,
-                         QDateTime::currentDateTime(), &error);
-    if (file.isEmpty()) {
-        PrintError(ResourceText(BackupFailedText) + QStringLiteral(" ") + error);
-        return ExitCode::FileFailure;
-    }
-    std::fprintf(stderr, "backup: %s\n", qUtf8Printable(file));
-    return 0;
 }
 
 int ReadList(const QStringList& args) {
     LinkArgs a;
     if (const int code = ParseLinkArgs(args, QStringLiteral("read-list"), QStringLiteral("out"), a))
         return code;
-    ControllerLink link;
+    ControllerLink link(LinkOptions(a));
     ProjectSession controller;
     if (const int code = Connect(link, a, controller))
         return code;
@@ -249,37 +218,87 @@ int ReadList(const QStringList& args) {
     return ExitCode::Done;
 }
 
-// The command-line form of the window's question before a project read from one controller
-// is written to another: 0 when it is the same one (or the file names none) or
-// --other-controller allows it, else the exit code after a message naming both.
-int SameControllerOrAllowed(const LinkArgs& a, const ProjectSession& project,
-                            const ProjectSession& controller) {
-    if (a.otherController || !LinkRules::AnotherController(project.status, controller.status))
-        return 0;
-    PrintError(QStringLiteral("%1 was read from controller %2; the controller on %3 is %4: add "
-                              "--other-controller to write it there")
-                   .arg(a.file, LinkRules::ControllerIdentity(project.status, project.cfg.nazwa()),
-                        a.port,
-                        LinkRules::ControllerIdentity(controller.status, controller.cfg.nazwa())));
-    return ExitCode::Usage;
-}
-
 // Opens the project named by --in; 0, or the exit code after a message.
 int OpenInput(const LinkArgs& a, ProjectSession& project) {
     return OpenProject(project, a.file, a.key) ? 0 : ExitCode::FileFailure;
 }
 
-// How many records at the front of a list write the controller holds as sent, said on
-// stderr; -1 when they could not be read back.
-int HeldLead(ControllerLink& link, const QByteArray& request) {
-    if (!RunList(link, _m_pltLead, request, "resume"))
-        return -1;
-    const int held = WriteCheck::SameLead(request, link.Answer());
-    const QString where =
-        held == 0 ? ResourceText(ResumedFromStartText)
-                  : QString::asprintf(qUtf8Printable(ResourceText(ResumedText)), held, held);
-    std::fprintf(stderr, "%s\n", where.toLocal8Bit().constData());
-    return held;
+// The write of --in as the options ask for it.
+WritePlan PlanOf(const LinkArgs& a, const ProjectSession& project) {
+    WritePlan plan;
+    plan.sourceStatus = project.status;
+    plan.sourceName = project.cfg.nazwa();
+    plan.verify = a.verify;
+    plan.backupListRead = a.readList;
+    plan.resume = a.resume;
+    plan.backupFolder = a.backupDir;
+    plan.backupKey = a.key;
+    return plan;
+}
+
+// How a write of the conversation went, as its signals said.
+struct WriteOutcome {
+    bool ended = false;
+    bool finished = false;
+    std::optional<TransferCut> cut;
+    QString backup;
+    std::optional<QString> backupError;
+    std::optional<ConfigWriteResult> config;
+    std::optional<ListWriteResult> list;
+};
+
+// Runs the plan and waits for its end; 0 with the outcome, else the exit code after a message.
+int RunWrite(ControllerLink& link, const WritePlan& plan, WriteOutcome& out) {
+    Conversation& talk = link.Talk();
+    const QList<QMetaObject::Connection> reports{
+        QObject::connect(&talk, &Conversation::WriteEnded, &talk,
+                         [&](bool finished) {
+                             out.ended = true;
+                             out.finished = finished;
+                         }),
+        QObject::connect(&talk, &Conversation::Cut, &talk,
+                         [&](const TransferCut& cut) { out.cut = cut; }),
+        QObject::connect(&talk, &Conversation::BackupSaved, &talk,
+                         [&](const QString& file) {
+                             out.backup = file;
+                             std::fprintf(stderr, "backup: %s\n", qUtf8Printable(file));
+                         }),
+        QObject::connect(&talk, &Conversation::BackupFailed, &talk,
+                         [&](const QString& error) { out.backupError = error; }),
+        QObject::connect(&talk, &Conversation::ConfigWritten, &talk,
+                         [&](const ConfigWriteResult& result) { out.config = result; }),
+        QObject::connect(&talk, &Conversation::ListWritten, &talk,
+                         [&](const ListWriteResult& result) { out.list = result; }),
+        QObject::connect(&talk, &Conversation::WriteResumed, &talk,
+                         [](int held, int) {
+                             const QString where =
+                                 held == 0
+                                     ? ResourceText(ResumedFromStartText)
+                                     : QString::asprintf(qUtf8Printable(ResourceText(ResumedText)),
+                                                         held, held);
+                             std::fprintf(stderr, "%s\n", where.toLocal8Bit().constData());
+                         }),
+    };
+    talk.Write(plan);
+    const bool awaited = link.Await([&] { return out.ended; });
+    for (const QMetaObject::Connection& report : reports)
+        QObject::disconnect(report);
+    if (out.backupError) {
+        PrintError(ResourceText(BackupFailedText) + QStringLiteral(" ") + *out.backupError);
+        return ExitCode::FileFailure;
+    }
+    if (!link.Refusal().isEmpty()) {
+        PrintError(link.Refusal());
+        return ExitCode::Usage;
+    }
+    if (out.cut && out.cut->what == TransferCut::What::ListWrite) {
+        std::fprintf(stderr, "written: %d of %d\nbackup: %s\n", out.cut->acknowledged,
+                     out.cut->total, qUtf8Printable(out.backup));
+        return ExitCode::LinkFailure;
+    }
+    if (!awaited || out.cut || !out.finished)
+        return ExitCode::LinkFailure;
+    return 0;
 }
 
 int WriteList(const QStringList& args) {
@@ -295,60 +314,40 @@ int WriteList(const QStringList& args) {
             QStringLiteral("%1: the remote records are damaged; nothing was written").arg(a.file));
         return ExitCode::FileFailure;
     }
-    project.remotes.RemoveEmpty();
-    project.remotes.Renumber();
+    PltList planned = project.remotes;
+    planned.RemoveEmpty();
     // The command-line form of the window's question before it clears a controller.
-    if (project.remotes.isEmpty() && !a.eraseAll) {
+    if (planned.isEmpty() && !a.eraseAll) {
         PrintError(QStringLiteral("%1 holds no remotes; writing it clears every remote of the "
                                   "controller: add --erase-all to do that")
                        .arg(a.file));
         return ExitCode::Usage;
     }
-    ControllerLink link;
+    ControllerLink link(LinkOptions(a));
     ProjectSession controller;
     if (const int code = Connect(link, a, controller))
         return code;
-    if (const int code = SameControllerOrAllowed(a, project, controller))
+    WritePlan plan = PlanOf(a, project);
+    plan.list = project.remotes;
+    WriteOutcome outcome;
+    if (const int code = RunWrite(link, plan, outcome))
         return code;
-    QString backup;
-    if (const int code = BackUp(a, link, controller, backup))
-        return code;
-    // With the controller's list just read for the backup, only what differs from it goes.
-    const QByteArray request =
-        a.readList && !a.resume
-            ? LinkRules::ComposeListChanges(project.remotes.Items(), controller.remotes.Records())
-            : LinkRules::ComposeListWrite(project.remotes.Items(), true);
-    const int planned = project.remotes.size();
-    const int held = a.resume ? HeldLead(link, request) : 0;
-    if (held < 0)
-        return ExitCode::LinkFailure;
-    // Written and checked from here on: a resumed write's first records were just compared.
-    const QByteArray rest = WriteCheck::RestOfWrite(request, held);
-    if (!RunList(link, _m_PltWREx, rest, "write-list")) {
-        std::fprintf(stderr, "written: %d of %d\nbackup: %s\n", held + link.RecordsWritten(),
-                     planned, qUtf8Printable(backup));
-        return ExitCode::LinkFailure;
-    }
-    WriteCheck::ListMismatch mismatch;
-    if (a.verify) {
-        if (!RunList(link, _m_pltChk, rest, "verify"))
-            return ExitCode::LinkFailure;
-        mismatch = WriteCheck::CheckList(rest, link.Answer());
-    }
+    const int written = planned.size();
+    const WriteCheck::ListMismatch mismatch{false, outcome.list->differing};
     // Written, and checked when asked: older backups may go now, never the file written.
     if (mismatch.None())
-        Backups::Prune(backup, {a.file});
+        Backups::Prune(outcome.backup, {a.file});
     if (a.json) {
         QJsonArray differing;
         for (int position : mismatch.positions)
             differing.append(position);
-        PrintJson({{QStringLiteral("written"), planned},
+        PrintJson({{QStringLiteral("written"), written},
                    {QStringLiteral("verified"), a.verify && mismatch.None()},
                    {QStringLiteral("differing"), differing}});
     } else {
-        PrintLine(QStringLiteral("written: %1").arg(planned));
+        PrintLine(QStringLiteral("written: %1").arg(written));
         if (a.verify && mismatch.None())
-            PrintLine(CountText(ListVerifiedText, planned));
+            PrintLine(CountText(ListVerifiedText, written));
     }
     if (mismatch.None())
         return ExitCode::Done;
@@ -368,26 +367,18 @@ int WriteConfig(const QStringList& args) {
         PrintError(QStringLiteral("%1 holds no configuration").arg(a.file));
         return ExitCode::FileFailure;
     }
-    ControllerLink link;
+    ControllerLink link(LinkOptions(a));
     ProjectSession controller;
     if (const int code = Connect(link, a, controller))
         return code;
-    if (const int code = SameControllerOrAllowed(a, project, controller))
+    WritePlan plan = PlanOf(a, project);
+    plan.config = project.cfg;
+    WriteOutcome outcome;
+    if (const int code = RunWrite(link, plan, outcome))
         return code;
-    QString backup;
-    if (const int code = BackUp(a, link, controller, backup))
-        return code;
-    const QByteArray request = Cmd::WriteConfig + project.cfg.GetData().mid(1);
-    if (!link.Run(_m_cfgWR, request))
-        return ExitCode::LinkFailure;
-    QList<int> differing;
-    if (a.verify) {
-        if (!link.Run(_m_cfgRd))
-            return ExitCode::LinkFailure;
-        differing = WriteCheck::ConfigDifferences(request, link.Answer());
-    }
+    const QList<int> differing = outcome.config->differing;
     if (differing.isEmpty())
-        Backups::Prune(backup, {a.file});
+        Backups::Prune(outcome.backup, {a.file});
     if (a.json) {
         PrintJson({{QStringLiteral("config"), ConfigJson(project.cfg, a.showPassword)},
                    {QStringLiteral("verified"), a.verify && differing.isEmpty()}});

@@ -255,7 +255,12 @@ void SimServer::Handle(const QByteArray& request, Clock::time_point ready) {
     requests_.append(request);
     Trace("rx", MaskedRecordHex(request));
     const int count = requests_.size();
-    if (options_.unplugAfter > 0 && count > options_.unplugAfter) {
+    const auto counted = [this](const QByteArray& r) {
+        return options_.unplugCode == 0 || (!r.isEmpty() && r[0] == options_.unplugCode);
+    };
+    if (counted(request))
+        ++unplugCounted_;
+    if (options_.unplugAfter > 0 && unplugCounted_ > options_.unplugAfter) {
         Trace("unplug");
         CloseLine();
         return;

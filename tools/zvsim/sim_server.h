@@ -22,6 +22,7 @@ struct SimOptions {
     int corruptEvery = 0; // wrong checksum in every K-th reply
     int noiseEvery = 0;   // noise bytes before every K-th reply
     int unplugAfter = 0;  // the line goes away when request N + 1 arrives
+    char unplugCode = 0;  // when set, only requests with this code count for unplugAfter
     // Every K-th request is answered this much later than usual; replies to the requests
     // that come meanwhile follow it, as from a controller that was busy.
     int lateEvery = 0;
@@ -117,6 +118,7 @@ private:
     std::deque<Pending> pending_;
     std::deque<OutByte> out_;
     QList<QByteArray> requests_;
+    int unplugCounted_ = 0; // requests counted towards unplugAfter
     int replies_ = 0;
     uint64_t bytesRead_ = 0;
     uint64_t bytesWritten_ = 0;

@@ -1075,7 +1075,7 @@ TEST_F(WindowLink, ReadBackCutShortLeavesTheWriteDoneButSaysItIsUnproven) {
 // A list write cut by the line going away says how far the controller acknowledged it; on
 // the line again, the next write reads the front back up to the first record the controller
 // holds otherwise (the one in flight may have been stored), sends only the rest and then
-// reads the whole list back.
+// reads that back.
 TEST_F(WindowLink, CutListWriteGoesOnWhereTheControllerAcknowledgedIt) {
     constexpr int Remotes = 300;
     Project& project = ReadListAndRenumber(Remotes);
@@ -1115,8 +1115,8 @@ TEST_F(WindowLink, CutListWriteGoesOnWhereTheControllerAcknowledgedIt) {
     EXPECT_TRUE(kept == acknowledged || kept == acknowledged + 1) << kept;
     EXPECT_EQ(written.size(), Remotes - kept);
     EXPECT_EQ(written.last(), Remotes - 1);
-    EXPECT_EQ(Count(Cmd::ReadRemote), kept + 1 + Remotes)
-        << "the front up to the first difference, then the whole list read back";
+    EXPECT_EQ(Count(Cmd::ReadRemote), kept + 1 + Remotes - kept)
+        << "the front up to the first difference, then what was sent read back";
     EXPECT_EQ(Named<QLabel>(form, "Label_status")->text(),
               ResourceText(64970) + " " + CountText(64969, Remotes));
     for (const QJsonValue& v : sim->Dump()["remotes"].toArray())
