@@ -60,10 +60,15 @@ bool TRW_thread::Pause(Millis span) {
     return !Terminated();
 }
 
-void TRW_thread::IdleWait() {
+void TRW_thread::IdleWait(bool failing) {
     std::unique_lock<std::mutex> lock(wakeMutex_);
-    wake_.wait_for(lock, LinkConst::IdlePoll,
-                   [this] { return Terminated() || _mode_.load() != _m_none; });
+    const auto asked = [this] { return Terminated() || _mode_.load() != _m_none; };
+    // At rest the worker sleeps until asked; after a failed exchange it looks again after an
+    // idle pass, so a failure nobody answers with a new request ends it.
+    if (failing)
+        wake_.wait_for(lock, LinkConst::IdlePoll, asked);
+    else
+        wake_.wait(lock, asked);
 }
 
 void TRW_thread::run() {
@@ -114,7 +119,7 @@ void TRW_thread::run() {
             ChkPlt(fmode.load() == _m_pltLead);
             break;
         default:
-            IdleWait();
+            IdleWait(errors > 0 || state->load() == _s_err);
             break;
         }
         fmode.store(_m_none);

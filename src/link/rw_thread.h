@@ -75,7 +75,7 @@ private:
     bool Terminated() const { return isInterruptionRequested(); }
     // Sleeps up to `span`; false when the thread was terminated meanwhile.
     bool Pause(Millis span);
-    void IdleWait();
+    void IdleWait(bool failing);
     void SetState(TState s) { state->store(s); }
     void Notify() {
         if (NewsProc)
