@@ -134,6 +134,8 @@ private:
     bool GuardWrite(TMode step);
     bool AskListQuestions(const PltList& planned);
     bool SameControllerOrConfirmed();
+    // The write goes on with a cut one: the same controller, the same planned list.
+    bool ContinuesCutWrite(const QList<QByteArray>& planned) const;
     PltList PlannedList(bool keepPositions) const;
     void StartBackupRead(TMode mode, TMode step);
     void TakeBackupRead(bool succeeded);

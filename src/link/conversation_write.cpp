@@ -175,9 +175,15 @@ bool Conversation::AskListQuestions(const PltList& planned) {
         writeAllRemotes_ = false;
         return questions_.WriteEmptyList();
     }
-    // Only edits go to a controller whose list this is; anything else is written whole.
+    // Only edits go to a controller whose list this is; anything else is written whole. A
+    // write cut short of this list on this controller was confirmed then: only its rest goes.
     writeAllRemotes_ = !plan_->listSync || !(plan_->list->AnyEdited() || planned.AnyEdited());
-    return !writeAllRemotes_ || questions_.WriteWholeList();
+    return !writeAllRemotes_ || ContinuesCutWrite(planned.Records()) || questions_.WriteWholeList();
+}
+
+bool Conversation::ContinuesCutWrite(const QList<QByteArray>& planned) const {
+    return cutWrite_ && cutWrite_->typ == status_.Typ() && cutWrite_->sn == status_.ZVsn() &&
+           cutWrite_->planned == planned;
 }
 
 bool Conversation::SameControllerOrConfirmed() {
@@ -219,9 +225,7 @@ void Conversation::StartListWrite() {
     // A write cut short goes on where the same controller holds it, for the same list: what
     // it holds of its front is read back first, since the record in flight may or may not
     // have been stored. A write that knows the controller's list sends what differs instead.
-    const bool resumingCut = cutWrite_ && !writeHeldRecords_ && cutWrite_->typ == status_.Typ() &&
-                             cutWrite_->sn == status_.ZVsn() &&
-                             cutWrite_->planned == listWritePlanned_;
+    const bool resumingCut = !writeHeldRecords_ && ContinuesCutWrite(listWritePlanned_);
     if (resumingCut)
         listWriteRequest_ = cutWrite_->request;
     listWriteExpected_.clear();

@@ -1103,9 +1103,9 @@ TEST_F(WindowLink, CutListWriteGoesOnWhereTheControllerAcknowledgedIt) {
     ASSERT_TRUE(sim->Start(&error)) << error.toStdString();
     form->Port()->setDeviceName(sim->DevicePath());
     Connect();
-    answers.Add(PressMessageButton(1)); // not synced: everything is written
     form->MBB_WRITEClick();
     ASSERT_TRUE(WaitFor([&] { return project.PltListSync; }, 60s));
+    EXPECT_EQ(answers.Given(), 1) << "the list the cut write was confirmed for goes on unasked";
     QList<int> written;
     for (const QByteArray& request : sim->Requests())
         if (request[0] == Cmd::WriteRemote)
