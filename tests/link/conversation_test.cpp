@@ -214,6 +214,10 @@ struct ConnectCase {
     Outcome outcome;
 };
 
+void PrintTo(const ConnectCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Connecting : public ConversationTest, public ::testing::WithParamInterface<ConnectCase> {};
 
 // The status and configuration come as the controller holds them; a password the project
@@ -235,7 +239,7 @@ TEST_P(Connecting, ReportsTheControllerOrClosesThePort) {
         EXPECT_FALSE(talk->Running());
         return;
     }
-    EXPECT_EQ(reports->config, state.config);
+    ASSERT_EQ(reports->config, state.config);
     EXPECT_EQ(talk->Status().GetData(), state.status);
     EXPECT_TRUE(talk->PasswordChecked());
     // The polls that follow ask nothing again.
@@ -360,6 +364,10 @@ struct ResumeCase {
     bool sameConversation; // reconnected, it keeps the cut write; a new one is told to resume
 };
 
+void PrintTo(const ResumeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Resuming : public ConversationTest, public ::testing::WithParamInterface<ResumeCase> {};
 
 // A list write cut by the line says how far the controller acknowledged it; on the line again
@@ -394,14 +402,12 @@ TEST_P(Resuming, CutListWriteGoesOnAfterWhatWasAcknowledged) {
     plan.resume = !same;
     Write(plan);
     EXPECT_TRUE(*reports->ended);
-    ASSERT_TRUE(reports->resumedAfter);
-    const int kept = *reports->resumedAfter;
-    EXPECT_EQ(kept, BeforeTheCut);
+    EXPECT_EQ(reports->resumedAfter, std::optional<int>(BeforeTheCut));
     const QList<int> written = WrittenPositions();
     ASSERT_FALSE(written.isEmpty());
-    EXPECT_EQ(written.first(), kept);
-    EXPECT_EQ(written.size(), Remotes - kept);
-    EXPECT_EQ(Count(Cmd::ReadRemote), kept + 1 + Remotes - kept)
+    EXPECT_EQ(written.first(), BeforeTheCut);
+    EXPECT_EQ(written.size(), Remotes - BeforeTheCut);
+    EXPECT_EQ(Count(Cmd::ReadRemote), BeforeTheCut + 1 + Remotes - BeforeTheCut)
         << "the front up to the first difference, then what was sent";
     ASSERT_TRUE(reports->written);
     EXPECT_TRUE(reports->written->verified);
