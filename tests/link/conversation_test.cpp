@@ -227,8 +227,8 @@ TEST_P(Connecting, ReportsTheControllerOrClosesThePort) {
     const SimState state = SimStateFrom(c.state);
     q.passwords = {c.held, c.held};
     q.password = c.answer;
-    Serve(state);
-    Connect();
+    ASSERT_NO_FATAL_FAILURE(Serve(state));
+    ASSERT_NO_FATAL_FAILURE(Connect());
     EXPECT_EQ(q.asked, c.asked ? QStringList{"password"} : QStringList{});
     EXPECT_EQ(q.passwordGiven, c.asked ? QStringLiteral("tajne") : QString());
     EXPECT_EQ(reports->passwordRefused, c.outcome == Outcome::PasswordRefused);
@@ -272,9 +272,9 @@ TEST_F(ConversationTest, ListReadWithLateRepliesHoldsEachRemoteOnce) {
     SimOptions options;
     options.pace = true;
     options.lateEvery = 7;
-    Serve(state, options, RealTime);
-    Connect();
-    ReadList();
+    ASSERT_NO_FATAL_FAILURE(Serve(state, options, RealTime));
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    ASSERT_NO_FATAL_FAILURE(ReadList());
     EXPECT_GT(sim->Requests().size(), 2 + 4 + 40) << "no late reply was waited for";
     EXPECT_EQ(*reports->listRead, 40);
     EXPECT_EQ(reports->listed.size(), 40) << "a remote reported twice";
@@ -286,10 +286,10 @@ TEST_F(ConversationTest, ListReadWithLateRepliesHoldsEachRemoteOnce) {
 TEST_F(ConversationTest, OneChangeWritesAndChecksOneRecord) {
     SimState state;
     state.AddRemotes(0, 50, 500000);
-    Serve(state);
-    Connect();
-    ReadList();
-    PltList list([] { return uint8_t(4); });
+    ASSERT_NO_FATAL_FAILURE(Serve(state));
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    ASSERT_NO_FATAL_FAILURE(ReadList());
+    PltList list([type = talk->Status().Typ()] { return type; });
     for (const QByteArray& record : reports->listed)
         list.Append(record);
     for (int i = 0; i < list.size(); ++i)
@@ -299,7 +299,7 @@ TEST_F(ConversationTest, OneChangeWritesAndChecksOneRecord) {
     plan.listSync = true;
     plan.verify = true;
     const int requestsBefore = int(sim->Requests().size());
-    Write(plan);
+    ASSERT_NO_FATAL_FAILURE(Write(plan));
     EXPECT_TRUE(*reports->ended);
     ASSERT_EQ(WrittenPositions(), QList<int>{30});
     int readBack = 0;
@@ -323,9 +323,10 @@ TEST_P(OtherController, AsksFirstNamingBoth) {
     const SimState source = SimStateFrom(R"({"ident": {"chars": "OSZ1024"},
         "config": {"name": "Osiedle Zielone"},
         "remotes": [{"index": 0, "serial": 1000}, {"index": 1, "serial": 1001}]})");
-    Serve(SimStateFrom(R"({"ident": {"chars": "BRW0040"}, "config": {"name": "Brama wjazdowa"},
-        "remotes": [{"index": 3, "serial": 333}]})"));
-    Connect();
+    const SimState connected = SimStateFrom(R"({"ident": {"chars": "BRW0040"},
+        "config": {"name": "Brama wjazdowa"}, "remotes": [{"index": 3, "serial": 333}]})");
+    ASSERT_NO_FATAL_FAILURE(Serve(connected));
+    ASSERT_NO_FATAL_FAILURE(Connect());
     PltList list = ListOf(source);
     list[0].setNazwa(QStringLiteral("Brama")); // the one edit of a list held in sync
     WritePlan plan = PlanOf(list);
@@ -336,7 +337,7 @@ TEST_P(OtherController, AsksFirstNamingBoth) {
     plan.sourceStatus.SetData(source.status, false);
     plan.sourceName = QStringLiteral("Osiedle Zielone");
     q.another = confirmed;
-    Write(plan);
+    ASSERT_NO_FATAL_FAILURE(Write(plan));
     for (const char* named : {"OSZ1024", "Osiedle Zielone"})
         EXPECT_TRUE(q.project.contains(QLatin1String(named))) << q.project.toStdString();
     for (const char* named : {"BRW0040", "Brama wjazdowa"})
@@ -381,13 +382,13 @@ TEST_P(Resuming, CutListWriteGoesOnAfterWhatWasAcknowledged) {
     SimOptions options;
     options.unplugAfter = BeforeTheCut;
     options.unplugCode = Cmd::WriteRemote;
-    Serve(state, options);
-    Connect();
+    ASSERT_NO_FATAL_FAILURE(Serve(state, options));
+    ASSERT_NO_FATAL_FAILURE(Connect());
     SimState planned;
     planned.AddRemotes(0, Remotes, 600000);
     WritePlan plan = PlanOf(ListOf(planned));
     plan.backupListRead = false;
-    Write(plan);
+    ASSERT_NO_FATAL_FAILURE(Write(plan));
     EXPECT_FALSE(*reports->ended);
     ASSERT_TRUE(reports->cut);
     EXPECT_EQ(reports->cut->what, TransferCut::What::ListWrite);
@@ -396,11 +397,11 @@ TEST_P(Resuming, CutListWriteGoesOnAfterWhatWasAcknowledged) {
 
     // The same controller on the line again.
     const bool same = GetParam().sameConversation;
-    Serve(Dumped(), {}, LineTime, same);
+    ASSERT_NO_FATAL_FAILURE(Serve(Dumped(), {}, LineTime, same));
     reports->config.clear();
-    Connect();
+    ASSERT_NO_FATAL_FAILURE(Connect());
     plan.resume = !same;
-    Write(plan);
+    ASSERT_NO_FATAL_FAILURE(Write(plan));
     EXPECT_TRUE(*reports->ended);
     EXPECT_EQ(reports->resumedAfter, std::optional<int>(BeforeTheCut));
     const QList<int> written = WrittenPositions();
