@@ -27,6 +27,9 @@ public:
     Answer AskPassword(const QString& controllerPassword) override {
         asked << QStringLiteral("password");
         passwordGiven = controllerPassword;
+        // As the window's project does, the project takes the password it was given.
+        if (password == Answer::Yes)
+            passwords.current = controllerPassword;
         return password;
     }
     bool WriteDamagedList(int, int) override { return Note("damaged", damaged); }
