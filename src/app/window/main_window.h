@@ -97,7 +97,7 @@ public:
     void MP_RedoClick();
     void Timer1Timer();
     void TimerIdleTimer();
-    // The link (connection, queue, write timer).
+    // The buttons of the conversation: connection, "Pobierz dane", "Wyślij dane".
     void MBB_connClick();
     void MBB_READClick();
     void MBB_WRITEClick();

@@ -1,30 +1,21 @@
-#include "app_windows.h"
+// The window's side of the conversation with the controller: its buttons ask for what
+// the controller is to do, and what the conversation reports goes to the pages and the strip.
 #include "comm64.h"
 #include "config_page.h"
-#include "diagnostic_log.h"
-#include "frame.h"
-#include "hex_dump.h"
-#include "link_constants.h"
-#include "link_rules.h"
-#include "link_session.h"
 #include "main_window.h"
 #include "main_window_style.h"
 #include "message_box.h"
 #include "my_bit_btn.h"
-#include "panel_dialog.h"
 #include "port_open_failure.h"
 #include "remote_list_page.h"
-#include "settings_dialog.h"
 #include "status_strip.h"
 #include "status_texts.h"
 #include "text_table.h"
 #include "write_check.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
-#include <algorithm>
 
 namespace {
 
