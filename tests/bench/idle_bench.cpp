@@ -1,5 +1,5 @@
 // Idle CPU use of the program's window: every page, the slide-out menu, the log window and
-// every dialog page and message box (and, outside the goal, the log window showing a live
+// every dialog page and message box (and, held to a goal of its own, the log window showing a live
 // trace), first without a controller and then connected to the emulator (a separate
 // process, so only the window's own work is counted). Each case lets the window settle, then
 // measures the process CPU time over a few seconds of wall time.
@@ -39,10 +39,15 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <utility>
 
 namespace {
 
+// Without a controller, connected (its status polled a few times a second), and showing a
+// live trace, which is at work rather than idle.
 constexpr double GoalPercent = 1.0;
+constexpr double ConnectedGoalPercent = 0.5;
+constexpr double LiveTraceGoalPercent = 1.0;
 constexpr int SettleMs = 700;
 
 void RunEventsFor(int ms) {
@@ -150,7 +155,7 @@ public:
         , only_(only) {}
 
     // Lets the window settle, then prints the CPU share used while the loop idles. A case
-    // that is not idle (a live trace draws every exchange) is printed but not held to the goal.
+    // that is not idle (a live trace draws every exchange) is printed and held to a goal apart.
     void Measure(const QString& what, bool idle = true) {
         if (!what.contains(only_))
             return;
@@ -190,7 +195,8 @@ public:
         });
         open();
     }
-    double Worst() const { return worst_; }
+    // The worst idle case since the last call.
+    double TakeWorst() { return std::exchange(worst_, 0.0); }
     double WorstBusy() const { return worstBusy_; }
 
 private:
@@ -307,11 +313,15 @@ int main(int argc, char* argv[]) {
     form->resize(1280, 800);
     form->show();
     IdleMeter meter(form, seconds, census ? &app.census : nullptr, only);
-    std::printf("Idle CPU over %d s per case (goal under %.0f %% of a core)\n", seconds,
-                GoalPercent);
+    std::printf("Idle CPU over %d s per case\n", seconds);
+    const auto verdict = [](const char* what, double worst, double goal) {
+        std::printf("%s: %.2f %% of a core, goal under %.1f %%: %s\n", what, worst, goal,
+                    worst < goal ? "met" : "missed");
+    };
 
     std::printf("Not connected:\n");
     MeasureWindow(meter, *windows);
+    const double unconnected = meter.TakeWorst();
 
     std::printf("Connected to the emulator on %s:\n", qPrintable(device));
     form->MBB_connClick();
@@ -325,9 +335,9 @@ int main(int argc, char* argv[]) {
         std::printf("  (the link did not come up: %s)\n", linked ? "no remote list" : "no answer");
     MeasureWindow(meter, *windows);
 
-    std::printf("Worst idle case: %.2f %% of a core: goal %s\n", meter.Worst(),
-                meter.Worst() < GoalPercent ? "met" : "missed");
-    std::printf("Live trace (not idle, no goal): at most %.2f %% of a core\n", meter.WorstBusy());
+    verdict("Worst idle case without a controller", unconnected, GoalPercent);
+    verdict("Worst connected idle case", meter.TakeWorst(), ConnectedGoalPercent);
+    verdict("Live trace (at work, not idle), at most", meter.WorstBusy(), LiveTraceGoalPercent);
     form->StopLinkAndClosePort();
     windows.reset();
     sim.terminate();
