@@ -1,12 +1,9 @@
 #pragma once
 
-#include "app_windows.h"
 #include "event_wait.h"
-#include "main_window.h"
 #include "message_box.h"
 #include "my_bit_btn.h"
 #include "named_child.h"
-#include "settings_store.h"
 #include "test_app.h"
 #include "test_store.h"
 
@@ -23,20 +20,6 @@
 // The application of a widget test process.
 inline QApplication& GuiApp() {
     return TestApp<QApplication>();
-}
-
-// The program's windows without start-up questions; every file dialog of the main window
-// answers with what `file` holds at the time.
-inline std::unique_ptr<AppWindows> WindowsAnsweringFiles(const QString& file) {
-    GuiApp();
-    std::unique_ptr<AppWindows> windows = CreateAppWindows(StartupOptions{});
-    TForm1* form = windows->Form1;
-    Named<QTimer>(form, "TimerIdle")->stop();
-    form->SetStartupPending(false);
-    form->SetFileQuestions(
-        {[&file](QWidget*, const QString&, const QString&, const QString&) { return file; },
-         [&file](QWidget*, const QString&, const QString&) { return file; }});
-    return windows;
 }
 
 // Answers modal windows as they appear, in order: each answer gets the modal widget and

@@ -1,6 +1,6 @@
 // The configuration page's data folder choice and the port page.
 #include "access_keys.h"
-#include "gui_test_support.h"
+#include "window_test_support.h"
 #include "panel_dialog.h"
 #include "settings_dialog.h"
 #include "text_table.h"

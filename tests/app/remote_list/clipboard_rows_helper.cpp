@@ -7,6 +7,7 @@
 #include "painted_controls.h"
 #include "plt_table_model.h"
 #include "program_fonts.h"
+#include "remote_list.h"
 #include "remote_list_page.h"
 #include "status_record.h"
 

@@ -3,7 +3,7 @@
 #include "app_icons.h"
 #include "diagnostic_log.h"
 #include "file_places.h"
-#include "gui_test_support.h"
+#include "window_test_support.h"
 #include "my_panel.h"
 #include "painted_controls.h"
 #include "panel_dialog.h"

@@ -3,7 +3,7 @@
 #include "backup_store.h"
 #include "caption_shortening.h"
 #include "changes_dialog.h"
-#include "gui_test_support.h"
+#include "window_test_support.h"
 #include "language_dialog.h"
 #include "language_module.h"
 #include "log_window.h"

@@ -1,6 +1,6 @@
 // Where the window's file dialogs start, what they propose, and the recent projects.
 #include "backup_store.h"
-#include "gui_test_support.h"
+#include "window_test_support.h"
 #include "my_panel.h"
 #include "record_builders.h"
 #include "remote_list_page.h"

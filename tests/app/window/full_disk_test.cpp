@@ -4,7 +4,7 @@
 // disk would, without root or a mount; child processes inherit it.
 #include "caption_extractor.h"
 #include "file_size_limit.h"
-#include "gui_test_support.h"
+#include "window_test_support.h"
 #include "key_store.h"
 #include "project_file.h"
 #include "record_builders.h"

@@ -2,7 +2,7 @@
 // switch and a port on its command line. The new run goes on with the project saved at the
 // question and the port chosen meanwhile.
 #include "comm64.h"
-#include "gui_test_support.h"
+#include "window_test_support.h"
 #include "language_combo.h"
 #include "language_dialog.h"
 #include "named_child.h"

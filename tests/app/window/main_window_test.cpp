@@ -2,7 +2,7 @@
 #include "comm64.h"
 #include "config_page.h"
 #include "event_tally.h"
-#include "gui_test_support.h"
+#include "window_test_support.h"
 #include "key_store.h"
 #include "my_bit_btn.h"
 #include "my_panel.h"

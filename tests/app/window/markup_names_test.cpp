@@ -2,7 +2,7 @@
 // written, never drawn bold, on every page that shows it.
 #include "changes_dialog.h"
 #include "config_page.h"
-#include "gui_test_support.h"
+#include "window_test_support.h"
 #include "named_child.h"
 #include "remote_list_page.h"
 #include "status_record.h"

@@ -1,4 +1,4 @@
-#include "gui_test_support.h"
+#include "window_test_support.h"
 #include "language_file_damage.h"
 #include "message_box.h"
 #include "program_run.h"

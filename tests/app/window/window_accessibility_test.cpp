@@ -3,7 +3,7 @@
 #include "changes_dialog.h"
 #include "comm64.h"
 #include "contrast.h"
-#include "gui_test_support.h"
+#include "window_test_support.h"
 #include "language_dialog.h"
 #include "my_panel.h"
 #include "new_remote_dialog.h"

@@ -1,7 +1,7 @@
 // The window's file entries: CSV export and import, the printed list as PDF, the backups.
 #include "backup_list_dialog.h"
 #include "backup_store.h"
-#include "gui_test_support.h"
+#include "window_test_support.h"
 #include "message_box.h"
 #include "project_file.h"
 #include "record_builders.h"

@@ -1,5 +1,5 @@
 #include "comm64.h"
-#include "gui_test_support.h"
+#include "window_test_support.h"
 #include "my_bit_btn.h"
 #include "my_panel.h"
 #include "named_child.h"

@@ -2,7 +2,7 @@
 // page that makes it, the menu entries that name the step, the keys, and the unsaved mark.
 #include "config_page.h"
 #include "control_constants.h"
-#include "gui_test_support.h"
+#include "window_test_support.h"
 #include "my_panel.h"
 #include "my_spin_edit.h"
 #include "painted_controls.h"
