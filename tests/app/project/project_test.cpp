@@ -272,8 +272,9 @@ TEST(ProjectUndo, ThePasswordGivenWhenConnectingSurvivesUndo) {
         EXPECT_EQ(project.ZVcfg.nazwa(), QString());
         EXPECT_EQ(project.ZVcfg.haslo(), QStringLiteral("4321")) << "the earlier step undone";
         steps.redo();
+        EXPECT_EQ(project.ZVcfg.haslo(), QStringLiteral("4321")) << "the earlier step redone";
         steps.redo();
-        EXPECT_EQ(project.ZVcfg.haslo(), QStringLiteral("4321")) << "both redone";
+        EXPECT_EQ(project.ZVcfg.haslo(), QStringLiteral("4321")) << "the later step redone";
         EXPECT_EQ(project.ZVcfg.Tmn(2), 9u);
     }
 }
