@@ -2,14 +2,29 @@
 
 namespace {
 
-bool SameState(const Project::EditState& a, const Project::EditState& b) {
-    if (a.cfg.GetData() != b.cfg.GetData() || a.list.Defidx != b.list.Defidx ||
-        a.list.size() != b.list.size())
+// The parts of a state that a step touched.
+Project::EditState PartsOf(const Project::EditState& state, ProjectPart part) {
+    Project::EditState parts;
+    if (Touches(part, ProjectPart::List))
+        parts.list = state.list;
+    if (Touches(part, ProjectPart::Config))
+        parts.cfg = state.cfg;
+    return parts;
+}
+
+bool SameList(const PltList& a, const PltList& b) {
+    if (a.Defidx != b.Defidx || a.size() != b.size())
         return false;
-    for (int i = 0; i < a.list.size(); ++i)
-        if (a.list[i].GetData() != b.list[i].GetData())
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i].GetData() != b[i].GetData())
             return false;
     return true;
+}
+
+// Both images of one step hold the same parts.
+bool SameState(const Project::EditState& a, const Project::EditState& b) {
+    return (!a.cfg || a.cfg->GetData() == b.cfg->GetData()) &&
+           (!a.list || SameList(*a.list, *b.list));
 }
 
 } // namespace
@@ -20,11 +35,11 @@ EditStep::EditStep(Project& project, ProjectPart part, const QString& action, bo
     , project_(project)
     , part_(part)
     , continued_(continued)
-    , before_(before)
-    , after_(after) {}
+    , before_(PartsOf(before, part))
+    , after_(PartsOf(after, part)) {}
 
 void EditStep::undo() {
-    project_.Restore(before_, part_);
+    project_.Restore(before_);
 }
 
 void EditStep::redo() {
@@ -33,7 +48,7 @@ void EditStep::redo() {
         done_ = false;
         return;
     }
-    project_.Restore(after_, part_);
+    project_.Restore(after_);
 }
 
 bool EditStep::mergeWith(const QUndoCommand* other) {
@@ -43,4 +58,11 @@ bool EditStep::mergeWith(const QUndoCommand* other) {
     after_ = next->after_;
     setObsolete(SameState(before_, after_));
     return true;
+}
+
+void EditStep::ChangeConfig(const std::function<void(TCfgClass&)>& change) {
+    if (before_.cfg)
+        change(*before_.cfg);
+    if (after_.cfg)
+        change(*after_.cfg);
 }

@@ -74,6 +74,15 @@ void Project::Edited(ProjectPart part, const QString& action, bool continued) {
     emit changed(ProjectChange::Edited, part);
 }
 
+void Project::TakePassword(const QString& password) {
+    const auto give = [&password](TCfgClass& cfg) { cfg.setHaslo(password); };
+    give(ZVcfg);
+    give(*recorded_.cfg);
+    // The stack hands its steps out read-only; every one of them is this project's own.
+    for (int i = 0; i < undo_.count(); ++i)
+        const_cast<EditStep*>(static_cast<const EditStep*>(undo_.command(i)))->ChangeConfig(give);
+}
+
 QList<UnsavedCause> Project::UnsavedCauses() const {
     if (!undo_.isClean())
         return unsavedCauses_;
@@ -101,22 +110,24 @@ QStringList Project::UnsavedStepNames() const {
     return names;
 }
 
-void Project::Restore(const EditState& state, ProjectPart part) {
-    if (Touches(part, ProjectPart::List)) {
+void Project::Restore(const EditState& state) {
+    if (state.list) {
         const QString sortType = PltList.sortType;
         const bool descending = PltList.sortDescending;
-        PltList = state.list;
+        PltList = *state.list;
         if (sortType != PltList.sortType || descending != PltList.sortDescending)
             PltList.SortList(sortType, descending);
         PltList.sortType = sortType;
         PltList.sortDescending = descending;
     }
-    if (Touches(part, ProjectPart::Config)) {
+    if (state.cfg) {
         // Whether the configuration came from the controller is the link's, not the step's.
         const bool readed = ZVcfg.Readed();
-        ZVcfg = state.cfg;
+        ZVcfg = *state.cfg;
         ZVcfg.setReaded(readed);
     }
+    const ProjectPart part = ProjectPart((state.list ? int(ProjectPart::List) : 0) |
+                                         (state.cfg ? int(ProjectPart::Config) : 0));
     recorded_ = Present();
     restored_ = ProjectPart(int(restored_.value_or(part)) | int(part));
 }

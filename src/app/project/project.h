@@ -88,16 +88,21 @@ public:
     // `continued`: it goes on the latest step when that step has the same name and nothing
     // was saved since (the keystrokes typed into one field, the check after a typed serial).
     void Edited(ProjectPart part, const QString& action, bool continued = false);
+    // The password the person gave when connecting is the controller's, not an edit: it goes
+    // into the configuration and into every step's image of it, so no undo or redo puts the
+    // old one back and a later write sends the one given.
+    void TakePassword(const QString& password);
 
     // The person's changes as steps to undo and redo. Transfers and opening a file start
     // anew; saving marks the clean step.
     QUndoStack& UndoStack() { return undo_; }
     const QUndoStack& UndoStack() const { return undo_; }
 
-    // What a person can change: the list (records, pattern) and the configuration.
+    // What a person can change: the list (records, pattern) and the configuration. A step
+    // holds only the parts it touched, so it can put back nothing else.
     struct EditState {
-        ::PltList list;
-        TCfgClass cfg;
+        std::optional<::PltList> list;
+        std::optional<TCfgClass> cfg;
     };
 
 signals:
@@ -107,8 +112,8 @@ private:
     friend class EditStep;
 
     EditState Present() const { return {PltList, ZVcfg}; }
-    // Puts a part back as a step held it; the list keeps the order it is shown in now.
-    void Restore(const EditState& state, ProjectPart part);
+    // Puts back the parts a step held; the list keeps the order it is shown in now.
+    void Restore(const EditState& state);
     // A change no step can undo: what is unsaved stays so, and the steps start anew.
     void StartSteps(bool unsaved);
     void ShowListInPositionOrder();

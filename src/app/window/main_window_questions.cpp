@@ -52,7 +52,7 @@ LinkQuestions::Answer TForm1::AskPassword(const QString& controllerPassword) {
         if (ShowPanelDialog(konf->Panel_Pass) != 1)
             return Answer::No;
         if (konf->Edit_pass->text().trimmed() == controllerPassword) {
-            project_.ZVcfg.setHaslo(controllerPassword);
+            project_.TakePassword(controllerPassword);
             return Answer::Yes;
         }
         ShowSuperMessage2(ResourceText(PasswordTitle), ResourceText(WrongPasswordText),

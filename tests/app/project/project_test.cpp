@@ -197,6 +197,88 @@ TEST(ProjectUndo, UndoKeepsTheShownOrderAndTheReadMark) {
     EXPECT_FALSE(project.needsave());
 }
 
+// A step puts back only the part it touched: what changed in the other part outside the
+// steps stays as it is now, through the step's undo and its redo.
+TEST(ProjectUndo, AStepPutsBackOnlyThePartItTouched) {
+    const struct {
+        const char* name;
+        ProjectPart stepPart;
+    } cases[] = {{"a list step keeps the configuration", ProjectPart::List},
+                 {"a configuration step keeps the list", ProjectPart::Config}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project project;
+        project.PltList.GenerateNewPlt(3100000, QStringLiteral("Brama"));
+        project.ZVcfg.setNazwa(QStringLiteral("Dom"));
+        project.Changed(ProjectChange::Saved, ProjectPart::Whole);
+        if (c.stepPart == ProjectPart::List)
+            project.PltList[0].setSn(3100001);
+        else
+            project.ZVcfg.SetTmn(1, 7);
+        project.Edited(c.stepPart, QStringLiteral("zmiana"));
+        // The other part changes with no step of its own.
+        project.ZVcfg.setNazwa(QStringLiteral("Garaż"));
+        project.PltList[0].setNazwa(QStringLiteral("Furtka"));
+
+        project.UndoStack().undo();
+        EXPECT_EQ(project.PltList[0].sn(), 3100000u);
+        EXPECT_EQ(project.ZVcfg.Tmn(1), 1u);
+        const bool listStep = c.stepPart == ProjectPart::List;
+        EXPECT_EQ(project.ZVcfg.nazwa(),
+                  listStep ? QStringLiteral("Garaż") : QStringLiteral("Dom"));
+        EXPECT_EQ(project.PltList[0].nazwa(),
+                  listStep ? QStringLiteral("Brama") : QStringLiteral("Furtka"));
+        project.UndoStack().redo();
+        EXPECT_EQ(project.ZVcfg.nazwa(),
+                  listStep ? QStringLiteral("Garaż") : QStringLiteral("Dom"));
+        EXPECT_EQ(project.PltList[0].nazwa(),
+                  listStep ? QStringLiteral("Brama") : QStringLiteral("Furtka"));
+    }
+}
+
+// The password given when connecting is the controller's: no undo or redo of a step made
+// before it puts the old one back, nor of one made after it, whatever part the step touched.
+TEST(ProjectUndo, ThePasswordGivenWhenConnectingSurvivesUndo) {
+    const struct {
+        const char* name;
+        ProjectPart part;
+        void (*edit)(Project&);
+    } cases[] = {
+        {"an earlier list step", ProjectPart::List,
+         [](Project& p) { p.PltList.GenerateNewPlt(3100000); }},
+        {"an earlier step of another setting", ProjectPart::Config,
+         [](Project& p) { p.ZVcfg.setNazwa(QStringLiteral("Garaż")); }},
+        {"an earlier step that typed a password", ProjectPart::Config,
+         [](Project& p) { p.ZVcfg.setHaslo(QStringLiteral("1111")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project project;
+        project.ZVcfg.setHaslo(QStringLiteral("1234"));
+        project.Changed(ProjectChange::Opened, ProjectPart::Whole);
+        c.edit(project);
+        project.Edited(c.part, QStringLiteral("zmiana"));
+        // As the connect flow takes it, when the controller holds another password.
+        project.TakePassword(QStringLiteral("4321"));
+        project.ZVcfg.SetTmn(2, 9);
+        project.Edited(ProjectPart::Config, QStringLiteral("czas"));
+
+        QUndoStack& steps = project.UndoStack();
+        steps.undo();
+        EXPECT_EQ(project.ZVcfg.Tmn(2), 1u);
+        EXPECT_EQ(project.ZVcfg.haslo(), QStringLiteral("4321")) << "the later step undone";
+        steps.undo();
+        EXPECT_EQ(project.PltList.size(), 0);
+        EXPECT_EQ(project.ZVcfg.nazwa(), QString());
+        EXPECT_EQ(project.ZVcfg.haslo(), QStringLiteral("4321")) << "the earlier step undone";
+        steps.redo();
+        EXPECT_EQ(project.ZVcfg.haslo(), QStringLiteral("4321")) << "the earlier step redone";
+        steps.redo();
+        EXPECT_EQ(project.ZVcfg.haslo(), QStringLiteral("4321")) << "the later step redone";
+        EXPECT_EQ(project.ZVcfg.Tmn(2), 9u);
+    }
+}
+
 // A list from a file or the controller is shown in position order with no sort named, so
 // the grid's arrow never names an order the rows are not in; other changes keep the sort.
 TEST(Project, AListReplacedWholeIsInPositionOrderUnsorted) {
