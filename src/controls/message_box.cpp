@@ -6,6 +6,8 @@
 #include "message_box_geometry.h"
 #include "my_bit_btn.h"
 #include "text_case.h"
+#include "text_ids.h"
+#include "text_table.h"
 #include "window_drag.h"
 
 #include <QKeyEvent>
@@ -167,4 +169,13 @@ TMyRes ShowSuperMessage(const QString& title, const QString& text, const QString
 TMyRes ShowSuperMessage2(const QString& title, const QString& text, const QString& caption1,
                          const QString& caption2, unsigned char defaultButton) {
     return ShowSuperMessage(title, text, QString(), caption1, caption2, defaultButton);
+}
+
+void ShowOkMessage(const QString& title, const QString& text) {
+    ShowSuperMessage2(title, text, QStringLiteral(" "), ResourceText(Text::Ok), 2);
+}
+
+void ShowWideOkMessage(const QString& title, const QString& text) {
+    ShowSuperMessage(title, text, QStringLiteral(" "), QStringLiteral(" "), ResourceText(Text::Ok),
+                     2);
 }

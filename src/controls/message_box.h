@@ -20,6 +20,10 @@ TMyRes ShowSuperMessage(const QString& title, const QString& text, const QString
 // ShowSuperMessage with button 0 hidden; callers pass DefaultButton 1 or 2.
 TMyRes ShowSuperMessage2(const QString& title, const QString& text, const QString& caption1,
                          const QString& caption2, unsigned char defaultButton);
+// The box with "OK" alone: rightmost and the default, after an inert spacer.
+void ShowOkMessage(const QString& title, const QString& text);
+// The same, as wide as a box of three buttons: its title is a file name, often long.
+void ShowWideOkMessage(const QString& title, const QString& text);
 
 // The borderless message box window: title, wrapped text and three right-aligned buttons.
 class TFormMySuperMessageBox : public QDialog {

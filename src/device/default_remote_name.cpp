@@ -3,11 +3,11 @@
 #include "ansi_text.h"
 #include "remote_record.h"
 #include "text_case.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 namespace {
 
-constexpr int PilotText = 64809;
 // A stub shorter than this says nothing; the number alone says more.
 constexpr int MinWordLetters = 3;
 
@@ -18,9 +18,9 @@ bool Storable(const QString& text) {
 } // namespace
 
 QString DefaultRemoteName(const QString& number) {
-    QString word = FirstLetterUp(ResourceText(PilotText));
+    QString word = FirstLetterUp(ResourceText(Text::Remote));
     if (!Storable(word))
-        word = Teksty::BuiltinText(PilotText);
+        word = Teksty::BuiltinText(Text::Remote);
     const QString tail = QLatin1Char(' ') + number;
     const int room = TpilotClass::NameSize - int(TextToAnsi(tail).size());
     while (!word.isEmpty() && TextToAnsi(word).size() > room)

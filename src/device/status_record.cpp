@@ -2,6 +2,7 @@
 
 #include "ansi_text.h"
 #include "clock.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 namespace {
@@ -96,11 +97,11 @@ uint8_t TStatClass::Tryb(int onr) const {
 QString TStatClass::Trybstr(int onr) const {
     switch (Tryb(onr)) {
     case 0:
-        return ResourceText(64789);
+        return ResourceText(Text::OutputPulse);
     case 1:
-        return ResourceText(64790);
+        return ResourceText(Text::OutputMonostable);
     case 2:
-        return ResourceText(64791);
+        return ResourceText(Text::OutputBistable);
     default:
         return QStringLiteral("---");
     }

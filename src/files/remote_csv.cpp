@@ -2,7 +2,9 @@
 
 #include "ansi_text.h"
 #include "csv_table.h"
+#include "formatted_text.h"
 #include "remote_record.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QFile>
@@ -25,12 +27,11 @@ template <typename... Args> CsvRefusal Refusal(int text, int line, Args... args)
     if constexpr (sizeof...(Args) == 0)
         return {text, line, ResourceText(text)};
     else
-        return {text, line, QString::asprintf(qUtf8Printable(ResourceText(text)), args...)};
+        return {text, line, FormattedText(text, args...)};
 }
 
 CsvRefusal ValueRefusal(int line, int column, const QString& value, const QString& allowed) {
-    return Refusal(ValueText, line, line, qUtf8Printable(RemoteCsvHeader()[column]),
-                   qUtf8Printable(value), qUtf8Printable(allowed));
+    return Refusal(Text::CsvValue, line, line, RemoteCsvHeader()[column], value, allowed);
 }
 
 // A spreadsheet runs a field that begins with one of these as a formula, also after a tab
@@ -90,8 +91,7 @@ bool ValidOutputList(const QString& text) {
 }
 
 CsvRefusal FieldsRefusal(int line) {
-    return Refusal(FieldsText, line, line,
-                   qUtf8Printable(RemoteCsvHeader().join(QLatin1Char(','))));
+    return Refusal(Text::CsvFields, line, line, RemoteCsvHeader().join(QLatin1Char(',')));
 }
 
 CsvRefusal ParseRow(const QStringList& row, int line, CsvRemote& out) {
@@ -110,7 +110,7 @@ CsvRefusal ParseRow(const QStringList& row, int line, CsvRemote& out) {
     out.name = RestoredName(row[NameColumn]);
     const QString unheld = UnheldCharacter(out.name);
     if (!unheld.isEmpty())
-        return Refusal(CharacterText, line, line, qUtf8Printable(unheld));
+        return Refusal(Text::CsvCharacter, line, line, unheld);
     if (out.name.size() > TpilotClass::NameSize) {
         out.shortened = out.name;
         out.name.truncate(TpilotClass::NameSize);
@@ -138,7 +138,7 @@ QStringList RowFields(const TpilotClass& remote) {
 }
 
 CsvRefusal SizeRefusal() {
-    return Refusal(SizeText, 0, int(MaxFileMegabytes), MaxRows);
+    return Refusal(Text::CsvSize, 0, int(MaxFileMegabytes), MaxRows);
 }
 
 enum class HeaderLine { Required, Optional };
@@ -151,13 +151,13 @@ CsvRead ReadRows(const QByteArray& bytes, QChar separator, HeaderLine header) {
     case CsvFault::None:
         break;
     case CsvFault::Encoding:
-        read.refusal = Refusal(EncodingText, 0);
+        read.refusal = Refusal(Text::CsvEncoding, 0);
         return read;
     case CsvFault::TooManyRows:
         read.refusal = SizeRefusal();
         return read;
     case CsvFault::Quote:
-        read.refusal = Refusal(QuoteText, table.faultLine, table.faultLine);
+        read.refusal = Refusal(Text::CsvQuote, table.faultLine, table.faultLine);
         return read;
     }
     const bool headed = !table.rows.isEmpty() && HeaderMatches(table.rows[0]);
@@ -227,7 +227,7 @@ CsvRead ReadRemoteCsvFile(const QString& fileName) {
     CsvRead read;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        read.refusal = Refusal(OpenFailedText, 0);
+        read.refusal = Refusal(Text::OpenFailed, 0);
         return read;
     }
     // The size is asked first; reading one byte past the limit catches a pipe or a file
@@ -241,7 +241,7 @@ CsvRead ReadRemoteCsvFile(const QString& fileName) {
 }
 
 CsvRefusal LongNameRefusal(const CsvRemote& row) {
-    return Refusal(LongNameText, row.line, row.line, qUtf8Printable(row.shortened),
+    return Refusal(Text::CsvLongName, row.line, row.line, row.shortened,
                    int(TpilotClass::NameSize));
 }
 
@@ -253,10 +253,9 @@ QString ShortenQuestionText(const QList<CsvRemote>& rows) {
     if (lines.isEmpty())
         return QString();
     // One line reads as one name, in a sentence of its own.
-    const int question = lines.size() == 1 ? ShortenQuestionOne : ShortenQuestion;
-    return QString::asprintf(qUtf8Printable(ResourceText(question)),
-                             qUtf8Printable(lines.join(QStringLiteral(", "))),
-                             int(TpilotClass::NameSize), int(TpilotClass::NameSize));
+    const int question = lines.size() == 1 ? Text::ShortenQuestionOne : Text::ShortenQuestion;
+    return FormattedText(question, lines.join(QStringLiteral(", ")), int(TpilotClass::NameSize),
+                         int(TpilotClass::NameSize));
 }
 
 CsvAdded AddCsvRemotes(const QList<CsvRemote>& rows, PltList& remotes) {

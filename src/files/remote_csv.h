@@ -31,16 +31,6 @@ struct CsvRead {
 };
 
 namespace RemoteCsv {
-constexpr int QuoteText = 64952;
-constexpr int FieldsText = 64953;
-constexpr int ValueText = 64954;
-constexpr int LongNameText = 64955;
-constexpr int CharacterText = 64956;
-constexpr int EncodingText = 64957;
-constexpr int SizeText = 64958;
-constexpr int ShortenQuestion = 64959;
-constexpr int ShortenQuestionOne = 65142;
-constexpr int OpenFailedText = 64855;
 // A list never needs more: 1024 remotes of short rows, with room for deleted and repeated ones.
 constexpr qint64 MaxFileMegabytes = 4;
 constexpr int MaxRows = 2 * PltList::MaxRemotes;

@@ -1,18 +1,16 @@
 #pragma once
 
+#include "formatted_text.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QString>
 
-// Numbered texts the remote list shows wherever it is printed or compared.
+// How the remote list names its outputs and keys and counts its positions, wherever it is
+// printed or compared.
 namespace ListTexts {
 
-constexpr int Position = 64835;                         // "poz."
-constexpr int Serial = 64858;                           // "nr seryjny"
-constexpr int Name = 64874;                             // "Nazwa"
-constexpr int Seconds = 64854;                          // "sek"
-constexpr int KeyColumn = 64893;                        // "Prz. %d"
-constexpr int Outputs[] = {64826, 64829, 64830, 64831}; // "Wyjście 1" .. "Wyjście 4"
+constexpr int Outputs[] = {Text::Output1, Text::Output2, Text::Output3, Text::Output4};
 
 // "Wyjście nr" for outputs 1 to 4.
 inline QString OutputTitle(int nr) {
@@ -27,7 +25,7 @@ inline int ShownPosition(int position) {
 
 // "Prz. k" for keys 1 to 8.
 inline QString KeyTitle(int key) {
-    return QString::asprintf(qUtf8Printable(ResourceText(KeyColumn)), key);
+    return FormattedText(Text::KeyColumn, key);
 }
 
 } // namespace ListTexts

@@ -8,18 +8,6 @@ class QTranslator;
 // loaded translation replaces them by number, the number being the disambiguation.
 namespace Teksty {
 
-constexpr int SaveFailed = 64880;
-constexpr int ListReadIncomplete = 64881;
-constexpr int SaveUnsupportedVersion = 64882;
-constexpr int PortBusy = 64883;
-constexpr int PortMissing = 64884;
-constexpr int PortNotPermittedGroup = 64885;
-constexpr int PortNotPermitted = 64886;
-constexpr int LanguageFileDamaged = 64950;
-constexpr int LanguageFileUnusable = 64951;
-constexpr int SaveAs = 65140;
-constexpr int PositionUsedHint = 65141;
-
 // The built-in Polish text under a number; empty when the number is not in the table.
 QString BuiltinText(int number);
 

@@ -2,6 +2,7 @@
 
 #include "list_texts.h"
 #include "safe_save.h"
+#include "text_ids.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
@@ -20,15 +21,6 @@ constexpr int FixedColumns = 3; // position, serial number, name
 constexpr int MaxOutputs = 4;
 constexpr qreal PageMarginMm = 15;
 constexpr qreal BodyPointSize = 9;
-
-namespace Text {
-using namespace ListTexts;
-constexpr int RemoteList = 64827;
-constexpr int Type = 64863;
-constexpr int Identification = 64890;
-constexpr int Date = 64891;
-constexpr int ProjectFile = 64892;
-} // namespace Text
 
 int OutputCount(const TStatClass& status) {
     const int type = status.Typ();
@@ -58,8 +50,8 @@ void InsertHeader(QTextCursor& cursor, const ProjectPrintout& p) {
     cursor.insertText(ResourceText(Text::RemoteList), title);
 
     QList<QPair<QString, QString>> facts{
-        {ResourceText(Text::Type), p.status.Typstr()},
-        {ResourceText(Text::Identification), p.status.ZVsn()},
+        {ResourceText(Text::ControllerType), p.status.Typstr()},
+        {ResourceText(Text::Identifier), p.status.ZVsn()},
         {ResourceText(Text::Name), p.cfg.nazwa().trimmed()},
     };
     for (int nr = 1; nr <= OutputCount(p.status); ++nr)

@@ -5,6 +5,7 @@
 #include "config_record.h"
 #include "name_folding.h"
 #include "project_file.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QFile>
@@ -136,11 +137,11 @@ QString StateText(ProjectFacts::State state) {
     case ProjectFacts::State::Opened:
         break;
     case ProjectFacts::State::OtherKey:
-        return ResourceText(64996);
+        return ResourceText(Text::OtherKeyOrNotProject);
     case ProjectFacts::State::Damaged:
-        return ResourceText(64997);
+        return ResourceText(Text::FileDamaged);
     case ProjectFacts::State::NoAccess:
-        return ResourceText(64998);
+        return ResourceText(Text::FileNoAccess);
     }
     return QString();
 }

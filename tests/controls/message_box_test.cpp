@@ -138,6 +138,37 @@ TEST_F(MainWindowFixture, EscapeGivesTheRightmostAnswerWhateverHasTheFocus) {
     }
 }
 
+// Each helper shows the box its callers assembled by hand: "OK" alone and the default, after
+// a spacer, with or without the blank first button that widens the box.
+TEST_F(MainWindowFixture, OkMessagesShowTheBoxesOnceAssembledByHand) {
+    struct Case {
+        const char* name;
+        void (*show)(const QString&, const QString&);
+        std::array<QString, 3> captions;
+    };
+    const Case cases[] = {{"ShowOkMessage", ShowOkMessage, {QString(), " ", "OK"}},
+                          {"ShowWideOkMessage", ShowWideOkMessage, {" ", " ", "OK"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFormMySuperMessageBox byHand;
+        byHand.Prepare("Zapis do modułu", "Wprowadzono błędne hasło.", c.captions, 2);
+        WhenBoxOpens([&byHand](TFormMySuperMessageBox* box) {
+            EXPECT_EQ(box->TitleLabel()->text(), "Zapis do modułu");
+            EXPECT_EQ(box->MessageLabel()->text(), "Wprowadzono błędne hasło.");
+            EXPECT_EQ(box->size(), byHand.size());
+            for (int n = 0; n < 3; ++n) {
+                EXPECT_EQ(box->Button(n)->text(), byHand.Button(n)->text()) << n;
+                EXPECT_EQ(box->Button(n)->isHidden(), byHand.Button(n)->isHidden()) << n;
+                EXPECT_EQ(box->Button(n)->geometry(), byHand.Button(n)->geometry()) << n;
+            }
+            EXPECT_EQ(box->focusWidget(), box->Button(2));
+            QTest::keyClick(box->Button(2), Qt::Key_Return);
+        });
+        c.show("Zapis do modułu", "Wprowadzono błędne hasło.");
+        EXPECT_EQ(OpenBox(), nullptr);
+    }
+}
+
 TEST_F(MainWindowFixture, MiddleOfThreeReturnsButtonOneAndCloseReturnsNone) {
     WhenBoxOpens([](TFormMySuperMessageBox* box) {
         EXPECT_EQ(box->Button(1)->text(), "ZAMKNIJ PROGRAM");

@@ -1,4 +1,5 @@
 #include "remote_csv.h"
+#include "text_ids.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,7 +32,7 @@ TEST(RemoteCsv, RefusesNamesARecordCannotHoldNamingLineAndCharacter) {
     };
     for (const auto& c : cases) {
         const CsvRead read = RemotesFromCsv(WithName(c.field));
-        EXPECT_EQ(read.refusal.text, RemoteCsv::CharacterText) << c.field.constData();
+        EXPECT_EQ(read.refusal.text, Text::CsvCharacter) << c.field.constData();
         EXPECT_EQ(read.refusal.line, 4) << c.field.constData();
         EXPECT_TRUE(read.refusal.message.startsWith("Wiersz 4:"))
             << qPrintable(read.refusal.message);
@@ -62,7 +63,7 @@ TEST(RemoteCsv, CutsLongNamesAndKeepsTheWholeOneForTheReport) {
     }
     const CsvRemote row = RemotesFromCsv(WithName("abcdefghijklmnopq")).remotes.value(1);
     const CsvRefusal refusal = LongNameRefusal(row);
-    EXPECT_EQ(refusal.text, RemoteCsv::LongNameText);
+    EXPECT_EQ(refusal.text, Text::CsvLongName);
     EXPECT_EQ(refusal.message,
               QString::fromUtf8("Wiersz 4: nazwa „abcdefghijklmnopq” ma więcej niż 16 znaków."));
 }
@@ -74,17 +75,17 @@ TEST(RemoteCsv, NamesTheLineColumnAndValueThatWereNotUnderstood) {
         int line;
         QString message;
     } cases[] = {
-        {"serial,position\r\n", RemoteCsv::FieldsText, 1,
+        {"serial,position\r\n", Text::CsvFields, 1,
          "Wiersz 1: oczekiwane pola to "
          "position,serial,name,key1,key2,key3,key4,key5,key6,key7,key8."},
-        {Header + "\r\n1,2,x\r\n", RemoteCsv::FieldsText, 3, ""},
-        {Header + "65536,5,x,,,,,,,,\r\n", RemoteCsv::ValueText, 2,
+        {Header + "\r\n1,2,x\r\n", Text::CsvFields, 3, ""},
+        {Header + "65536,5,x,,,,,,,,\r\n", Text::CsvValue, 2,
          QString::fromUtf8("Wiersz 2, kolumna position: niedozwolona wartość „65536” "
                            "(dozwolone: 0–65535).")},
-        {Header + "1,abc,x,,,,,,,,\r\n", RemoteCsv::ValueText, 2, "kolumna serial"},
-        {Header + "1,5,x,,,,,,,9,\r\n", RemoteCsv::ValueText, 2, "kolumna key7"},
-        {Header + "1,5,\"open,,,,,,,,\r\n", RemoteCsv::QuoteText, 2, ""},
-        {Header + "1,5,x\x81,,,,,,,,\r\n", RemoteCsv::EncodingText, 0, "UTF-8"},
+        {Header + "1,abc,x,,,,,,,,\r\n", Text::CsvValue, 2, "kolumna serial"},
+        {Header + "1,5,x,,,,,,,9,\r\n", Text::CsvValue, 2, "kolumna key7"},
+        {Header + "1,5,\"open,,,,,,,,\r\n", Text::CsvQuote, 2, ""},
+        {Header + "1,5,x\x81,,,,,,,,\r\n", Text::CsvEncoding, 0, "UTF-8"},
     };
     for (const auto& c : cases) {
         const CsvRead read = RemotesFromCsv(c.bytes);
@@ -122,13 +123,13 @@ TEST(RemoteCsv, RefusesFilesLargerThanAListNeeds) {
     ASSERT_TRUE(big.write(Header));
     ASSERT_TRUE(big.resize(RemoteCsv::MaxFileMegabytes * 1024 * 1024 + 1));
     big.close();
-    EXPECT_EQ(ReadRemoteCsvFile(big.fileName()).refusal.text, RemoteCsv::SizeText);
+    EXPECT_EQ(ReadRemoteCsvFile(big.fileName()).refusal.text, Text::CsvSize);
 
     QByteArray many = Header;
     for (int i = 0; i <= RemoteCsv::MaxRows; ++i)
         many += "1,0,x,,,,,,,,\n";
     const CsvRead read = RemotesFromCsv(many);
-    EXPECT_EQ(read.refusal.text, RemoteCsv::SizeText);
+    EXPECT_EQ(read.refusal.text, Text::CsvSize);
     EXPECT_EQ(read.refusal.message,
               QString::fromUtf8("Plik jest za duży jak na listę pilotów (ponad 4 MB lub ponad "
                                 "2048 wierszy)."));

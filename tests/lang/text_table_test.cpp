@@ -1,4 +1,6 @@
 #include "format_check.h"
+#include "formatted_text.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QCoreApplication>
@@ -13,8 +15,8 @@ TEST(TextTable, NumbersAndBuiltinTexts) {
     EXPECT_EQ(ResourceText(64785),
               QStringLiteral("Pilot o tym numerze seryjnym już zarejestrowany na pozycji "));
     EXPECT_EQ(ResourceText(64879), QStringLiteral("Konfiguracja"));
-    EXPECT_EQ(ResourceText(Teksty::SaveFailed), QStringLiteral("Nie udało się zapisać pliku."));
-    EXPECT_EQ(ResourceText(Teksty::ListReadIncomplete),
+    EXPECT_EQ(ResourceText(Text::SaveFailed), QStringLiteral("Nie udało się zapisać pliku."));
+    EXPECT_EQ(ResourceText(Text::ListReadIncomplete),
               QStringLiteral("Odczyt listy pilotów nie został ukończony."));
     EXPECT_TRUE(ResourceText(64774).isEmpty());
 }
@@ -36,6 +38,19 @@ TEST(TextTable, FormatConversionsMustMatch) {
             SameFormatConversions(QString::fromUtf8(c.builtin), QString::fromUtf8(c.translated)),
             c.same)
             << c.builtin << " / " << c.translated;
+}
+
+// Each %s takes a QString whole, letters beyond ASCII included, and each %d an int, in order.
+TEST(TextTable, FormattedTextsFillTheirConversions) {
+    EXPECT_EQ(FormattedText(Text::CsvLongName, 7, QStringLiteral("Brama – łąka"), 16),
+              QStringLiteral("Wiersz 7: nazwa „Brama – łąka” ma więcej niż 16 znaków."));
+    EXPECT_EQ(FormattedText(Text::ShortenQuestionOne, QStringLiteral("12"), 16, 16),
+              QStringLiteral("Nazwa w wierszu 12 jest dłuższa niż 16 znaków. Dodać pilota z "
+                             "nazwą skróconą do 16 znaków?"));
+    EXPECT_EQ(FormattedCountText(Text::MovedUp, 3, 5),
+              QStringLiteral("3 piloty przesunięte o 5 poz. w górę listy"));
+    EXPECT_EQ(FormattedCountText(Text::MovedDown, 1, 2),
+              QStringLiteral("1 pilot przesunięty o 2 poz. w dół listy"));
 }
 
 // The built-in Polish: one form for 1, another where the last digit is 2-4 but the last two

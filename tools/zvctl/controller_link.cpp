@@ -2,13 +2,12 @@
 
 #include "command_line.h"
 #include "progress_line.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QEventLoop>
 
 namespace {
-constexpr int PasswordSetText = 64787;
-constexpr int UnsupportedText = 64833;
 
 // The names progress lines give the list transfers.
 const char* TransferName(Conversation::Transfer transfer) {
@@ -34,10 +33,10 @@ ControllerLink::ControllerLink(Options options)
     QObject::connect(&link_, &Conversation::ConfigRead, &link_,
                      [this](const QByteArray& answer) { config_ = answer; });
     QObject::connect(&link_, &Conversation::PasswordRefused, &link_,
-                     [this] { failure_ = ResourceText(PasswordSetText); });
+                     [this] { failure_ = ResourceText(Text::ControllerHasPassword); });
     QObject::connect(&link_, &Conversation::FirmwareRefused, &link_,
                      [this](const TStatClass& status) {
-                         failure_ = ResourceText(UnsupportedText) + QStringLiteral(" ") +
+                         failure_ = ResourceText(Text::UnsupportedVersion) + QStringLiteral(" ") +
                                     status.Typstr() + QStringLiteral(" v") + status.verdate();
                      });
     QObject::connect(&link_, &Conversation::NoAnswer, &link_,

@@ -5,12 +5,14 @@
 #include "command_table.h"
 #include "controller_link.h"
 #include "exit_codes.h"
+#include "formatted_text.h"
 #include "frame.h"
 #include "link_rules.h"
 #include "progress_line.h"
 #include "project_session.h"
 #include "report_output.h"
 #include "settings_store.h"
+#include "text_ids.h"
 #include "text_table.h"
 #include "write_check.h"
 
@@ -21,14 +23,6 @@
 #include <optional>
 
 namespace {
-
-constexpr int BackupFailedText = 64894;
-constexpr int ListVerifiedText = 64969;
-constexpr int ConfigVerifiedText = 64970;
-constexpr int ListDiffersText = 64971;
-constexpr int ConfigDiffersText = 64972;
-constexpr int ResumedText = 64973;
-constexpr int ResumedFromStartText = 64974;
 
 struct LinkArgs {
     QString port;
@@ -128,10 +122,6 @@ int Connect(ControllerLink& link, const LinkArgs& a, ProjectSession& controller)
 
 ControllerLink::Options LinkOptions(const LinkArgs& a) {
     return {a.password, a.otherController, a.file};
-}
-
-QString Formatted(int text, const QString& value) {
-    return QString::asprintf(qUtf8Printable(ResourceText(text)), qUtf8Printable(value));
 }
 
 // Connects and prints one record of the controller, as JSON under `key` or as lines.
@@ -271,11 +261,9 @@ int RunWrite(ControllerLink& link, const WritePlan& plan, WriteOutcome& out) {
                          [&](const ListWriteResult& result) { out.list = result; }),
         QObject::connect(&talk, &Conversation::WriteResumed, &talk,
                          [](int held, int) {
-                             const QString where =
-                                 held == 0
-                                     ? ResourceText(ResumedFromStartText)
-                                     : QString::asprintf(qUtf8Printable(ResourceText(ResumedText)),
-                                                         held, held);
+                             const QString where = held == 0
+                                                       ? ResourceText(Text::ResumedFromStart)
+                                                       : FormattedText(Text::Resumed, held, held);
                              std::fprintf(stderr, "%s\n", where.toLocal8Bit().constData());
                          }),
     };
@@ -284,7 +272,7 @@ int RunWrite(ControllerLink& link, const WritePlan& plan, WriteOutcome& out) {
     for (const QMetaObject::Connection& report : reports)
         QObject::disconnect(report);
     if (out.backupError) {
-        PrintError(ResourceText(BackupFailedText) + QStringLiteral(" ") + *out.backupError);
+        PrintError(ResourceText(Text::BackupFailed) + QStringLiteral(" ") + *out.backupError);
         return ExitCode::FileFailure;
     }
     if (!link.Refusal().isEmpty()) {
@@ -347,11 +335,11 @@ int WriteList(const QStringList& args) {
     } else {
         PrintLine(QStringLiteral("written: %1").arg(written));
         if (a.verify && mismatch.None())
-            PrintLine(CountText(ListVerifiedText, written));
+            PrintLine(CountText(Text::ListVerified, written));
     }
     if (mismatch.None())
         return ExitCode::Done;
-    PrintError(Formatted(ListDiffersText, WriteCheck::PositionsText(mismatch.positions)));
+    PrintError(FormattedText(Text::ListDiffers, WriteCheck::PositionsText(mismatch.positions)));
     return ExitCode::VerifyFailure;
 }
 
@@ -385,11 +373,11 @@ int WriteConfig(const QStringList& args) {
     } else {
         PrintLine(QStringLiteral("configuration written"));
         if (a.verify && differing.isEmpty())
-            PrintLine(ResourceText(ConfigVerifiedText));
+            PrintLine(ResourceText(Text::ConfigVerified));
     }
     if (differing.isEmpty())
         return ExitCode::Done;
-    PrintError(Formatted(ConfigDiffersText, WriteCheck::PositionsText(differing)));
+    PrintError(FormattedText(Text::ConfigDiffers, WriteCheck::PositionsText(differing)));
     return ExitCode::VerifyFailure;
 }
 

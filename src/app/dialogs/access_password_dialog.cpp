@@ -4,6 +4,7 @@
 #include "field_rules.h"
 #include "my_bit_btn.h"
 #include "panel_dialog.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QLabel>
@@ -22,17 +23,17 @@ TPSSForm::TPSSForm(QWidget* parent)
     Panel_PSS = WhitePage(this, "Panel_PSS", 441, 161);
     Label_PSS = Title(Panel_PSS, "Label_PSS");
     Label_PSS->setGeometry(20, 20, 401, QuestionHeight);
-    Label_PSS->setText(WithColon(ResourceText(64840)));
+    Label_PSS->setText(WithColon(ResourceText(Text::EnterProgramPassword)));
     Label_TMP = Title(Panel_PSS, "Label_TMP");
     Label_TMP->hide();
     Edit_pss = Entry(Panel_PSS, "Edit_pss", 16);
     Edit_pss->setGeometry(20, 84, 176, 29);
     UseBulletMask(Edit_pss);
     Label_PSS->setBuddy(Edit_pss);
-    MBB_PSS_OK = TextButton(Panel_PSS, "MBB_PSS_OK", ResourceText(64853), 1);
+    MBB_PSS_OK = TextButton(Panel_PSS, "MBB_PSS_OK", ResourceText(Text::Ok), 1);
     MBB_PSS_OK->setDefault(true);
     MBB_PSS_OK->setGeometry(441 - 2 * 140 - 10, 161 - 36, 140, 31);
-    MBB_PSS_close = TextButton(Panel_PSS, "MBB_PSS_close", ResourceText(64838), 2);
+    MBB_PSS_close = TextButton(Panel_PSS, "MBB_PSS_close", ResourceText(Text::Cancel), 2);
     MBB_PSS_close->setGeometry(441 - 140 - 5, 161 - 36, 140, 31);
     // However the dialog ends, a replacement title serves one showing only.
     connect(this, &QDialog::finished, this, [this] { Label_TMP->clear(); });
@@ -40,8 +41,9 @@ TPSSForm::TPSSForm(QWidget* parent)
 }
 
 void TPSSForm::Panel_PSSEnter() {
-    Label_PSS->setText(Label_TMP->text().isEmpty() ? WithColon(ResourceText(64840))
-                                                   : Label_TMP->text());
+    Label_PSS->setText(Label_TMP->text().isEmpty()
+                           ? WithColon(ResourceText(Text::EnterProgramPassword))
+                           : Label_TMP->text());
     // A question longer than its three lines makes the page taller rather than cut it.
     const int grow = std::max(Label_PSS->heightForWidth(Label_PSS->width()), QuestionHeight) -
                      Label_PSS->height();

@@ -4,6 +4,7 @@
 #include "my_bit_btn.h"
 #include "painted_controls.h"
 #include "panel_dialog.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QCheckBox>
@@ -18,16 +19,6 @@ namespace {
 constexpr int PageWidth = 720;
 constexpr int PageHeight = 420;
 constexpr int FileRole = Qt::UserRole;
-
-namespace Text {
-constexpr int Title = 64895;
-constexpr int All = 64909;
-constexpr int Open = 64877;
-constexpr int Cancel = 64838;
-constexpr int Site = 64920;
-constexpr int Remotes = 64921;
-constexpr int Unreadable = 64922;
-} // namespace Text
 
 enum Column { DateColumn, ControllerColumn, SiteColumn, RemotesColumn };
 
@@ -48,10 +39,10 @@ TFormBackups::TFormBackups(QWidget* parent)
     setObjectName(QStringLiteral("FormBackups"));
     Panel_Backups = WhitePage(this, "Panel_Backups", PageWidth, PageHeight);
     auto* title = Title(Panel_Backups, "Label_title");
-    title->setText(ResourceText(Text::Title));
+    title->setText(ResourceText(Text::Backups));
     title->setGeometry(20, 16, PageWidth - 40, 32);
 
-    CB_all = new QCheckBox(ResourceText(Text::All), Panel_Backups);
+    CB_all = new QCheckBox(ResourceText(Text::AllControllers), Panel_Backups);
     CB_all->setObjectName(QStringLiteral("CB_all"));
     CB_all->setGeometry(20, 56, PageWidth - 40, 24);
     connect(CB_all, &QCheckBox::toggled, this, [this] { Relist(); });

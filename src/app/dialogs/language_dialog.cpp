@@ -11,6 +11,7 @@
 #include "restart_control.h"
 #include "settings_keys.h"
 #include "settings_store.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QCoreApplication>
@@ -60,9 +61,9 @@ TFormLANG::TFormLANG(QWidget* parent)
 }
 
 void TFormLANG::SetTexts(const QString& file) {
-    Label7->setText(WithColon(ResourceTextFromFile(file, 64817)));
-    MyBitBtn5->setText(ResourceTextFromFile(file, 64838));
-    MBB_SaveLang->setText(ResourceTextFromFile(file, 64878));
+    Label7->setText(WithColon(ResourceTextFromFile(file, Text::ProgramLanguage)));
+    MyBitBtn5->setText(ResourceTextFromFile(file, Text::Cancel));
+    MBB_SaveLang->setText(ResourceTextFromFile(file, Text::Save));
 }
 
 void TFormLANG::Lang_init() {
@@ -105,7 +106,7 @@ void TFormLANG::MarkUnusable(int item) {
     if (!entry)
         return;
     entry->setEnabled(false);
-    entry->setToolTip(ResourceText(Teksty::LanguageFileUnusable));
+    entry->setToolTip(ResourceText(Text::LanguageFileUnusable));
 }
 
 void TFormLANG::CmB_LNGChange() {
@@ -119,8 +120,9 @@ void TFormLANG::MBB_SaveLangClick() {
     if (file == RestartControl::CurrentLanguageFile() || onlyBuiltin_)
         return;
     // Asked in the language in force, as the unsaved-work question after it is.
-    if (ShowSuperMessage(ResourceText(64846), ResourceText(64847), QStringLiteral(" "),
-                         ResourceText(64816), ResourceText(64838), 2) != _mrBtn1 ||
+    if (ShowSuperMessage(ResourceText(Text::LanguageChangeTitle),
+                         ResourceText(Text::RestartToApply), QStringLiteral(" "),
+                         ResourceText(Text::Restart), ResourceText(Text::Cancel), 2) != _mrBtn1 ||
         (MayRestart && !MayRestart()))
         return;
     const bool polish = CmB_LNG->currentData().toInt() == LanguageCodes::Polish;

@@ -13,6 +13,7 @@
 #include "port_list.h"
 #include "settings_keys.h"
 #include "settings_store.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QCheckBox>
@@ -63,13 +64,10 @@ QString ChooseFolderDialog(QWidget* parent, const QString& start) {
     return QFileDialog::getExistingDirectory(parent, QStringLiteral("Select Directory"), start);
 }
 
-constexpr int DefaultFolderText = 64819;
-constexpr int PortChoiceHint = 65030;
-
 // "domyślny (folder)", the folder shortened in the middle where the button is too narrow
 // (the whole folder in the hint).
 void ShowDefaultFolder(QRadioButton* button, const QString& folder) {
-    const QString word = ResourceText(DefaultFolderText);
+    const QString word = ResourceText(Text::DefaultFolder);
     button->setText(word);
     const QString wrap = QStringLiteral(" ()");
     int room = button->width() - button->sizeHint().width() -
@@ -83,11 +81,6 @@ void ShowDefaultFolder(QRadioButton* button, const QString& folder) {
     button->setToolTip(folder);
 }
 
-constexpr int UnderOldKeyText = 64913;
-constexpr int LeftAsTheyAreText = 65131;
-constexpr int KeyChangeTitle = 64914;
-constexpr int MoreFilesText = 64915;
-constexpr int OkText = 64853;
 // Enough names to find the files; the box stays on the screen.
 constexpr int NamedFilesMax = 10;
 
@@ -98,9 +91,8 @@ void SayFilesNotConverted(int lead, const QStringList& files) {
     for (const QString& file : files.mid(0, NamedFilesMax))
         text += QLatin1Char('\n') + QDir::toNativeSeparators(file);
     if (files.size() > NamedFilesMax)
-        text += QLatin1Char('\n') + CountText(MoreFilesText, int(files.size() - NamedFilesMax));
-    ShowSuperMessage2(ResourceText(KeyChangeTitle), text, QStringLiteral(" "), ResourceText(OkText),
-                      2);
+        text += QLatin1Char('\n') + CountText(Text::MoreFiles, int(files.size() - NamedFilesMax));
+    ShowOkMessage(ResourceText(Text::KeyChangeTitle), text);
 }
 
 } // namespace
@@ -115,7 +107,7 @@ TFormKONF::TFormKONF(AccessKeys& keys, QWidget* parent)
     , keys_(keys)
     , chooseFolder_(ChooseFolderDialog) {
     setObjectName(QStringLiteral("FormKONF"));
-    setWindowTitle(ResourceText(64852));
+    setWindowTitle(ResourceText(Text::ConnectionTitle));
     BuildKonfPage();
     BuildPortPage();
     BuildPassPage();
@@ -127,19 +119,19 @@ TFormKONF::TFormKONF(AccessKeys& keys, QWidget* parent)
 
 void TFormKONF::BuildKonfPage() {
     Panel_Konf = WhitePage(this, "Panel_Konf", 553, 311);
-    QLabel* label8 = SecretRow(Panel_Konf, "Label8", ResourceText(64841), "EditUpss", "MyBitBtn11",
-                               16, EditUpss, MyBitBtn11);
-    QLabel* label9 = SecretRow(Panel_Konf, "Label9", ResourceText(64842), "EditFpss", "MyBitBtn12",
-                               52, EditFpss, MyBitBtn12);
+    QLabel* label8 = SecretRow(Panel_Konf, "Label8", ResourceText(Text::ProgramPassword),
+                               "EditUpss", "MyBitBtn11", 16, EditUpss, MyBitBtn11);
+    QLabel* label9 = SecretRow(Panel_Konf, "Label9", ResourceText(Text::FileKey), "EditFpss",
+                               "MyBitBtn12", 52, EditFpss, MyBitBtn12);
     // The page widens with the caption column.
     const int widen = WidenCaptionColumn({label8, label9});
     Panel_Konf->setFixedWidth(Panel_Konf->width() + widen);
     ShiftWidgets({EditUpss, MyBitBtn11, EditFpss, MyBitBtn12}, widen, 0);
 
     auto* label15 = Title(Panel_Konf, "Label15", 19);
-    label15->setText(WithColon(ResourceText(64818)));
+    label15->setText(WithColon(ResourceText(Text::DataFolder)));
     label15->setGeometry(20, 92, 300, 25);
-    RB_def = new QRadioButton(ResourceText(DefaultFolderText), Panel_Konf);
+    RB_def = new QRadioButton(ResourceText(Text::DefaultFolder), Panel_Konf);
     RB_def->setObjectName(QStringLiteral("RB_def"));
     RB_def->setGeometry(40, 120, Panel_Konf->width() - 60, 22);
     RB_dtpath = new QRadioButton(Panel_Konf);
@@ -155,8 +147,8 @@ void TFormKONF::BuildKonfPage() {
     MyBitBtn_SelDir->setGeometry(346, 146, 25, 25);
     // The radio button and the folder button have no caption of their own.
     label15->setBuddy(Edit_dir);
-    RB_dtpath->setAccessibleName(ResourceText(64818));
-    MyBitBtn_SelDir->setAccessibleName(ResourceText(64818));
+    RB_dtpath->setAccessibleName(ResourceText(Text::DataFolder));
+    MyBitBtn_SelDir->setAccessibleName(ResourceText(Text::DataFolder));
     connect(RB_def, &QRadioButton::clicked, this, &TFormKONF::UpdateFolderChoice);
     connect(RB_dtpath, &QRadioButton::clicked, this, &TFormKONF::UpdateFolderChoice);
     connect(MyBitBtn_SelDir, &QPushButton::clicked, this, [this] {
@@ -175,13 +167,13 @@ void TFormKONF::BuildKonfPage() {
         check->setFont(boxFont);
         return check;
     };
-    CB_backupRead = box("CB_backupRead", 64907, 184);
-    CB_showChanges = box("CB_showChanges", 64908, 210);
-    CB_verifyWrites = box("CB_verifyWrites", 65091, 236);
+    CB_backupRead = box("CB_backupRead", Text::ReadBeforeWrite, 184);
+    CB_showChanges = box("CB_showChanges", Text::ShowChangesBeforeWrite, 210);
+    CB_verifyWrites = box("CB_verifyWrites", Text::VerifyWrites, 236);
 
-    MyBitBtn2 = TextButton(Panel_Konf, "MyBitBtn2", ResourceText(64853), 0);
+    MyBitBtn2 = TextButton(Panel_Konf, "MyBitBtn2", ResourceText(Text::Ok), 0);
     MyBitBtn2->setDefault(true);
-    MyBitBtn1 = TextButton(Panel_Konf, "MyBitBtn1", ResourceText(64838), 2);
+    MyBitBtn1 = TextButton(Panel_Konf, "MyBitBtn1", ResourceText(Text::Cancel), 2);
     PlaceOkCancel(Panel_Konf, MyBitBtn2, MyBitBtn1);
     connect(MyBitBtn2, &QPushButton::clicked, this, &TFormKONF::MyBitBtn2Click);
 }
@@ -189,10 +181,10 @@ void TFormKONF::BuildKonfPage() {
 void TFormKONF::BuildPortPage() {
     Panel_RS = WhitePage(this, "Panel_RS", 414, 113);
     auto* label3 = Title(Panel_RS, "Label3");
-    label3->setText(WithColon(ResourceText(64852)));
+    label3->setText(WithColon(ResourceText(Text::ConnectionTitle)));
     label3->setGeometry(20, 12, 380, 30);
     auto* label1 = Caption(Panel_RS, "Label1", 17);
-    label1->setText(WithColon(ResourceText(64849)));
+    label1->setText(WithColon(ResourceText(Text::SerialPort)));
     label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label1->setGeometry(20, 48, 170, 24);
     CB_COMM = new TMyComboBox(Panel_RS);
@@ -200,12 +192,12 @@ void TFormKONF::BuildPortPage() {
     // A port the system does not list (a link, a pseudo-terminal) is typed as a device path.
     CB_COMM->setEditable(true);
     CB_COMM->setInsertPolicy(QComboBox::NoInsert);
-    CB_COMM->setToolTip(ResourceText(PortChoiceHint));
+    CB_COMM->setToolTip(ResourceText(Text::PortChoiceHint));
     CB_COMM->setGeometry(198, 48, 196, 24);
     label1->setBuddy(CB_COMM);
-    MBB_RSok = TextButton(Panel_RS, "MBB_RSok", ResourceText(64853), 0);
+    MBB_RSok = TextButton(Panel_RS, "MBB_RSok", ResourceText(Text::Ok), 0);
     MBB_RSok->setDefault(true);
-    MBB_RScancel = TextButton(Panel_RS, "MBB_RScancel", ResourceText(64838), 2);
+    MBB_RScancel = TextButton(Panel_RS, "MBB_RScancel", ResourceText(Text::Cancel), 2);
     PlaceOkCancel(Panel_RS, MBB_RSok, MBB_RScancel);
     TimerPorts = new QTimer(this);
     TimerPorts->setInterval(PortRefreshInterval);
@@ -217,18 +209,18 @@ void TFormKONF::BuildPortPage() {
 void TFormKONF::BuildPassPage() {
     Panel_Pass = WhitePage(this, "Panel_Pass", 593, 169);
     auto* label10 = Title(Panel_Pass, "Label10");
-    label10->setText(ResourceText(64787));
+    label10->setText(ResourceText(Text::ControllerHasPassword));
     label10->setGeometry(20, 16, 553, 32);
     auto* label12 = Caption(Panel_Pass, "Label12", 22);
-    label12->setText(WithColon(ResourceText(64788)));
+    label12->setText(WithColon(ResourceText(Text::EnterPasswordToConnect)));
     label12->setGeometry(20, 56, 400, 56);
     Edit_pass = Entry(Panel_Pass, "Edit_pass", 8);
     UseBulletMask(Edit_pass);
     Edit_pass->setGeometry(427, 62, 146, 29);
     label12->setBuddy(Edit_pass);
-    MyBitBtn14 = TextButton(Panel_Pass, "MyBitBtn14", ResourceText(64853), 1);
+    MyBitBtn14 = TextButton(Panel_Pass, "MyBitBtn14", ResourceText(Text::Ok), 1);
     MyBitBtn14->setDefault(true);
-    MyBitBtn13 = TextButton(Panel_Pass, "MyBitBtn13", ResourceText(64838), 2);
+    MyBitBtn13 = TextButton(Panel_Pass, "MyBitBtn13", ResourceText(Text::Cancel), 2);
     PlaceOkCancel(Panel_Pass, MyBitBtn14, MyBitBtn13);
 }
 
@@ -282,9 +274,9 @@ bool TFormKONF::ApplyUpssFpss(const QString& np, const QString& nk) {
         return false;
     }
     if (!result.filesFailed.isEmpty())
-        SayFilesNotConverted(UnderOldKeyText, result.filesFailed);
+        SayFilesNotConverted(Text::UnderOldKey, result.filesFailed);
     if (!result.filesLeft.isEmpty())
-        SayFilesNotConverted(LeftAsTheyAreText, result.filesLeft);
+        SayFilesNotConverted(Text::LeftAsTheyAre, result.filesLeft);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "splash_picture.h"
 #include "startup_constants.h"
 #include "text_case.h"
+#include "text_ids.h"
 #include "text_table.h"
 #include "version_info.h"
 
@@ -51,13 +52,13 @@ TFormSplash::TFormSplash(QWidget* parent)
     labelMiddle_->setObjectName(QStringLiteral("Label_mid"));
     // The whole width of the picture: a translated line may be longer than the Polish one.
     labelMiddle_->setGeometry(4, 250, 592, 30);
-    labelMiddle_->setText(ResourceText(64784));
+    labelMiddle_->setText(ResourceText(Text::ProgramPurpose));
 
     labelVersion_ = OverlayLabel(panel_, 15, Qt::AlignLeft | Qt::AlignVCenter);
     labelVersion_->setObjectName(QStringLiteral("Label_ver"));
     labelVersion_->setGeometry(12, 298, 280, 24);
-    labelVersion_->setText(DialogParts::FirstLetterUp(ResourceText(64857)) + QStringLiteral(": ") +
-                           ProgramVersionText() + QLatin1Char(' '));
+    labelVersion_->setText(DialogParts::FirstLetterUp(ResourceText(Text::Version)) +
+                           QStringLiteral(": ") + ProgramVersionText() + QLatin1Char(' '));
 
     labelMark_ = OverlayLabel(panel_, 15, Qt::AlignRight | Qt::AlignVCenter);
     labelMark_->setObjectName(QStringLiteral("Label_mark"));

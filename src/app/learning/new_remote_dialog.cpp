@@ -7,6 +7,7 @@
 #include "my_bit_btn.h"
 #include "painted_controls.h"
 #include "panel_dialog.h"
+#include "text_ids.h"
 #include "text_table.h"
 #include "window_drag.h"
 
@@ -96,7 +97,7 @@ void TForm_NewCz::BuildControls() {
 
     Label_title = Title(Panel1, "Label_title");
     Label_title->setGeometry(10, 6, 396, 32);
-    Label_title->setText(ResourceText(64859));
+    Label_title->setText(ResourceText(Text::AddRemotesTitle));
 
     Label_info = new QLabel(Panel1);
     Label_info->setObjectName(QStringLiteral("Label_info"));
@@ -112,7 +113,7 @@ void TForm_NewCz::BuildControls() {
 
     Label1 = Caption(Panel1, "Label1");
     Label1->setGeometry(10, 166, 100, 24);
-    Label1->setText(WithColon(FirstLetterUp(ResourceText(64858))));
+    Label1->setText(WithColon(FirstLetterUp(ResourceText(Text::Serial))));
     // The typing limit is the field's own; its text limit leaves room for any 32-bit number.
     E_SN = static_cast<TEdit*>(Entry(Panel1, "E_SN", SerialDigits));
     E_SN->setGeometry(112, 163, 120, 28);
@@ -126,7 +127,7 @@ void TForm_NewCz::BuildControls() {
 
     Label5 = Caption(Panel1, "Label5");
     Label5->setGeometry(10, 197, 100, 24);
-    Label5->setText(WithColon(ResourceText(64874)));
+    Label5->setText(WithColon(ResourceText(Text::Name)));
     // The typing limit only: a proposed name is shown whole, the record keeps 16 characters.
     E_name = static_cast<TEdit*>(Entry(Panel1, "E_name", 32767));
     E_name->setGeometry(112, 194, 294, 28);
@@ -144,10 +145,10 @@ void TForm_NewCz::BuildControls() {
         b->setAutoDefault(false);
         return b;
     };
-    BB_retr = button("BB_retr", 64844);
-    BB_next = button("BB_next", 64850);
-    BB_OK = button("BB_OK", 64853);
-    BB_end = button("BB_end", 64851);
+    BB_retr = button("BB_retr", Text::Retry);
+    BB_next = button("BB_next", Text::Next);
+    BB_OK = button("BB_OK", Text::Ok);
+    BB_end = button("BB_end", Text::Abort);
     BB_end->SetCancel(true);
     constexpr int gap = 4;
     FitButtonRow({BB_retr, BB_next, BB_OK, BB_end}, PageWidth - 4 * (ButtonWidth + gap), 226,
@@ -192,8 +193,8 @@ void TForm_NewCz::T1Timer() {
 }
 
 void TForm_NewCz::ShowListFull() {
-    ShowSuperMessage(ResourceText(64859), ResourceText(64794), QString(), QString(),
-                     ResourceText(64853), 2);
+    ShowSuperMessage(ResourceText(Text::AddRemotesTitle), ResourceText(Text::NoRoomForRemote),
+                     QString(), QString(), ResourceText(Text::Ok), 2);
     done(2);
 }
 

@@ -1,6 +1,7 @@
 #include "new_remote_steps.h"
 
 #include "default_remote_name.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 namespace {
@@ -24,7 +25,7 @@ uint32_t SerialNumber(const QString& text) {
 }
 
 QString Position(uint16_t index) {
-    return QStringLiteral("%1:%2").arg(ResourceText(64835), QString::number(index + 1));
+    return QStringLiteral("%1:%2").arg(ResourceText(Text::Position), QString::number(index + 1));
 }
 
 } // namespace
@@ -82,7 +83,7 @@ NewRemoteSteps::Outcome NewRemoteSteps::Step() {
         tag_ = totalCnt_ >= Unknown ? ListFull : Prompt;
         break;
     case Prompt:
-        ShowPrompt(ResourceText(64861));
+        ShowPrompt(ResourceText(Text::PressKeyOrEnterSerial));
         focus_ = Focus::Serial;
         tag_ = WaitForRemote;
         repeats_ = 0;
@@ -92,7 +93,7 @@ NewRemoteSteps::Outcome NewRemoteSteps::Step() {
         break;
     case AskConfirmation:
         // From now on a press counts: a user who pressed once is told to press again.
-        ShowPrompt(ResourceText(heard_ ? 64987 : 64862));
+        ShowPrompt(ResourceText(heard_ ? Text::PressSameRemoteAgain : Text::PressAnyKey));
         view_.retryEnabled = true;
         callbacks_.Get_IDX_SN(index, sn, totalCnt_);
         tag_ = WaitForSecondPress;
@@ -153,7 +154,7 @@ void NewRemoteSteps::WaitForRemoteStep() {
                 index < Unknown
                     ? QStringLiteral("Rx sn: %1, (%2)").arg(QString::number(sn), Position(index))
                     : QStringLiteral("Rx sn: %1 (%2)")
-                          .arg(QString::number(sn), ResourceText(64876)));
+                          .arg(QString::number(sn), ResourceText(Text::NewMark)));
             repeats_ = sn == lastHeard_ ? repeats_ + 1 : 0;
             lastHeard_ = sn;
             if (index == Unknown || repeats_ > KnownRemoteRepeats) {
@@ -171,11 +172,12 @@ void NewRemoteSteps::WaitForRemoteStep() {
     if (known == Unknown)
         known = callbacks_.IsUniqueSN(rxSN_);
     if (known < Unknown) {
-        Refuse(QStringLiteral("%1 (%2)").arg(ResourceText(64860), Position(known)));
+        Refuse(
+            QStringLiteral("%1 (%2)").arg(ResourceText(Text::RemoteAlreadyRead), Position(known)));
     } else {
         // Presses before the confirmation is asked for are not taken: the user lets go.
         heard_ = heard;
-        view_.info = heard ? ResourceText(64986) : devMsg_;
+        view_.info = heard ? ResourceText(Text::ReleaseKeyAndWait) : devMsg_;
         view_.infoLook = heard ? Look::Wait : Look::Prompt;
         wait_ = ConfirmPauseTicks;
         tag_ = ConfirmPause;
@@ -196,10 +198,11 @@ void NewRemoteSteps::WaitForSecondPressStep() {
     view_.retryEnabled = true;
     if (index < Unknown) {
         Refuse(QStringLiteral("%1: %2 (%3)")
-                   .arg(ResourceText(64860), QString::number(rxSN_), QString::number(index + 1)));
+                   .arg(ResourceText(Text::RemoteAlreadyRead), QString::number(rxSN_),
+                        QString::number(index + 1)));
         return;
     }
-    view_.info = ResourceText(64793);
+    view_.info = ResourceText(Text::RemoteLearned);
     view_.infoLook = Look::Accepted;
     view_.serialEnabled = false;
     view_.name = DefaultRemoteName(QStringLiteral("sn:") + QString::number(rxSN_));

@@ -7,6 +7,7 @@
 #include "file_places.h"
 #include "message_box.h"
 #include "safe_save.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QCheckBox>
@@ -32,12 +33,6 @@ namespace {
 
 constexpr int SecondPaneWidth = 364;
 constexpr int PanelHeight = 35;
-constexpr int SaveFailedText = 64880;
-constexpr int OkText = 64853;
-constexpr int TraceTitleText = 65031;
-constexpr int SecondTitleText = 65032;
-constexpr int SaveText = 65033;
-constexpr int TextFilesText = 65034;
 
 QString WithoutTrailingNewline(const QString& text) {
     return text.endsWith(QLatin1Char('\n')) ? text.chopped(1) : text;
@@ -49,8 +44,7 @@ QString SaveQuestionDialog(QWidget* parent, const QString& folder, const QString
 }
 
 void SayAboutFile(const QString& fileName, const QString& text) {
-    ShowSuperMessage(QLatin1Char('"') + QFileInfo(fileName).fileName() + QLatin1Char('"'), text,
-                     QStringLiteral(" "), QStringLiteral(" "), ResourceText(OkText), 2);
+    ShowWideOkMessage(QLatin1Char('"') + QFileInfo(fileName).fileName() + QLatin1Char('"'), text);
 }
 
 } // namespace
@@ -96,8 +90,8 @@ TFormLogi::TFormLogi(QWidget* parent)
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
     Memo1 = Pane("Memo1");
     Memo2 = Pane("Memo2");
-    Splitter1->addWidget(TitledPane(Label_Memo1, "Label_Memo1", TraceTitleText, Memo1));
-    Splitter1->addWidget(TitledPane(Label_Memo2, "Label_Memo2", SecondTitleText, Memo2));
+    Splitter1->addWidget(TitledPane(Label_Memo1, "Label_Memo1", Text::LinkLogTitle, Memo1));
+    Splitter1->addWidget(TitledPane(Label_Memo2, "Label_Memo2", Text::SecondLogTitle, Memo2));
     Splitter1->setStretchFactor(0, 1);
     Splitter1->setStretchFactor(1, 0);
     Splitter1->setSizes({900 - SecondPaneWidth, SecondPaneWidth});
@@ -115,7 +109,7 @@ TFormLogi::TFormLogi(QWidget* parent)
         QCoreApplication::translate("TFORMLOGI", "ExtractDFMcaptions", "Button1.Caption"), Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->hide(); // a translators' tool, not for users
-    Button_save = new QPushButton(ResourceText(SaveText), Panel1);
+    Button_save = new QPushButton(ResourceText(Text::SaveToFile), Panel1);
     Button_save->setObjectName(QStringLiteral("Button_save"));
     CB_log1 =
         new QCheckBox(QCoreApplication::translate("TFORMLOGI", "log", "CB_log1.Caption"), Panel1);
@@ -214,7 +208,7 @@ void TFormLogi::Button1Click() {
     Memo1->setPlainText(ExtractCaptionsFromFile(form, &error).join(QLatin1Char('\n')));
     if (!error.isEmpty())
         SayAboutFile(QFileInfo(form).completeBaseName() + QStringLiteral(".lnn"),
-                     ResourceText(SaveFailedText) + QLatin1Char('\n') + error);
+                     ResourceText(Text::SaveFailed) + QLatin1Char('\n') + error);
 }
 
 QString TFormLogi::LogText() const {
@@ -238,14 +232,15 @@ void TFormLogi::Button_saveClick() {
         QStringLiteral("DEzozi-log-") +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
         QStringLiteral(".txt");
-    const QString chosen = saveQuestion_(this, StartFolder(FileKind::Log), proposal,
-                                         ResourceText(TextFilesText) + QStringLiteral(" (*.txt)"));
+    const QString chosen =
+        saveQuestion_(this, StartFolder(FileKind::Log), proposal,
+                      ResourceText(Text::TextFiles) + QStringLiteral(" (*.txt)"));
     if (chosen.isEmpty())
         return;
     RememberFolder(FileKind::Log, chosen);
     QString error;
     if (!SaveFileSafely(chosen, LogText().toUtf8(), FileAccess::UserUmask, &error))
-        SayAboutFile(chosen, ResourceText(SaveFailedText) + QLatin1Char('\n') + error);
+        SayAboutFile(chosen, ResourceText(Text::SaveFailed) + QLatin1Char('\n') + error);
 }
 
 bool TFormLogi::eventFilter(QObject* watched, QEvent* event) {

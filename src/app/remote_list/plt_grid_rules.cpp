@@ -5,6 +5,7 @@
 #include "shade_color.h"
 #include "slot_bits.h"
 #include "status_record.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QLocale>
@@ -46,17 +47,17 @@ int VisibleColumns(bool serviceMode) {
 QString HeaderText(int column) {
     switch (column) {
     case ColNo: {
-        const QString text = ResourceText(64825);
+        const QString text = ResourceText(Text::RowNumber);
         return text.isEmpty() ? QStringLiteral("No.") : text;
     }
     case ColSn:
-        return FirstUpper(ResourceText(64858));
+        return FirstUpper(ResourceText(Text::Serial));
     case ColName:
-        return ResourceText(64874);
+        return ResourceText(Text::Name);
     case ColBattery:
-        return ResourceText(64814);
+        return ResourceText(Text::BatteryColumn);
     case ColPattern:
-        return ResourceText(64815);
+        return ResourceText(Text::PatternColumn);
     default:
         return QString();
     }
@@ -100,15 +101,15 @@ QString SpokenHeaderText(int column) {
 QString Hint(int column) {
     // The full stop after a number says the position is taken in the controller.
     if (column == ColNo)
-        return ResourceText(Teksty::PositionUsedHint);
+        return ResourceText(Text::PositionUsedHint);
     if (column == ColSn)
-        return ResourceText(64858);
+        return ResourceText(Text::Serial);
     if (IsKey(column))
-        return ResourceText(64796);
+        return ResourceText(Text::RemoteOutputs);
     if (column == ColBattery)
-        return ResourceText(64821);
+        return ResourceText(Text::BatteryDisconnected);
     if (column == ColPattern)
-        return ResourceText(64797);
+        return ResourceText(Text::DefaultConfig);
     return QString();
 }
 

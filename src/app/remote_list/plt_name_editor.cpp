@@ -1,7 +1,9 @@
 #include "plt_name_editor.h"
 
 #include "field_rules.h"
+#include "formatted_text.h"
 #include "remote_record.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QPainter>
@@ -14,7 +16,7 @@ const QColor CounterInk(128, 128, 128);
 const QColor CounterFullInk(200, 0, 0);
 
 QString LimitText(int number) {
-    return QString::asprintf(qUtf8Printable(ResourceText(number)), int(TpilotClass::NameSize));
+    return FormattedText(number, int(TpilotClass::NameSize));
 }
 
 } // namespace
@@ -23,7 +25,7 @@ PltNameEditor::PltNameEditor(QWidget* parent)
     : QLineEdit(parent) {
     setMaxLength(TpilotClass::NameSize);
     AcceptAnsiOnly(this);
-    setToolTip(LimitText(65015));
+    setToolTip(LimitText(Text::NameLimitHint));
     // Refused input whose text is full went over the limit; other refusals are characters
     // the code page lacks.
     connect(this, &QLineEdit::inputRejected, this, [this] {
@@ -48,7 +50,7 @@ int PltNameEditor::CounterWidth() const {
 void PltNameEditor::SayLimit() {
     overflowed_ = true;
     update();
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), LimitText(65016), this);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), LimitText(Text::NameCut), this);
 }
 
 void PltNameEditor::paintEvent(QPaintEvent* event) {

@@ -1,7 +1,9 @@
 #include "plt_table_model.h"
 
+#include "formatted_text.h"
 #include "plt_edit_names.h"
 #include "remote_list.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QBrush>
@@ -136,7 +138,7 @@ bool PltTableModel::SetKeyOfRows(const QList<int>& rows, int key, const QString&
     for (const int row : rows)
         list_[row].SetKeyStr(key, text);
     emit dataChanged(index(rows.first(), 0), index(rows.last(), columnCount() - 1));
-    emit Edited(QString::asprintf(qUtf8Printable(CountText(65123, int(rows.size()))), key + 1));
+    emit Edited(FormattedCountText(Text::KeyForManyStep, int(rows.size()), key + 1));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "file_dialog.h"
 #include "file_places.h"
 #include "focus_ring.h"
+#include "formatted_text.h"
 #include "list_texts.h"
 #include "message_box.h"
 #include "my_bit_btn.h"
@@ -18,6 +19,7 @@
 #include "plt_table_model.h"
 #include "remote_import.h"
 #include "remote_list.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QAction>
@@ -198,16 +200,16 @@ void RemoteListPage::BuildButtons(QHBoxLayout* row) {
 }
 
 void RemoteListPage::SetTexts() {
-    MBB_add->setText(ResourceText(64856));
-    MBB_del->setText(ResourceText(64832));
-    MBB_import->setText(FirstUpper(ResourceText(64843)));
+    MBB_add->setText(ResourceText(Text::Add));
+    MBB_del->setText(ResourceText(Text::Delete));
+    MBB_import->setText(FirstUpper(ResourceText(Text::Import)));
     EditSR->setPlaceholderText(QCoreApplication::translate("TFORM1", "Szukaj", "EditSR.TextHint"));
-    Label_search->setText(ResourceText(65011));
+    Label_search->setText(ResourceText(Text::NotFound));
     Label_search->adjustSize();
-    CB_filter->setText(ResourceText(65012));
-    CB_filter->setToolTip(ResourceText(65013));
+    CB_filter->setText(ResourceText(Text::Filter));
+    CB_filter->setToolTip(ResourceText(Text::FilterHint));
     // The grid is read as the page's list; its cells say what they hold.
-    SG_plt->setAccessibleName(ResourceText(64827));
+    SG_plt->setAccessibleName(ResourceText(Text::RemoteList));
 }
 
 void RemoteListPage::Repaint() {
@@ -298,11 +300,11 @@ void RemoteListPage::MBB_addClick() {
         // Remotes marked for deletion keep their places until the write leaves them out.
         const int marked = int(std::count_if(list_.Items().begin(), list_.Items().end(),
                                              [](const TpilotClass& r) { return r.sn() == 0; }));
-        QString text = ResourceText(64794);
+        QString text = ResourceText(Text::NoRoomForRemote);
         if (marked > 0)
-            text += QLatin1Char('\n') + QString::asprintf(qUtf8Printable(CountText(65017, marked)),
-                                                          qUtf8Printable(ResourceText(64823)));
-        ShowSuperMessage2(ResourceText(64859), text, QStringLiteral(" "), ResourceText(64853), 2);
+            text += QLatin1Char('\n') + FormattedCountText(Text::MarkedForDeletion, marked,
+                                                           ResourceText(Text::WriteButton));
+        ShowOkMessage(ResourceText(Text::AddRemotesTitle), text);
         return;
     }
     if (!link_ || !link_->Running() || !addDialog_) {
@@ -369,18 +371,15 @@ void RemoteListPage::ApplyFilter() {
 
 void RemoteListPage::SayKeyRefused(const QString& missing, int outputs) {
     const QString type = QStringLiteral("ZV-%1").arg(outputs);
-    ShowSuperMessage2(ResourceText(64796),
-                      QString::asprintf(qUtf8Printable(ResourceText(65014)), qUtf8Printable(type),
-                                        qUtf8Printable(missing),
-                                        qUtf8Printable(OutputRange(outputs))),
-                      QStringLiteral(" "), ResourceText(64853), 2);
+    ShowOkMessage(ResourceText(Text::RemoteOutputs),
+                  FormattedText(Text::OutputsMissing, type, missing, OutputRange(outputs)));
 }
 
 void RemoteListPage::MBB_importClick() {
     if (RefusedWhileHeld())
         return;
-    const QString title = ResourceText(64771);
-    const QString kind = ResourceText(64786);
+    const QString title = ResourceText(Text::ImportRemotesTitle);
+    const QString kind = ResourceText(Text::ControllerData);
     const QString filter = kind + QStringLiteral(" KQ2/KQ4 (*.KQ? *.kq?);;") + kind +
                            QStringLiteral(" ZV (*.ZV *.zv)");
     const QString folder = StartFolder(FileKind::KeyfobList);
@@ -394,9 +393,8 @@ void RemoteListPage::MBB_importClick() {
     if (counts.added > 0)
         emit Edited(PltEditNames::Imported(counts.added));
     // The two lines are joined by one line break.
-    ShowSuperMessage2(
-        title, CountText(64772, counts.read) + QLatin1Char('\n') + CountText(64773, counts.added),
-        QStringLiteral(" "), ResourceText(64853), 2);
+    ShowOkMessage(title, CountText(Text::RemotesReadFromFile, counts.read) + QLatin1Char('\n') +
+                             CountText(Text::NewRemotesAdded, counts.added));
     Repaint();
 }
 
@@ -408,10 +406,9 @@ void RemoteListPage::CheckTypedSerial(int row) {
     const uint16_t other = list_.FindSerial(sn, row);
     if (other >= PltList::NotFound)
         return;
-    ShowSuperMessage(HeaderText(ColSn) + QStringLiteral(": ") + list_[row].SnStr(),
-                     ResourceText(64785) +
-                         QStringLiteral(" %1.").arg(ShownPosition(list_[other].idx())),
-                     QStringLiteral(" "), QStringLiteral(" "), ResourceText(64853), 2);
+    ShowWideOkMessage(HeaderText(ColSn) + QStringLiteral(": ") + list_[row].SnStr(),
+                      ResourceText(Text::SerialRegisteredAt) +
+                          QStringLiteral(" %1.").arg(ShownPosition(list_[other].idx())));
     list_[row].setSn(0);
     // Cleared as part of the typing: one undo brings back the serial number it replaced.
     emit Edited(PltEditNames::CellEdit(ColSn, list_[row].idx()), true);

@@ -8,6 +8,7 @@
 #include "remote_csv.h"
 #include "remote_list.h"
 #include "remote_list_page.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QApplication>
@@ -16,32 +17,6 @@
 
 using namespace PltGrid;
 using ListTexts::ShownPosition;
-
-namespace {
-
-constexpr int DeleteTitle = 64810;
-constexpr int DeleteManyTitle = 65125;
-constexpr int DeleteManyQuestion = 65124;
-constexpr int DeletedManyAction = 65121;
-constexpr int PastedAction = 65122;
-constexpr int PasteTitle = 65126;
-constexpr int SkippedText = 65127;
-constexpr int FullText = 65128;
-constexpr int NoRowsText = 65129;
-constexpr int ReadText = 65047;
-constexpr int AddedText = 64773;
-constexpr int RemoteText = 64809;
-constexpr int DeleteText = 64832; // the verb of the title and the button
-constexpr int GiveUpText = 64838;
-constexpr int OkText = 64853;
-constexpr int AddText = 64856;
-constexpr int CancelText = 64851;
-
-void Say(const QString& title, const QString& text) {
-    ShowSuperMessage2(title, text, QStringLiteral(" "), ResourceText(OkText), 2);
-}
-
-} // namespace
 
 QList<int> RemoteListPage::SelectedRemoteRows() const {
     QList<int> rows;
@@ -62,19 +37,19 @@ void RemoteListPage::MBB_delClick() {
     if (rows.isEmpty())
         return;
     const int count = int(rows.size());
-    QString title = ResourceText(DeleteManyTitle);
-    QString text = CountText(DeleteManyQuestion, count);
-    QString action = CountText(DeletedManyAction, count);
+    QString title = ResourceText(Text::DeleteManyTitle);
+    QString text = CountText(Text::DeleteManyQuestion, count);
+    QString action = CountText(Text::DeletedManyStep, count);
     if (count == 1) {
         const TpilotClass& remote = list_[rows.first()];
-        title = ResourceText(DeleteTitle);
+        title = ResourceText(Text::DeleteRemoteTitle);
         // "sn:" never ends a line apart from its number (a no-break space between them).
-        text = ResourceText(RemoteText) + QStringLiteral(":  %1 \"%2\", sn:\u00A0%3.")
-                                              .arg(QString::number(ShownPosition(remote.idx())),
-                                                   remote.nazwa(), QString::number(remote.sn()));
+        text = ResourceText(Text::Remote) + QStringLiteral(":  %1 \"%2\", sn:\u00A0%3.")
+                                                .arg(QString::number(ShownPosition(remote.idx())),
+                                                     remote.nazwa(), QString::number(remote.sn()));
         action = PltEditNames::Deleted(remote.sn());
     }
-    if (ShowSuperMessage2(title, text, ResourceText(DeleteText), ResourceText(GiveUpText), 2) ==
+    if (ShowSuperMessage2(title, text, ResourceText(Text::Delete), ResourceText(Text::Cancel), 2) ==
         _mrBtn1) {
         for (const int row : rows)
             list_[row].setSn(0);
@@ -96,28 +71,28 @@ void RemoteListPage::CopyRows() {
 void RemoteListPage::PasteRows() {
     if (RefusedWhileHeld())
         return;
-    const QString title = ResourceText(PasteTitle);
+    const QString title = ResourceText(Text::PasteTitle);
     const CsvRead read = RemotesFromText(QGuiApplication::clipboard()->text());
     if (read.refusal.text != 0 || read.remotes.isEmpty()) {
-        QString why = ResourceText(NoRowsText);
+        QString why = ResourceText(Text::NoRows);
         if (read.refusal.text != 0)
             why += QLatin1Char('\n') + read.refusal.message;
-        Say(title, why);
+        ShowOkMessage(title, why);
         return;
     }
     const QString question = ShortenQuestionText(read.remotes);
-    if (!question.isEmpty() && ShowSuperMessage2(title, question, ResourceText(AddText),
-                                                 ResourceText(CancelText), 2) != _mrBtn1)
+    if (!question.isEmpty() && ShowSuperMessage2(title, question, ResourceText(Text::Add),
+                                                 ResourceText(Text::Abort), 2) != _mrBtn1)
         return;
     const CsvAdded counts = AddCsvRemotes(read.remotes, list_);
     if (counts.added > 0)
-        emit Edited(CountText(PastedAction, counts.added));
+        emit Edited(CountText(Text::PastedStep, counts.added));
     Repaint();
-    QStringList lines{CountText(ReadText, int(read.remotes.size())),
-                      CountText(AddedText, counts.added)};
+    QStringList lines{CountText(Text::RemotesRead, int(read.remotes.size())),
+                      CountText(Text::NewRemotesAdded, counts.added)};
     if (counts.duplicates > 0)
-        lines.append(CountText(SkippedText, counts.duplicates));
+        lines.append(CountText(Text::Skipped, counts.duplicates));
     if (counts.full > 0)
-        lines.append(CountText(FullText, counts.full));
-    Say(title, lines.join(QLatin1Char('\n')));
+        lines.append(CountText(Text::ListFull, counts.full));
+    ShowOkMessage(title, lines.join(QLatin1Char('\n')));
 }

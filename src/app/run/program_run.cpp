@@ -1,6 +1,7 @@
 #include "program_run.h"
 
 #include "control_accessibility.h"
+#include "formatted_text.h"
 #include "instance_guard.h"
 #include "language_choice.h"
 #include "language_module.h"
@@ -13,6 +14,7 @@
 #include "start_check.h"
 #include "startup_constants.h"
 #include "startup_options.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QApplication>
@@ -24,10 +26,8 @@
 namespace {
 
 void SayLanguageFileRefused(const QString& file) {
-    ShowSuperMessage2(ResourceText(64846),
-                      QString::asprintf(qUtf8Printable(ResourceText(Teksty::LanguageFileDamaged)),
-                                        qUtf8Printable(QFileInfo(file).fileName())),
-                      QStringLiteral(" "), ResourceText(64853), 2);
+    ShowOkMessage(ResourceText(Text::LanguageChangeTitle),
+                  FormattedText(Text::LanguageFileDamaged, QFileInfo(file).fileName()));
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "changes_dialog.h"
 
 #include "dialog_parts.h"
+#include "formatted_text.h"
 #include "list_texts.h"
 #include "my_bit_btn.h"
 #include "painted_controls.h"
 #include "panel_dialog.h"
+#include "text_ids.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -25,29 +27,6 @@ constexpr int PageHeight = 480;
 constexpr int CountsHeight = 46;
 constexpr int ListTop = 100;
 constexpr int SubjectWidth = 290;
-
-namespace Text {
-using namespace ListTexts;
-constexpr int Title = 64896;
-constexpr int AddedCount = 64897;
-constexpr int RemovedCount = 64898;
-constexpr int ChangedCount = 64899;
-constexpr int ConfigCount = 64900;
-constexpr int ListNotRead = 64931;
-constexpr int AddedMark = 64910;
-constexpr int RemovedMark = 64911;
-constexpr int ChangedMark = 64912;
-constexpr int MovedMark = 64944;
-constexpr int MovedCount = 64945;
-constexpr int MovedUp = 64946;
-constexpr int MovedDown = 64947;
-constexpr int Send = 64823; // the write button's own name, not "Zapisz"
-constexpr int Cancel = 64838;
-constexpr int Password = 64828;
-constexpr int Lock = 64800;
-constexpr int OutputTime = 64968;
-constexpr int KeepPositions = 65156; // %d seconds kept, %d seconds renumbered
-} // namespace Text
 
 QString Arrow(const QString& before, const QString& after) {
     return before + QStringLiteral(" \u2192 ") + after;
@@ -80,9 +59,8 @@ QString ChangeDetail(const RemoteChange& c) {
 
 QString MoveSubject(const MoveGroup& group) {
     // The count of remotes takes the plural form; the distance is an abbreviated "positions".
-    return QString::asprintf(
-        qUtf8Printable(CountText(group.by < 0 ? Text::MovedUp : Text::MovedDown, group.count)),
-        std::abs(group.by));
+    return FormattedCountText(group.by < 0 ? Text::MovedUp : Text::MovedDown, group.count,
+                              std::abs(group.by));
 }
 
 // The positions the moved remotes held.
@@ -103,13 +81,13 @@ QString FieldTitle(ConfigField field) {
     case ConfigField::Name:
         return ResourceText(Text::Name);
     case ConfigField::Password:
-        return ResourceText(Text::Password);
+        return ResourceText(Text::LinkPassword);
     case ConfigField::Lock:
-        return ResourceText(Text::Lock);
+        return ResourceText(Text::ButtonProgrammingLock);
     default: {
         // One text with the number, so each language orders the words and keeps its capitals.
         const int nr = int(field) - int(ConfigField::Time1);
-        return QString::asprintf(qUtf8Printable(ResourceText(Text::OutputTime)), nr + 1);
+        return FormattedText(Text::OutputRunTime, nr + 1);
     }
     }
 }
@@ -175,7 +153,7 @@ QList<ChangeRow> ChangeRows(const Comparison& comparison) {
 
 QString ChangeCounts(const Comparison& comparison) {
     const int edited = EditedCount(comparison);
-    QStringList counts{CountText(Text::ConfigCount, comparison.config.size()),
+    QStringList counts{CountText(Text::ConfigChangedCount, comparison.config.size()),
                        CountText(Text::AddedCount, comparison.added.size()),
                        CountText(Text::RemovedCount, comparison.removed.size()),
                        CountText(Text::ChangedCount, edited),
@@ -191,7 +169,7 @@ TFormChanges::TFormChanges(QWidget* parent)
     setObjectName(QStringLiteral("FormChanges"));
     Panel_Changes = WhitePage(this, "Panel_Changes", PageWidth, PageHeight);
     auto* title = Title(Panel_Changes, "Label_title");
-    title->setText(ResourceText(Text::Title));
+    title->setText(ResourceText(Text::ChangesTitle));
     title->setGeometry(20, 16, PageWidth - 40, 32);
     Label_counts = Caption(Panel_Changes, "Label_counts", 17);
     // Five counts take two lines where the words are long.
@@ -208,7 +186,7 @@ TFormChanges::TFormChanges(QWidget* parent)
     TV_changes->setColumnWidth(0, 100);
     TV_changes->setColumnWidth(1, SubjectWidth);
 
-    MBB_save = TextButton(Panel_Changes, "MBB_save", ResourceText(Text::Send), 1);
+    MBB_save = TextButton(Panel_Changes, "MBB_save", ResourceText(Text::WriteButton), 1);
     MBB_save->move(PageWidth - 2 * 145 - 5, PageHeight - 43);
     MBB_cancel = TextButton(Panel_Changes, "MBB_cancel", ResourceText(Text::Cancel), 2);
     MBB_cancel->move(PageWidth - 145 - 5, PageHeight - 43);
@@ -219,8 +197,7 @@ TFormChanges::TFormChanges(QWidget* parent)
 
 void TFormChanges::OfferKeptPositions(int keptSeconds, int renumberedSeconds, bool kept,
                                       std::function<Comparison(bool kept)> changes) {
-    CB_keepPositions->setText(QString::asprintf(qUtf8Printable(ResourceText(Text::KeepPositions)),
-                                                keptSeconds, renumberedSeconds));
+    CB_keepPositions->setText(FormattedText(Text::KeepPositions, keptSeconds, renumberedSeconds));
     CB_keepPositions->setChecked(kept);
     // Under the list, the page's whole width: the sentence is long in some languages.
     constexpr int Row = 32;
@@ -265,6 +242,5 @@ void TFormChanges::FitSubjectColumn() {
 }
 
 void TFormChanges::ShowListNotRead(int cleared) {
-    Label_counts->setText(
-        QString::asprintf(qUtf8Printable(ResourceText(Text::ListNotRead)), cleared));
+    Label_counts->setText(FormattedText(Text::ListNotRead, cleared));
 }

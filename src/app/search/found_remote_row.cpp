@@ -1,7 +1,9 @@
 #include "found_remote_row.h"
 
 #include "dialog_parts.h"
+#include "formatted_text.h"
 #include "list_texts.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QDir>
@@ -12,15 +14,6 @@ namespace FoundRemoteRow {
 namespace {
 
 constexpr int KeyCount = 8;
-
-namespace Text {
-constexpr int File = 64892;
-constexpr int Date = 64891;
-constexpr int Backup = 65086;
-constexpr int Controller = 65089;
-constexpr int Keys = 65090;
-constexpr int RowNumber = 64825; // "Lp.", as the grid counts its remotes
-} // namespace Text
 
 QString TimeText(const QDateTime& time) {
     return time.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
@@ -58,15 +51,14 @@ QString KeysTip(const TpilotClass& remote) {
 
 QStringList Headers() {
     using DialogParts::FirstLetterUp;
-    return {ResourceText(Text::File),      ResourceText(Text::Controller),
-            ResourceText(Text::RowNumber), FirstLetterUp(ResourceText(ListTexts::Serial)),
-            ResourceText(ListTexts::Name), ResourceText(Text::Keys),
+    return {ResourceText(Text::ProjectFile), ResourceText(Text::Controller),
+            ResourceText(Text::RowNumber),   FirstLetterUp(ResourceText(Text::Serial)),
+            ResourceText(Text::Name),        ResourceText(Text::Keys),
             ResourceText(Text::Date)};
 }
 
 QStringList Cells(const RemoteHit& hit) {
-    const QString file = hit.backup ? QString::asprintf(qUtf8Printable(ResourceText(Text::Backup)),
-                                                        qUtf8Printable(TimeText(hit.backupTime)))
+    const QString file = hit.backup ? FormattedText(Text::BackupOf, TimeText(hit.backupTime))
                                     : QFileInfo(hit.fileName).fileName();
     return {file,
             ControllerText(hit),

@@ -2,11 +2,13 @@
 
 #include "dialog_parts.h"
 #include "file_places.h"
+#include "formatted_text.h"
 #include "found_remote_row.h"
 #include "my_bit_btn.h"
 #include "panel_dialog.h"
 #include "search_entry.h"
 #include "search_folders.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QApplication>
@@ -37,24 +39,6 @@ constexpr int EntryLength = 40;
 const QColor BackupInk(110, 110, 110);
 const QColor UnreadableInk(198, 40, 40);
 
-namespace Text {
-constexpr int Title = 65076;
-constexpr int Find = 65078;
-constexpr int Stop = 65079;
-constexpr int Hint = 65080;
-constexpr int Progress = 65081;
-constexpr int Found = 65082;
-constexpr int Unopened = 65083;
-constexpr int NothingFound = 65084;
-constexpr int Cancelled = 65085;
-constexpr int AddFolder = 65087;
-constexpr int RemoveFolder = 65088;
-constexpr int DataFolder = 64818;
-constexpr int Unreadable = 64922;
-constexpr int Open = 64877;
-constexpr int Cancel = 64838;
-} // namespace Text
-
 QString ChooseFolderDialog(QWidget* owner, const QString& start) {
     return QFileDialog::getExistingDirectory(owner, ResourceText(Text::AddFolder), start);
 }
@@ -63,7 +47,7 @@ QString ChooseFolderDialog(QWidget* owner, const QString& start) {
 QString SummaryText(const SearchSummary& summary) {
     QStringList parts;
     if (summary.cancelled)
-        parts.append(ResourceText(Text::Cancelled));
+        parts.append(ResourceText(Text::SearchCancelled));
     if (summary.hits > 0 || summary.cancelled)
         parts.append(CountText(Text::Found, summary.hits));
     else
@@ -103,15 +87,15 @@ TFormSearch::TFormSearch(QWidget* parent)
     setObjectName(QStringLiteral("FormSearch"));
     Panel_Search = WhitePage(this, "Panel_Search", PageWidth, PageHeight);
     auto* title = Title(Panel_Search, "Label_title");
-    title->setText(ResourceText(Text::Title));
+    title->setText(ResourceText(Text::SearchTitle));
     title->setGeometry(Margin, 16, PageWidth - 2 * Margin, 32);
 
     Edit_find = Entry(Panel_Search, "Edit_find", EntryLength);
     Edit_find->setGeometry(Margin, 64, FieldWidth, 30);
-    Edit_find->setPlaceholderText(ResourceText(Text::Hint));
-    Edit_find->setToolTip(ResourceText(Text::Hint));
-    Edit_find->setAccessibleName(ResourceText(Text::Hint));
-    MBB_find = TextButton(Panel_Search, "MBB_find", ResourceText(Text::Find), 0);
+    Edit_find->setPlaceholderText(ResourceText(Text::SearchHint));
+    Edit_find->setToolTip(ResourceText(Text::SearchHint));
+    Edit_find->setAccessibleName(ResourceText(Text::SearchHint));
+    MBB_find = TextButton(Panel_Search, "MBB_find", ResourceText(Text::Search), 0);
     MBB_find->move(SideButtonX, 63);
     // Enter in the entry field searches.
     MBB_find->setDefault(true);
@@ -141,7 +125,7 @@ TFormSearch::TFormSearch(QWidget* parent)
     for (int column = 0; column < int(std::size(widths)); ++column)
         TV_hits->setColumnWidth(column, widths[column]);
     TV_hits->setAllColumnsShowFocus(true);
-    TV_hits->setAccessibleName(ResourceText(Text::Title));
+    TV_hits->setAccessibleName(ResourceText(Text::SearchTitle));
     connect(TV_hits, &QTreeWidget::itemDoubleClicked, this, [this] { MBB_open->click(); });
     connect(TV_hits, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
 
@@ -249,8 +233,7 @@ void TFormSearch::AddHit(int run, const RemoteHit& hit) {
 void TFormSearch::ShowProgress(int run, int done, int total) {
     if (run != run_)
         return;
-    Label_state->setText(
-        QString::asprintf(qUtf8Printable(ResourceText(Text::Progress)), done, total));
+    Label_state->setText(FormattedText(Text::SearchProgress, done, total));
     Label_state->setToolTip(QString());
 }
 
@@ -279,7 +262,7 @@ void TFormSearch::done(int result) {
     if (StopWorker()) {
         // What the stopped run still has on its way is dropped; the list says it was cut short.
         ++run_;
-        Label_state->setText(ResourceText(Text::Cancelled) + QLatin1Char(' ') +
+        Label_state->setText(ResourceText(Text::SearchCancelled) + QLatin1Char(' ') +
                              CountText(Text::Found, int(hits_.size())));
     }
     QDialog::done(result);

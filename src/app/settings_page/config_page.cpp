@@ -4,6 +4,7 @@
 #include "control_constants.h"
 #include "field_rules.h"
 #include "focus_ring.h"
+#include "formatted_text.h"
 #include "hex_dump.h"
 #include "my_bit_btn.h"
 #include "my_spin_edit.h"
@@ -11,6 +12,7 @@
 #include "remote_list.h"
 #include "status_indicator.h"
 #include "status_record.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QCoreApplication>
@@ -23,7 +25,6 @@
 namespace {
 
 constexpr int FieldHeight = 26;
-constexpr int FieldChangeText = 65107;
 const QColor CaptionInk(90, 90, 90);
 const QColor TitleInk(40, 40, 40);
 const QColor RuleColour(210, 210, 210);
@@ -288,25 +289,25 @@ void ConfigPage::BuildStatusPanel(QVBoxLayout* page) {
 }
 
 void ConfigPage::SetTexts() {
-    Lanel_nazwa->setText(WithColon(64874));
-    Label2->setText(WithColon(64828));
+    Lanel_nazwa->setText(WithColon(Text::Name));
+    Label2->setText(WithColon(Text::LinkPassword));
     MBB_SEE->setToolTip(QCoreApplication::translate("TFORM1", "Pokaż hasło", "MBB_SEE.Hint"));
-    static const int titles[4] = {64826, 64829, 64830, 64831};
+    static const int titles[4] = {Text::Output1, Text::Output2, Text::Output3, Text::Output4};
     for (int k = 0; k < 4; ++k) {
         OutputTitle[k]->setText(ResourceText(titles[k]));
-        TypeCaption[k]->setText(ResourceText(64792) + QStringLiteral(": "));
-        TimeCaption[k]->setText(WithColon(64875));
-        SecondsLabel[k]->setText(ResourceText(64854));
+        TypeCaption[k]->setText(ResourceText(Text::OutputType) + QStringLiteral(": "));
+        TimeCaption[k]->setText(WithColon(Text::RunTime));
+        SecondsLabel[k]->setText(ResourceText(Text::Seconds));
         // Four fields share their caption: the output tells them apart.
         MSE_o[k]->setAccessibleName(ResourceText(titles[k]) + QStringLiteral(", ") +
-                                    ResourceText(64875));
-        MSE_o[k]->setAccessibleDescription(ResourceText(64854));
+                                    ResourceText(Text::RunTime));
+        MSE_o[k]->setAccessibleDescription(ResourceText(Text::Seconds));
     }
-    CB_block->setText(ResourceText(64800));
-    Label4->setText(ResourceText(64795));
-    Indicators[int(IndicatorSlot::AL)]->SetCaption(ResourceText(64801));
-    Indicators[int(IndicatorSlot::AR)]->SetCaption(ResourceText(64802));
-    Indicators[int(IndicatorSlot::LV)]->SetCaption(ResourceText(64803));
+    CB_block->setText(ResourceText(Text::ButtonProgrammingLock));
+    Label4->setText(ResourceText(Text::State));
+    Indicators[int(IndicatorSlot::AL)]->SetCaption(ResourceText(Text::InputAL));
+    Indicators[int(IndicatorSlot::AR)]->SetCaption(ResourceText(Text::InputAR));
+    Indicators[int(IndicatorSlot::LV)]->SetCaption(ResourceText(Text::OutputLV));
     Indicators[int(IndicatorSlot::C1)]->SetCaption(
         QCoreApplication::translate("TFORM1", "NC1", "AS_o1.Caption"));
     Indicators[int(IndicatorSlot::C2)]->SetCaption(
@@ -315,8 +316,8 @@ void ConfigPage::SetTexts() {
         QCoreApplication::translate("TFORM1", "NC3", "AS_o3.Caption"));
     Indicators[int(IndicatorSlot::C4)]->SetCaption(
         QCoreApplication::translate("TFORM1", "NC4", "AS_o4.Caption"));
-    Indicators[int(IndicatorSlot::Rx)]->SetCaption(ResourceText(64804));
-    Label_lastplt->setText(WithColon(64805));
+    Indicators[int(IndicatorSlot::Rx)]->SetCaption(ResourceText(Text::Reception));
+    Label_lastplt->setText(WithColon(Text::LastHeardRemote));
 }
 
 void ConfigPage::ConnectHandlers() {
@@ -327,9 +328,7 @@ void ConfigPage::ConnectHandlers() {
         QString name = caption;
         if (name.endsWith(QLatin1Char(':')))
             name.chop(1);
-        emit Edited(
-            QString::asprintf(qUtf8Printable(ResourceText(FieldChangeText)), qUtf8Printable(name)),
-            typed);
+        emit Edited(FormattedText(Text::FieldChangeStep, name), typed);
     };
     connect(Edit_ZVname, &QLineEdit::textChanged, this, [this, edited] {
         Edit_ZVnameChange();

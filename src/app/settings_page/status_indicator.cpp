@@ -4,6 +4,7 @@
 #include "control_accessibility.h"
 #include "shade_color.h"
 #include "status_record.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QAccessibleWidget>
@@ -15,16 +16,13 @@
 namespace {
 
 constexpr int CaptionPixels = 19;
-constexpr int OnText = 65160;
-constexpr int OffText = 65161;
-constexpr int UnknownText = 65162;
 
 QColor ActiveColour(bool on) {
     return on ? IndicatorColours::Red : IndicatorColours::Green;
 }
 
 IndicatorLook OnOffLook(bool on) {
-    return {ActiveColour(on), QString(), ResourceText(on ? OnText : OffText)};
+    return {ActiveColour(on), QString(), ResourceText(on ? Text::StateOn : Text::StateOff)};
 }
 
 class AccessibleIndicator : public QAccessibleWidget {
@@ -51,7 +49,7 @@ std::array<IndicatorLook, IndicatorCount> StatusIndicatorLooks(const TStatClass&
     std::array<IndicatorLook, IndicatorCount> looks;
     if (status.TimeOuted()) {
         for (IndicatorLook& look : looks)
-            look = {IndicatorColours::Silver, QString(), ResourceText(UnknownText)};
+            look = {IndicatorColours::Silver, QString(), ResourceText(Text::StateUnknown)};
         return looks;
     }
     looks[int(IndicatorSlot::AL)] = OnOffLook(status.We_AL_on());
@@ -64,9 +62,9 @@ std::array<IndicatorLook, IndicatorCount> StatusIndicatorLooks(const TStatClass&
         look.caption = QStringLiteral("C%1-%2").arg(k).arg(switched ? QStringLiteral("NO")
                                                                     : QStringLiteral("NC"));
     }
-    looks[int(IndicatorSlot::Rx)] = {status.Rx_on() ? IndicatorColours::Orange
-                                                    : IndicatorColours::Silver,
-                                     QString(), ResourceText(status.Rx_on() ? OnText : OffText)};
+    looks[int(IndicatorSlot::Rx)] = {
+        status.Rx_on() ? IndicatorColours::Orange : IndicatorColours::Silver, QString(),
+        ResourceText(status.Rx_on() ? Text::StateOn : Text::StateOff)};
     return looks;
 }
 

@@ -2,18 +2,12 @@
 
 #include "restart_control.h"
 #include "settings_store.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
-
-namespace {
-
-// The language's own code ("PL" in the built-in texts).
-constexpr int LanguageCodeText = 64820;
-
-} // namespace
 
 void ScheduleStartCheck() {
     if (!qEnvironmentVariableIsSet("DEZOZI_START_CHECK"))
@@ -23,7 +17,7 @@ void ScheduleStartCheck() {
                     qPrintable(QCoreApplication::applicationFilePath()),
                     qPrintable(GetDataFilePath()),
                     qPrintable(RestartControl::CurrentLanguageFile()),
-                    qPrintable(ResourceText(LanguageCodeText)));
+                    qPrintable(ResourceText(Text::LanguageCode)));
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });

@@ -11,6 +11,7 @@
 #include "remote_list_page.h"
 #include "settings_dialog.h"
 #include "splash_window.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QLabel>
@@ -21,7 +22,7 @@ namespace {
 // Step 1 of ApplyUpssFpss: the new password typed again until it matches or is cancelled.
 bool ConfirmNewPassword(TPSSForm* pss, const QString& newPassword) {
     for (;;) {
-        pss->Label_TMP->setText(DialogParts::WithColon(ResourceText(64839)));
+        pss->Label_TMP->setText(DialogParts::WithColon(ResourceText(Text::EnterPasswordAgain)));
         pss->Edit_pss->clear();
         if (ShowPanelDialog(pss->Panel_PSS) != 1)
             return false;

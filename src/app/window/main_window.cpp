@@ -12,8 +12,8 @@
 #include "remote_list_page.h"
 #include "startup_constants.h"
 #include "status_strip.h"
-#include "status_texts.h"
 #include "text_case.h"
+#include "text_ids.h"
 #include "text_table.h"
 #include "version_info.h"
 
@@ -33,13 +33,10 @@ using namespace std::chrono_literals;
 constexpr auto IdleInterval = 333ms;
 constexpr auto ButtonTimerInterval = 500ms;
 constexpr auto MenuCloseDelay = 200ms;
-constexpr int NoPortText = 65029;
-constexpr int ConnHintText = 64824;
-constexpr int ConnectedToText = 64836;
 
 // The connection button shows the port, or says there is none to open.
 QString PortCaption(const TComm64* comm) {
-    return comm->DeviceName().isEmpty() ? ResourceText(NoPortText) : comm->DeviceName();
+    return comm->DeviceName().isEmpty() ? ResourceText(Text::NoPort) : comm->DeviceName();
 }
 
 QWidget* ColouredPanel(QWidget* parent, const char* name, const QColor& colour) {
@@ -316,28 +313,28 @@ void TForm1::BuildPages() {
 }
 
 void TForm1::SetTexts() {
-    Label_ind->setToolTip(ResourceText(StatusText::ActivityHint));
+    Label_ind->setToolTip(ResourceText(Text::ActivityHint));
     ShowPortFailure(portFailure_);
-    MyPanel1->SetCaption(ResourceText(64834));
-    MyPanel2->SetCaption(ResourceText(64827));
+    MyPanel1->SetCaption(ResourceText(Text::Settings));
+    MyPanel2->SetCaption(ResourceText(Text::RemoteList));
     MyPanel_testy->SetCaption(
         QCoreApplication::translate("TFORM1", "Testy", "MyPanel_testy.Caption"));
-    MP_Load->SetCaption(UpperCase(ResourceText(64877)));
-    MP_Recent->SetCaption(UpperCase(ResourceText(65026)));
-    MP_Find->SetCaption(UpperCase(ResourceText(65077)));
-    MP_Save->SetCaption(UpperCase(ResourceText(64878)));
-    MP_SaveAs->SetCaption(UpperCase(ResourceText(Teksty::SaveAs)));
-    MP_conn->SetCaption(UpperCase(ResourceText(64837)));
-    MP_konf->SetCaption(UpperCase(ResourceText(64879)));
-    MP_LANG->SetCaption(UpperCase(ResourceText(64806)));
-    MP_Oprog->SetCaption(UpperCase(ResourceText(64848)));
-    MP_Print->SetCaption(UpperCase(ResourceText(64902)));
-    MP_Pdf->SetCaption(UpperCase(ResourceText(64903)));
-    MP_Backups->SetCaption(UpperCase(ResourceText(64895)));
-    MP_CsvOut->SetCaption(UpperCase(ResourceText(64904)));
-    MP_CsvIn->SetCaption(UpperCase(ResourceText(64905)));
+    MP_Load->SetCaption(UpperCase(ResourceText(Text::Open)));
+    MP_Recent->SetCaption(UpperCase(ResourceText(Text::RecentProjects)));
+    MP_Find->SetCaption(UpperCase(ResourceText(Text::FindRemote)));
+    MP_Save->SetCaption(UpperCase(ResourceText(Text::Save)));
+    MP_SaveAs->SetCaption(UpperCase(ResourceText(Text::SaveAs)));
+    MP_conn->SetCaption(UpperCase(ResourceText(Text::ConnectionButton)));
+    MP_konf->SetCaption(UpperCase(ResourceText(Text::Configuration)));
+    MP_LANG->SetCaption(UpperCase(ResourceText(Text::Language)));
+    MP_Oprog->SetCaption(UpperCase(ResourceText(Text::About)));
+    MP_Print->SetCaption(UpperCase(ResourceText(Text::Print)));
+    MP_Pdf->SetCaption(UpperCase(ResourceText(Text::SaveAsPdf)));
+    MP_Backups->SetCaption(UpperCase(ResourceText(Text::Backups)));
+    MP_CsvOut->SetCaption(UpperCase(ResourceText(Text::CsvExport)));
+    MP_CsvIn->SetCaption(UpperCase(ResourceText(Text::CsvImport)));
     RefreshUndoEntries();
-    Label_partial->setText(ResourceText(64927));
+    Label_partial->setText(ResourceText(Text::PartialListNotice));
     MarkListPartial(listPartial_);
     SetKeyTexts();
 }
@@ -420,17 +417,17 @@ void TForm1::RefreshConnName() {
                                       : PortCaption(Port()) + QStringLiteral(". ") + portFailure_;
         break;
     case ConnShown::Connecting:
-        name = PortText(StatusText::Connecting);
+        name = PortText(Text::Connecting);
         break;
     case ConnShown::Connected:
-        name = ResourceText(ConnectedToText) + QLatin1Char(' ') + Port()->DeviceName();
+        name = ResourceText(Text::ConnectedTo) + QLatin1Char(' ') + Port()->DeviceName();
         break;
     case ConnShown::NoAnswer:
-        name = PortText(StatusText::NoAnswer);
+        name = PortText(Text::NoAnswer);
         break;
     }
     MBB_conn->setAccessibleName(name);
-    MBB_conn->setAccessibleDescription(ResourceText(ConnHintText));
+    MBB_conn->setAccessibleDescription(ResourceText(Text::ConnectHint));
 }
 
 void TForm1::Timer1Timer() {

@@ -4,6 +4,7 @@
 #include "message_box.h"
 #include "settings_keys.h"
 #include "settings_store.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QCloseEvent>
@@ -11,17 +12,17 @@
 bool TForm1::FormClose() {
     const bool unwrittenChanges = project_.ZVcfg.Changed() || project_.PltList.AnyEdited();
     if (Port()->Enabled() && !project_.ZvStatus.TimeOuted() && unwrittenChanges) {
-        const TMyRes answer =
-            ShowSuperMessage(ResourceText(64798), ResourceText(64799), QStringLiteral(" "),
-                             ResourceText(64769), ResourceText(64838), 2);
+        const TMyRes answer = ShowSuperMessage(
+            ResourceText(Text::ClosingTitle), ResourceText(Text::ChangesNotWritten),
+            QStringLiteral(" "), ResourceText(Text::CloseProgram), ResourceText(Text::Cancel), 2);
         if (answer != _mrBtn1)
             return false;
     }
     if (!project_.needsave())
         return true;
-    const TMyRes answer =
-        ShowSuperMessage(ResourceText(64798), UnsavedWorkText(), ResourceText(64770),
-                         ResourceText(64769), ResourceText(64838), 2);
+    const TMyRes answer = ShowSuperMessage(
+        ResourceText(Text::ClosingTitle), UnsavedWorkText(), ResourceText(Text::SaveToDisk),
+        ResourceText(Text::CloseProgram), ResourceText(Text::Cancel), 2);
     if (answer == _mrBtn0) {
         MP_SaveClick();
         return false;

@@ -6,22 +6,12 @@
 #include "safe_save.h"
 #include "settings_store.h"
 #include "status_strip.h"
-#include "status_texts.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QFileInfo>
 
 namespace {
-
-constexpr int ImportTitle = 64771;
-constexpr int ReadCountText = 64772;
-constexpr int AddedCountText = 64773;
-constexpr int OpenFailedText = 64855;
-constexpr int SaveFailedText = 64880;
-constexpr int OkText = 64853;
-constexpr int AddText = 64856;
-constexpr int CancelText = 64851;
-constexpr int ImportStepText = 65106;
 
 QString CsvFilter() {
     return QStringLiteral("CSV (*.csv)");
@@ -32,8 +22,7 @@ QString FileTitle(const QString& fileName) {
 }
 
 void SayAboutFile(const QString& fileName, const QString& text) {
-    ShowSuperMessage(FileTitle(fileName), text, QStringLiteral(" "), QStringLiteral(" "),
-                     ResourceText(OkText), 2);
+    ShowWideOkMessage(FileTitle(fileName), text);
 }
 
 } // namespace
@@ -53,7 +42,7 @@ void TForm1::MP_CsvOutClick() {
                                       FileAccess::UserUmask, &error);
     SayFileResult(chosen, saved);
     if (!saved)
-        SayAboutFile(chosen, ResourceText(SaveFailedText) + QLatin1Char('\n') + error);
+        SayAboutFile(chosen, ResourceText(Text::SaveFailed) + QLatin1Char('\n') + error);
 }
 
 void TForm1::MP_CsvInClick() {
@@ -69,11 +58,11 @@ void TForm1::MP_CsvInClick() {
     // How an earlier import ended says nothing about this one, least of all under its question.
     Label_status->EndPassing();
     const auto refuse = [this, &chosen](const QString& why) {
-        Label_status->Say(ResourceText(StatusText::ImportRefused), StatusStrip::Tone::Failed);
+        Label_status->Say(ResourceText(Text::ImportRefused), StatusStrip::Tone::Failed);
         SayAboutFile(chosen, why);
     };
     if (!QFileInfo(chosen).isFile()) {
-        refuse(ResourceText(OpenFailedText));
+        refuse(ResourceText(Text::OpenFailed));
         return;
     }
     // What was wrong and on which line; the list stays as it was.
@@ -83,15 +72,15 @@ void TForm1::MP_CsvInClick() {
         return;
     }
     const QString question = ShortenQuestionText(read.remotes);
-    if (!question.isEmpty() && ShowSuperMessage2(FileTitle(chosen), question, ResourceText(AddText),
-                                                 ResourceText(CancelText), 2) != _mrBtn1)
+    if (!question.isEmpty() &&
+        ShowSuperMessage2(FileTitle(chosen), question, ResourceText(Text::Add),
+                          ResourceText(Text::Abort), 2) != _mrBtn1)
         return;
     const int added = AddCsvRemotes(read.remotes, project_.PltList).added;
     if (added > 0)
-        project_.Edited(ProjectPart::List, CountText(ImportStepText, added));
-    Label_status->Say(CountText(AddedCountText, added), StatusStrip::Tone::Done);
-    ShowSuperMessage2(ResourceText(ImportTitle),
-                      CountText(ReadCountText, int(read.remotes.size())) + QLatin1Char('\n') +
-                          CountText(AddedCountText, added),
-                      QStringLiteral(" "), ResourceText(OkText), 2);
+        project_.Edited(ProjectPart::List, CountText(Text::CsvImportStep, added));
+    Label_status->Say(CountText(Text::NewRemotesAdded, added), StatusStrip::Tone::Done);
+    ShowOkMessage(ResourceText(Text::ImportRemotesTitle),
+                  CountText(Text::RemotesReadFromFile, int(read.remotes.size())) +
+                      QLatin1Char('\n') + CountText(Text::NewRemotesAdded, added));
 }

@@ -4,11 +4,8 @@
 #include "main_window.h"
 #include "remote_list_page.h"
 #include "status_strip.h"
+#include "text_ids.h"
 #include "text_table.h"
-
-namespace {
-constexpr int ProjectHeldText = 65150;
-} // namespace
 
 void TForm1::FollowTransferHold() {
     const bool held = TransferUnderWay();
@@ -27,5 +24,5 @@ bool TForm1::RefusedDuringTransfer() {
 }
 
 void TForm1::SayProjectHeld() {
-    Label_status->Say(ResourceText(ProjectHeldText), StatusStrip::Tone::Failed);
+    Label_status->Say(ResourceText(Text::ProjectHeld), StatusStrip::Tone::Failed);
 }

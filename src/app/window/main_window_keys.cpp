@@ -5,6 +5,7 @@
 #include "my_panel.h"
 #include "painted_controls.h"
 #include "remote_list_page.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QAction>
@@ -12,9 +13,6 @@
 #include <QStackedWidget>
 
 namespace {
-
-constexpr int MenuText = 65061;
-constexpr int SearchText = 65078;
 
 QString KeyName(const QKeySequence& key) {
     return key.toString(QKeySequence::NativeText);
@@ -111,13 +109,13 @@ void TForm1::SetKeyTexts() {
     const auto keys = [this](const char* name) {
         return findChild<QAction*>(QLatin1String(name))->shortcuts();
     };
-    MBB_READ->setToolTip(WithKeys(ResourceText(64822), keys("A_read")));
-    MBB_WRITE->setToolTip(WithKeys(ResourceText(64823), keys("A_write")));
-    MBB_menu->setToolTip(WithKeys(ResourceText(MenuText), keys("A_menu")));
+    MBB_READ->setToolTip(WithKeys(ResourceText(Text::ReadButton), keys("A_read")));
+    MBB_WRITE->setToolTip(WithKeys(ResourceText(Text::WriteButton), keys("A_write")));
+    MBB_menu->setToolTip(WithKeys(ResourceText(Text::Menu), keys("A_menu")));
     // The icon buttons are named by what they do; their hints add the keys.
-    MBB_READ->setAccessibleName(ResourceText(64822));
-    MBB_WRITE->setAccessibleName(ResourceText(64823));
-    MBB_menu->setAccessibleName(ResourceText(MenuText));
+    MBB_READ->setAccessibleName(ResourceText(Text::ReadButton));
+    MBB_WRITE->setAccessibleName(ResourceText(Text::WriteButton));
+    MBB_menu->setAccessibleName(ResourceText(Text::Menu));
     MP_Load->SetKeyText(KeyName(keys("A_open").constFirst()));
     MP_Save->SetKeyText(KeyName(keys("A_save").constFirst()));
     MP_SaveAs->SetKeyText(KeyName(keys("A_saveAs").constFirst()));
@@ -132,7 +130,7 @@ void TForm1::SetKeyTexts() {
     remotePage->EditSR->setToolTip(search);
     remotePage->MBB_search->setToolTip(search);
     remotePage->EditSR->setAccessibleName(remotePage->EditSR->placeholderText());
-    remotePage->MBB_search->setAccessibleName(ResourceText(SearchText));
+    remotePage->MBB_search->setAccessibleName(ResourceText(Text::Search));
 }
 
 bool TForm1::ListPageShown() const {

@@ -2,6 +2,7 @@
 // the controller is to do, and what the conversation reports goes to the pages and the strip.
 #include "comm64.h"
 #include "config_page.h"
+#include "formatted_text.h"
 #include "main_window.h"
 #include "main_window_style.h"
 #include "message_box.h"
@@ -9,7 +10,7 @@
 #include "port_open_failure.h"
 #include "remote_list_page.h"
 #include "status_strip.h"
-#include "status_texts.h"
+#include "text_ids.h"
 #include "text_table.h"
 #include "write_check.h"
 
@@ -24,34 +25,14 @@ using namespace std::chrono_literals;
 constexpr auto AnswerHighlight = 100ms;
 // The activity mark blinks at most this often.
 constexpr auto ActivityBlink = 80ms;
-constexpr int WriteTitle = 64807;
-constexpr int OkText = 64853;
-constexpr int BackupFailedText = 64894;
-constexpr int NoChangesText = 64901;
-constexpr int ListWriteCutText = 64930;
-constexpr int UnsupportedTitle = 64833;
-constexpr int ReadButtonText = 64822;
-constexpr int WriteButtonText = 64823;
-constexpr int ListVerifiedText = 64969; // count text
-constexpr int ConfigVerifiedText = 64970;
-constexpr int ListDiffersText = 64971;   // %s: positions
-constexpr int ConfigDiffersText = 64972; // %s: byte offsets
-constexpr int ResumedText = 64973;       // %d written, %d the next position
-constexpr int AcknowledgedText = 65157;  // %d of %d
-constexpr int ResumedFromStartText = 64974;
-constexpr int WrittenAgainText = 65093;
 
 // A numbered text with its one %s filled in.
 void Say(int title, const QString& text) {
-    ShowSuperMessage2(ResourceText(title), text, QStringLiteral(" "), ResourceText(OkText), 2);
+    ShowOkMessage(ResourceText(title), text);
 }
 
 void Say(int title, int text) {
     Say(title, ResourceText(text));
-}
-
-QString Formatted(int text, const QString& value) {
-    return QString::asprintf(qUtf8Printable(ResourceText(text)), qUtf8Printable(value));
 }
 
 } // namespace
@@ -82,15 +63,16 @@ void TForm1::BuildLink() {
     connect(link, &Conversation::ConfigWritten, this, &TForm1::OnConfigWritten);
     connect(link, &Conversation::ListWritten, this, &TForm1::OnListWritten);
     connect(link, &Conversation::WriteResumed, this, &TForm1::OnWriteResumed);
-    connect(link, &Conversation::NothingToWrite, this, [] { Say(WriteTitle, NoChangesText); });
+    connect(link, &Conversation::NothingToWrite, this,
+            [] { Say(Text::WriteTitle, Text::NoChanges); });
     connect(link, &Conversation::BackupSaved, this,
             [this](const QString& file) { writeBackup_ = file; });
     connect(link, &Conversation::BackupFailed, this, [this](const QString& error) {
         // Said once the link has settled, never from inside the conversation's step.
         const QString text = error.isEmpty()
-                                 ? ResourceText(BackupFailedText)
-                                 : ResourceText(BackupFailedText) + QLatin1Char('\n') + error;
-        QTimer::singleShot(0, this, [text] { Say(WriteTitle, text); });
+                                 ? ResourceText(Text::BackupFailed)
+                                 : ResourceText(Text::BackupFailed) + QLatin1Char('\n') + error;
+        QTimer::singleShot(0, this, [text] { Say(Text::WriteTitle, text); });
     });
     connect(link, &Conversation::Cut, this, &TForm1::OnCut);
     connect(link, &Conversation::NoAnswer, this, &TForm1::NoteLinkFailure);
@@ -161,7 +143,7 @@ void TForm1::MBB_READClick() {
     project_.ZVcfg.setReaded(false);
     link_->ReadList();
     FollowTransferHold();
-    SayQueuedUntilAnswer(StatusText::ReadWaits);
+    SayQueuedUntilAnswer(Text::ReadWaits);
 }
 
 void TForm1::MBB_WRITEClick() {
@@ -171,7 +153,7 @@ void TForm1::MBB_WRITEClick() {
         return;
     link_->Write(PlanFromProject());
     FollowTransferHold();
-    SayQueuedUntilAnswer(StatusText::WriteWaits);
+    SayQueuedUntilAnswer(Text::WriteWaits);
 }
 
 void TForm1::ToggleActivityMark() {
@@ -205,7 +187,7 @@ void TForm1::OnConfigRead(const QByteArray& answer) {
                                 project_.ZvStatus.ZVsn());
     project_.TakeSourceFrom(project_.ZvStatus, project_.ZVcfg.nazwa());
     project_.Changed(ProjectChange::Read, ProjectPart::Config, differs);
-    Label_status->Say(ResourceText(StatusText::ConfigRead), StatusStrip::Tone::Done);
+    Label_status->Say(ResourceText(Text::ConfigRead), StatusStrip::Tone::Done);
 }
 
 void TForm1::OnListReading(const QByteArray& bits, const QList<QByteArray>& records) {
@@ -226,7 +208,7 @@ void TForm1::OnListRead(int remotes) {
     project_.PltListSync = true;
     project_.TakeSourceFrom(project_.ZvStatus, project_.ZVcfg.nazwa());
     project_.Changed(ProjectChange::Read, ProjectPart::List);
-    Label_status->Say(CountText(StatusText::RemotesRead, remotes), StatusStrip::Tone::Done);
+    Label_status->Say(CountText(Text::RemotesRead, remotes), StatusStrip::Tone::Done);
 }
 
 void TForm1::OnProgress(Conversation::Transfer transfer, int done, int total) {
@@ -245,31 +227,28 @@ void TForm1::OnCut(const TransferCut& cut) {
         // controller's.
         project_.PltListSync = false;
         MarkListPartial(true);
-        SayCut(StatusText::ReadCut, ReadButtonText);
+        SayCut(Text::ReadCut, Text::ReadButton);
         // Said once the link has settled, never from inside the stop itself.
         QTimer::singleShot(0, this, [] {
-            ShowSuperMessage2(ResourceText(64827), ResourceText(Teksty::ListReadIncomplete),
-                              QStringLiteral(" "), ResourceText(OkText), 2);
+            ShowOkMessage(ResourceText(Text::RemoteList), ResourceText(Text::ListReadIncomplete));
         });
         break;
     case TransferCut::What::ListWrite: {
         project_.PltListSync = false;
-        const QString count = QString::asprintf(qUtf8Printable(ResourceText(AcknowledgedText)),
-                                                cut.acknowledged, cut.total);
-        SayCut(StatusText::WriteCut, WriteButtonText, count);
+        const QString count = FormattedText(Text::Acknowledged, cut.acknowledged, cut.total);
+        SayCut(Text::WriteCut, Text::WriteButton, count);
         QTimer::singleShot(0, this, [count] {
-            ShowSuperMessage2(ResourceText(WriteTitle),
-                              ResourceText(ListWriteCutText) + QLatin1Char('\n') + count,
-                              QStringLiteral(" "), ResourceText(OkText), 2);
+            ShowOkMessage(ResourceText(Text::WriteTitle),
+                          ResourceText(Text::ListWriteCut) + QLatin1Char('\n') + count);
         });
         break;
     }
     case TransferCut::What::Check:
         // The write stands, unproven.
-        SayCut(StatusText::CheckCut, ReadButtonText);
+        SayCut(Text::CheckCut, Text::ReadButton);
         break;
     case TransferCut::What::ConfigWrite:
-        SayCut(StatusText::WriteCut, WriteButtonText);
+        SayCut(Text::WriteCut, Text::WriteButton);
         break;
     }
 }
@@ -277,32 +256,30 @@ void TForm1::OnCut(const TransferCut& cut) {
 void TForm1::OnFirmwareRefused(const TStatClass& status) {
     ShowProgress(false);
     Timer1Timer();
-    const QString text = ResourceText(64836) + QStringLiteral(": ") + status.Typstr() +
+    const QString text = ResourceText(Text::ConnectedTo) + QStringLiteral(": ") + status.Typstr() +
                          QStringLiteral(" v") + status.verdate() + QStringLiteral(".\n") +
-                         ResourceText(64845);
-    QTimer::singleShot(0, this, [text] {
-        ShowSuperMessage2(ResourceText(UnsupportedTitle), text, QStringLiteral(" "),
-                          ResourceText(OkText), 2);
-    });
+                         ResourceText(Text::UpdateProgram);
+    QTimer::singleShot(0, this,
+                       [text] { ShowOkMessage(ResourceText(Text::UnsupportedVersion), text); });
 }
 
 void TForm1::OnWriteResumed(int held, int next) {
     // The next position as the grid's Lp. shows it, whatever order the grid is sorted in.
-    Label_status->Say(
-        held == 0 ? ResourceText(ResumedFromStartText)
-                  : QString::asprintf(qUtf8Printable(ResourceText(ResumedText)), held, next + 1),
-        StatusStrip::Tone::Waiting);
+    Label_status->Say(held == 0 ? ResourceText(Text::ResumedFromStart)
+                                : FormattedText(Text::Resumed, held, next + 1),
+                      StatusStrip::Tone::Waiting);
 }
 
 void TForm1::OnConfigWritten(const ConfigWriteResult& result) {
     configDiffers_ = !result.differing.isEmpty();
     if (configDiffers_) {
         // Left marked as changed: the next "Wyślij dane" sends it again.
-        configResult_ = Formatted(ConfigDiffersText, WriteCheck::PositionsText(result.differing));
+        configResult_ =
+            FormattedText(Text::ConfigDiffers, WriteCheck::PositionsText(result.differing));
         Label_status->Say(configResult_, StatusStrip::Tone::Failed);
         return;
     }
-    configResult_ = ResourceText(result.verified ? ConfigVerifiedText : StatusText::ConfigWritten);
+    configResult_ = ResourceText(result.verified ? Text::ConfigVerified : Text::ConfigWritten);
     Label_status->Say(configResult_, StatusStrip::Tone::Done);
     configPage->SetRawConfigWritten(result.sent);
     project_.TakeSourceFrom(project_.ZvStatus, project_.ZVcfg.nazwa());
@@ -336,9 +313,9 @@ void TForm1::OnListWritten(const ListWriteResult& result) {
     // Positions as the grid's Lp. column counts them, from 1.
     const QString list =
         !result.differing.isEmpty()
-            ? Formatted(ListDiffersText, WriteCheck::PositionsText(result.differing, 1)) +
-                  QLatin1Char(' ') + ResourceText(WrittenAgainText)
-            : CountText(result.verified ? ListVerifiedText : StatusText::RemotesWritten,
+            ? FormattedText(Text::ListDiffers, WriteCheck::PositionsText(result.differing, 1)) +
+                  QLatin1Char(' ') + ResourceText(Text::WrittenAgain)
+            : CountText(result.verified ? Text::ListVerified : Text::RemotesWritten,
                         result.sentRecords);
     Label_status->Say(configResult_ + QLatin1Char(' ') + list,
                       project_.PltListSync ? StatusStrip::Tone::Done : StatusStrip::Tone::Failed);

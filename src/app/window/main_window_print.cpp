@@ -3,6 +3,7 @@
 #include "message_box.h"
 #include "my_panel.h"
 #include "project_printout.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QDateTime>
@@ -12,9 +13,6 @@
 #include <QPrinter>
 
 namespace {
-
-constexpr int SaveFailedText = 64880;
-constexpr int OkText = 64853;
 
 ProjectPrintout PrintoutOf(const Project& project) {
     return {project.ZVcfg, project.ZvStatus, project.PltList,
@@ -49,9 +47,8 @@ void TForm1::SavePrintoutPdf(const QString& fileName) {
     const bool saved = WritePrintoutPdf(PrintoutOf(project_), fileName, &error);
     SayFileResult(fileName, saved);
     if (!saved)
-        ShowSuperMessage(QLatin1Char('"') + QFileInfo(fileName).fileName() + QLatin1Char('"'),
-                         ResourceText(SaveFailedText) + QLatin1Char('\n') + error,
-                         QStringLiteral(" "), QStringLiteral(" "), ResourceText(OkText), 2);
+        ShowWideOkMessage(QLatin1Char('"') + QFileInfo(fileName).fileName() + QLatin1Char('"'),
+                          ResourceText(Text::SaveFailed) + QLatin1Char('\n') + error);
 }
 
 void TForm1::MP_PdfClick() {

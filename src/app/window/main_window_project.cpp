@@ -2,6 +2,7 @@
 #include "backup_store.h"
 #include "comm64.h"
 #include "file_dialog.h"
+#include "formatted_text.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "my_panel.h"
@@ -10,6 +11,7 @@
 #include "remote_list_page.h"
 #include "restart_control.h"
 #include "settings_store.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QAction>
@@ -20,31 +22,8 @@
 
 namespace {
 
-constexpr int OpenTitle = 64877;
-constexpr int OkText = 64853;
-constexpr int CancelText = 64838;
-constexpr int OpenFailedText = 64855;
-constexpr int KeyOrDamageText = 64940;
-constexpr int DamagedCountedText = 64941;
-constexpr int DamagedUncountedText = 64942;
-constexpr int DamagedWriteText = 64943;
-constexpr int WriteTitle = 64807;
-constexpr int SendText = 64823;
-constexpr int LanguageTitle = 64846;
-constexpr int RestartText = 64816;
-constexpr int RecentGoneText = 65027;
-constexpr int NoRecentText = 65028;
-constexpr int SaveTitle = 64878;
-constexpr int SaveText = 64770;
-constexpr int ChangedOnDiskText = 65130;
-
 QString Quoted(const QString& fileName) {
     return QLatin1Char('"') + QFileInfo(fileName).fileName() + QLatin1Char('"');
-}
-
-void Say(const QString& title, const QString& text) {
-    ShowSuperMessage(title, text, QStringLiteral(" "), QStringLiteral(" "), ResourceText(OkText),
-                     2);
 }
 
 // Why a file did not open: one that reads but fails the check was saved under another key
@@ -52,18 +31,18 @@ void Say(const QString& title, const QString& text) {
 QString OpenFailure(const QString& fileName) {
     const QFileInfo info(fileName);
     if (!info.isFile() || !info.isReadable())
-        return ResourceText(OpenFailedText);
-    return ResourceText(OpenFailedText) + QLatin1Char('\n') + ResourceText(KeyOrDamageText);
+        return ResourceText(Text::OpenFailed);
+    return ResourceText(Text::OpenFailed) + QLatin1Char('\n') + ResourceText(Text::KeyOrDamage);
 }
 
 QString DamagedText(int read, int counted) {
     if (counted < 0)
-        return QString::asprintf(qUtf8Printable(ResourceText(DamagedUncountedText)), read);
-    return QString::asprintf(qUtf8Printable(ResourceText(DamagedCountedText)), read, counted);
+        return FormattedText(Text::DamagedUncounted, read);
+    return FormattedText(Text::DamagedCounted, read, counted);
 }
 
 QString ProjectFilter() {
-    return ResourceText(64786) + QStringLiteral(" ZV (*.zv)");
+    return ResourceText(Text::ControllerData) + QStringLiteral(" ZV (*.zv)");
 }
 
 } // namespace
@@ -127,8 +106,7 @@ QString TForm1::OwnProjectFile() const {
 bool TForm1::SaveProjectAsked(bool askWhere) {
     if (!ProjectReopenable(project_.ZVcfg, project_.ZvStatus)) {
         // The status holds a controller this program refuses: such a file never opens again.
-        ShowSuperMessage2(ResourceText(64878), ResourceText(Teksty::SaveUnsupportedVersion),
-                          QStringLiteral(" "), ResourceText(64853), 2);
+        ShowOkMessage(ResourceText(Text::Save), ResourceText(Text::SaveUnsupportedVersion));
         return false;
     }
     QString chosen = askWhere ? QString() : OwnProjectFile();
@@ -156,7 +134,8 @@ bool TForm1::SaveProjectTo(const QString& fileName) {
             return false; // the user kept the other changes
         // A failed save keeps the old file and needsave, and says so and why.
         SayFileResult(fileName, false);
-        Say(Quoted(fileName), ResourceText(64880) + QLatin1Char('\n') + error);
+        ShowWideOkMessage(Quoted(fileName),
+                          ResourceText(Text::SaveFailed) + QLatin1Char('\n') + error);
         return false;
     }
     openedStamp_ = DiskStamp::Of(fileName);
@@ -194,7 +173,7 @@ void TForm1::MP_RecentClick() {
         });
     }
     if (PM_recent->isEmpty())
-        PM_recent->addAction(ResourceText(NoRecentText))->setEnabled(false);
+        PM_recent->addAction(ResourceText(Text::NoRecent))->setEnabled(false);
     MP_Recent->SetSelected(false);
     // Beside the entry, towards the window's middle: the menu sits at its right edge.
     PM_recent->popup(MP_Recent->mapToGlobal(QPoint(-PM_recent->sizeHint().width(), 0)));
@@ -203,9 +182,8 @@ void TForm1::MP_RecentClick() {
 void TForm1::OpenRecentProject(const QString& fileName) {
     if (!QFileInfo(fileName).isFile()) {
         DropRecentProject(fileName);
-        Say(Quoted(fileName),
-            QString::asprintf(qUtf8Printable(ResourceText(RecentGoneText)),
-                              qUtf8Printable(QDir::toNativeSeparators(fileName))));
+        ShowWideOkMessage(Quoted(fileName),
+                          FormattedText(Text::RecentGone, QDir::toNativeSeparators(fileName)));
         return;
     }
     if (MayReplaceProject() && OpenProjectFile(fileName))
@@ -216,10 +194,10 @@ bool TForm1::ChangedOnDiskKept(const QString& fileName) {
     if (fileName != project_.ZVfilename || !QFileInfo::exists(fileName) ||
         DiskStamp::Of(fileName) == openedStamp_)
         return false;
-    return ShowSuperMessage2(ResourceText(SaveTitle),
-                             QString::asprintf(qUtf8Printable(ResourceText(ChangedOnDiskText)),
-                                               qUtf8Printable(QFileInfo(fileName).fileName())),
-                             ResourceText(SaveText), ResourceText(CancelText), 2) != _mrBtn1;
+    return ShowSuperMessage2(ResourceText(Text::Save),
+                             FormattedText(Text::ChangedOnDisk, QFileInfo(fileName).fileName()),
+                             ResourceText(Text::SaveToDisk), ResourceText(Text::Cancel),
+                             2) != _mrBtn1;
 }
 
 bool TForm1::OpenProjectFile(const QString& chosen) {
@@ -232,7 +210,7 @@ bool TForm1::OpenProjectFile(const QString& chosen) {
     bool damaged = false;
     int counted = -1;
     if (!LoadProject(chosen, windows_->keys.Fpss, cfg, status, remotes, &damaged, &counted)) {
-        Say(Quoted(chosen), OpenFailure(chosen));
+        ShowWideOkMessage(Quoted(chosen), OpenFailure(chosen));
         return false;
     }
     project_.ZVfilename = chosen;
@@ -248,25 +226,26 @@ bool TForm1::OpenProjectFile(const QString& chosen) {
     project_.PltListSync = false;
     project_.Changed(ProjectChange::Opened, ProjectPart::Whole);
     if (damaged)
-        Say(Quoted(chosen), DamagedText(project_.PltList.size(), counted));
+        ShowWideOkMessage(Quoted(chosen), DamagedText(project_.PltList.size(), counted));
     return true;
 }
 
 bool TForm1::AskDamagedListWrite() {
     if (!project_.PltListDamaged)
         return true;
-    return ShowSuperMessage2(ResourceText(WriteTitle),
+    return ShowSuperMessage2(ResourceText(Text::WriteTitle),
                              DamagedText(project_.PltList.size(), project_.PltListCounted) +
-                                 QLatin1Char('\n') + ResourceText(DamagedWriteText),
-                             ResourceText(SendText), ResourceText(CancelText), 2) == _mrBtn1;
+                                 QLatin1Char('\n') + ResourceText(Text::DamagedWrite),
+                             ResourceText(Text::WriteButton), ResourceText(Text::Cancel),
+                             2) == _mrBtn1;
 }
 
 bool TForm1::MayReplaceProject() {
-    return !RefusedDuringTransfer() && MayDropUnsavedWork(OpenTitle, OpenTitle);
+    return !RefusedDuringTransfer() && MayDropUnsavedWork(Text::Open, Text::Open);
 }
 
 bool TForm1::MayRestartProgram() {
-    if (!MayDropUnsavedWork(LanguageTitle, RestartText))
+    if (!MayDropUnsavedWork(Text::LanguageChangeTitle, Text::Restart))
         return false;
     // The new run goes on where this one stands: the project, the port and the connection.
     ResumePlace place;
@@ -282,8 +261,8 @@ bool TForm1::MayRestartProgram() {
 bool TForm1::MayDropUnsavedWork(int title, int goOnCaption) {
     if (!project_.needsave())
         return true;
-    switch (ShowSuperMessage(ResourceText(title), UnsavedWorkText(), ResourceText(64770),
-                             ResourceText(goOnCaption), ResourceText(CancelText), 2)) {
+    switch (ShowSuperMessage(ResourceText(title), UnsavedWorkText(), ResourceText(Text::SaveToDisk),
+                             ResourceText(goOnCaption), ResourceText(Text::Cancel), 2)) {
     case _mrBtn0:
         return SaveProjectAsked();
     case _mrBtn1:

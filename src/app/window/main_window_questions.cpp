@@ -1,11 +1,13 @@
 // The conversation's questions, answered by the window's dialogs.
 #include "app_windows.h"
+#include "formatted_text.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "panel_dialog.h"
 #include "settings_dialog.h"
 #include "settings_keys.h"
 #include "settings_store.h"
+#include "text_ids.h"
 #include "text_table.h"
 #include "write_review.h"
 
@@ -13,22 +15,10 @@
 
 namespace {
 
-constexpr int WriteTitle = 64807;
-constexpr int CancelText = 64838;
-constexpr int OkText = 64853;
-constexpr int WriteButtonText = 64823;
-constexpr int PartialListQuestion = 64929;
-constexpr int EmptyListQuestion = 64811;
-constexpr int EraseButtonText = 64808;
-constexpr int WholeListQuestion = 64812;
-constexpr int OtherControllerText = 65151; // %s the project's controller, %s the connected one
-constexpr int PasswordTitle = 64828;
-constexpr int WrongPasswordText = 64813;
-
 // A question of "Wyślij dane": true when the user chose `yes`.
 bool Confirmed(const QString& question, int yes) {
-    return ShowSuperMessage2(ResourceText(WriteTitle), question, ResourceText(yes),
-                             ResourceText(CancelText), 2) == _mrBtn1;
+    return ShowSuperMessage2(ResourceText(Text::WriteTitle), question, ResourceText(yes),
+                             ResourceText(Text::Cancel), 2) == _mrBtn1;
 }
 
 bool Confirmed(int question, int yes) {
@@ -55,8 +45,7 @@ LinkQuestions::Answer TForm1::AskPassword(const QString& controllerPassword) {
             project_.TakePassword(controllerPassword);
             return Answer::Yes;
         }
-        ShowSuperMessage2(ResourceText(PasswordTitle), ResourceText(WrongPasswordText),
-                          QStringLiteral(" "), ResourceText(OkText), 2);
+        ShowOkMessage(ResourceText(Text::LinkPassword), ResourceText(Text::WrongPassword));
     }
 }
 
@@ -65,21 +54,20 @@ bool TForm1::WriteDamagedList(int, int) {
 }
 
 bool TForm1::WriteCutShortList() {
-    return Confirmed(PartialListQuestion, WriteButtonText);
+    return Confirmed(Text::PartialListQuestion, Text::WriteButton);
 }
 
 bool TForm1::WriteEmptyList() {
-    return Confirmed(EmptyListQuestion, EraseButtonText);
+    return Confirmed(Text::EraseAllQuestion, Text::Erase);
 }
 
 bool TForm1::WriteWholeList() {
-    return Confirmed(WholeListQuestion, WriteButtonText);
+    return Confirmed(Text::WriteAllQuestion, Text::WriteButton);
 }
 
 bool TForm1::WriteToAnotherController(const QString& project, const QString& connected) {
-    const QString question = QString::asprintf(qUtf8Printable(ResourceText(OtherControllerText)),
-                                               qUtf8Printable(project), qUtf8Printable(connected));
-    if (!Confirmed(question, WriteButtonText))
+    const QString question = FormattedText(Text::OtherController, project, connected);
+    if (!Confirmed(question, Text::WriteButton))
         return false;
     // Its list is not this controller's: written whole, never as edits of it.
     project_.PltListSync = false;

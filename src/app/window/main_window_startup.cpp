@@ -3,6 +3,7 @@
 #include "app_windows.h"
 #include "comm64.h"
 #include "config_page.h"
+#include "formatted_text.h"
 #include "key_store.h"
 #include "main_window.h"
 #include "my_bit_btn.h"
@@ -11,6 +12,7 @@
 #include "settings_keys.h"
 #include "settings_store.h"
 #include "startup_constants.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QCoreApplication>
@@ -54,14 +56,11 @@ QString TForm1::FindStoredAdapter(const QString& com) {
     rememberedAdapter_ = AdapterForPort(port, stored, ports);
     if (port == com)
         return com;
-    constexpr int AdapterMovedText = 64906;
-    constexpr int AdapterReplacedText = 64960;
     const bool comListed = std::any_of(ports.cbegin(), ports.cend(),
                                        [&](const PortDescription& p) { return p.name == com; });
-    MBB_conn->setToolTip(ResourceText(64824) + QLatin1Char('\n') +
-                         QString::asprintf(qUtf8Printable(ResourceText(
-                                               comListed ? AdapterReplacedText : AdapterMovedText)),
-                                           qUtf8Printable(com), qUtf8Printable(found)));
+    MBB_conn->setToolTip(
+        ResourceText(Text::ConnectHint) + QLatin1Char('\n') +
+        FormattedText(comListed ? Text::AdapterReplaced : Text::AdapterMoved, com, found));
     return found;
 }
 

@@ -1,22 +1,19 @@
 // Undo and redo of the person's changes: the menu entries and their keys take the project's
 // steps back and forth; the pages show the result as the project says it changed.
+#include "formatted_text.h"
 #include "main_window.h"
 #include "my_panel.h"
 #include "text_case.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 namespace {
-
-constexpr int UndoText = 65094;
-constexpr int RedoText = 65095;
-constexpr int UndoNamedText = 65096;
-constexpr int RedoNamedText = 65097;
 
 // "COFNIJ: USUNIĘCIE PILOTA 3100000", or the bare command for a step without a name.
 QString StepCaption(int bare, int named, const QString& step) {
     if (step.isEmpty())
         return UpperCase(ResourceText(bare));
-    return UpperCase(QString::asprintf(qUtf8Printable(ResourceText(named)), qUtf8Printable(step)));
+    return UpperCase(FormattedText(named, step));
 }
 
 } // namespace
@@ -35,8 +32,8 @@ void TForm1::MP_RedoClick() {
 
 void TForm1::RefreshUndoEntries() {
     const QUndoStack& steps = project_.UndoStack();
-    MP_Undo->SetCaption(StepCaption(UndoText, UndoNamedText, steps.undoText()));
+    MP_Undo->SetCaption(StepCaption(Text::Undo, Text::UndoNamed, steps.undoText()));
     MP_Undo->setEnabled(steps.canUndo());
-    MP_Redo->SetCaption(StepCaption(RedoText, RedoNamedText, steps.redoText()));
+    MP_Redo->SetCaption(StepCaption(Text::Redo, Text::RedoNamed, steps.redoText()));
     MP_Redo->setEnabled(steps.canRedo());
 }

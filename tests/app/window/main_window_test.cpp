@@ -15,7 +15,7 @@
 #include "settings_keys.h"
 #include "startup_constants.h"
 #include "status_strip.h"
-#include "status_texts.h"
+#include "text_ids.h"
 #include "text_table.h"
 #include "version_info.h"
 
@@ -128,9 +128,8 @@ TEST_F(MainWindowTest, SmallestSizeFitsEveryControlOfTheSettingsPage) {
         SCOPED_TRACE(strip ? "with a message of two lines" : "without a message");
         if (strip)
             Named<StatusStrip>(form, "Label_status")
-                ->Say(QString::asprintf(qUtf8Printable(ResourceText(StatusText::NoAnswer)),
-                                        "ttyUSB0") +
-                          " " + ResourceText(StatusText::RequestDropped),
+                ->Say(QString::asprintf(qUtf8Printable(ResourceText(Text::NoAnswer)), "ttyUSB0") +
+                          " " + ResourceText(Text::RequestDropped),
                       StatusStrip::Tone::Failed);
         QCoreApplication::processEvents();
         EXPECT_GE(form->SettingsPage()->width(), needed.width());

@@ -14,7 +14,7 @@
 #include "settings_dialog.h"
 #include "status_indicator.h"
 #include "status_strip.h"
-#include "status_texts.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QAbstractButton>
@@ -132,8 +132,8 @@ TEST_F(WindowAccessibility, NoControlMovesWhenTheStripComesOrGoes) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     auto* strip = Named<StatusStrip>(form, "Label_status");
     const QString longest =
-        QString::asprintf(qUtf8Printable(ResourceText(StatusText::NoAnswer)), "ttyUSB0") + " " +
-        ResourceText(StatusText::RequestDropped);
+        QString::asprintf(qUtf8Printable(ResourceText(Text::NoAnswer)), "ttyUSB0") + " " +
+        ResourceText(Text::RequestDropped);
     for (const char* page : {"TS_cfg", "TS_PLT"}) {
         SCOPED_TRACE(page);
         ShowPage(page);

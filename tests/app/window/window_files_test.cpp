@@ -6,8 +6,8 @@
 #include "project_file.h"
 #include "record_builders.h"
 #include "settings_store.h"
-#include "status_texts.h"
 #include "test_files.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <QCheckBox>
@@ -298,7 +298,7 @@ TEST_F(WindowFiles, FileCommandsSayHowTheyEndedInTheStrip) {
     const auto saved = [](const char* name) {
         return QString::fromUtf8("Zapisano plik „%1”.").arg(QLatin1String(name));
     };
-    const QString notSaved = ResourceText(StatusText::FileNotSaved);
+    const QString notSaved = ResourceText(Text::FileNotSaved);
     const struct {
         const char* name;
         void (TForm1::*command)();
@@ -317,7 +317,7 @@ TEST_F(WindowFiles, FileCommandsSayHowTheyEndedInTheStrip) {
         {"PDF not written", &TForm1::MP_PdfClick, missing + ".pdf",
          QString(notSaved).replace("%s", "plik.pdf")},
         {"CSV imported", &TForm1::MP_CsvInClick, fresh, QString::fromUtf8("Dodano 2 nowe piloty.")},
-        {"CSV refused", &TForm1::MP_CsvInClick, refused, ResourceText(StatusText::ImportRefused)},
+        {"CSV refused", &TForm1::MP_CsvInClick, refused, ResourceText(Text::ImportRefused)},
     };
     const auto* strip = Named<QLabel>(form, "Label_status");
     for (const auto& row : rows) {

@@ -26,7 +26,7 @@
 #include "settings_keys.h"
 #include "settings_store.h"
 #include "sim_server.h"
-#include "status_texts.h"
+#include "text_ids.h"
 #include "text_table.h"
 #include "window_sim_rig.h"
 #include "write_check.h"
@@ -405,7 +405,7 @@ TEST_F(WindowLink, ListReadCutShortReenablesButtonsAndDistrustsTheList) {
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 10s));
     EXPECT_EQ(answers.titles, QStringList{ResourceText(64827)});
     EXPECT_EQ(Named<QLabel>(form, "Label_status")->text(),
-              WithArg(StatusText::ReadCut, ResourceText(64822)));
+              WithArg(Text::ReadCut, ResourceText(64822)));
     EXPECT_FALSE(form->CurrentProject().PltListSync);
     const auto label = form->findChild<QLabel*>(QStringLiteral("Label_partial"));
     ASSERT_NE(label, nullptr);
@@ -660,8 +660,7 @@ TEST_F(WindowLink, PortHeldByAnotherProgramIsSaidToBeBusy) {
     form->MBB_connClick();
     EXPECT_TRUE(form->Port()->Enabled());
     EXPECT_EQ(Named<TMyBitBtn>(form, "MBB_conn")->toolTip(),
-              ResourceText(64824) + "\n" +
-                  WithArg(StatusText::Connecting, form->Port()->DeviceName()))
+              ResourceText(64824) + "\n" + WithArg(Text::Connecting, form->Port()->DeviceName()))
         << "the port's failure gone, its controller not heard yet";
 }
 
@@ -675,8 +674,8 @@ TEST_F(WindowLink, SilentPortSaysNoAnswerAtTheLinksTimeOutAndConnectsOnlyOnceAns
     const auto* strip = Named<QLabel>(form, "Label_status");
     const QImage connected = AppIcon(QStringLiteral("conn"), Qt::white, 20);
     const QImage closed = AppIcon(QStringLiteral("disconn"), Qt::white, 20);
-    const QString connecting = WithArg(StatusText::Connecting, form->Port()->DeviceName());
-    const QString noAnswer = WithArg(StatusText::NoAnswer, form->Port()->DeviceName());
+    const QString connecting = WithArg(Text::Connecting, form->Port()->DeviceName());
+    const QString noAnswer = WithArg(Text::NoAnswer, form->Port()->DeviceName());
     const Clock::Millis opened = lineClock->Now();
     form->MBB_connClick();
     ASSERT_TRUE(form->Port()->Enabled());
@@ -686,7 +685,7 @@ TEST_F(WindowLink, SilentPortSaysNoAnswerAtTheLinksTimeOutAndConnectsOnlyOnceAns
 
     form->MBB_READClick();
     EXPECT_TRUE(strip->isVisibleTo(form)) << "said at once, not after the time-outs";
-    EXPECT_EQ(strip->text(), connecting + " " + ResourceText(StatusText::ReadWaits));
+    EXPECT_EQ(strip->text(), connecting + " " + ResourceText(Text::ReadWaits));
 
     const auto* mark = Named<QLabel>(form, "Label_ind");
     bool blinked = false;
@@ -697,9 +696,9 @@ TEST_F(WindowLink, SilentPortSaysNoAnswerAtTheLinksTimeOutAndConnectsOnlyOnceAns
         },
         30s));
     EXPECT_FALSE(blinked) << "the activity mark blinks with answers only";
-    EXPECT_EQ(mark->toolTip(), ResourceText(StatusText::ActivityHint));
+    EXPECT_EQ(mark->toolTip(), ResourceText(Text::ActivityHint));
     EXPECT_LE(lineClock->Now() - opened, 8s) << "when the first exchange gives up, no later";
-    EXPECT_EQ(strip->text(), noAnswer + " " + ResourceText(StatusText::RequestDropped))
+    EXPECT_EQ(strip->text(), noAnswer + " " + ResourceText(Text::RequestDropped))
         << "the queued read went with the failed link";
     EXPECT_TRUE(form->Link()->QueueEmpty());
     EXPECT_NE(conn->PngImage(), connected);
@@ -707,14 +706,14 @@ TEST_F(WindowLink, SilentPortSaysNoAnswerAtTheLinksTimeOutAndConnectsOnlyOnceAns
 
     // Pressed again meanwhile: said at once, and queued as the link queues it.
     form->MBB_READClick();
-    EXPECT_EQ(strip->text(), noAnswer + " " + ResourceText(StatusText::ReadWaits));
+    EXPECT_EQ(strip->text(), noAnswer + " " + ResourceText(Text::ReadWaits));
     EXPECT_FALSE(form->Link()->QueueEmpty());
 
     sim->SetMuted(false);
     ASSERT_TRUE(WaitFor([&] { return conn->PngImage() == connected; }, 30s));
     EXPECT_EQ(conn->toolTip(), ResourceText(64824));
     ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
-    EXPECT_EQ(strip->text(), CountText(StatusText::RemotesRead, 2));
+    EXPECT_EQ(strip->text(), CountText(Text::RemotesRead, 2));
     EXPECT_EQ(strip->text(), QString::fromUtf8("Odczytano 2 piloty."));
 }
 
@@ -725,18 +724,18 @@ TEST_F(WindowLink, TransfersSayHowTheyEndedInTheStripForAWhile) {
         R"({"remotes": [{"index": 0, "serial": 1000}, {"index": 1, "serial": 1001}]})"));
     const auto* strip = Named<QLabel>(form, "Label_status");
     Connect();
-    EXPECT_EQ(strip->text(), ResourceText(StatusText::ConfigRead))
+    EXPECT_EQ(strip->text(), ResourceText(Text::ConfigRead))
         << "why a mere connection leaves the project unsaved";
     form->MBB_READClick();
     ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
-    EXPECT_EQ(strip->text(), CountText(StatusText::RemotesRead, 2));
+    EXPECT_EQ(strip->text(), CountText(Text::RemotesRead, 2));
 
     form->CurrentProject().PltList[1].setNazwa(QStringLiteral("Brama"));
     form->MBB_WRITEClick();
     WaitForQueueAndTwoPolls();
     ASSERT_EQ(Count(Cmd::WriteRemote), 1);
-    EXPECT_EQ(strip->text(), ResourceText(StatusText::ConfigWritten) + " " +
-                                 CountText(StatusText::RemotesWritten, 1));
+    EXPECT_EQ(strip->text(),
+              ResourceText(Text::ConfigWritten) + " " + CountText(Text::RemotesWritten, 1));
 
     auto* shown = Named<QTimer>(form, "TimerStatus");
     ASSERT_TRUE(shown->isActive());
@@ -758,7 +757,7 @@ TEST_F(WindowLink, ConfigWriteWithoutAnAnswerSaysItWasCut) {
                              SaveChanges()(modal);
                          }};
     form->MBB_WRITEClick();
-    const QString cut = WithArg(StatusText::WriteCut, ResourceText(64823));
+    const QString cut = WithArg(Text::WriteCut, ResourceText(64823));
     ASSERT_TRUE(WaitFor([&] { return Named<QLabel>(form, "Label_status")->text() == cut; }, 30s));
     EXPECT_EQ(answers.Given(), 2);
     EXPECT_GE(Count(Cmd::WriteConfig), 1);
@@ -780,13 +779,13 @@ TEST_F(WindowLink, UnsavedWorkQuestionNamesWhatChangedLatestFirst) {
     answers.Add(PressMessageButton(2));
     EXPECT_FALSE(form->MayRestartProgram());
     const QString unsaved = ResourceText(64768) + "\n";
-    EXPECT_EQ(answers.texts,
-              (QStringList{unsaved + WithArg(StatusText::UnsavedBecause,
-                                             ResourceText(StatusText::CauseConfigRead)),
-                           unsaved + WithArg(StatusText::UnsavedBecause,
-                                             QString::fromUtf8("zmiana pola „Nazwa”, lista pilotów "
-                                                               "odczytana z modułu, konfiguracja "
-                                                               "odczytana z modułu"))}));
+    EXPECT_EQ(
+        answers.texts,
+        (QStringList{unsaved + WithArg(Text::UnsavedBecause, ResourceText(Text::CauseConfigRead)),
+                     unsaved + WithArg(Text::UnsavedBecause,
+                                       QString::fromUtf8("zmiana pola „Nazwa”, lista pilotów "
+                                                         "odczytana z modułu, konfiguracja "
+                                                         "odczytana z modułu"))}));
 }
 
 // Each point where the user can still say no: the controller keeps what it held and no
@@ -968,7 +967,7 @@ TEST_F(WindowLink, CutListWriteIsSaidAndTheNextBackupHoldsTheMix) {
     EXPECT_TRUE(answers.texts[0].startsWith(ResourceText(64930) + "\n"));
     EXPECT_TRUE(Named<QLabel>(form, "Label_status")
                     ->text()
-                    .startsWith(WithArg(StatusText::WriteCut, ResourceText(64823))));
+                    .startsWith(WithArg(Text::WriteCut, ResourceText(64823))));
     sim->SetMuted(false);
     ASSERT_TRUE(WaitFor([&] { return form->Link()->PasswordChecked(); }, 30s));
     const QMap<int, uint32_t> held = ControllerRemotes();
@@ -1063,7 +1062,7 @@ TEST_F(WindowLink, ReadBackCutShortLeavesTheWriteDoneButSaysItIsUnproven) {
         },
         60s));
     sim->SetMuted(true);
-    const QString unproven = WithArg(StatusText::CheckCut, ResourceText(64822));
+    const QString unproven = WithArg(Text::CheckCut, ResourceText(64822));
     ASSERT_TRUE(
         WaitFor([&] { return Named<QLabel>(form, "Label_status")->text() == unproven; }, 60s))
         << Named<QLabel>(form, "Label_status")->text().toStdString();
@@ -1091,7 +1090,7 @@ TEST_F(WindowLink, CutListWriteGoesOnWhereTheControllerAcknowledgedIt) {
         QString::asprintf(qUtf8Printable(ResourceText(65157)), acknowledged, Remotes);
     EXPECT_EQ(answers.texts, QStringList{ResourceText(64930) + "\n" + count});
     EXPECT_EQ(Named<QLabel>(form, "Label_status")->text(),
-              WithArg(StatusText::WriteCut, ResourceText(64823)) + " " + count);
+              WithArg(Text::WriteCut, ResourceText(64823)) + " " + count);
     EXPECT_FALSE(project.PltListSync);
 
     // The same controller on the line again.
@@ -1422,8 +1421,7 @@ TEST_P(WindowVerifySetting, DecidesTheReadBack) {
     EXPECT_EQ(Count(Cmd::ReadRemote) - readsBefore, on ? 1 : 0);
     EXPECT_EQ(Named<QLabel>(form, "Label_status")->text(),
               on ? ResourceText(64970) + " " + CountText(64969, 1)
-                 : ResourceText(StatusText::ConfigWritten) + " " +
-                       CountText(StatusText::RemotesWritten, 1));
+                 : ResourceText(Text::ConfigWritten) + " " + CountText(Text::RemotesWritten, 1));
     EXPECT_TRUE(form->CurrentProject().PltListSync);
 }
 
