@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+using namespace WorkerModes;
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -112,12 +112,12 @@ signals:
 private:
     bool StartWorker();
     void StopWorker();
-    void Queue(TMode mode);
+    void Queue(WorkerModes::TMode mode);
     void OnNews();
     void ReportFailure();
     void ReportCuts();
     void HandleDone();
-    void HandleConfigAnswer(TMode done);
+    void HandleConfigAnswer(WorkerModes::TMode done);
     void HandleStatusAnswer();
     void TakeNext();
     void SchedulePoll();
@@ -131,13 +131,13 @@ private:
     QByteArray Answer() const;
 
     // The write (conversation_write.cpp).
-    bool GuardWrite(TMode step);
+    bool GuardWrite(WorkerModes::TMode step);
     bool AskListQuestions(const PltList& planned);
     bool SameControllerOrConfirmed();
     // The write goes on with a cut one: the same controller, the same planned list.
     bool ContinuesCutWrite(const QList<QByteArray>& planned) const;
     PltList PlannedList(bool keepPositions) const;
-    void StartBackupRead(TMode mode, TMode step);
+    void StartBackupRead(WorkerModes::TMode mode, WorkerModes::TMode step);
     void TakeBackupRead(bool succeeded);
     void StartConfigWrite();
     void StartListWrite();
@@ -151,7 +151,7 @@ private:
     TComm64 port_;
     LinkSession session_{port_};
     QTimer poll_;
-    QList<TMode> queue_;
+    QList<WorkerModes::TMode> queue_;
     bool passChecked_ = false;
     bool configRead_ = false; // the configuration was read since the port opened
     int statusAnswers_ = 0;   // every sixth status answer brings a read of the marks
@@ -171,7 +171,7 @@ private:
     bool otherControllerAsked_ = false;
     bool writeAllRemotes_ = false;
     QByteArray writeBits_;
-    TMode backupRead_ = _m_none;
+    WorkerModes::TMode backupRead_ = WorkerModes::_m_none;
     QList<QByteArray> backupRecords_;
     bool configWriteRunning_ = false;
     QByteArray configCheckRequest_;

@@ -12,6 +12,8 @@
 #include <QDateTime>
 #include <chrono>
 
+using namespace WorkerModes;
+
 PltList Conversation::PlannedList(bool keepPositions) const {
     PltList planned = *plan_->list;
     planned.RemoveEmpty();

@@ -7,6 +7,8 @@
 #include <QMetaObject>
 #include <algorithm>
 
+using namespace WorkerModes;
+
 LinkSession::LinkSession(TComm64& comm, QObject* parent)
     : QObject(parent)
     , comm_(comm) {

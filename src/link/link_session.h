@@ -22,7 +22,7 @@ public:
 
     ExchangeSlots tl;
     RxBuffer rxl;
-    std::atomic<TState> state{_s_nil};
+    std::atomic<WorkerModes::TState> state{WorkerModes::_s_nil};
 
     // Opens the port when closed, raises RTS and DTR, starts a worker when none runs.
     bool StartLink();

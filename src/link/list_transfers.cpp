@@ -14,6 +14,8 @@
 #include "remote_record.h"
 #include "slot_bits.h"
 
+using namespace WorkerModes;
+
 namespace {
 
 constexpr int EntrySize = TpilotClass::RecordSize + 1;

@@ -8,6 +8,8 @@
 #include "link_log.h"
 #include "receive_buffer.h"
 
+using namespace WorkerModes;
+
 using namespace std::chrono;
 
 namespace {

@@ -14,6 +14,10 @@
 
 class RxBuffer;
 
+// The worker's modes and the owner's state variable, under the names the link has always
+// used for them, kept out of the global namespace.
+namespace WorkerModes {
+
 enum TMode : uint8_t {
     _m_none = 0,
     _m_STOP = 1,
@@ -35,7 +39,9 @@ enum TMode : uint8_t {
 
 enum TState : uint8_t { _s_nil = 0, _s_ok = 1, _s_err = 2, _s_noData = 3, _s_busy = 4, _s_end = 5 };
 
-using PState = std::atomic<TState>*;
+} // namespace WorkerModes
+
+using PState = std::atomic<WorkerModes::TState>*;
 
 // The transfer worker: runs one command mode at a time on its own thread, repeating
 // exchanges that get no answer, and reports through the owner's state variable. It never
@@ -53,18 +59,18 @@ public:
     // list transfer moved on, a remote was heard. Set before start.
     std::function<void()> NewsProc;
 
-    std::atomic<TMode> _mode_{_m_none};
-    std::atomic<TMode> _done_{_m_none};
+    std::atomic<WorkerModes::TMode> _mode_{WorkerModes::_m_none};
+    std::atomic<WorkerModes::TMode> _done_{WorkerModes::_m_none};
     std::atomic<bool> break_it{false};
 
-    TMode GetMode() const { return fmode.load(); }
+    WorkerModes::TMode GetMode() const { return fmode.load(); }
     uint32_t progresMX() const { return fprogresMX.load(); }
     int32_t progresPos() const { return fprogresPos.load(); }
     // Records the controller acknowledged in the last list write, from the request's front.
     int32_t recordsWritten() const { return frecordsWritten.load(); }
 
     // Asks for a mode and wakes an idle worker at once.
-    void SetMode(TMode mode);
+    void SetMode(WorkerModes::TMode mode);
     // Asks the thread to end at its next check and wakes any pause.
     void Terminate();
 
@@ -76,7 +82,7 @@ private:
     // Sleeps up to `span`; false when the thread was terminated meanwhile.
     bool Pause(Millis span);
     void IdleWait(bool failing);
-    void SetState(TState s) { state->store(s); }
+    void SetState(WorkerModes::TState s) { state->store(s); }
     void Notify() {
         if (NewsProc)
             NewsProc();
@@ -125,7 +131,7 @@ private:
     ExchangeSlots& tl;
     RxBuffer& rxtl;
     PState state;
-    std::atomic<TMode> fmode{_m_none};
+    std::atomic<WorkerModes::TMode> fmode{WorkerModes::_m_none};
     std::atomic<uint32_t> fprogresMX{0};
     std::atomic<int32_t> fprogresPos{0};
     std::atomic<int32_t> frecordsWritten{0};

@@ -17,6 +17,8 @@
 
 #include <cstdio>
 
+using namespace WorkerModes;
+
 namespace {
 
 constexpr int Baud = 19200;

@@ -77,19 +77,21 @@ struct LinkRig {
     TRW_thread& Worker() { return *link.Worker(); }
 
     // Asks for one mode and waits until the worker has finished it; the final state.
-    TState Run(TMode mode, const QByteArray& request = {},
-               std::chrono::milliseconds limit = std::chrono::milliseconds(30000)) {
+    WorkerModes::TState Run(WorkerModes::TMode mode, const QByteArray& request = {},
+                            std::chrono::milliseconds limit = std::chrono::milliseconds(30000)) {
         if (!request.isEmpty())
             link.tl.Set(ExchangeSlots::Request, request);
-        link.state.store(_s_nil);
-        Worker()._done_.store(_m_none);
+        link.state.store(WorkerModes::_s_nil);
+        Worker()._done_.store(WorkerModes::_m_none);
         Worker().SetMode(mode);
         WaitFor(
             [&] {
-                const TState s = link.state.load();
+                const WorkerModes::TState s = link.state.load();
                 return link.Worker() == nullptr ||
-                       ((s == _s_ok || s == _s_err || s == _s_end) &&
-                        Worker().GetMode() == _m_none && Worker()._mode_.load() == _m_none);
+                       ((s == WorkerModes::_s_ok || s == WorkerModes::_s_err ||
+                         s == WorkerModes::_s_end) &&
+                        Worker().GetMode() == WorkerModes::_m_none &&
+                        Worker()._mode_.load() == WorkerModes::_m_none);
             },
             limit);
         return link.state.load();

@@ -13,6 +13,8 @@
 #include <atomic>
 #include <gtest/gtest.h>
 
+using namespace WorkerModes;
+
 namespace {
 
 QList<int> RemoteIndexes(const SimServer& sim) {

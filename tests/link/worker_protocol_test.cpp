@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace WorkerModes;
+
 namespace {
 
 using std::chrono::milliseconds;

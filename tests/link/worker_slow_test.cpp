@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace WorkerModes;
+
 namespace {
 
 // Real time: the four attempts of a silent exchange end about one second apart. The upper

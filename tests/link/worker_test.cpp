@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace WorkerModes;
+
 namespace {
 
 int CountLines(const QStringList& lines, const QString& part) {

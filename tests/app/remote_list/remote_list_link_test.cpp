@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+using namespace WorkerModes;
+
 using namespace std::chrono_literals;
 using namespace PltGrid;
 

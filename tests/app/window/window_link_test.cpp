@@ -45,6 +45,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+using namespace WorkerModes;
+
 namespace {
 
 using namespace std::chrono_literals;
