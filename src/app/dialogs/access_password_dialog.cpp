@@ -40,6 +40,13 @@ TPSSForm::TPSSForm(QWidget* parent)
     connect(Panel_PSS, &TDialogPage::PageEnter, this, &TPSSForm::Panel_PSSEnter);
 }
 
+std::optional<QString> TPSSForm::AskPassword() {
+    Edit_pss->clear();
+    if (ShowPanelDialog(Panel_PSS) != 1)
+        return std::nullopt;
+    return Edit_pss->text();
+}
+
 void TPSSForm::Panel_PSSEnter() {
     Label_PSS->setText(Label_TMP->text().isEmpty()
                            ? WithColon(ResourceText(Text::EnterProgramPassword))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class QLabel;
 class TDialogPage;
@@ -16,6 +17,8 @@ public:
 
     // The page's enter handler, run by the presenter before it shows the page.
     void Panel_PSSEnter();
+    // Shows the page with an empty field; what was typed, or nothing when it was closed.
+    std::optional<QString> AskPassword();
 
     TDialogPage* Panel_PSS = nullptr;
     QLabel* Label_PSS = nullptr;

@@ -66,6 +66,11 @@ void TFormLANG::SetTexts(const QString& file) {
     MBB_SaveLang->setText(ResourceTextFromFile(file, Text::Save));
 }
 
+void TFormLANG::ShowChoice() {
+    Lang_init();
+    ShowPanelDialog(Panel_Lang);
+}
+
 void TFormLANG::Lang_init() {
     const QSignalBlocker quiet(CmB_LNG);
     CmB_LNG->clear();

@@ -18,6 +18,8 @@ public:
 
     // Fills and preselects the list before the page is shown.
     void Lang_init();
+    // The choice page, filled from the languages found; applies what the user chooses.
+    void ShowChoice();
     void CmB_LNGChange();
     void MBB_SaveLangClick();
     void MyBitBtn5Click();

@@ -224,6 +224,27 @@ void TFormKONF::BuildPassPage() {
     PlaceOkCancel(Panel_Pass, MyBitBtn14, MyBitBtn13);
 }
 
+void TFormKONF::ShowSettings() {
+    KonfInit();
+    ShowPanelDialog(Panel_Konf);
+}
+
+QString TFormKONF::ChoosePort(const QString& current, const QStringList& kept) {
+    CommDeviceName = current;
+    if (!kept.isEmpty())
+        KeptPorts = kept;
+    RSInit();
+    ShowPanelDialog(Panel_RS);
+    return CommDeviceName;
+}
+
+std::optional<QString> TFormKONF::AskCommPassword() {
+    Edit_pass->clear();
+    if (ShowPanelDialog(Panel_Pass) != 1)
+        return std::nullopt;
+    return Edit_pass->text().trimmed();
+}
+
 void TFormKONF::KonfInit() {
     EditUpss->setEchoMode(QLineEdit::Password);
     EditUpss->setText(keys_.Upss == DefaultUpss() ? QString() : keys_.Upss);

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -31,6 +32,14 @@ public:
 
     void KonfInit();
     void RSInit();
+    // The configuration page, filled from the settings; applies what the user confirms.
+    void ShowSettings();
+    // The port page starting at `current` (`kept`: ports offered whether or not the system
+    // lists them); the port chosen, `current` when the page was closed without a change.
+    QString ChoosePort(const QString& current, const QStringList& kept);
+    // The communication password page with an empty field; the password typed (trimmed),
+    // or nothing when it was closed.
+    std::optional<QString> AskCommPassword();
     // Refills the port list when adapters were plugged or pulled, keeping the choice.
     void RefreshPorts();
     // ApplyUpssFpss: confirms a new password, stores both, re-encrypts the data folder.

@@ -105,3 +105,7 @@ void TFormSplash::OnClick(QObject* target) {
     else
         close();
 }
+
+void TFormSplash::ShowAbout() {
+    ShowPanelDialog(Panel_Splash());
+}

@@ -19,6 +19,8 @@ public:
     explicit TFormSplash(QWidget* parent = nullptr);
 
     TDialogPage* Panel_Splash() const { return panel_; }
+    // The window as the about box, until it is closed.
+    void ShowAbout();
     bool TimerRunning() const;
     int Tag() const { return tag_; }
 

@@ -23,10 +23,10 @@ namespace {
 bool ConfirmNewPassword(TPSSForm* pss, const QString& newPassword) {
     for (;;) {
         pss->Label_TMP->setText(DialogParts::WithColon(ResourceText(Text::EnterPasswordAgain)));
-        pss->Edit_pss->clear();
-        if (ShowPanelDialog(pss->Panel_PSS) != 1)
+        const std::optional<QString> typed = pss->AskPassword();
+        if (!typed)
             return false;
-        if (pss->Edit_pss->text() == newPassword)
+        if (*typed == newPassword)
             return true;
     }
 }

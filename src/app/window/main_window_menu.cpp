@@ -190,18 +190,14 @@ void TForm1::MP_connClick() {
     if (!menuOpen_)
         return;
     CloseMenuFor(MP_conn);
-    TFormKONF* konf = windows_->FormKONF;
-    konf->CommDeviceName = Port()->DeviceName();
-    if (!options_.portOverride.isEmpty())
-        konf->KeptPorts = QStringList{options_.portOverride};
-    konf->RSInit();
-    ShowPanelDialog(konf->Panel_RS);
-    if (konf->CommDeviceName == Port()->DeviceName())
+    const QStringList kept =
+        options_.portOverride.isEmpty() ? QStringList() : QStringList{options_.portOverride};
+    const QString chosen = windows_->FormKONF->ChoosePort(Port()->DeviceName(), kept);
+    if (chosen == Port()->DeviceName())
         return;
     StopLinkAndClosePort();
-    Port()->setDeviceName(konf->CommDeviceName);
-    rememberedAdapter_ =
-        AdapterForPort(konf->CommDeviceName, rememberedAdapter_, SystemPortDescriptions());
+    Port()->setDeviceName(chosen);
+    rememberedAdapter_ = AdapterForPort(chosen, rememberedAdapter_, SystemPortDescriptions());
     ShowPortFailure(QString());
     storePortOnExit_ = true;
 }
@@ -212,24 +208,23 @@ void TForm1::MP_konfClick() {
     CloseMenuFor(MP_konf);
     AccessKeys& keys = windows_->keys;
     if (!keys.Upss.isEmpty() && keys.Upss != DefaultUpss()) {
-        TPSSForm* pss = windows_->PSSForm;
-        do {
-            pss->Edit_pss->clear();
-            if (ShowPanelDialog(pss->Panel_PSS) != 1)
+        for (;;) {
+            const std::optional<QString> typed = windows_->PSSForm->AskPassword();
+            if (!typed)
                 return;
-        } while (pss->Edit_pss->text() != keys.Upss);
+            if (*typed == keys.Upss)
+                break;
+        }
     }
-    windows_->FormKONF->KonfInit();
-    ShowPanelDialog(windows_->FormKONF->Panel_Konf);
+    windows_->FormKONF->ShowSettings();
 }
 
 void TForm1::MP_LANGClick() {
     CloseMenuFor(MP_LANG);
-    windows_->FormLANG->Lang_init();
-    ShowPanelDialog(windows_->FormLANG->Panel_Lang);
+    windows_->FormLANG->ShowChoice();
 }
 
 void TForm1::MP_OprogClick() {
     CloseMenuFor(MP_Oprog);
-    ShowPanelDialog(windows_->FormAbout->Panel_Splash());
+    windows_->FormAbout->ShowAbout();
 }

@@ -38,10 +38,10 @@ LinkQuestions::Answer TForm1::AskPassword(const QString& controllerPassword) {
     if (konf->isVisible())
         return Answer::Later;
     for (;;) {
-        konf->Edit_pass->clear();
-        if (ShowPanelDialog(konf->Panel_Pass) != 1)
+        const std::optional<QString> typed = konf->AskCommPassword();
+        if (!typed)
             return Answer::No;
-        if (konf->Edit_pass->text().trimmed() == controllerPassword) {
+        if (*typed == controllerPassword) {
             project_.TakePassword(controllerPassword);
             return Answer::Yes;
         }

@@ -89,12 +89,11 @@ bool TForm1::AskAccessPassword() {
     keys.Upss = DefaultUpss();
     if (CheckUpss(keys.Upss) || CheckUpss(QString()))
         return true;
-    TPSSForm* pss = windows_->PSSForm;
     for (int failures = 0; failures < Startup::MaxPasswordTries;) {
-        pss->Edit_pss->clear();
-        if (ShowPanelDialog(pss->Panel_PSS) != 1)
+        const std::optional<QString> typed = windows_->PSSForm->AskPassword();
+        if (!typed)
             return false;
-        const QString entered = pss->Edit_pss->text().left(255);
+        const QString entered = typed->left(255);
         if (CheckUpss(entered)) {
             keys.Upss = entered;
             return true;
