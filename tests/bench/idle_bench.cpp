@@ -227,10 +227,10 @@ void MeasureWindow(IdleMeter& meter, AppWindows& w) {
                  {"remote list page", form->findChild<TMyPanel*>(QStringLiteral("MyPanel2"))},
                  {"test page", form->findChild<TMyPanel*>(QStringLiteral("MyPanel_testy"))}};
     for (const auto& page : pages) {
-        form->MyPanel1Click(page.tile);
+        form->NavigationTileClick(page.tile);
         meter.Measure(page.name);
     }
-    form->MyPanel1Click(form->findChild<TMyPanel*>(QStringLiteral("MyPanel1")));
+    form->NavigationTileClick(form->findChild<TMyPanel*>(QStringLiteral("MyPanel1")));
 
     form->MBB_menuClick();
     meter.Measure(QStringLiteral("settings page, menu open"));

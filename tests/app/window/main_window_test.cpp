@@ -2,7 +2,6 @@
 #include "comm64.h"
 #include "config_page.h"
 #include "event_tally.h"
-#include "window_test_support.h"
 #include "key_store.h"
 #include "my_bit_btn.h"
 #include "my_panel.h"
@@ -18,6 +17,7 @@
 #include "text_ids.h"
 #include "text_table.h"
 #include "version_info.h"
+#include "window_test_support.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, FirstStartTakesTheFirstPortThatExists) {
     EXPECT_NE(form->Port()->DeviceName(), QStringLiteral("COM3"));
 #endif
     form->Port()->setDeviceName(QString());
-    form->Timer1Timer();
+    form->RefreshConnButton();
     EXPECT_EQ(Named<TMyBitBtn>(form, "MBB_conn")->text(), ResourceText(65029));
     form->MBB_connClick();
     EXPECT_FALSE(form->Port()->Enabled());
@@ -160,14 +160,14 @@ TEST_F(MainWindowTest, IdleTicksWithoutAControllerRepaintNothing) {
 TEST_F(MainWindowTest, NavigationShowsPageByTag) {
     auto windows = Create(true);
     TForm1* form = windows->Form1;
-    form->MyPanel1Click(Named<TMyPanel>(form, "MyPanel_testy"));
+    form->NavigationTileClick(Named<TMyPanel>(form, "MyPanel_testy"));
     EXPECT_EQ(Named<QStackedWidget>(form, "PageControl1")->currentWidget(),
               Named<QWidget>(form, "TabSheet4"));
-    form->MyPanel1Click(Named<TMyPanel>(form, "MyPanel1"));
+    form->NavigationTileClick(Named<TMyPanel>(form, "MyPanel1"));
     EXPECT_EQ(Named<QStackedWidget>(form, "PageControl1")->currentWidget(),
               Named<QWidget>(form, "TS_cfg"));
     Named<TMyPanel>(form, "MyPanel_testy")->setProperty("Tag", 3);
-    form->MyPanel1Click(Named<TMyPanel>(form, "MyPanel_testy"));
+    form->NavigationTileClick(Named<TMyPanel>(form, "MyPanel_testy"));
     EXPECT_EQ(Named<QStackedWidget>(form, "PageControl1")->currentWidget(),
               Named<QWidget>(form, "TS_cfg"))
         << "a tag past the pages";
@@ -191,7 +191,7 @@ TEST_F(MainWindowTest, MenuEntriesActOnlyWhileOpen) {
          {Named<TMyPanel>(form, "MP_Pdf"), Named<TMyPanel>(form, "MP_Backups"),
           Named<TMyPanel>(form, "MP_Load"), Named<TMyPanel>(form, "MP_Recent")})
         EXPECT_EQ(entry->ShownCaption(), entry->Caption()) << qPrintable(entry->objectName());
-    form->TimerRigthMenuTimer();
+    form->TimerRightMenuTimer();
     EXPECT_FALSE(form->MenuOpen());
 
     form->MBB_menuClick();
