@@ -328,7 +328,7 @@ TEST_F(MainWindowTest, SettingsAskTheAccessPasswordUntilItMatches) {
     bool settingsShown = false;
     ModalAnswers answers{type("zle"), type("pass"), type("pass1234"), [&](QWidget*) {
                              settingsShown = windows->FormKONF->Panel_Konf->isVisible();
-                             windows->FormKONF->MyBitBtn1->click();
+                             windows->FormKONF->MBB_KonfCancel->click();
                          }};
     windows->Form1->MBB_menuClick();
     windows->Form1->MP_konfClick();
@@ -355,10 +355,10 @@ TEST_F(MainWindowTest, NewAccessPasswordNotConfirmedStoresNothing) {
     };
     ModalAnswers answers{[konf](QWidget*) {
                              konf->EditUpss->setText(QStringLiteral("nowe"));
-                             konf->MyBitBtn2->click();
+                             konf->MBB_KonfOk->click();
                          },
                          confirm("inne"), confirm(nullptr),
-                         [konf](QWidget*) { konf->MyBitBtn1->click(); }};
+                         [konf](QWidget*) { konf->MBB_KonfCancel->click(); }};
     windows->Form1->MBB_menuClick();
     windows->Form1->MP_konfClick();
     EXPECT_EQ(answers.Given(), 4);
@@ -644,7 +644,7 @@ TEST_F(MainWindowTest, SettingsCancelStoresNothing) {
         konf->EditUpss->setText(QStringLiteral("secret"));
         konf->RB_dtpath->setChecked(true);
         konf->Edit_dir->setText(QStringLiteral("/tmp/somewhere"));
-        konf->MyBitBtn1->click();
+        konf->MBB_KonfCancel->click();
     }};
     form->MBB_menuClick();
     form->MP_konfClick();
@@ -662,9 +662,10 @@ TEST_F(MainWindowTest, RefusedKeyKeepsPageOpenWithFolderStored) {
                              konf->EditFpss->setText(QStringLiteral(" padded "));
                              konf->RB_dtpath->setChecked(true);
                              konf->Edit_dir->setText(folder);
-                             konf->MyBitBtn2->click();
+                             konf->MBB_KonfOk->click();
                          },
-                         PressMessageButton(2), [konf](QWidget*) { konf->MyBitBtn1->click(); }};
+                         PressMessageButton(2),
+                         [konf](QWidget*) { konf->MBB_KonfCancel->click(); }};
     windows->Form1->MBB_menuClick();
     windows->Form1->MP_konfClick();
     EXPECT_EQ(answers.Given(), 3) << "the page stayed open after the refusal";

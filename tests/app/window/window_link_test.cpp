@@ -272,7 +272,7 @@ TEST_F(WindowLink, WrongPasswordTwiceThenRight) {
     const auto type = [konf](const char* text) {
         return [konf, text](QWidget*) {
             konf->Edit_pass->setText(QString::fromLatin1(text));
-            konf->MyBitBtn14->click();
+            konf->MBB_PassOk->click();
         };
     };
     ModalAnswers answers{type("zle"), PressMessageButton(2), type("zle2"), PressMessageButton(2),
@@ -286,7 +286,7 @@ TEST_F(WindowLink, WrongPasswordTwiceThenRight) {
 TEST_F(WindowLink, CancelledPasswordDisconnects) {
     Start(SimStateFrom(R"({"config": {"password": "tajne"}})"));
     TFormKONF* konf = windows->FormKONF;
-    ModalAnswers answers{[konf](QWidget*) { konf->MyBitBtn13->click(); }};
+    ModalAnswers answers{[konf](QWidget*) { konf->MBB_PassCancel->click(); }};
     form->MBB_connClick();
     ASSERT_TRUE(WaitFor([&] { return !form->Port()->Enabled(); }, 20s));
     EXPECT_EQ(form->Link()->Session().Worker(), nullptr);
@@ -471,9 +471,9 @@ TEST_F(WindowLink, PasswordQuestionWaitsForTheOpenSettingsPage) {
         pageStayed = konf->Panel_Konf->isVisible() && konf->EditFpss->text() == "typed";
         pass.Add([konf](QWidget*) {
             konf->Edit_pass->setText(QStringLiteral("tajne"));
-            konf->MyBitBtn14->click();
+            konf->MBB_PassOk->click();
         });
-        konf->MyBitBtn1->click();
+        konf->MBB_KonfCancel->click();
     }};
     form->MBB_menuClick();
     form->MP_konfClick();
@@ -490,7 +490,7 @@ TEST_F(WindowLink, HangUpWhilePasswordIsAskedLeavesThePortClosed) {
         sim->Unplug();
         ASSERT_TRUE(WaitFor([&] { return !form->Port()->Enabled(); }, 20s));
         konf->Edit_pass->setText(QStringLiteral("tajne"));
-        konf->MyBitBtn14->click();
+        konf->MBB_PassOk->click();
     }};
     form->MBB_connClick();
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 20s));
@@ -1437,7 +1437,7 @@ TEST_F(WindowLink, SettingsPageStoresTheWriteGuards) {
             konf->CB_backupRead->setChecked(on);
             konf->CB_showChanges->setChecked(!on);
             konf->CB_verifyWrites->setChecked(on);
-            konf->MyBitBtn2->click();
+            konf->MBB_KonfOk->click();
         }};
         form->MBB_menuClick();
         form->MP_konfClick();
