@@ -245,9 +245,9 @@ void MeasureWindow(IdleMeter& meter, AppWindows& w) {
     QStringList earlier;
     for (int i = 0; i < TFormLogi::MaxLines; ++i)
         earlier.append(QStringLiteral("00:00.000 earlier line %1").arg(i));
-    w.FormLogi->Memo1->setPlainText(earlier.join(QLatin1Char('\n')));
+    w.FormLogi->Memo_link->setPlainText(earlier.join(QLatin1Char('\n')));
     meter.Measure(QStringLiteral("log window, logging on, trace full (live trace)"), false);
-    w.FormLogi->Memo1->clear();
+    w.FormLogi->Memo_link->clear();
     w.FormLogi->CB_log->setChecked(false);
     w.FormLogi->hide();
 
