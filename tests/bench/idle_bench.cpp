@@ -326,7 +326,7 @@ int main(int argc, char* argv[]) {
     std::printf("Connected to the emulator on %s:\n", qPrintable(device));
     form->MBB_connClick();
     const bool linked = WaitUntil(
-        [&] { return form->Link()->PasswordChecked() && form->CurrentProject().ZVcfg.Readed(); },
+        [&] { return form->Link()->PasswordChecked() && form->CurrentProject().ZVcfg.WasRead(); },
         30000);
     form->MBB_READClick();
     const bool listRead =

@@ -45,7 +45,7 @@ void TForm1::BuildLink() {
     connect(link, &Conversation::ConfigAnswered, this, &TForm1::OnConfigAnswered);
     connect(link, &Conversation::ConfigRead, this, &TForm1::OnConfigRead);
     connect(link, &Conversation::PasswordRefused, this, [this] {
-        project_.ZVcfg.setReaded(false);
+        project_.ZVcfg.setWasRead(false);
         RefreshConnButton();
     });
     connect(link, &Conversation::FirmwareRefused, this, &TForm1::OnFirmwareRefused);
@@ -78,7 +78,7 @@ void TForm1::BuildLink() {
     connect(link, &Conversation::NoAnswer, this, &TForm1::NoteLinkFailure);
     connect(link, &Conversation::LineLost, this, [this] {
         // A hang-up is a disconnect the user did not ask for.
-        project_.ZVcfg.setReaded(false);
+        project_.ZVcfg.setWasRead(false);
         ShowProgress(false);
         RefreshConnButton();
     });
@@ -125,11 +125,11 @@ void TForm1::StopLinkAndClosePort() {
 void TForm1::MBB_connClick() {
     if (Port()->Enabled()) {
         StopLinkAndClosePort();
-        project_.ZVcfg.setReaded(false);
+        project_.ZVcfg.setWasRead(false);
     } else {
         linkState_ = ConnShown::Connecting;
         // A project that holds a configuration keeps it: only a new one takes the controller's.
-        link_->Open(project_.ZVcfg.Readed());
+        link_->Open(project_.ZVcfg.WasRead());
         ShowPortFailure(Port()->Enabled() ? QString() : PortOpenFailureText(Port()->DeviceName()));
     }
     RefreshConnButton();
@@ -140,7 +140,7 @@ void TForm1::MBB_READClick() {
         MBB_connClick();
     if (!link_->Running())
         return;
-    project_.ZVcfg.setReaded(false);
+    project_.ZVcfg.setWasRead(false);
     link_->ReadList();
     FollowTransferHold();
     SayQueuedUntilAnswer(Text::ReadWaits);

@@ -100,7 +100,7 @@ protected:
     void RunIdleSpans(int n) { QTest::qWait(n * 240); }
     void Connect() {
         form->MBB_connClick();
-        ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().ZVcfg.Readed(); }, 20s));
+        ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().ZVcfg.WasRead(); }, 20s));
     }
     // Connected with the write check on to a controller holding `remotes` remotes, its list
     // read.
@@ -185,7 +185,7 @@ TEST_F(WindowLink, ConnectsPollsReadsConfigurationAndLvList) {
     EXPECT_EQ(sim->Requests().first(), QByteArray(1, Cmd::ReadStatus)) << "the _m_send of 0x00";
     EXPECT_EQ(codes[1], Cmd::ReadConfig) << "password check";
     EXPECT_TRUE(form->Link()->PasswordChecked());
-    EXPECT_TRUE(form->CurrentProject().ZVcfg.Readed());
+    EXPECT_TRUE(form->CurrentProject().ZVcfg.WasRead());
     EXPECT_EQ(form->CurrentProject().ZVcfg.nazwa(), QStringLiteral("ZV-4_1.2.3.ABCDEFG"))
         << "default name";
     EXPECT_GE(codes.count(Cmd::ReadStatus), 6) << "an LV read comes with every sixth status";
@@ -616,7 +616,7 @@ TEST_F(WindowLink, NothingChangedWritesNothing) {
 TEST_F(WindowLink, MutedControllerRestartsWorkerAndResumes) {
     Start(SimState{});
     form->MBB_connClick();
-    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().ZVcfg.Readed(); }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().ZVcfg.WasRead(); }, 20s));
     sim->SetMuted(true);
     ASSERT_TRUE(WaitFor([&] { return !form->Link()->PasswordChecked(); }, 30s))
         << "the worker failed";
@@ -643,7 +643,7 @@ TEST_F(WindowLink, UnpluggedPortClosesAndNothingRestarts) {
     ASSERT_TRUE(WaitFor([&] { return !form->Port()->Enabled(); }, 20s));
     RunIdleSpans(5);
     EXPECT_EQ(form->Link()->Session().Worker(), nullptr);
-    EXPECT_FALSE(form->CurrentProject().ZVcfg.Readed());
+    EXPECT_FALSE(form->CurrentProject().ZVcfg.WasRead());
     EXPECT_EQ(Named<TMyBitBtn>(form, "MBB_conn")->PngImage(),
               AppIcon(QStringLiteral("disconn"), Qt::white, 20));
 }
