@@ -84,7 +84,7 @@ void TCfgClass::SetData(const QByteArray& bts) {
         return;
     fdt = bts;
     fdt_bck = bts;
-    Freaded = true;
+    FwasRead = true;
 }
 
 bool TCfgClass::RangeEdited(int offset, int length) const {

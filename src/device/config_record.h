@@ -27,8 +27,8 @@ public:
     void setHaslo(const QString& password);
     bool block() const;
     void setBlock(bool locked);
-    bool Readed() const { return Freaded; }
-    void setReaded(bool readed) { Freaded = readed; }
+    bool WasRead() const { return FwasRead; }
+    void setWasRead(bool wasRead) { FwasRead = wasRead; }
 
     void SetData(const QByteArray& bts);
     QByteArray GetData() const { return fdt; }
@@ -52,5 +52,5 @@ private:
 
     QByteArray fdt;
     QByteArray fdt_bck;
-    bool Freaded = false;
+    bool FwasRead = false;
 };

@@ -227,10 +227,10 @@ void MeasureWindow(IdleMeter& meter, AppWindows& w) {
                  {"remote list page", form->findChild<TMyPanel*>(QStringLiteral("MyPanel2"))},
                  {"test page", form->findChild<TMyPanel*>(QStringLiteral("MyPanel_testy"))}};
     for (const auto& page : pages) {
-        form->MyPanel1Click(page.tile);
+        form->NavigationTileClick(page.tile);
         meter.Measure(page.name);
     }
-    form->MyPanel1Click(form->findChild<TMyPanel*>(QStringLiteral("MyPanel1")));
+    form->NavigationTileClick(form->findChild<TMyPanel*>(QStringLiteral("MyPanel1")));
 
     form->MBB_menuClick();
     meter.Measure(QStringLiteral("settings page, menu open"));
@@ -245,9 +245,9 @@ void MeasureWindow(IdleMeter& meter, AppWindows& w) {
     QStringList earlier;
     for (int i = 0; i < TFormLogi::MaxLines; ++i)
         earlier.append(QStringLiteral("00:00.000 earlier line %1").arg(i));
-    w.FormLogi->Memo1->setPlainText(earlier.join(QLatin1Char('\n')));
+    w.FormLogi->Memo_link->setPlainText(earlier.join(QLatin1Char('\n')));
     meter.Measure(QStringLiteral("log window, logging on, trace full (live trace)"), false);
-    w.FormLogi->Memo1->clear();
+    w.FormLogi->Memo_link->clear();
     w.FormLogi->CB_log->setChecked(false);
     w.FormLogi->hide();
 
@@ -326,7 +326,7 @@ int main(int argc, char* argv[]) {
     std::printf("Connected to the emulator on %s:\n", qPrintable(device));
     form->MBB_connClick();
     const bool linked = WaitUntil(
-        [&] { return form->Link()->PasswordChecked() && form->CurrentProject().ZVcfg.Readed(); },
+        [&] { return form->Link()->PasswordChecked() && form->CurrentProject().ZVcfg.WasRead(); },
         30000);
     form->MBB_READClick();
     const bool listRead =

@@ -17,7 +17,7 @@ TEST(ConfigRecord, NewRecordDefaults) {
     EXPECT_TRUE(cfg.nazwa().isEmpty());
     EXPECT_TRUE(cfg.haslo().isEmpty());
     EXPECT_FALSE(cfg.block());
-    EXPECT_FALSE(cfg.Readed());
+    EXPECT_FALSE(cfg.WasRead());
     EXPECT_FALSE(cfg.Changed());
     EXPECT_EQ(uint8_t(cfg.GetData()[1]), 0x0A);
 }
@@ -65,7 +65,7 @@ TEST(ConfigRecord, ShortDataLeavesRecordEmpty) {
     cfg.setNazwa(QStringLiteral("X"));
     EXPECT_TRUE(cfg.GetData().isEmpty());
     EXPECT_TRUE(cfg.Changed());
-    EXPECT_FALSE(cfg.Readed());
+    EXPECT_FALSE(cfg.WasRead());
     EXPECT_FALSE(cfg.nazwa_ed());
     EXPECT_FALSE(cfg.block_ed());
 }
@@ -76,7 +76,7 @@ TEST(ConfigRecord, EditedFieldsAndCuts) {
     const QByteArray name("ABCDEFGHIJKLMNOPQRSTUVWX");
     bytes.replace(9, 24, name);
     cfg.SetData(bytes);
-    EXPECT_TRUE(cfg.Readed());
+    EXPECT_TRUE(cfg.WasRead());
     EXPECT_EQ(cfg.nazwa(), QString::fromLatin1(name));
     QString changed = QString::fromLatin1(name);
     changed[19] = QLatin1Char('z');

@@ -55,7 +55,7 @@ TEST(ProjectFile, SavesAndOpensBackIdentically) {
     Project q;
     q.remotes.GenerateNewPlt(77);
     ASSERT_TRUE(q.Load(path, "klucz"));
-    EXPECT_TRUE(q.cfg.Readed());
+    EXPECT_TRUE(q.cfg.WasRead());
     EXPECT_EQ(q.cfg.GetData(), p.cfg.GetData());
     EXPECT_EQ(q.status.GetData().left(26), p.status.GetData().left(26));
     EXPECT_TRUE(q.status.TimeOuted());
@@ -86,7 +86,7 @@ TEST(ProjectFile, PlainFileOpensUnderAKeyWrongKeyLeavesAnEmptyProject) {
     EXPECT_FALSE(q.Load(dir.filePath("keyed.zv"), "two"));
     EXPECT_TRUE(q.remotes.isEmpty());
     EXPECT_FALSE(q.status.ValidData());
-    EXPECT_FALSE(q.cfg.Readed());
+    EXPECT_FALSE(q.cfg.WasRead());
     EXPECT_EQ(q.cfg.GetData(), TCfgClass().GetData());
 
     EXPECT_FALSE(q.Load(dir.filePath("missing.zv"), "one"));

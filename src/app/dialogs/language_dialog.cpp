@@ -34,13 +34,13 @@ TFormLANG::TFormLANG(QWidget* parent)
     , ProgramFile(QCoreApplication::applicationFilePath()) {
     setObjectName(QStringLiteral("FormLANG"));
     Panel_Lang = WhitePage(this, "Panel_Lang", PageWidth, PageHeight);
-    Label7 = Title(Panel_Lang, "Label7", 19);
-    Label7->setGeometry(20, 20, PageWidth - 40, 28);
+    Label_lang = Title(Panel_Lang, "Label7", 19);
+    Label_lang->setGeometry(20, 20, PageWidth - 40, 28);
     CmB_LNG = new TLanguageComboBox(Panel_Lang);
     CmB_LNG->setObjectName(QStringLiteral("CmB_LNG"));
     CmB_LNG->setGeometry(20, 58, 126, TLanguageComboBox::ItemHeight + 6);
     CmB_LNG->resize(CmB_LNG->NamesWidth(), CmB_LNG->height());
-    Label7->setBuddy(CmB_LNG);
+    Label_lang->setBuddy(CmB_LNG);
     Label_none = Caption(Panel_Lang, "Label_none", 15);
     const int noneLeft = CmB_LNG->geometry().right() + 15;
     Label_none->setGeometry(noneLeft, 58, PageWidth - 20 - noneLeft,
@@ -50,19 +50,19 @@ TFormLANG::TFormLANG(QWidget* parent)
     GrowToText(Label_none);
     Label_none->hide();
     MBB_SaveLang = TextButton(Panel_Lang, "MBB_SaveLang", QString(), 0);
-    MyBitBtn5 = TextButton(Panel_Lang, "MyBitBtn5", QString(), 0);
-    PlaceOkCancel(Panel_Lang, MBB_SaveLang, MyBitBtn5);
+    MBB_CancelLang = TextButton(Panel_Lang, "MyBitBtn5", QString(), 0);
+    PlaceOkCancel(Panel_Lang, MBB_SaveLang, MBB_CancelLang);
     SetTexts(QString());
 
     connect(CmB_LNG, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this] { CmB_LNGChange(); });
     connect(MBB_SaveLang, &QPushButton::clicked, this, &TFormLANG::MBB_SaveLangClick);
-    connect(MyBitBtn5, &QPushButton::clicked, this, &TFormLANG::MyBitBtn5Click);
+    connect(MBB_CancelLang, &QPushButton::clicked, this, &TFormLANG::MBB_CancelLangClick);
 }
 
 void TFormLANG::SetTexts(const QString& file) {
-    Label7->setText(WithColon(ResourceTextFromFile(file, Text::ProgramLanguage)));
-    MyBitBtn5->setText(ResourceTextFromFile(file, Text::Cancel));
+    Label_lang->setText(WithColon(ResourceTextFromFile(file, Text::ProgramLanguage)));
+    MBB_CancelLang->setText(ResourceTextFromFile(file, Text::Cancel));
     MBB_SaveLang->setText(ResourceTextFromFile(file, Text::Save));
 }
 
@@ -137,6 +137,6 @@ void TFormLANG::MBB_SaveLangClick() {
     RestartControl::RequestRestart();
 }
 
-void TFormLANG::MyBitBtn5Click() {
+void TFormLANG::MBB_CancelLangClick() {
     done(2);
 }

@@ -22,7 +22,7 @@ public:
     void ShowChoice();
     void CmB_LNGChange();
     void MBB_SaveLangClick();
-    void MyBitBtn5Click();
+    void MBB_CancelLangClick();
 
     // The program beside which language files are looked for: the running one by default.
     QString ProgramFile;
@@ -30,10 +30,10 @@ public:
     std::function<bool()> MayRestart;
 
     TDialogPage* Panel_Lang = nullptr;
-    QLabel* Label7 = nullptr;
+    QLabel* Label_lang = nullptr;
     TLanguageComboBox* CmB_LNG = nullptr;
     TMyBitBtn* MBB_SaveLang = nullptr;
-    TMyBitBtn* MyBitBtn5 = nullptr;
+    TMyBitBtn* MBB_CancelLang = nullptr;
     QLabel* Label_none = nullptr; // shown when no language file was found
 
 private:

@@ -112,21 +112,21 @@ TFormKONF::TFormKONF(AccessKeys& keys, QWidget* parent)
     BuildPortPage();
     BuildPassPage();
     // Qt keeps one default button per window: each page makes its own OK the default.
-    for (auto [page, ok] : {std::pair{Panel_Konf, MyBitBtn2}, std::pair{Panel_RS, MBB_RSok},
-                            std::pair{Panel_Pass, MyBitBtn14}})
+    for (auto [page, ok] : {std::pair{Panel_Konf, MBB_KonfOk}, std::pair{Panel_RS, MBB_RSok},
+                            std::pair{Panel_Pass, MBB_PassOk}})
         connect(page, &TDialogPage::PageEnter, ok, [ok = ok] { ok->setDefault(true); });
 }
 
 void TFormKONF::BuildKonfPage() {
     Panel_Konf = WhitePage(this, "Panel_Konf", 553, 311);
     QLabel* label8 = SecretRow(Panel_Konf, "Label8", ResourceText(Text::ProgramPassword),
-                               "EditUpss", "MyBitBtn11", 16, EditUpss, MyBitBtn11);
+                               "EditUpss", "MyBitBtn11", 16, EditUpss, MBB_ShowUpss);
     QLabel* label9 = SecretRow(Panel_Konf, "Label9", ResourceText(Text::FileKey), "EditFpss",
-                               "MyBitBtn12", 52, EditFpss, MyBitBtn12);
+                               "MyBitBtn12", 52, EditFpss, MBB_ShowFpss);
     // The page widens with the caption column.
     const int widen = WidenCaptionColumn({label8, label9});
     Panel_Konf->setFixedWidth(Panel_Konf->width() + widen);
-    ShiftWidgets({EditUpss, MyBitBtn11, EditFpss, MyBitBtn12}, widen, 0);
+    ShiftWidgets({EditUpss, MBB_ShowUpss, EditFpss, MBB_ShowFpss}, widen, 0);
 
     auto* label15 = Title(Panel_Konf, "Label15", 19);
     label15->setText(WithColon(ResourceText(Text::DataFolder)));
@@ -171,11 +171,11 @@ void TFormKONF::BuildKonfPage() {
     CB_showChanges = box("CB_showChanges", Text::ShowChangesBeforeWrite, 210);
     CB_verifyWrites = box("CB_verifyWrites", Text::VerifyWrites, 236);
 
-    MyBitBtn2 = TextButton(Panel_Konf, "MyBitBtn2", ResourceText(Text::Ok), 0);
-    MyBitBtn2->setDefault(true);
-    MyBitBtn1 = TextButton(Panel_Konf, "MyBitBtn1", ResourceText(Text::Cancel), 2);
-    PlaceOkCancel(Panel_Konf, MyBitBtn2, MyBitBtn1);
-    connect(MyBitBtn2, &QPushButton::clicked, this, &TFormKONF::MyBitBtn2Click);
+    MBB_KonfOk = TextButton(Panel_Konf, "MyBitBtn2", ResourceText(Text::Ok), 0);
+    MBB_KonfOk->setDefault(true);
+    MBB_KonfCancel = TextButton(Panel_Konf, "MyBitBtn1", ResourceText(Text::Cancel), 2);
+    PlaceOkCancel(Panel_Konf, MBB_KonfOk, MBB_KonfCancel);
+    connect(MBB_KonfOk, &QPushButton::clicked, this, &TFormKONF::MBB_KonfOkClick);
 }
 
 void TFormKONF::BuildPortPage() {
@@ -218,10 +218,10 @@ void TFormKONF::BuildPassPage() {
     UseBulletMask(Edit_pass);
     Edit_pass->setGeometry(427, 62, 146, 29);
     label12->setBuddy(Edit_pass);
-    MyBitBtn14 = TextButton(Panel_Pass, "MyBitBtn14", ResourceText(Text::Ok), 1);
-    MyBitBtn14->setDefault(true);
-    MyBitBtn13 = TextButton(Panel_Pass, "MyBitBtn13", ResourceText(Text::Cancel), 2);
-    PlaceOkCancel(Panel_Pass, MyBitBtn14, MyBitBtn13);
+    MBB_PassOk = TextButton(Panel_Pass, "MyBitBtn14", ResourceText(Text::Ok), 1);
+    MBB_PassOk->setDefault(true);
+    MBB_PassCancel = TextButton(Panel_Pass, "MyBitBtn13", ResourceText(Text::Cancel), 2);
+    PlaceOkCancel(Panel_Pass, MBB_PassOk, MBB_PassCancel);
 }
 
 void TFormKONF::ShowSettings() {
@@ -268,7 +268,7 @@ void TFormKONF::UpdateFolderChoice() {
     MyBitBtn_SelDir->setEnabled(RB_dtpath->isChecked());
 }
 
-void TFormKONF::MyBitBtn2Click() {
+void TFormKONF::MBB_KonfOkClick() {
     if (RB_def->isChecked())
         RegWriteStr(InstallKey(), QLatin1String(SettingsKeys::DataFilePath), QString());
     else if (RB_dtpath->isChecked())

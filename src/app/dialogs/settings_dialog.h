@@ -52,14 +52,14 @@ public:
     TDialogPage* Panel_Konf = nullptr;
     QLineEdit* EditUpss = nullptr;
     QLineEdit* EditFpss = nullptr;
-    TMyBitBtn* MyBitBtn11 = nullptr;
-    TMyBitBtn* MyBitBtn12 = nullptr;
+    TMyBitBtn* MBB_ShowUpss = nullptr;
+    TMyBitBtn* MBB_ShowFpss = nullptr;
     QRadioButton* RB_def = nullptr;
     QRadioButton* RB_dtpath = nullptr;
     QLineEdit* Edit_dir = nullptr;
     TMyBitBtn* MyBitBtn_SelDir = nullptr;
-    TMyBitBtn* MyBitBtn2 = nullptr;
-    TMyBitBtn* MyBitBtn1 = nullptr;
+    TMyBitBtn* MBB_KonfOk = nullptr;
+    TMyBitBtn* MBB_KonfCancel = nullptr;
     QCheckBox* CB_backupRead = nullptr;
     QCheckBox* CB_showChanges = nullptr;
     QCheckBox* CB_verifyWrites = nullptr;
@@ -72,15 +72,15 @@ public:
 
     TDialogPage* Panel_Pass = nullptr;
     QLineEdit* Edit_pass = nullptr;
-    TMyBitBtn* MyBitBtn14 = nullptr;
-    TMyBitBtn* MyBitBtn13 = nullptr;
+    TMyBitBtn* MBB_PassOk = nullptr;
+    TMyBitBtn* MBB_PassCancel = nullptr;
 
 private:
     void BuildKonfPage();
     void BuildPortPage();
     void BuildPassPage();
     void UpdateFolderChoice();
-    void MyBitBtn2Click();
+    void MBB_KonfOkClick();
     void MBB_RSokClick();
 
     AccessKeys& keys_;

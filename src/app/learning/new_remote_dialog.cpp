@@ -91,15 +91,15 @@ TForm_NewCz::TForm_NewCz(QWidget* parent)
 
 void TForm_NewCz::BuildControls() {
     Panel_New = WhitePage(this, "Panel_New", PageWidth, PageHeight);
-    Panel1 = new QWidget(Panel_New);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, PageWidth, PanelHeight);
+    Panel_steps = new QWidget(Panel_New);
+    Panel_steps->setObjectName(QStringLiteral("Panel1"));
+    Panel_steps->setGeometry(0, 0, PageWidth, PanelHeight);
 
-    Label_title = Title(Panel1, "Label_title");
+    Label_title = Title(Panel_steps, "Label_title");
     Label_title->setGeometry(10, 6, 396, 32);
     Label_title->setText(ResourceText(Text::AddRemotesTitle));
 
-    Label_info = new QLabel(Panel1);
+    Label_info = new QLabel(Panel_steps);
     Label_info->setObjectName(QStringLiteral("Label_info"));
     Label_info->setGeometry(10, 40, 396, 116);
     Label_info->setAlignment(Qt::AlignCenter);
@@ -111,11 +111,11 @@ void TForm_NewCz::BuildControls() {
     // The prompts and what was heard are spoken as they appear.
     MarkAnnounced(Label_info);
 
-    Label1 = Caption(Panel1, "Label1");
-    Label1->setGeometry(10, 166, 100, 24);
-    Label1->setText(WithColon(FirstLetterUp(ResourceText(Text::Serial))));
+    Label_sn = Caption(Panel_steps, "Label1");
+    Label_sn->setGeometry(10, 166, 100, 24);
+    Label_sn->setText(WithColon(FirstLetterUp(ResourceText(Text::Serial))));
     // The typing limit is the field's own; its text limit leaves room for any 32-bit number.
-    E_SN = static_cast<TEdit*>(Entry(Panel1, "E_SN", SerialDigits));
+    E_SN = static_cast<TEdit*>(Entry(Panel_steps, "E_SN", SerialDigits));
     E_SN->setGeometry(112, 163, 120, 28);
     E_SN->Fmaxlen = SerialTypingLimit;
     E_SN->setValidator(
@@ -123,24 +123,24 @@ void TForm_NewCz::BuildControls() {
     QFont bold = E_SN->font();
     bold.setBold(true);
     E_SN->setFont(bold);
-    Label1->setBuddy(E_SN);
+    Label_sn->setBuddy(E_SN);
 
-    Label5 = Caption(Panel1, "Label5");
-    Label5->setGeometry(10, 197, 100, 24);
-    Label5->setText(WithColon(ResourceText(Text::Name)));
+    Label_name = Caption(Panel_steps, "Label5");
+    Label_name->setGeometry(10, 197, 100, 24);
+    Label_name->setText(WithColon(ResourceText(Text::Name)));
     // The typing limit only: a proposed name is shown whole, the record keeps 16 characters.
-    E_name = static_cast<TEdit*>(Entry(Panel1, "E_name", 32767));
+    E_name = static_cast<TEdit*>(Entry(Panel_steps, "E_name", 32767));
     E_name->setGeometry(112, 194, 294, 28);
     E_name->Fmaxlen = NameTypingLimit;
-    Label5->setBuddy(E_name);
+    Label_name->setBuddy(E_name);
 
     // The fields keep their right edges when the caption column widens.
-    const int widen = WidenCaptionColumn({Label1, Label5});
+    const int widen = WidenCaptionColumn({Label_sn, Label_name});
     ShiftWidgets({E_SN, E_name}, widen, 0);
     E_name->resize(E_name->width() - widen, E_name->height());
 
     const auto button = [this](const char* name, int text) {
-        TMyBitBtn* b = TextButton(Panel1, name, ResourceText(text), 0);
+        TMyBitBtn* b = TextButton(Panel_steps, name, ResourceText(text), 0);
         b->setFixedHeight(ButtonHeight);
         b->setAutoDefault(false);
         return b;
@@ -156,13 +156,13 @@ void TForm_NewCz::BuildControls() {
 
     // The diagnostic line is written in the colour of its strip: it is for the service
     // technician who knows it is there, not for the installer.
-    Label2 = new QLabel(Panel_New);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(0, PanelHeight, PageWidth, PageHeight - PanelHeight);
-    Label2->setTextFormat(Qt::PlainText);
-    SetColours(Label2, DiagnosticGrey, DiagnosticGrey);
+    Label_diag = new QLabel(Panel_New);
+    Label_diag->setObjectName(QStringLiteral("Label2"));
+    Label_diag->setGeometry(0, PanelHeight, PageWidth, PageHeight - PanelHeight);
+    Label_diag->setTextFormat(Qt::PlainText);
+    SetColours(Label_diag, DiagnosticGrey, DiagnosticGrey);
 
-    DragWindowBy(Panel1);
+    DragWindowBy(Panel_steps);
     DragWindowBy(Label_info);
 }
 
@@ -207,7 +207,7 @@ void TForm_NewCz::ShowSteps() {
     ShowInfoLook(Label_info, view.infoLook);
     if (newInfo && isVisible())
         Announce(Label_info);
-    Label2->setText(view.diagnostic);
+    Label_diag->setText(view.diagnostic);
     ShowText(E_SN, view.serial);
     E_SN->setEnabled(view.serialEnabled);
     ShowText(E_name, view.name);

@@ -32,15 +32,15 @@ public:
     void BB_endClick();
     void E_SNChange(const QString& text);
 
-    TDialogPage* Panel_New = nullptr; // the page: Panel1 above the diagnostic strip
-    QWidget* Panel1 = nullptr;
+    TDialogPage* Panel_New = nullptr; // the page: Panel_steps above the diagnostic strip
+    QWidget* Panel_steps = nullptr;
     QLabel* Label_title = nullptr;
     QLabel* Label_info = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* Label_sn = nullptr;
     TEdit* E_SN = nullptr;
-    QLabel* Label5 = nullptr;
+    QLabel* Label_name = nullptr;
     TEdit* E_name = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* Label_diag = nullptr;
     TMyBitBtn* BB_retr = nullptr;
     TMyBitBtn* BB_next = nullptr;
     TMyBitBtn* BB_OK = nullptr;

@@ -88,49 +88,50 @@ TFormLogi::TFormLogi(QWidget* parent)
 
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    Memo1 = Pane("Memo1");
-    Memo2 = Pane("Memo2");
-    Splitter1->addWidget(TitledPane(Label_Memo1, "Label_Memo1", Text::LinkLogTitle, Memo1));
-    Splitter1->addWidget(TitledPane(Label_Memo2, "Label_Memo2", Text::SecondLogTitle, Memo2));
+    Memo_link = Pane("Memo1");
+    Memo_aux = Pane("Memo2");
+    Splitter1->addWidget(TitledPane(Label_link, "Label_Memo1", Text::LinkLogTitle, Memo_link));
+    Splitter1->addWidget(TitledPane(Label_aux, "Label_Memo2", Text::SecondLogTitle, Memo_aux));
     Splitter1->setStretchFactor(0, 1);
     Splitter1->setStretchFactor(1, 0);
     Splitter1->setSizes({900 - SecondPaneWidth, SecondPaneWidth});
     column->addWidget(Splitter1, 1);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(PanelHeight);
-    auto* row = new QHBoxLayout(Panel1);
+    Panel_buttons = new QWidget(this);
+    Panel_buttons->setObjectName(QStringLiteral("Panel1"));
+    Panel_buttons->setFixedHeight(PanelHeight);
+    auto* row = new QHBoxLayout(Panel_buttons);
     row->setContentsMargins(8, 0, 8, 0);
-    CB_log =
-        new QCheckBox(QCoreApplication::translate("TFORMLOGI", "log", "CB_log.Caption"), Panel1);
+    CB_log = new QCheckBox(QCoreApplication::translate("TFORMLOGI", "log", "CB_log.Caption"),
+                           Panel_buttons);
     CB_log->setObjectName(QStringLiteral("CB_log"));
-    Button1 = new QPushButton(
-        QCoreApplication::translate("TFORMLOGI", "ExtractDFMcaptions", "Button1.Caption"), Panel1);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->hide(); // a translators' tool, not for users
-    Button_save = new QPushButton(ResourceText(Text::SaveToFile), Panel1);
+    Button_captions = new QPushButton(
+        QCoreApplication::translate("TFORMLOGI", "ExtractDFMcaptions", "Button1.Caption"),
+        Panel_buttons);
+    Button_captions->setObjectName(QStringLiteral("Button1"));
+    Button_captions->hide(); // a translators' tool, not for users
+    Button_save = new QPushButton(ResourceText(Text::SaveToFile), Panel_buttons);
     Button_save->setObjectName(QStringLiteral("Button_save"));
-    CB_log1 =
-        new QCheckBox(QCoreApplication::translate("TFORMLOGI", "log", "CB_log1.Caption"), Panel1);
+    CB_log1 = new QCheckBox(QCoreApplication::translate("TFORMLOGI", "log", "CB_log1.Caption"),
+                            Panel_buttons);
     CB_log1->setObjectName(QStringLiteral("CB_log1"));
     row->addWidget(CB_log);
-    row->addWidget(Button1);
+    row->addWidget(Button_captions);
     row->addStretch(1);
     row->addWidget(Button_save);
     row->addStretch(1);
     row->addWidget(CB_log1);
-    column->addWidget(Panel1);
+    column->addWidget(Panel_buttons);
 
     connect(CB_log, &QCheckBox::toggled, this, [](bool on) { DiagLog::Main().SetEnabled(on); });
     connect(CB_log1, &QCheckBox::toggled, this, [](bool on) { DiagLog::Second().SetEnabled(on); });
-    connect(Button1, &QPushButton::clicked, this, &TFormLogi::Button1Click);
+    connect(Button_captions, &QPushButton::clicked, this, &TFormLogi::Button_captionsClick);
     connect(Button_save, &QPushButton::clicked, this, &TFormLogi::Button_saveClick);
     // Logging is off after every start.
     DiagLog::Main().SetEnabled(false);
     DiagLog::Second().SetEnabled(false);
-    Timer1 = FlushTimer(DiagLog::Main(), 100, &TFormLogi::Timer1Timer);
-    Timer2 = FlushTimer(DiagLog::Second(), 105, &TFormLogi::Timer2Timer);
+    Timer_link = FlushTimer(DiagLog::Main(), 100, &TFormLogi::FlushLinkPane);
+    Timer_aux = FlushTimer(DiagLog::Second(), 105, &TFormLogi::FlushAuxPane);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [] { DiagLog::SetTerminating(true); });
 }
 
@@ -191,21 +192,21 @@ QTimer* TFormLogi::FlushTimer(DiagLog::PendingList& list, int interval,
     return timer;
 }
 
-void TFormLogi::Timer1Timer() {
-    FlushPending(DiagLog::Main(), Memo1, Timer1);
+void TFormLogi::FlushLinkPane() {
+    FlushPending(DiagLog::Main(), Memo_link, Timer_link);
 }
 
-void TFormLogi::Timer2Timer() {
-    FlushPending(DiagLog::Second(), Memo2, Timer2);
+void TFormLogi::FlushAuxPane() {
+    FlushPending(DiagLog::Second(), Memo_aux, Timer_aux);
 }
 
-void TFormLogi::Button1Click() {
+void TFormLogi::Button_captionsClick() {
     const QString form =
         QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("dfm (*.dfm)"));
     if (form.isEmpty())
         return;
     QString error;
-    Memo1->setPlainText(ExtractCaptionsFromFile(form, &error).join(QLatin1Char('\n')));
+    Memo_link->setPlainText(ExtractCaptionsFromFile(form, &error).join(QLatin1Char('\n')));
     if (!error.isEmpty())
         SayAboutFile(QFileInfo(form).completeBaseName() + QStringLiteral(".lnn"),
                      ResourceText(Text::SaveFailed) + QLatin1Char('\n') + error);
@@ -214,7 +215,7 @@ void TFormLogi::Button1Click() {
 QString TFormLogi::LogText() const {
     QString text;
     for (const auto& [title, pane] :
-         {std::pair{Label_Memo1, Memo1}, std::pair{Label_Memo2, Memo2}}) {
+         {std::pair{Label_link, Memo_link}, std::pair{Label_aux, Memo_aux}}) {
         const QString lines = WithoutTrailingNewline(pane->toPlainText());
         text += QStringLiteral("[") + title->text() + QStringLiteral("]\n");
         if (!lines.isEmpty())
@@ -226,8 +227,8 @@ QString TFormLogi::LogText() const {
 
 void TFormLogi::Button_saveClick() {
     // Lines still pending belong in the file too.
-    Timer1Timer();
-    Timer2Timer();
+    FlushLinkPane();
+    FlushAuxPane();
     const QString proposal =
         QStringLiteral("DEzozi-log-") +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
@@ -245,10 +246,10 @@ void TFormLogi::Button_saveClick() {
 
 bool TFormLogi::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
-        if (watched == Memo1->viewport())
-            Memo1->clear();
-        else if (watched == Memo2->viewport())
-            Memo2->clear();
+        if (watched == Memo_link->viewport())
+            Memo_link->clear();
+        else if (watched == Memo_aux->viewport())
+            Memo_aux->clear();
     }
     return QWidget::eventFilter(watched, event);
 }

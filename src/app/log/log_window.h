@@ -30,25 +30,25 @@ public:
 
     void SetSaveQuestion(SaveQuestion question) { saveQuestion_ = std::move(question); }
 
-    void Timer1Timer();
-    void Timer2Timer();
-    void Button1Click();
+    void FlushLinkPane();
+    void FlushAuxPane();
+    void Button_captionsClick();
     void Button_saveClick();
     // Both panes under their titles, as the file holds them.
     QString LogText() const;
 
-    QLabel* Label_Memo1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* Label_link = nullptr;
+    QPlainTextEdit* Memo_link = nullptr;
     QSplitter* Splitter1 = nullptr;
-    QLabel* Label_Memo2 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
-    QWidget* Panel1 = nullptr;
+    QLabel* Label_aux = nullptr;
+    QPlainTextEdit* Memo_aux = nullptr;
+    QWidget* Panel_buttons = nullptr;
     QCheckBox* CB_log = nullptr;
     QCheckBox* CB_log1 = nullptr;
-    QPushButton* Button1 = nullptr;
+    QPushButton* Button_captions = nullptr;
     QPushButton* Button_save = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
+    QTimer* Timer_link = nullptr;
+    QTimer* Timer_aux = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -122,9 +122,9 @@ void Project::Restore(const EditState& state) {
     }
     if (state.cfg) {
         // Whether the configuration came from the controller is the link's, not the step's.
-        const bool readed = ZVcfg.Readed();
+        const bool wasRead = ZVcfg.WasRead();
         ZVcfg = *state.cfg;
-        ZVcfg.setReaded(readed);
+        ZVcfg.setWasRead(wasRead);
     }
     const ProjectPart part = ProjectPart((state.list ? int(ProjectPart::List) : 0) |
                                          (state.cfg ? int(ProjectPart::Config) : 0));

@@ -127,9 +127,9 @@ void ConfigPage::BuildForm(QVBoxLayout* page) {
     form->setHorizontalSpacing(14);
     form->setVerticalSpacing(10);
     form->setContentsMargins(0, 0, 0, 0);
-    Lanel_nazwa = Caption(this, "Lanel_nazwa");
+    NameCaption = Caption(this, "Lanel_nazwa");
     Edit_ZVname = Field(this, "Edit_ZVname", NameLength, 300);
-    Label2 = Caption(this, "Label2");
+    PasswordCaption = Caption(this, "Label2");
     Edit_ZVpass = Field(this, "Edit_ZVpass", PasswordLength, 180);
     UseBulletMask(Edit_ZVpass);
     AcceptAnsiOnly(Edit_ZVname);
@@ -139,17 +139,17 @@ void ConfigPage::BuildForm(QVBoxLayout* page) {
     MBB_SEE->setFixedSize(FieldHeight + 4, FieldHeight + 4);
     MBB_SEE->setFocusPolicy(Qt::TabFocus);
     // A screen reader names each field after its caption.
-    Lanel_nazwa->setBuddy(Edit_ZVname);
-    Label2->setBuddy(Edit_ZVpass);
+    NameCaption->setBuddy(Edit_ZVname);
+    PasswordCaption->setBuddy(Edit_ZVpass);
 
     auto* passRow = new QHBoxLayout;
     passRow->setSpacing(6);
     passRow->addWidget(Edit_ZVpass);
     passRow->addWidget(MBB_SEE);
     passRow->addStretch(1);
-    form->addWidget(Lanel_nazwa, 0, 0);
+    form->addWidget(NameCaption, 0, 0);
     form->addWidget(Edit_ZVname, 0, 1, Qt::AlignLeft);
-    form->addWidget(Label2, 1, 0);
+    form->addWidget(PasswordCaption, 1, 0);
     form->addLayout(passRow, 1, 1);
     form->setColumnStretch(1, 1);
     page->addLayout(form);
@@ -237,8 +237,8 @@ void ConfigPage::BuildStatusPanel(QVBoxLayout* page) {
     rulePalette.setColor(QPalette::WindowText, RuleColour);
     rule->setPalette(rulePalette);
     panel->addWidget(rule);
-    Label4 = MakeLabel(Panel_ind, "Label4", PageFont("Calibri Light", 22, true), TitleInk);
-    panel->addWidget(Label4);
+    StateTitle = MakeLabel(Panel_ind, "Label4", PageFont("Calibri Light", 22, true), TitleInk);
+    panel->addWidget(StateTitle);
 
     // Inputs, LV and reception in the first row, the four contacts in the second.
     auto* grid = new QGridLayout;
@@ -273,11 +273,11 @@ void ConfigPage::BuildStatusPanel(QVBoxLayout* page) {
     page->addWidget(Panel_ind);
     page->addStretch(1);
 
-    Edit2 = new TEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit3 = new TEdit(this);
-    Edit3->setObjectName(QStringLiteral("Edit3"));
-    for (TEdit* raw : {Edit2, Edit3}) {
+    RawStatusEdit = new TEdit(this);
+    RawStatusEdit->setObjectName(QStringLiteral("Edit2"));
+    RawConfigEdit = new TEdit(this);
+    RawConfigEdit->setObjectName(QStringLiteral("Edit3"));
+    for (TEdit* raw : {RawStatusEdit, RawConfigEdit}) {
         raw->setFrame(false);
         raw->setReadOnly(true);
         raw->setFont(PageFont("Calibri", 13));
@@ -289,8 +289,8 @@ void ConfigPage::BuildStatusPanel(QVBoxLayout* page) {
 }
 
 void ConfigPage::SetTexts() {
-    Lanel_nazwa->setText(WithColon(Text::Name));
-    Label2->setText(WithColon(Text::LinkPassword));
+    NameCaption->setText(WithColon(Text::Name));
+    PasswordCaption->setText(WithColon(Text::LinkPassword));
     MBB_SEE->setToolTip(QCoreApplication::translate("TFORM1", "Pokaż hasło", "MBB_SEE.Hint"));
     static const int titles[4] = {Text::Output1, Text::Output2, Text::Output3, Text::Output4};
     for (int k = 0; k < 4; ++k) {
@@ -304,7 +304,7 @@ void ConfigPage::SetTexts() {
         MSE_o[k]->setAccessibleDescription(ResourceText(Text::Seconds));
     }
     CB_block->setText(ResourceText(Text::ButtonProgrammingLock));
-    Label4->setText(ResourceText(Text::State));
+    StateTitle->setText(ResourceText(Text::State));
     Indicators[int(IndicatorSlot::AL)]->SetCaption(ResourceText(Text::InputAL));
     Indicators[int(IndicatorSlot::AR)]->SetCaption(ResourceText(Text::InputAR));
     Indicators[int(IndicatorSlot::LV)]->SetCaption(ResourceText(Text::OutputLV));
@@ -332,11 +332,11 @@ void ConfigPage::ConnectHandlers() {
     };
     connect(Edit_ZVname, &QLineEdit::textChanged, this, [this, edited] {
         Edit_ZVnameChange();
-        edited(Lanel_nazwa->text(), true);
+        edited(NameCaption->text(), true);
     });
     connect(Edit_ZVpass, &QLineEdit::textChanged, this, [this, edited] {
         Edit_ZVpassChange();
-        edited(Label2->text(), true);
+        edited(PasswordCaption->text(), true);
     });
     for (int k = 0; k < 4; ++k)
         connect(MSE_o[k], &QLineEdit::textChanged, this, [this, edited, k] {
@@ -469,17 +469,17 @@ void ConfigPage::RefreshLastRemote() {
 
 void ConfigPage::SetRawStatus(const QByteArray& answer) {
     if (serviceMode_)
-        Edit2->setText(MaskedRecordHex(answer));
+        RawStatusEdit->setText(MaskedRecordHex(answer));
 }
 
 void ConfigPage::SetRawConfig(const QByteArray& answer) {
     if (serviceMode_)
-        Edit3->setText(ConfigRecordHex(answer));
+        RawConfigEdit->setText(ConfigRecordHex(answer));
 }
 
 void ConfigPage::SetRawConfigWritten(const QByteArray& record) {
     if (serviceMode_)
-        Edit3->setText(QLatin1Char(' ') + ConfigRecordHex(record));
+        RawConfigEdit->setText(QLatin1Char(' ') + ConfigRecordHex(record));
 }
 
 bool ConfigPage::focusNextPrevChild(bool next) {

@@ -62,9 +62,9 @@ public:
     // The picture of the show-password button (the window's "eye" icon).
     void SetSeeIcon(const QImage& icon, const QImage& hoverIcon);
 
-    QLabel* Lanel_nazwa = nullptr;
+    QLabel* NameCaption = nullptr;
     TEdit* Edit_ZVname = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* PasswordCaption = nullptr;
     TEdit* Edit_ZVpass = nullptr;
     TMyBitBtn* MBB_SEE = nullptr;
     std::array<QLabel*, 4> OutputTitle{};  // Label1, Label7, Label12, Label22
@@ -75,13 +75,13 @@ public:
     std::array<QLabel*, 4> SecondsLabel{}; // Label6, Label11, Label16, Label26
     TMyCheckBox* CB_block = nullptr;
     QWidget* Panel_ind = nullptr;
-    QLabel* Label4 = nullptr;
+    QLabel* StateTitle = nullptr;
     // AS_0, AS_1, AS_2, AS_o1 .. AS_o4, AS_7 in IndicatorSlot order.
     std::array<TStatusIndicator*, 8> Indicators{};
     QLabel* Label_lastplt = nullptr;
     QLabel* Label_lplt = nullptr;
-    TEdit* Edit2 = nullptr;
-    TEdit* Edit3 = nullptr;
+    TEdit* RawStatusEdit = nullptr;
+    TEdit* RawConfigEdit = nullptr;
 
 signals:
     // The user changed a field (not raised by Reload). `action` names the change for the

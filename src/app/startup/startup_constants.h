@@ -11,8 +11,6 @@ constexpr milliseconds RestartWait{500};
 constexpr milliseconds SplashTime{2000};
 constexpr int MaxRestarts = 5;
 constexpr int MaxPasswordTries = 3;
-// Main window Tag while the first idle tick's start-up is still to run.
-constexpr int FirstTickPending = 555;
 constexpr const char* AlreadyRunning = "Application already running.";
 constexpr const char* ServiceSwitch = "/serw";
 

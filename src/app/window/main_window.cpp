@@ -10,7 +10,6 @@
 #include "painted_controls.h"
 #include "port_list.h"
 #include "remote_list_page.h"
-#include "startup_constants.h"
 #include "status_strip.h"
 #include "text_case.h"
 #include "text_ids.h"
@@ -87,12 +86,12 @@ TForm1::TForm1(const StartupOptions& options, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     BuildTopBar();
-    column->addWidget(Panel1);
+    column->addWidget(topBar_);
     auto* body = new QHBoxLayout;
     body->setSpacing(0);
     column->addLayout(body, 1);
     BuildNavigation();
-    body->addWidget(Panel2);
+    body->addWidget(navigation_);
     // The strip's own room above the pages: a message coming or going moves no control.
     auto* pageSide = new QVBoxLayout;
     pageSide->setSpacing(0);
@@ -101,7 +100,7 @@ TForm1::TForm1(const StartupOptions& options, QWidget* parent)
     stripPlace->setObjectName(QStringLiteral("Panel_status"));
     pageSide->addWidget(stripPlace);
     BuildPages();
-    pageSide->addWidget(PageControl1, 1);
+    pageSide->addWidget(pages_, 1);
     Label_status = new StatusStrip(this);
     Label_status->LieOver(stripPlace);
     BuildRightMenu();
@@ -115,15 +114,15 @@ TForm1::TForm1(const StartupOptions& options, QWidget* parent)
     if (!options_.serviceMode)
         MyPanel_testy->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(ButtonTimerInterval);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    Timer1->start();
-    TimerRigthMenu = new QTimer(this);
-    TimerRigthMenu->setObjectName(QStringLiteral("TimerRigthMenu"));
-    TimerRigthMenu->setInterval(MenuCloseDelay);
-    connect(TimerRigthMenu, &QTimer::timeout, this, &TForm1::TimerRigthMenuTimer);
+    connButtonTimer_ = new QTimer(this);
+    connButtonTimer_->setObjectName(QStringLiteral("Timer1"));
+    connButtonTimer_->setInterval(ButtonTimerInterval);
+    connect(connButtonTimer_, &QTimer::timeout, this, &TForm1::RefreshConnButton);
+    connButtonTimer_->start();
+    TimerRightMenu = new QTimer(this);
+    TimerRightMenu->setObjectName(QStringLiteral("TimerRigthMenu"));
+    TimerRightMenu->setInterval(MenuCloseDelay);
+    connect(TimerRightMenu, &QTimer::timeout, this, &TForm1::TimerRightMenuTimer);
     TimerIdle = new QTimer(this);
     TimerIdle->setObjectName(QStringLiteral("TimerIdle"));
     TimerIdle->setInterval(IdleInterval);
@@ -131,8 +130,8 @@ TForm1::TForm1(const StartupOptions& options, QWidget* parent)
     TimerIdle->start();
 
     // The design shows the remote list until the first idle tick selects the settings.
-    PageControl1->setCurrentWidget(TS_PLT);
-    Tag = Startup::FirstTickPending;
+    pages_->setCurrentWidget(TS_PLT);
+    firstTickPending_ = true;
 }
 
 TForm1::~TForm1() {
@@ -140,9 +139,9 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildTopBar() {
-    Panel1 = ColouredPanel(this, "Panel1", MainStyle::TopBar);
-    Panel1->setFixedHeight(MainStyle::TopBarHeight);
-    auto* bar = new QVBoxLayout(Panel1);
+    topBar_ = ColouredPanel(this, "Panel1", MainStyle::TopBar);
+    topBar_->setFixedHeight(MainStyle::TopBarHeight);
+    auto* bar = new QVBoxLayout(topBar_);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(0);
     auto* row = new QHBoxLayout;
@@ -150,14 +149,14 @@ void TForm1::BuildTopBar() {
     row->setSpacing(0);
     bar->addLayout(row, 1);
 
-    auto* logo = new QLabel(Panel1);
+    auto* logo = new QLabel(topBar_);
     logo->setObjectName(QStringLiteral("Image1"));
     logo->setFixedSize(253, 43);
     logo->setPixmap(QPixmap::fromImage(AppLogo()));
     row->addWidget(logo);
-    Label_ZVver = TopBarLabel(Panel1, "Label_ZVver", MainStyle::VersionGrey);
-    Label_ver = TopBarLabel(Panel1, "Label_ver", Qt::white);
-    Label_ind = TopBarLabel(Panel1, "Label_ind", Qt::white);
+    Label_ZVver = TopBarLabel(topBar_, "Label_ZVver", MainStyle::VersionGrey);
+    Label_ver = TopBarLabel(topBar_, "Label_ver", Qt::white);
+    Label_ind = TopBarLabel(topBar_, "Label_ind", Qt::white);
     // The activity mark blinks with every status answer: a fixed size and its own background
     // keep that a repaint of the mark alone, with no new layout of the bar.
     Label_ind->setFixedSize(18, MainStyle::TopBarHeight - MainStyle::ProgressPanelHeight);
@@ -183,7 +182,7 @@ void TForm1::BuildTopBar() {
     connPictures_[6] = AppIcon(QStringLiteral("connecting"), QColor(255, 120, 110), 20);
     connPictures_[7] = AppIcon(QStringLiteral("connecting"), Qt::white, 20);
 
-    MBB_conn = new TMyBitBtn(Panel1);
+    MBB_conn = new TMyBitBtn(topBar_);
     MBB_conn->setObjectName(QStringLiteral("MBB_conn"));
     ApplyActionButtonStyle(MBB_conn, connPictures_[0]);
     MBB_conn->SetPngHImage(connPictures_[1]);
@@ -195,7 +194,7 @@ void TForm1::BuildTopBar() {
     MBB_conn->setText(PortCaption(Port()));
 
     const auto headerButton = [this](const char* name, const QString& picture, int width) {
-        auto* button = new TMyBitBtn(Panel1);
+        auto* button = new TMyBitBtn(topBar_);
         button->setObjectName(QLatin1String(name));
         ApplyHeaderIconStyle(button, AppIcon(picture, QColor(220, 220, 220), 26),
                              AppIcon(picture, Qt::white, 26), MainStyle::TopBar);
@@ -213,28 +212,28 @@ void TForm1::BuildTopBar() {
     row->addWidget(MBB_menu);
     connect(MBB_menu, &QPushButton::clicked, this, &TForm1::MBB_menuClick);
 
-    auto* progressPanel = ColouredPanel(Panel1, "Panel4", MainStyle::Accent);
+    auto* progressPanel = ColouredPanel(topBar_, "Panel4", MainStyle::Accent);
     progressPanel->setFixedHeight(MainStyle::ProgressPanelHeight);
     auto* progressRow = new QVBoxLayout(progressPanel);
     progressRow->setContentsMargins(0, 2, 0, 2);
-    Gauge1 = new QProgressBar(progressPanel);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    Gauge1->setFixedHeight(3);
-    Gauge1->setTextVisible(false);
+    progress_ = new QProgressBar(progressPanel);
+    progress_->setObjectName(QStringLiteral("Gauge1"));
+    progress_->setFixedHeight(3);
+    progress_->setTextVisible(false);
     // Not Qt's reset -1: the activity mark blinks when a transfer moves, not while it waits.
-    Gauge1->setValue(0);
-    Gauge1->setStyleSheet(QStringLiteral("QProgressBar { border: 0; background: %1; }"
-                                         "QProgressBar::chunk { background: %2; }")
-                              .arg(MainStyle::Accent.name(), MainStyle::Lime.name()));
-    Gauge1->hide();
-    progressRow->addWidget(Gauge1);
+    progress_->setValue(0);
+    progress_->setStyleSheet(QStringLiteral("QProgressBar { border: 0; background: %1; }"
+                                            "QProgressBar::chunk { background: %2; }")
+                                 .arg(MainStyle::Accent.name(), MainStyle::Lime.name()));
+    progress_->hide();
+    progressRow->addWidget(progress_);
     bar->addWidget(progressPanel);
 }
 
 void TForm1::BuildNavigation() {
-    Panel2 = ColouredPanel(this, "Panel2", MainStyle::Navigation);
-    Panel2->setFixedWidth(MainStyle::NavigationWidth);
-    auto* column = new QVBoxLayout(Panel2);
+    navigation_ = ColouredPanel(this, "Panel2", MainStyle::Navigation);
+    navigation_->setFixedWidth(MainStyle::NavigationWidth);
+    auto* column = new QVBoxLayout(navigation_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     for (const char* picture : {"ic_conf", "ic_keyfob", "ic_conf"}) {
@@ -247,34 +246,34 @@ void TForm1::BuildNavigation() {
         });
     }
     const auto entry = [this, column](const char* name, int tag) {
-        auto* tile = new TMyPanel(Panel2);
+        auto* tile = new TMyPanel(navigation_);
         tile->setObjectName(QLatin1String(name));
         tile->setProperty("Tag", tag);
         ApplyNavigationTileStyle(tile, &navImages_, &navSelectedImages_);
         tile->SetImageIndex(tag);
         column->addWidget(tile);
-        connect(tile, &TMyPanel::clicked, this, [this, tile] { MyPanel1Click(tile); });
+        connect(tile, &TMyPanel::clicked, this, [this, tile] { NavigationTileClick(tile); });
         return tile;
     };
-    MyPanel1 = entry("MyPanel1", 0);
-    MyPanel2 = entry("MyPanel2", 1);
+    settingsTile_ = entry("MyPanel1", 0);
+    listTile_ = entry("MyPanel2", 1);
     MyPanel_testy = entry("MyPanel_testy", 2);
-    MyPanel1->SetDownPanel(MyPanel2);
-    MyPanel2->SetDownPanel(MyPanel1);
+    settingsTile_->SetDownPanel(listTile_);
+    listTile_->SetDownPanel(settingsTile_);
     column->addStretch(1);
-    auto* memo = new QPlainTextEdit(Panel2);
+    auto* memo = new QPlainTextEdit(navigation_);
     memo->setObjectName(QStringLiteral("Memo1"));
     memo->hide();
     column->addWidget(memo);
 }
 
 void TForm1::BuildPages() {
-    PageControl1 = new QStackedWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName(QStringLiteral("PageControl1"));
     const auto page = [this](const char* name) {
-        auto* sheet = new QWidget(PageControl1);
+        auto* sheet = new QWidget(pages_);
         sheet->setObjectName(QLatin1String(name));
-        PageControl1->addWidget(sheet);
+        pages_->addWidget(sheet);
         return sheet;
     };
     TS_cfg = page("TS_cfg");
@@ -300,7 +299,7 @@ void TForm1::BuildPages() {
     remotePage = new RemoteListPage(project_.PltList, project_.ZvStatus, project_.PltBitList,
                                     project_.Plt_LV_List, options_.serviceMode, TS_PLT);
     pltLayout->addWidget(remotePage);
-    if (auto* memo = Panel2->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")))
+    if (auto* memo = navigation_->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")))
         connect(remotePage, &RemoteListPage::MemoLine, memo, &QPlainTextEdit::appendPlainText);
     connect(remotePage, &RemoteListPage::Edited, this,
             [this](const QString& action, bool continued) {
@@ -308,15 +307,15 @@ void TForm1::BuildPages() {
             });
     connect(&project_, &Project::changed, this, &TForm1::ProjectChanged);
     connect(remotePage, &RemoteListPage::EditRefused, this, &TForm1::SayProjectHeld);
-    TabSheet4 = page("TabSheet4");
-    connect(PageControl1, &QStackedWidget::currentChanged, this, [this] { PageControl1Change(); });
+    testSheet_ = page("TabSheet4");
+    connect(pages_, &QStackedWidget::currentChanged, this, [this] { PageChanged(); });
 }
 
 void TForm1::SetTexts() {
     Label_ind->setToolTip(ResourceText(Text::ActivityHint));
     ShowPortFailure(portFailure_);
-    MyPanel1->SetCaption(ResourceText(Text::Settings));
-    MyPanel2->SetCaption(ResourceText(Text::RemoteList));
+    settingsTile_->SetCaption(ResourceText(Text::Settings));
+    listTile_->SetCaption(ResourceText(Text::RemoteList));
     MyPanel_testy->SetCaption(
         QCoreApplication::translate("TFORM1", "Testy", "MyPanel_testy.Caption"));
     MP_Load->SetCaption(UpperCase(ResourceText(Text::Open)));
@@ -339,14 +338,14 @@ void TForm1::SetTexts() {
     SetKeyTexts();
 }
 
-void TForm1::MyPanel1Click(TMyPanel* entry) {
+void TForm1::NavigationTileClick(TMyPanel* entry) {
     const int index = entry->property("Tag").toInt();
-    if (index < 0 || index >= PageControl1->count())
+    if (index < 0 || index >= pages_->count())
         return;
-    const bool changed = PageControl1->currentIndex() != index;
-    PageControl1->setCurrentIndex(index);
+    const bool changed = pages_->currentIndex() != index;
+    pages_->setCurrentIndex(index);
     if (!changed)
-        PageControl1Change();
+        PageChanged();
 }
 
 void TForm1::ProjectChanged(ProjectChange why, ProjectPart part) {
@@ -367,8 +366,8 @@ void TForm1::ProjectChanged(ProjectChange why, ProjectPart part) {
     RefreshUndoEntries();
 }
 
-void TForm1::PageControl1Change() {
-    if (PageControl1->currentIndex() != 0)
+void TForm1::PageChanged() {
+    if (pages_->currentIndex() != 0)
         return;
     configPage->RefreshOutputTypes();
     RefreshControllerLabel();
@@ -393,7 +392,7 @@ void TForm1::MarkListPartial(bool partial) {
 void TForm1::RefreshVersionLabels() {
     // A controller shows as connected only over an open line; after a disconnect or a change
     // of port the grey label keeps naming the last one.
-    if (Port()->Enabled() && (!project_.ZvStatus.TimeOuted() || !Gauge1->isHidden())) {
+    if (Port()->Enabled() && (!project_.ZvStatus.TimeOuted() || !progress_->isHidden())) {
         Label_ver->setText(ControllerText());
     } else {
         Label_ver->setText(Port()->Enabled() ? QString() : portFailure_);
@@ -430,7 +429,7 @@ void TForm1::RefreshConnName() {
     MBB_conn->setAccessibleDescription(ResourceText(Text::ConnectHint));
 }
 
-void TForm1::Timer1Timer() {
+void TForm1::RefreshConnButton() {
     const ConnShown shown = Port()->Enabled() ? linkState_ : ConnShown::Closed;
     if (shown != connTag_) {
         connTag_ = shown;

@@ -65,11 +65,11 @@ public:
     void SetWindows(AppWindows* windows) { windows_ = windows; }
     void SetFileQuestions(FileQuestions questions);
 
-    // Handlers with the names the design gives them.
-    void MyPanel1Click(TMyPanel* entry);
-    void PageControl1Change();
+    // Handlers of the navigation tiles, the pages, the menu and the timers.
+    void NavigationTileClick(TMyPanel* entry);
+    void PageChanged();
     void MBB_menuClick();
-    void TimerRigthMenuTimer();
+    void TimerRightMenuTimer();
     void MP_connClick();
     void MP_konfClick();
     void MP_LANGClick();
@@ -95,7 +95,7 @@ public:
     // Ctrl+Y or Ctrl+Shift+Z.
     void MP_UndoClick();
     void MP_RedoClick();
-    void Timer1Timer();
+    void RefreshConnButton();
     void TimerIdleTimer();
     // The buttons of the conversation: connection, "Pobierz dane", "Wyślij dane".
     void MBB_connClick();
@@ -162,12 +162,12 @@ private:
     WritePlan PlanFromProject() const;
 
     // Test page (service switch).
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
+    void ShowLogClick();
+    void SendTypedCommandClick();
+    void ReadListClick();
+    void WriteDefaultListClick();
+    void StartLearningClick();
+    void StopLearningClick();
     // A remote heard while the service page learns, shown in its memo.
     void NoteHeardOnTestPage(const QByteArray& notice);
 
@@ -283,11 +283,11 @@ private:
     // The project and the link state.
     Project project_;
     Conversation* link_ = nullptr;
-    int Tag = 0; // Startup::FirstTickPending until the first idle tick ran its steps
+    bool firstTickPending_ = false; // until the first idle tick ran its start-up steps
     ConfigPage* configPage = nullptr;
     RemoteListPage* remotePage = nullptr;
     // The controls; other code finds them by objectName.
-    QWidget* Panel1 = nullptr;
+    QWidget* topBar_ = nullptr;
     QLabel* Label_ZVver = nullptr;
     QLabel* Label_ver = nullptr;
     QLabel* Label_ind = nullptr;
@@ -295,15 +295,15 @@ private:
     TMyBitBtn* MBB_READ = nullptr;
     TMyBitBtn* MBB_WRITE = nullptr;
     TMyBitBtn* MBB_menu = nullptr;
-    QProgressBar* Gauge1 = nullptr;
-    QWidget* Panel2 = nullptr;
-    TMyPanel* MyPanel1 = nullptr;
-    TMyPanel* MyPanel2 = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QWidget* navigation_ = nullptr;
+    TMyPanel* settingsTile_ = nullptr;
+    TMyPanel* listTile_ = nullptr;
     TMyPanel* MyPanel_testy = nullptr;
-    QStackedWidget* PageControl1 = nullptr;
+    QStackedWidget* pages_ = nullptr;
     QWidget* TS_cfg = nullptr;
     QWidget* TS_PLT = nullptr;
-    QWidget* TabSheet4 = nullptr;
+    QWidget* testSheet_ = nullptr;
     QWidget* RightMenu = nullptr;
     TMyPanel* MP_Load = nullptr;
     TMyPanel* MP_Recent = nullptr;
@@ -323,11 +323,11 @@ private:
     TMyPanel* MP_Redo = nullptr;
     // Made when first asked for and kept, with what its finder has read, to the end.
     TFormSearch* FormSearch = nullptr;
-    QTimer* Timer1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
+    QTimer* connButtonTimer_ = nullptr;
+    QLineEdit* rawCommandEdit_ = nullptr;
     QPlainTextEdit* Memo_NPLT = nullptr;
     QTimer* TimerIdle = nullptr;
-    QTimer* TimerRigthMenu = nullptr;
+    QTimer* TimerRightMenu = nullptr;
 
     StartupOptions options_;
     AppWindows* windows_ = nullptr;

@@ -71,7 +71,7 @@ void TForm1::BuildKeys() {
     });
     AddKeyCommand(this, "A_find", {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] {
         if (!ListPageShown())
-            ShowPageOf(MyPanel2);
+            ShowPageOf(listTile_);
         remotePage->EditSR->setFocus(Qt::ShortcutFocusReason);
         remotePage->EditSR->selectAll();
     });
@@ -101,7 +101,7 @@ void TForm1::BuildKeys() {
                   [this] { remotePage->CopyRows(); });
     AddKeyCommand(remotePage->SG_plt, "A_paste", {QKeySequence(Qt::CTRL | Qt::Key_V)},
                   [this] { remotePage->PasteRows(); });
-    for (TMyPanel* tile : {MyPanel1, MyPanel2, MyPanel_testy})
+    for (TMyPanel* tile : {settingsTile_, listTile_, MyPanel_testy})
         tile->installEventFilter(this);
 }
 
@@ -134,7 +134,7 @@ void TForm1::SetKeyTexts() {
 }
 
 bool TForm1::ListPageShown() const {
-    return PageControl1->currentWidget() == TS_PLT;
+    return pages_->currentWidget() == TS_PLT;
 }
 
 void TForm1::ToggleMenuByKey() {
@@ -149,22 +149,22 @@ void TForm1::ToggleMenuByKey() {
 
 void TForm1::ShowPageOf(TMyPanel* tile) {
     tile->SetSelected(true);
-    MyPanel1Click(tile);
+    NavigationTileClick(tile);
 }
 
 void TForm1::ShowNextPage(bool forward) {
     QList<TMyPanel*> tiles;
     int at = 0;
-    for (TMyPanel* tile : {MyPanel1, MyPanel2, MyPanel_testy}) {
+    for (TMyPanel* tile : {settingsTile_, listTile_, MyPanel_testy}) {
         if (tile->isHidden())
             continue;
-        if (tile->property("Tag").toInt() == PageControl1->currentIndex())
+        if (tile->property("Tag").toInt() == pages_->currentIndex())
             at = int(tiles.size());
         tiles.append(tile);
     }
     ShowPageOf(tiles.at((at + (forward ? 1 : int(tiles.size()) - 1)) % int(tiles.size())));
     // The keys go on in the page shown, as Tab would take them there.
-    MoveFocusWithin(PageControl1->currentWidget(), true);
+    MoveFocusWithin(pages_->currentWidget(), true);
 }
 
 bool TForm1::MenuKey(QObject* watched, int key) {
@@ -178,11 +178,11 @@ bool TForm1::MenuKey(QObject* watched, int key) {
 }
 
 bool TForm1::NavigationKey(QObject* watched, int key) {
-    if (watched != MyPanel1 && watched != MyPanel2 && watched != MyPanel_testy)
+    if (watched != settingsTile_ && watched != listTile_ && watched != MyPanel_testy)
         return false;
     // The arrows move through the pages; Tab goes on into the page shown.
     if (key == Qt::Key_Tab)
-        return MoveFocusWithin(PageControl1->currentWidget(), true);
+        return MoveFocusWithin(pages_->currentWidget(), true);
     if (key == Qt::Key_Backtab)
         return focusNextPrevChild(false);
     return false;

@@ -45,8 +45,8 @@ void TForm1::BuildLink() {
     connect(link, &Conversation::ConfigAnswered, this, &TForm1::OnConfigAnswered);
     connect(link, &Conversation::ConfigRead, this, &TForm1::OnConfigRead);
     connect(link, &Conversation::PasswordRefused, this, [this] {
-        project_.ZVcfg.setReaded(false);
-        Timer1Timer();
+        project_.ZVcfg.setWasRead(false);
+        RefreshConnButton();
     });
     connect(link, &Conversation::FirmwareRefused, this, &TForm1::OnFirmwareRefused);
     connect(link, &Conversation::MarksRead, this, [this](const QByteArray& bits) {
@@ -78,9 +78,9 @@ void TForm1::BuildLink() {
     connect(link, &Conversation::NoAnswer, this, &TForm1::NoteLinkFailure);
     connect(link, &Conversation::LineLost, this, [this] {
         // A hang-up is a disconnect the user did not ask for.
-        project_.ZVcfg.setReaded(false);
+        project_.ZVcfg.setWasRead(false);
         ShowProgress(false);
-        Timer1Timer();
+        RefreshConnButton();
     });
     connect(link, &Conversation::RemoteHeard, this, &TForm1::NoteHeardOnTestPage);
     connect(link, &Conversation::TransferChanged, this, [this] {
@@ -108,9 +108,9 @@ bool TForm1::TransferUnderWay() const {
 }
 
 void TForm1::ShowProgress(bool shown) {
-    Gauge1->setVisible(shown);
+    progress_->setVisible(shown);
     if (!shown)
-        Gauge1->setValue(0);
+        progress_->setValue(0);
     // The list buttons start transfers: usable exactly while none is shown running.
     MBB_READ->setEnabled(!shown);
     MBB_WRITE->setEnabled(!shown);
@@ -125,14 +125,14 @@ void TForm1::StopLinkAndClosePort() {
 void TForm1::MBB_connClick() {
     if (Port()->Enabled()) {
         StopLinkAndClosePort();
-        project_.ZVcfg.setReaded(false);
+        project_.ZVcfg.setWasRead(false);
     } else {
         linkState_ = ConnShown::Connecting;
         // A project that holds a configuration keeps it: only a new one takes the controller's.
-        link_->Open(project_.ZVcfg.Readed());
+        link_->Open(project_.ZVcfg.WasRead());
         ShowPortFailure(Port()->Enabled() ? QString() : PortOpenFailureText(Port()->DeviceName()));
     }
-    Timer1Timer();
+    RefreshConnButton();
 }
 
 void TForm1::MBB_READClick() {
@@ -140,7 +140,7 @@ void TForm1::MBB_READClick() {
         MBB_connClick();
     if (!link_->Running())
         return;
-    project_.ZVcfg.setReaded(false);
+    project_.ZVcfg.setWasRead(false);
     link_->ReadList();
     FollowTransferHold();
     SayQueuedUntilAnswer(Text::ReadWaits);
@@ -214,8 +214,8 @@ void TForm1::OnListRead(int remotes) {
 void TForm1::OnProgress(Conversation::Transfer transfer, int done, int total) {
     if (transfer == Conversation::Transfer::DefaultList)
         return;
-    Gauge1->setMaximum(total);
-    Gauge1->setValue(done);
+    progress_->setMaximum(total);
+    progress_->setValue(done);
     ShowProgress(true);
     SayTransferProgress(transfer, done, total);
 }
@@ -255,7 +255,7 @@ void TForm1::OnCut(const TransferCut& cut) {
 
 void TForm1::OnFirmwareRefused(const TStatClass& status) {
     ShowProgress(false);
-    Timer1Timer();
+    RefreshConnButton();
     const QString text = ResourceText(Text::ConnectedTo) + QStringLiteral(": ") + status.Typstr() +
                          QStringLiteral(" v") + status.verdate() + QStringLiteral(".\n") +
                          ResourceText(Text::UpdateProgram);

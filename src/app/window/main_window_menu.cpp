@@ -169,9 +169,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         // Leaving an entry for the menu's empty part is no leaving: Qt sends the menu its
         // own Leave when the pointer leaves the whole menu.
         if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
-            TimerRigthMenu->stop();
+            TimerRightMenu->stop();
         else if (event->type() == QEvent::Leave && watched == RightMenu)
-            TimerRigthMenu->start();
+            TimerRightMenu->start();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -180,10 +180,10 @@ void TForm1::MBB_menuClick() {
     SetMenuOpen(!menuOpen_);
 }
 
-void TForm1::TimerRigthMenuTimer() {
+void TForm1::TimerRightMenuTimer() {
     if (menuOpen_)
         SetMenuOpen(false);
-    TimerRigthMenu->stop();
+    TimerRightMenu->stop();
 }
 
 void TForm1::MP_connClick() {

@@ -46,8 +46,8 @@ void TForm1::OpenFoundRemote(const RemoteHit& hit) {
         return;
     if (!hit.backup)
         AddRecentProject(hit.fileName);
-    MyPanel2->SetSelected(true);
-    MyPanel1Click(MyPanel2);
+    listTile_->SetSelected(true);
+    NavigationTileClick(listTile_);
     const int row = FoundRow(project_.PltList, hit.remote);
     if (row >= 0)
         remotePage->SelectCell(row, PltGrid::ColSn, QAbstractItemView::PositionAtCenter);

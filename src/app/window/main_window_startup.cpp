@@ -23,8 +23,8 @@
 
 void TForm1::TimerIdleTimer() {
     TimerIdle->stop();
-    if (Tag == Startup::FirstTickPending) {
-        Tag = 0;
+    if (firstTickPending_) {
+        firstTickPending_ = false;
         if (!FirstTickStartup()) {
             EndProcessNow();
             return;
@@ -40,11 +40,11 @@ void TForm1::TimerIdleTimer() {
 }
 
 void TForm1::SetStartupPending(bool pending) {
-    Tag = pending ? Startup::FirstTickPending : 0;
+    firstTickPending_ = pending;
 }
 
 bool TForm1::StartupPending() const {
-    return Tag == Startup::FirstTickPending;
+    return firstTickPending_;
 }
 
 QString TForm1::FindStoredAdapter(const QString& com) {
@@ -71,8 +71,8 @@ bool TForm1::FirstTickStartup() {
             Port()->setDeviceName(FindStoredAdapter(com));
         storePortOnExit_ = true;
     }
-    PageControl1->setCurrentWidget(TS_cfg);
-    MyPanel1->SetSelected(true);
+    pages_->setCurrentWidget(TS_cfg);
+    settingsTile_->SetSelected(true);
     if (!AskAccessPassword())
         return false;
     windows_->keys.Fpss = GetFpss(windows_->keys.Upss);

@@ -53,7 +53,7 @@ void TForm1::NoteLinkFailure(bool dropped) {
 
 void TForm1::SetLinkState(ConnShown state) {
     linkState_ = state;
-    Timer1Timer();
+    RefreshConnButton();
 }
 
 QString TForm1::PortText(int text) const {

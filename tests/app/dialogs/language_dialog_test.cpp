@@ -65,12 +65,12 @@ TEST_F(LanguageDialog, InPolishThePolishEntryIsPreselectedAndBrowsingSpeaksTheFi
     form.Lang_init();
     EXPECT_EQ(Items(), (QStringList{"DEzozi.DE=4", "DEzozi.EN=1", "DEzozi.PL=0"}));
     EXPECT_EQ(form.CmB_LNG->currentText(), Polish());
-    EXPECT_EQ(form.Label7->text(), QStringLiteral("Język programu:"));
+    EXPECT_EQ(form.Label_lang->text(), QStringLiteral("Język programu:"));
     EXPECT_TRUE(form.Label_none->isHidden());
 
     Choose(English());
-    EXPECT_EQ(form.Label7->text(), QStringLiteral("Program language:"));
-    EXPECT_EQ(form.MyBitBtn5->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(form.Label_lang->text(), QStringLiteral("Program language:"));
+    EXPECT_EQ(form.MBB_CancelLang->text(), QStringLiteral("Cancel"));
     EXPECT_EQ(form.MBB_SaveLang->text(), QStringLiteral("Save"));
     Choose(Polish());
     EXPECT_EQ(form.MBB_SaveLang->text(), QStringLiteral("Zapisz"));
@@ -95,7 +95,7 @@ TEST_F(LanguageDialog, InEnglishItsFileIsPreselectedAndKeepingItJustCloses) {
     RestartControl::SetCurrentLanguageFile(English());
     form.Lang_init();
     EXPECT_EQ(form.CmB_LNG->currentText(), English());
-    EXPECT_EQ(form.Label7->text(), QStringLiteral("Program language:"));
+    EXPECT_EQ(form.Label_lang->text(), QStringLiteral("Program language:"));
     ModalAnswers answers{PressMessageButton(2)};
     form.MBB_SaveLangClick();
     QCoreApplication::processEvents();

@@ -98,8 +98,9 @@ TEST_F(NewRemoteWindow, PanelColoursFollowTheOutcome) {
     EXPECT_FALSE(form.E_SN->isEnabled());
     EXPECT_TRUE(form.E_name->isEnabled() && !form.E_name->isReadOnly());
     EXPECT_EQ(form.E_name->text(), QStringLiteral("Pilot sn:2024"));
-    EXPECT_EQ(Text(form.Label2), Back(form.Label2)) << "the diagnostic line is not to be seen";
-    EXPECT_EQ(form.Label2->text(), QStringLiteral("Rx: sn=2024 (nowy)"));
+    EXPECT_EQ(Text(form.Label_diag), Back(form.Label_diag))
+        << "the diagnostic line is not to be seen";
+    EXPECT_EQ(form.Label_diag->text(), QStringLiteral("Rx: sn=2024 (nowy)"));
 }
 
 TEST_F(NewRemoteWindow, OkAddsTheEditedNameAndCloses) {

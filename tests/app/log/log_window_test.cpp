@@ -32,35 +32,35 @@ protected:
 };
 
 TEST_F(LogWindow, TimersStopThemselvesUntilALineArrives) {
-    EXPECT_TRUE(form.Timer1->isActive());
-    EXPECT_TRUE(form.Timer2->isActive());
-    EXPECT_EQ(form.Timer1->interval(), 100);
-    EXPECT_EQ(form.Timer2->interval(), 105);
-    form.Timer1Timer();
-    form.Timer2Timer();
-    EXPECT_FALSE(form.Timer1->isActive());
-    EXPECT_FALSE(form.Timer2->isActive());
+    EXPECT_TRUE(form.Timer_link->isActive());
+    EXPECT_TRUE(form.Timer_aux->isActive());
+    EXPECT_EQ(form.Timer_link->interval(), 100);
+    EXPECT_EQ(form.Timer_aux->interval(), 105);
+    form.FlushLinkPane();
+    form.FlushAuxPane();
+    EXPECT_FALSE(form.Timer_link->isActive());
+    EXPECT_FALSE(form.Timer_aux->isActive());
 
     form.CB_log->setChecked(true);
     DiagLog::Log(QStringLiteral("12:345 Tx: AA AA 55"));
-    ASSERT_TRUE(WaitFor([&] { return !Lines(form.Memo1).isEmpty(); }));
-    EXPECT_EQ(Lines(form.Memo1), QStringList{QStringLiteral("12:345 Tx: AA AA 55")});
-    EXPECT_FALSE(form.Timer1->isActive());
+    ASSERT_TRUE(WaitFor([&] { return !Lines(form.Memo_link).isEmpty(); }));
+    EXPECT_EQ(Lines(form.Memo_link), QStringList{QStringLiteral("12:345 Tx: AA AA 55")});
+    EXPECT_FALSE(form.Timer_link->isActive());
 }
 
 TEST_F(LogWindow, LoggingOffKeepsNothing) {
     DiagLog::Log(QStringLiteral("while off"));
     QCoreApplication::processEvents();
-    form.Timer1Timer();
-    EXPECT_TRUE(form.Memo1->toPlainText().isEmpty());
+    form.FlushLinkPane();
+    EXPECT_TRUE(form.Memo_link->toPlainText().isEmpty());
 
     form.CB_log->setChecked(true);
     DiagLog::Log(QStringLiteral("on"));
     form.CB_log->setChecked(false);
     DiagLog::Log(QStringLiteral("off again"));
     form.CB_log->setChecked(true);
-    form.Timer1Timer();
-    EXPECT_EQ(Lines(form.Memo1), QStringList{QStringLiteral("on")});
+    form.FlushLinkPane();
+    EXPECT_EQ(Lines(form.Memo_link), QStringList{QStringLiteral("on")});
     form.CB_log->setChecked(false);
 }
 
@@ -68,8 +68,8 @@ TEST_F(LogWindow, BurstFromAnotherThreadIsOneUpdateKeepingTheLast2000Lines) {
     QStringList old;
     for (int i = 0; i < 1900; ++i)
         old.append(QStringLiteral("old %1").arg(i));
-    form.Memo1->setPlainText(old.join(QLatin1Char('\n')));
-    form.Timer1Timer();
+    form.Memo_link->setPlainText(old.join(QLatin1Char('\n')));
+    form.FlushLinkPane();
     form.CB_log->setChecked(true);
     std::thread writer([] {
         for (int i = 0; i < 300; ++i)
@@ -77,15 +77,16 @@ TEST_F(LogWindow, BurstFromAnotherThreadIsOneUpdateKeepingTheLast2000Lines) {
     });
     writer.join();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(form.Timer1->isActive()) << "the first line started the flush";
+    EXPECT_TRUE(form.Timer_link->isActive()) << "the first line started the flush";
 
-    form.Timer1Timer();
-    const QStringList lines = Lines(form.Memo1);
+    form.FlushLinkPane();
+    const QStringList lines = Lines(form.Memo_link);
     ASSERT_EQ(lines.size(), TFormLogi::MaxLines);
     EXPECT_EQ(lines.first(), QStringLiteral("old 200"));
     EXPECT_EQ(lines.last(), QStringLiteral("new 299"));
-    EXPECT_EQ(form.Memo1->verticalScrollBar()->value(), form.Memo1->verticalScrollBar()->maximum());
-    EXPECT_FALSE(form.Timer1->isActive());
+    EXPECT_EQ(form.Memo_link->verticalScrollBar()->value(),
+              form.Memo_link->verticalScrollBar()->maximum());
+    EXPECT_FALSE(form.Timer_link->isActive());
     form.CB_log->setChecked(false);
 }
 
@@ -116,11 +117,11 @@ TEST_F(LogWindow, NewLinesAloneAreDrawnAndTheScreenMatchesAFreshDrawing) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.CB_log->setChecked(true);
-    QPlainTextEdit* pane = form.Memo1;
+    QPlainTextEdit* pane = form.Memo_link;
     const auto addAndShow = [&](const QStringList& lines) {
         for (const QString& line : lines)
             DiagLog::Log(line);
-        form.Timer1Timer();
+        form.FlushLinkPane();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     };
@@ -151,15 +152,15 @@ TEST_F(LogWindow, DoubleClickEmptiesOnlyThatPane) {
     form.CB_log1->setChecked(true);
     DiagLog::Log(QStringLiteral("first"));
     DiagLog::Second().Add(QStringLiteral("second"));
-    form.Timer1Timer();
-    form.Timer2Timer();
-    QTest::mouseDClick(form.Memo1->viewport(), Qt::LeftButton);
-    EXPECT_TRUE(form.Memo1->toPlainText().isEmpty());
-    EXPECT_EQ(Lines(form.Memo2), QStringList{QStringLiteral("second")});
+    form.FlushLinkPane();
+    form.FlushAuxPane();
+    QTest::mouseDClick(form.Memo_link->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(form.Memo_link->toPlainText().isEmpty());
+    EXPECT_EQ(Lines(form.Memo_aux), QStringList{QStringLiteral("second")});
 
     DiagLog::Log(QStringLiteral("again"));
-    form.Timer1Timer();
-    EXPECT_EQ(Lines(form.Memo1), QStringList{QStringLiteral("again")});
+    form.FlushLinkPane();
+    EXPECT_EQ(Lines(form.Memo_link), QStringList{QStringLiteral("again")});
     form.CB_log->setChecked(false);
     form.CB_log1->setChecked(false);
 }
@@ -168,10 +169,10 @@ TEST_F(LogWindow, SecondPaneHasItsOwnSwitch) {
     form.CB_log1->setChecked(true);
     DiagLog::Log(QStringLiteral("main is off"));
     DiagLog::Second().Add(QStringLiteral("to the second pane"));
-    form.Timer1Timer();
-    form.Timer2Timer();
-    EXPECT_TRUE(form.Memo1->toPlainText().isEmpty());
-    EXPECT_EQ(Lines(form.Memo2), QStringList{QStringLiteral("to the second pane")});
+    form.FlushLinkPane();
+    form.FlushAuxPane();
+    EXPECT_TRUE(form.Memo_link->toPlainText().isEmpty());
+    EXPECT_EQ(Lines(form.Memo_aux), QStringList{QStringLiteral("to the second pane")});
     form.CB_log1->setChecked(false);
 }
 
@@ -179,8 +180,8 @@ TEST_F(LogWindow, SecondPaneHasItsOwnSwitch) {
 TEST_F(LogWindow, LinkLinesAreStampedWithMinutesSecondsAndMilliseconds) {
     form.CB_log->setChecked(true);
     LinkLog::Stamped(QStringLiteral("Tx: AA AA 55"));
-    form.Timer1Timer();
-    const QStringList lines = Lines(form.Memo1);
+    form.FlushLinkPane();
+    const QStringList lines = Lines(form.Memo_link);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d\\.\\d{3} Tx: AA AA 55$"))
                     .match(lines[0])
@@ -203,7 +204,7 @@ TEST_F(LogWindow, SaveWritesBothPanesUnderTheirTitles) {
     form.CB_log->setChecked(true);
     form.CB_log1->setChecked(true);
     DiagLog::Log(QStringLiteral("Tx: 01"));
-    form.Timer1Timer();
+    form.FlushLinkPane();
     DiagLog::Log(QStringLiteral("Rx: 02")); // still pending
     DiagLog::Second().Add(QStringLiteral("drugi"));
 
@@ -224,11 +225,11 @@ TEST_F(LogWindow, SaveWritesBothPanesUnderTheirTitles) {
     form.Button_save->click();
     EXPECT_EQ(QString::fromUtf8(ReadFile(answer)),
               QStringLiteral("[%1]\nTx: 01\nRx: 02\n\n[%2]\ndrugi\n\n")
-                  .arg(form.Label_Memo1->text(), form.Label_Memo2->text()));
-    EXPECT_EQ(form.Label_Memo1->text(), ResourceText(65031));
-    EXPECT_EQ(form.Label_Memo2->text(), ResourceText(65032));
+                  .arg(form.Label_link->text(), form.Label_aux->text()));
+    EXPECT_EQ(form.Label_link->text(), ResourceText(65031));
+    EXPECT_EQ(form.Label_aux->text(), ResourceText(65032));
 
-    form.Memo1->clear();
+    form.Memo_link->clear();
     answer = folder + QStringLiteral("/brak/log.txt");
     ModalAnswers answers{PressMessageButton(2)};
     form.Button_save->click();
@@ -245,8 +246,8 @@ TEST_F(LogWindow, LinesWhileTerminatingAreDropped) {
     DiagLog::SetTerminating(true);
     DiagLog::Log(QStringLiteral("too late"));
     DiagLog::SetTerminating(false);
-    form.Timer1Timer();
-    EXPECT_TRUE(form.Memo1->toPlainText().isEmpty());
+    form.FlushLinkPane();
+    EXPECT_TRUE(form.Memo_link->toPlainText().isEmpty());
     form.CB_log->setChecked(false);
 }
 

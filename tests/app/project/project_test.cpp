@@ -177,7 +177,7 @@ TEST(ProjectUndo, UndoKeepsTheShownOrderAndTheReadMark) {
     project.PltList.GenerateNewPlt(30, QStringLiteral("C"));
     project.PltList.GenerateNewPlt(10, QStringLiteral("A"));
     project.PltList.GenerateNewPlt(20, QStringLiteral("B"));
-    project.ZVcfg.setReaded(true);
+    project.ZVcfg.setWasRead(true);
     project.Changed(ProjectChange::Saved, ProjectPart::Whole);
     project.PltList[1].setNazwa(QStringLiteral("D"));
     project.Edited(ProjectPart::List, QStringLiteral("nazwa"));
@@ -185,10 +185,10 @@ TEST(ProjectUndo, UndoKeepsTheShownOrderAndTheReadMark) {
     project.PltList.sortType = QStringLiteral("sn");
     project.ZVcfg.setNazwa(QStringLiteral("Brama"));
     project.Edited(ProjectPart::Config, QStringLiteral("nazwa"));
-    project.ZVcfg.setReaded(false); // the link went down
+    project.ZVcfg.setWasRead(false); // the link went down
     project.UndoStack().undo();
     project.UndoStack().undo();
-    EXPECT_FALSE(project.ZVcfg.Readed());
+    EXPECT_FALSE(project.ZVcfg.WasRead());
     ASSERT_EQ(project.PltList.size(), 3);
     EXPECT_EQ(project.PltList.sortType, QStringLiteral("sn"));
     EXPECT_EQ(project.PltList[0].sn(), 10u);

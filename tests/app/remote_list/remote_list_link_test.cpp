@@ -41,7 +41,7 @@ protected:
         Named<QStackedWidget>(form, "PageControl1")
             ->setCurrentWidget(Named<QWidget>(form, "TS_PLT"));
         form->MBB_connClick();
-        ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().ZVcfg.Readed(); }, 20s));
+        ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().ZVcfg.WasRead(); }, 20s));
     }
     void ReadList(int expected) {
         form->MBB_READClick();

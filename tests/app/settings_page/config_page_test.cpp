@@ -120,7 +120,7 @@ TEST_F(Page, FieldsShowTheConfiguration) {
     EXPECT_EQ(page->Label_ot[0]->text(), "impulsowy");
     EXPECT_EQ(page->Label_ot[1]->text(), "monostabilny");
     EXPECT_EQ(page->Label_ot[2]->text(), "bistabilny");
-    EXPECT_EQ(page->Lanel_nazwa->text(), "Nazwa:");
+    EXPECT_EQ(page->NameCaption->text(), "Nazwa:");
     EXPECT_EQ(page->TypeCaption[0]->text(), "typ: ");
     EXPECT_EQ(page->TimeCaption[0]->text(), "Czas działania:");
     EXPECT_FALSE(cfg.Changed());
@@ -333,33 +333,33 @@ TEST_F(Page, LastRemoteKeepsItsTextWhileTheStatusIsLost) {
 
 TEST_F(Page, RawLinesNeedTheServiceSwitch) {
     Make(4, false);
-    EXPECT_FALSE(Shown(page->Edit2));
-    EXPECT_FALSE(Shown(page->Edit3));
+    EXPECT_FALSE(Shown(page->RawStatusEdit));
+    EXPECT_FALSE(Shown(page->RawConfigEdit));
     page->SetRawConfig(cfg.GetData());
-    EXPECT_TRUE(page->Edit3->text().isEmpty());
+    EXPECT_TRUE(page->RawConfigEdit->text().isEmpty());
 }
 
 TEST_F(Page, RawLinesNeverShowThePassword) {
     Make(4, true);
-    EXPECT_TRUE(Shown(page->Edit2));
-    EXPECT_TRUE(Shown(page->Edit3));
+    EXPECT_TRUE(Shown(page->RawStatusEdit));
+    EXPECT_TRUE(Shown(page->RawConfigEdit));
     // "abc123" is 61 62 63 31 32 33.
     const QString passwordHex = QStringLiteral("61 62 63 31 32 33");
 
     page->SetRawConfig(cfg.GetData());
-    EXPECT_TRUE(page->Edit3->text().startsWith("02 "));
-    EXPECT_FALSE(page->Edit3->text().contains(passwordHex));
-    EXPECT_EQ(page->Edit3->text().count("**"), 8);
+    EXPECT_TRUE(page->RawConfigEdit->text().startsWith("02 "));
+    EXPECT_FALSE(page->RawConfigEdit->text().contains(passwordHex));
+    EXPECT_EQ(page->RawConfigEdit->text().count("**"), 8);
 
     // A record made here (code 0x00) and written to the controller.
     TCfgClass fresh;
     fresh.setHaslo(QStringLiteral("abc123"));
     page->SetRawConfigWritten(fresh.GetData());
-    EXPECT_TRUE(page->Edit3->text().startsWith(" 00 0A 00 "));
-    EXPECT_FALSE(page->Edit3->text().contains(passwordHex));
-    EXPECT_EQ(page->Edit3->text().count("**"), 8);
-    EXPECT_EQ(page->Edit3->text().size(), 1 + 3 * TCfgClass::RecordSize);
+    EXPECT_TRUE(page->RawConfigEdit->text().startsWith(" 00 0A 00 "));
+    EXPECT_FALSE(page->RawConfigEdit->text().contains(passwordHex));
+    EXPECT_EQ(page->RawConfigEdit->text().count("**"), 8);
+    EXPECT_EQ(page->RawConfigEdit->text().size(), 1 + 3 * TCfgClass::RecordSize);
 
     page->SetRawStatus(status.GetData());
-    EXPECT_TRUE(page->Edit2->text().startsWith("00 04 01 "));
+    EXPECT_TRUE(page->RawStatusEdit->text().startsWith("00 04 01 "));
 }

@@ -4,7 +4,6 @@
 // disk would, without root or a mount; child processes inherit it.
 #include "caption_extractor.h"
 #include "file_size_limit.h"
-#include "window_test_support.h"
 #include "key_store.h"
 #include "project_file.h"
 #include "record_builders.h"
@@ -14,6 +13,7 @@
 #include "sim_server.h"
 #include "test_files.h"
 #include "text_table.h"
+#include "window_test_support.h"
 #include "zvctl_run.h"
 
 #include <QDir>
@@ -234,7 +234,7 @@ const Row Rows[] = {
          Outcome outcome;
          ModalAnswers answers{[konf](QWidget*) {
                                   konf->EditFpss->setText("nowy");
-                                  konf->MyBitBtn2->click();
+                                  konf->MBB_KonfOk->click();
                               },
                               ReadBox(outcome.said)};
          rig.form->MBB_menuClick();

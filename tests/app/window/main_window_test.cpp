@@ -2,7 +2,6 @@
 #include "comm64.h"
 #include "config_page.h"
 #include "event_tally.h"
-#include "window_test_support.h"
 #include "key_store.h"
 #include "my_bit_btn.h"
 #include "my_panel.h"
@@ -18,6 +17,7 @@
 #include "text_ids.h"
 #include "text_table.h"
 #include "version_info.h"
+#include "window_test_support.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, FirstStartTakesTheFirstPortThatExists) {
     EXPECT_NE(form->Port()->DeviceName(), QStringLiteral("COM3"));
 #endif
     form->Port()->setDeviceName(QString());
-    form->Timer1Timer();
+    form->RefreshConnButton();
     EXPECT_EQ(Named<TMyBitBtn>(form, "MBB_conn")->text(), ResourceText(65029));
     form->MBB_connClick();
     EXPECT_FALSE(form->Port()->Enabled());
@@ -160,14 +160,14 @@ TEST_F(MainWindowTest, IdleTicksWithoutAControllerRepaintNothing) {
 TEST_F(MainWindowTest, NavigationShowsPageByTag) {
     auto windows = Create(true);
     TForm1* form = windows->Form1;
-    form->MyPanel1Click(Named<TMyPanel>(form, "MyPanel_testy"));
+    form->NavigationTileClick(Named<TMyPanel>(form, "MyPanel_testy"));
     EXPECT_EQ(Named<QStackedWidget>(form, "PageControl1")->currentWidget(),
               Named<QWidget>(form, "TabSheet4"));
-    form->MyPanel1Click(Named<TMyPanel>(form, "MyPanel1"));
+    form->NavigationTileClick(Named<TMyPanel>(form, "MyPanel1"));
     EXPECT_EQ(Named<QStackedWidget>(form, "PageControl1")->currentWidget(),
               Named<QWidget>(form, "TS_cfg"));
     Named<TMyPanel>(form, "MyPanel_testy")->setProperty("Tag", 3);
-    form->MyPanel1Click(Named<TMyPanel>(form, "MyPanel_testy"));
+    form->NavigationTileClick(Named<TMyPanel>(form, "MyPanel_testy"));
     EXPECT_EQ(Named<QStackedWidget>(form, "PageControl1")->currentWidget(),
               Named<QWidget>(form, "TS_cfg"))
         << "a tag past the pages";
@@ -191,7 +191,7 @@ TEST_F(MainWindowTest, MenuEntriesActOnlyWhileOpen) {
          {Named<TMyPanel>(form, "MP_Pdf"), Named<TMyPanel>(form, "MP_Backups"),
           Named<TMyPanel>(form, "MP_Load"), Named<TMyPanel>(form, "MP_Recent")})
         EXPECT_EQ(entry->ShownCaption(), entry->Caption()) << qPrintable(entry->objectName());
-    form->TimerRigthMenuTimer();
+    form->TimerRightMenuTimer();
     EXPECT_FALSE(form->MenuOpen());
 
     form->MBB_menuClick();
@@ -328,7 +328,7 @@ TEST_F(MainWindowTest, SettingsAskTheAccessPasswordUntilItMatches) {
     bool settingsShown = false;
     ModalAnswers answers{type("zle"), type("pass"), type("pass1234"), [&](QWidget*) {
                              settingsShown = windows->FormKONF->Panel_Konf->isVisible();
-                             windows->FormKONF->MyBitBtn1->click();
+                             windows->FormKONF->MBB_KonfCancel->click();
                          }};
     windows->Form1->MBB_menuClick();
     windows->Form1->MP_konfClick();
@@ -355,10 +355,10 @@ TEST_F(MainWindowTest, NewAccessPasswordNotConfirmedStoresNothing) {
     };
     ModalAnswers answers{[konf](QWidget*) {
                              konf->EditUpss->setText(QStringLiteral("nowe"));
-                             konf->MyBitBtn2->click();
+                             konf->MBB_KonfOk->click();
                          },
                          confirm("inne"), confirm(nullptr),
-                         [konf](QWidget*) { konf->MyBitBtn1->click(); }};
+                         [konf](QWidget*) { konf->MBB_KonfCancel->click(); }};
     windows->Form1->MBB_menuClick();
     windows->Form1->MP_konfClick();
     EXPECT_EQ(answers.Given(), 4);
@@ -644,7 +644,7 @@ TEST_F(MainWindowTest, SettingsCancelStoresNothing) {
         konf->EditUpss->setText(QStringLiteral("secret"));
         konf->RB_dtpath->setChecked(true);
         konf->Edit_dir->setText(QStringLiteral("/tmp/somewhere"));
-        konf->MyBitBtn1->click();
+        konf->MBB_KonfCancel->click();
     }};
     form->MBB_menuClick();
     form->MP_konfClick();
@@ -662,9 +662,10 @@ TEST_F(MainWindowTest, RefusedKeyKeepsPageOpenWithFolderStored) {
                              konf->EditFpss->setText(QStringLiteral(" padded "));
                              konf->RB_dtpath->setChecked(true);
                              konf->Edit_dir->setText(folder);
-                             konf->MyBitBtn2->click();
+                             konf->MBB_KonfOk->click();
                          },
-                         PressMessageButton(2), [konf](QWidget*) { konf->MyBitBtn1->click(); }};
+                         PressMessageButton(2),
+                         [konf](QWidget*) { konf->MBB_KonfCancel->click(); }};
     windows->Form1->MBB_menuClick();
     windows->Form1->MP_konfClick();
     EXPECT_EQ(answers.Given(), 3) << "the page stayed open after the refusal";

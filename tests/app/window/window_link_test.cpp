@@ -102,7 +102,7 @@ protected:
     void RunIdleSpans(int n) { QTest::qWait(n * 240); }
     void Connect() {
         form->MBB_connClick();
-        ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().ZVcfg.Readed(); }, 20s));
+        ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().ZVcfg.WasRead(); }, 20s));
     }
     // Connected with the write check on to a controller holding `remotes` remotes, its list
     // read.
@@ -187,7 +187,7 @@ TEST_F(WindowLink, ConnectsPollsReadsConfigurationAndLvList) {
     EXPECT_EQ(sim->Requests().first(), QByteArray(1, Cmd::ReadStatus)) << "the _m_send of 0x00";
     EXPECT_EQ(codes[1], Cmd::ReadConfig) << "password check";
     EXPECT_TRUE(form->Link()->PasswordChecked());
-    EXPECT_TRUE(form->CurrentProject().ZVcfg.Readed());
+    EXPECT_TRUE(form->CurrentProject().ZVcfg.WasRead());
     EXPECT_EQ(form->CurrentProject().ZVcfg.nazwa(), QStringLiteral("ZV-4_1.2.3.ABCDEFG"))
         << "default name";
     EXPECT_GE(codes.count(Cmd::ReadStatus), 6) << "an LV read comes with every sixth status";
@@ -274,7 +274,7 @@ TEST_F(WindowLink, WrongPasswordTwiceThenRight) {
     const auto type = [konf](const char* text) {
         return [konf, text](QWidget*) {
             konf->Edit_pass->setText(QString::fromLatin1(text));
-            konf->MyBitBtn14->click();
+            konf->MBB_PassOk->click();
         };
     };
     ModalAnswers answers{type("zle"), PressMessageButton(2), type("zle2"), PressMessageButton(2),
@@ -288,7 +288,7 @@ TEST_F(WindowLink, WrongPasswordTwiceThenRight) {
 TEST_F(WindowLink, CancelledPasswordDisconnects) {
     Start(SimStateFrom(R"({"config": {"password": "tajne"}})"));
     TFormKONF* konf = windows->FormKONF;
-    ModalAnswers answers{[konf](QWidget*) { konf->MyBitBtn13->click(); }};
+    ModalAnswers answers{[konf](QWidget*) { konf->MBB_PassCancel->click(); }};
     form->MBB_connClick();
     ASSERT_TRUE(WaitFor([&] { return !form->Port()->Enabled(); }, 20s));
     EXPECT_EQ(form->Link()->Session().Worker(), nullptr);
@@ -473,9 +473,9 @@ TEST_F(WindowLink, PasswordQuestionWaitsForTheOpenSettingsPage) {
         pageStayed = konf->Panel_Konf->isVisible() && konf->EditFpss->text() == "typed";
         pass.Add([konf](QWidget*) {
             konf->Edit_pass->setText(QStringLiteral("tajne"));
-            konf->MyBitBtn14->click();
+            konf->MBB_PassOk->click();
         });
-        konf->MyBitBtn1->click();
+        konf->MBB_KonfCancel->click();
     }};
     form->MBB_menuClick();
     form->MP_konfClick();
@@ -492,7 +492,7 @@ TEST_F(WindowLink, HangUpWhilePasswordIsAskedLeavesThePortClosed) {
         sim->Unplug();
         ASSERT_TRUE(WaitFor([&] { return !form->Port()->Enabled(); }, 20s));
         konf->Edit_pass->setText(QStringLiteral("tajne"));
-        konf->MyBitBtn14->click();
+        konf->MBB_PassOk->click();
     }};
     form->MBB_connClick();
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 20s));
@@ -618,7 +618,7 @@ TEST_F(WindowLink, NothingChangedWritesNothing) {
 TEST_F(WindowLink, MutedControllerRestartsWorkerAndResumes) {
     Start(SimState{});
     form->MBB_connClick();
-    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().ZVcfg.Readed(); }, 20s));
+    ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().ZVcfg.WasRead(); }, 20s));
     sim->SetMuted(true);
     ASSERT_TRUE(WaitFor([&] { return !form->Link()->PasswordChecked(); }, 30s))
         << "the worker failed";
@@ -645,7 +645,7 @@ TEST_F(WindowLink, UnpluggedPortClosesAndNothingRestarts) {
     ASSERT_TRUE(WaitFor([&] { return !form->Port()->Enabled(); }, 20s));
     RunIdleSpans(5);
     EXPECT_EQ(form->Link()->Session().Worker(), nullptr);
-    EXPECT_FALSE(form->CurrentProject().ZVcfg.Readed());
+    EXPECT_FALSE(form->CurrentProject().ZVcfg.WasRead());
     EXPECT_EQ(Named<TMyBitBtn>(form, "MBB_conn")->PngImage(),
               AppIcon(QStringLiteral("disconn"), Qt::white, 20));
 }
@@ -1439,7 +1439,7 @@ TEST_F(WindowLink, SettingsPageStoresTheWriteGuards) {
             konf->CB_backupRead->setChecked(on);
             konf->CB_showChanges->setChecked(!on);
             konf->CB_verifyWrites->setChecked(on);
-            konf->MyBitBtn2->click();
+            konf->MBB_KonfOk->click();
         }};
         form->MBB_menuClick();
         form->MP_konfClick();

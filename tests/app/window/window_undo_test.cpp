@@ -191,7 +191,7 @@ TEST_F(WindowUndo, PagesShowTheProjectAStepPutBack) {
     SavedProject();
     // Named "Dom" from the controller: the field is not marked edited.
     project().ZVcfg.SetDt2bck();
-    form->MyPanel1Click(Named<TMyPanel>(form, "MyPanel1"));
+    form->NavigationTileClick(Named<TMyPanel>(form, "MyPanel1"));
     SetCell(0, ColName, "Furtka");
     QTest::keyClicks(settings->Edit_ZVname, "Nowy");
     ASSERT_EQ(settings->Edit_ZVname->Color(), ConfigPage::EditedColour);
@@ -271,7 +271,7 @@ TEST_F(WindowUndo, KeysTakeStepsUnlessATextFieldHasTypingToTake) {
 
     // A redo waits; the settings' name field has the focus and nothing typed to take back or
     // again: the keys take the project's steps, as the entries showing them would.
-    form->MyPanel1Click(Named<TMyPanel>(form, "MyPanel1"));
+    form->NavigationTileClick(Named<TMyPanel>(form, "MyPanel1"));
     settings->Edit_ZVname->setFocus();
     ASSERT_TRUE(settings->Edit_ZVname->hasFocus());
     const struct {
