@@ -3,7 +3,6 @@
 #include "app_icons.h"
 #include "diagnostic_log.h"
 #include "file_places.h"
-#include "window_test_support.h"
 #include "my_panel.h"
 #include "painted_controls.h"
 #include "panel_dialog.h"
@@ -13,6 +12,7 @@
 #include "search_sites.h"
 #include "search_window.h"
 #include "text_table.h"
+#include "window_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>

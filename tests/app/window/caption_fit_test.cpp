@@ -3,7 +3,6 @@
 #include "backup_store.h"
 #include "caption_shortening.h"
 #include "changes_dialog.h"
-#include "window_test_support.h"
 #include "language_dialog.h"
 #include "language_module.h"
 #include "log_window.h"
@@ -18,6 +17,7 @@
 #include "splash_window.h"
 #include "status_indicator.h"
 #include "text_table.h"
+#include "window_test_support.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -2,7 +2,6 @@
 // switch and a port on its command line. The new run goes on with the project saved at the
 // question and the port chosen meanwhile.
 #include "comm64.h"
-#include "window_test_support.h"
 #include "language_combo.h"
 #include "language_dialog.h"
 #include "named_child.h"
@@ -10,6 +9,7 @@
 #include "project_file.h"
 #include "settings_keys.h"
 #include "text_table.h"
+#include "window_test_support.h"
 
 #include <gtest/gtest.h>
 

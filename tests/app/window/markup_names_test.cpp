@@ -2,10 +2,10 @@
 // written, never drawn bold, on every page that shows it.
 #include "changes_dialog.h"
 #include "config_page.h"
-#include "window_test_support.h"
 #include "named_child.h"
 #include "remote_list_page.h"
 #include "status_record.h"
+#include "window_test_support.h"
 
 #include <QTextDocument>
 #include <QTreeWidget>

@@ -1,10 +1,10 @@
-#include "window_test_support.h"
 #include "language_file_damage.h"
 #include "message_box.h"
 #include "program_run.h"
 #include "settings_keys.h"
 #include "splash_window.h"
 #include "text_table.h"
+#include "window_test_support.h"
 
 #include <QFile>
 #include <QLabel>

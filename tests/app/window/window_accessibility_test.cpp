@@ -3,7 +3,6 @@
 #include "changes_dialog.h"
 #include "comm64.h"
 #include "contrast.h"
-#include "window_test_support.h"
 #include "language_dialog.h"
 #include "my_panel.h"
 #include "new_remote_dialog.h"
@@ -16,6 +15,7 @@
 #include "status_strip.h"
 #include "text_ids.h"
 #include "text_table.h"
+#include "window_test_support.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

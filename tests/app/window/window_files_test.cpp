@@ -1,7 +1,6 @@
 // The window's file entries: CSV export and import, the printed list as PDF, the backups.
 #include "backup_list_dialog.h"
 #include "backup_store.h"
-#include "window_test_support.h"
 #include "message_box.h"
 #include "project_file.h"
 #include "record_builders.h"
@@ -9,6 +8,7 @@
 #include "test_files.h"
 #include "text_ids.h"
 #include "text_table.h"
+#include "window_test_support.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -2,7 +2,6 @@
 // page that makes it, the menu entries that name the step, the keys, and the unsaved mark.
 #include "config_page.h"
 #include "control_constants.h"
-#include "window_test_support.h"
 #include "my_panel.h"
 #include "my_spin_edit.h"
 #include "painted_controls.h"
@@ -11,6 +10,7 @@
 #include "remote_list_page.h"
 #include "test_files.h"
 #include "text_case.h"
+#include "window_test_support.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
