@@ -75,10 +75,10 @@ TForm_NewCz::TForm_NewCz(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form_NewCz"));
     BuildControls();
-    T1 = new QTimer(this);
-    T1->setObjectName(QStringLiteral("T1"));
-    T1->setInterval(StepInterval);
-    connect(T1, &QTimer::timeout, this, &TForm_NewCz::T1Timer);
+    StepTimer = new QTimer(this);
+    StepTimer->setObjectName(QStringLiteral("T1"));
+    StepTimer->setInterval(StepInterval);
+    connect(StepTimer, &QTimer::timeout, this, &TForm_NewCz::RunStep);
     connect(BB_retr, &QAbstractButton::clicked, this, &TForm_NewCz::BB_retrClick);
     connect(BB_next, &QAbstractButton::clicked, this, &TForm_NewCz::BB_nextClick);
     connect(BB_OK, &QAbstractButton::clicked, this, &TForm_NewCz::BB_OKClick);
@@ -174,22 +174,22 @@ void TForm_NewCz::ResetState() {
 void TForm_NewCz::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     steps_.Start();
-    T1->start();
+    StepTimer->start();
 }
 
 void TForm_NewCz::hideEvent(QHideEvent* event) {
-    T1->stop();
+    StepTimer->stop();
     QDialog::hideEvent(event);
 }
 
-void TForm_NewCz::T1Timer() {
-    T1->stop();
+void TForm_NewCz::RunStep() {
+    StepTimer->stop();
     const NewRemoteSteps::Outcome outcome = steps_.Step();
     ShowSteps();
     if (outcome == NewRemoteSteps::Outcome::ListFull)
         ShowListFull();
     if (isVisible())
-        T1->start();
+        StepTimer->start();
 }
 
 void TForm_NewCz::ShowListFull() {

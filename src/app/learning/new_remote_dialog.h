@@ -12,8 +12,8 @@ class TMyBitBtn;
 
 // The add-remotes window. The owner puts the link into learning, calls ResetState, sets
 // Callbacks and shows Panel_New with ShowPanelDialog; when that returns it ends the
-// learning. While the window shows, T1 runs one step of NewRemoteSteps every 300 ms and
-// the controls show what the steps say.
+// learning. While the window shows, StepTimer runs one step of NewRemoteSteps every 300 ms
+// and the controls show what the steps say.
 class TForm_NewCz : public QDialog {
     Q_OBJECT
 public:
@@ -25,7 +25,7 @@ public:
     NewRemoteCallbacks Callbacks;
 
     // Handlers with the names the design gives them.
-    void T1Timer();
+    void RunStep();
     void BB_retrClick();
     void BB_nextClick();
     void BB_OKClick();
@@ -45,7 +45,7 @@ public:
     TMyBitBtn* BB_next = nullptr;
     TMyBitBtn* BB_OK = nullptr;
     TMyBitBtn* BB_end = nullptr;
-    QTimer* T1 = nullptr;
+    QTimer* StepTimer = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -86,16 +86,16 @@ TFormLogi::TFormLogi(QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    Splitter1 = new QSplitter(Qt::Horizontal, this);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter_panes = new QSplitter(Qt::Horizontal, this);
+    Splitter_panes->setObjectName(QStringLiteral("Splitter1"));
     Memo_link = Pane("Memo1");
     Memo_aux = Pane("Memo2");
-    Splitter1->addWidget(TitledPane(Label_link, "Label_Memo1", Text::LinkLogTitle, Memo_link));
-    Splitter1->addWidget(TitledPane(Label_aux, "Label_Memo2", Text::SecondLogTitle, Memo_aux));
-    Splitter1->setStretchFactor(0, 1);
-    Splitter1->setStretchFactor(1, 0);
-    Splitter1->setSizes({900 - SecondPaneWidth, SecondPaneWidth});
-    column->addWidget(Splitter1, 1);
+    Splitter_panes->addWidget(TitledPane(Label_link, "Label_Memo1", Text::LinkLogTitle, Memo_link));
+    Splitter_panes->addWidget(TitledPane(Label_aux, "Label_Memo2", Text::SecondLogTitle, Memo_aux));
+    Splitter_panes->setStretchFactor(0, 1);
+    Splitter_panes->setStretchFactor(1, 0);
+    Splitter_panes->setSizes({900 - SecondPaneWidth, SecondPaneWidth});
+    column->addWidget(Splitter_panes, 1);
 
     Panel_buttons = new QWidget(this);
     Panel_buttons->setObjectName(QStringLiteral("Panel1"));

@@ -39,7 +39,7 @@ public:
 
     QLabel* Label_link = nullptr;
     QPlainTextEdit* Memo_link = nullptr;
-    QSplitter* Splitter1 = nullptr;
+    QSplitter* Splitter_panes = nullptr;
     QLabel* Label_aux = nullptr;
     QPlainTextEdit* Memo_aux = nullptr;
     QWidget* Panel_buttons = nullptr;

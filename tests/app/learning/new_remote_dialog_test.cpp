@@ -32,7 +32,7 @@ protected:
 
     void Tick(int n = 1) {
         for (int i = 0; i < n; ++i)
-            form.T1Timer();
+            form.RunStep();
     }
     void Hear(uint32_t sn) {
         heard = sn;
@@ -132,7 +132,7 @@ TEST_F(NewRemoteWindow, FullListShowsTheMessageAndCloses) {
     Tick(2);
     EXPECT_EQ(answers.titles, QStringList{ResourceText(64859)});
     EXPECT_FALSE(form.isVisible());
-    EXPECT_FALSE(form.T1->isActive());
+    EXPECT_FALSE(form.StepTimer->isActive());
     EXPECT_TRUE(added.isEmpty());
 }
 

@@ -76,7 +76,7 @@ int main(int argc, char* argv[]) {
     form->Steps().Start();
     const auto tick = [form](int n) {
         for (int i = 0; i < n; ++i)
-            form->T1Timer();
+            form->RunStep();
     };
     const auto save = [&](const char* state) {
         const QString file = out.filePath(QStringLiteral("new_remote_%1.png").arg(state));

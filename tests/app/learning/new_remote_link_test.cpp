@@ -55,7 +55,7 @@ protected:
 
         // The learn request is re-sent after each silence, as often as the line allows.
         TieTimeToTheLine();
-        QObject::connect(dialog->T1, &QTimer::timeout, dialog, [this] { ++looks; });
+        QObject::connect(dialog->StepTimer, &QTimer::timeout, dialog, [this] { ++looks; });
     }
 
     QString ControlPath() const { return store.dir.filePath(QStringLiteral("ctl")); }
@@ -143,7 +143,7 @@ TEST_F(NewRemoteLink, CancelledDialogEndsLearningAndItsLastNoticeIsNotHeardLater
     AddWith([&](int tag) {
         if (tag != NewRemoteSteps::WaitForRemote)
             return;
-        dialog->T1->stop(); // the dialog looks no more
+        dialog->StepTimer->stop(); // the dialog looks no more
         if (WaitingNotice() == 7012345) {
             dialog->BB_end->click();
         } else if (LineIsQuiet()) {
@@ -153,7 +153,7 @@ TEST_F(NewRemoteLink, CancelledDialogEndsLearningAndItsLastNoticeIsNotHeardLater
     EXPECT_EQ(WaitingNotice(), 7012345u);
     EXPECT_EQ(form->CurrentProject().PltList.size(), 1);
     ASSERT_TRUE(WaitFor([&] { return !Learning(); }, 10s));
-    EXPECT_FALSE(dialog->T1->isActive()) << "nothing is left running";
+    EXPECT_FALSE(dialog->StepTimer->isActive()) << "nothing is left running";
     EXPECT_TRUE(form->Link()->Session().Worker()) << "the link carries on";
 
     QString heard;

@@ -217,7 +217,7 @@ void CheckAddRemotesTexts(TForm_NewCz* form, Findings& found) {
     };
     const auto stepTo = [&](const QString& text) {
         for (int tick = 0; tick < 20 && form->Label_info->text() != text; ++tick)
-            form->T1Timer();
+            form->RunStep();
         ASSERT_EQ(form->Label_info->text(), text);
         found.Check(form->Label_info);
     };
