@@ -51,8 +51,7 @@ Conversation::Conversation(LinkQuestions& questions, QObject* parent)
     connect(&session_, &LinkSession::LinkLost, this, [this] {
         // A hang-up is a disconnect nobody asked for.
         ReportCuts();
-        configRead_ = false;
-        answering_ = false;
+        ForgetController(false);
         emit LineLost();
         emit TransferChanged();
     });
@@ -63,13 +62,8 @@ Conversation::~Conversation() {
 }
 
 bool Conversation::Open(bool configKnown) {
-    configRead_ = configKnown;
-    passChecked_ = false;
-    answering_ = false;
-    if (!port_.Open())
-        return false;
-    port_.DTR(true);
-    port_.RTS(true);
+    ForgetController(configKnown);
+    // Opens the port and raises its control lines first.
     if (!StartWorker())
         return false;
     Queue(_m_chkpass);
@@ -81,9 +75,20 @@ bool Conversation::Open(bool configKnown) {
 void Conversation::Close() {
     StopWorker();
     port_.Close();
-    configRead_ = false;
+    ForgetController(false);
+}
+
+void Conversation::ForgetController(bool configKnown) {
+    configRead_ = configKnown;
     passChecked_ = false;
     answering_ = false;
+}
+
+void Conversation::NoteAnswering() {
+    if (answering_)
+        return;
+    answering_ = true;
+    emit Answering();
 }
 
 bool Conversation::StartWorker() {
@@ -351,12 +356,8 @@ void Conversation::HandleDone() {
             break;
         }
         // The status asked right after the port opened, or a request of the service page.
-        if (answer.size() == TStatClass::RecordSize && answer[0] == Cmd::ReadStatus &&
-            !answering_) {
-            answering_ = true;
-            emit Answering();
-        }
-        emit RawAnswer(answer);
+        if (answer.size() == TStatClass::RecordSize && answer[0] == Cmd::ReadStatus)
+            NoteAnswering();
         break;
     }
     case _m_stat:
@@ -489,10 +490,8 @@ void Conversation::HandleStatusAnswer() {
     writeStatusFresh_ = writeStatusFresh_ || status_.ValidData();
     emit StatusRead(answer);
     emit Activity();
-    if (status_.ValidData() && !answering_) {
-        answering_ = true;
-        emit Answering();
-    }
+    if (status_.ValidData())
+        NoteAnswering();
     worker->_done_ = _m_none;
     if (status_.ValidData() && !status_.FirmwareSupported()) {
         Close();

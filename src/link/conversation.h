@@ -43,8 +43,8 @@ public:
     // Learning: every remote heard is reported until it stops.
     void StartLearning();
     void StopLearning();
-    // The service page's commands: a request sent as it stands (its answer reported by
-    // RawAnswer) and the default list written.
+    // The service page's commands: a request sent as it stands (its answer logged) and the
+    // default list written.
     void SendRaw(const QByteArray& request);
     void WriteDefaultList();
 
@@ -52,8 +52,6 @@ public:
     bool TransferUnderWay() const;
     // The status of the controller last answered.
     const TStatClass& Status() const { return status_; }
-    // What the controller holds, for the backup of later writes.
-    HeldControllers& Held() { return held_; }
     // The communication password of the connected controller was accepted.
     bool PasswordChecked() const { return passChecked_; }
     // No step waits in the queue.
@@ -61,10 +59,6 @@ public:
     // The port's receive buffer, the exchange slots and the worker, for the tests and
     // benches that watch the line.
     LinkSession& Session() { return session_; }
-    // How long a list write of `planned` over a controller holding `held` keeps the line
-    // busy, its read-back included when `verify`.
-    int WriteSeconds(const PltList& planned, const QList<QByteArray>& held, bool verify) const;
-
 signals:
     // A status answer (valid or not) and the status it holds.
     void StatusRead(const QByteArray& answer);
@@ -103,13 +97,17 @@ signals:
     // The port hung up.
     void LineLost();
     void RemoteHeard(const QByteArray& notice);
-    void RawAnswer(const QByteArray& answer);
     // A transfer began or ended (TransferUnderWay).
     void TransferChanged();
     // Something happened on the line (an answer, a record): an activity mark may blink.
     void Activity();
 
 private:
+    // A new line, or none: nothing is known of the controller on it (its configuration only
+    // when the project holds one).
+    void ForgetController(bool configKnown);
+    // A valid status came: the first one since the port opened says a controller answers.
+    void NoteAnswering();
     bool StartWorker();
     void StopWorker();
     void Queue(WorkerModes::TMode mode);
@@ -137,6 +135,9 @@ private:
     // The write goes on with a cut one: the same controller, the same planned list.
     bool ContinuesCutWrite(const QList<QByteArray>& planned) const;
     PltList PlannedList(bool keepPositions) const;
+    // How long a list write of `planned` over a controller holding `held` keeps the line
+    // busy, its read-back included when `verify`.
+    int WriteSeconds(const PltList& planned, const QList<QByteArray>& held, bool verify) const;
     void StartBackupRead(WorkerModes::TMode mode, WorkerModes::TMode step);
     void TakeBackupRead(bool succeeded);
     void StartConfigWrite();

@@ -141,6 +141,29 @@ protected:
             },
             20s));
     }
+    // Writes the list and pulls the cable once the controller acknowledged some of it;
+    // `answers` takes the message of the cut write.
+    void CutListWrite(ModalAnswers& answers) {
+        form->MBB_WRITEClick();
+        ASSERT_TRUE(WaitFor([&] { return Count(Cmd::WriteRemote) > 20; }, 60s));
+        sim->Unplug();
+        ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 30s));
+    }
+    // What the emulator holds now, to be served again.
+    SimState HeldState() const {
+        SimState held;
+        QString error;
+        EXPECT_TRUE(held.FromJson(sim->Dump(), &error)) << error.toStdString();
+        return held;
+    }
+    // The emulator replaced by one serving `state` on a new line, the window's port set to it.
+    void Serve(SimState state) {
+        sim->Stop();
+        sim = std::make_unique<SimServer>(SimController(std::move(state)), SimOptions{});
+        QString error;
+        ASSERT_TRUE(sim->Start(&error)) << error.toStdString();
+        form->Port()->setDeviceName(sim->DevicePath());
+    }
     // Requests for bit block 0: list reads and writes; the LV reads ask for blocks 4..7.
     int ListBitReads() const {
         int count = 0;
@@ -1081,10 +1104,7 @@ TEST_F(WindowLink, CutListWriteGoesOnWhereTheControllerAcknowledgedIt) {
     constexpr int Remotes = 300;
     Project& project = ReadListAndRenumber(Remotes);
     ModalAnswers answers{PressMessageButton(2)};
-    form->MBB_WRITEClick();
-    ASSERT_TRUE(WaitFor([&] { return Count(Cmd::WriteRemote) > 20; }, 60s));
-    sim->Unplug();
-    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 30s));
+    CutListWrite(answers);
     const int acknowledged = form->Link()->Session().RecordsWritten();
     ASSERT_GE(acknowledged, 20);
     ASSERT_LT(acknowledged, Remotes);
@@ -1096,13 +1116,7 @@ TEST_F(WindowLink, CutListWriteGoesOnWhereTheControllerAcknowledgedIt) {
     EXPECT_FALSE(project.PltListSync);
 
     // The same controller on the line again.
-    SimState held;
-    QString error;
-    ASSERT_TRUE(held.FromJson(sim->Dump(), &error)) << error.toStdString();
-    sim->Stop();
-    sim = std::make_unique<SimServer>(SimController(std::move(held)), SimOptions{});
-    ASSERT_TRUE(sim->Start(&error)) << error.toStdString();
-    form->Port()->setDeviceName(sim->DevicePath());
+    Serve(HeldState());
     Connect();
     form->MBB_WRITEClick();
     ASSERT_TRUE(WaitFor([&] { return project.PltListSync; }, 60s));
@@ -1138,22 +1152,14 @@ TEST_P(WindowResume, NeverContinuesAWriteThatNoLongerFits) {
     constexpr int Remotes = 120;
     Project& project = ReadListAndRenumber(Remotes);
     ModalAnswers answers{PressMessageButton(2)};
-    form->MBB_WRITEClick();
-    ASSERT_TRUE(WaitFor([&] { return Count(Cmd::WriteRemote) > 20; }, 60s));
-    sim->Unplug();
-    ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 30s));
+    CutListWrite(answers);
 
-    SimState held;
-    QString error;
-    ASSERT_TRUE(held.FromJson(sim->Dump(), &error)) << error.toStdString();
+    SimState held = HeldState();
     if (GetParam().otherController)
         held.status[9] = 'X';
     if (GetParam().editedWritten)
         project.PltList[3].setNazwa(QStringLiteral("Furtka"));
-    sim->Stop();
-    sim = std::make_unique<SimServer>(SimController(std::move(held)), SimOptions{});
-    ASSERT_TRUE(sim->Start(&error)) << error.toStdString();
-    form->Port()->setDeviceName(sim->DevicePath());
+    Serve(std::move(held));
     Connect();
     if (GetParam().otherController)
         answers.Add(PressMessageButton(1)); // written to this controller all the same
@@ -1366,10 +1372,7 @@ TEST_F(WindowLink, WriteToAnotherControllerNamesBothAndAsksFirst) {
                            .object(),
                        &error))
         << error.toStdString();
-    sim->Stop();
-    sim = std::make_unique<SimServer>(SimController(std::move(other)), SimOptions{});
-    ASSERT_TRUE(sim->Start(&error)) << error.toStdString();
-    form->Port()->setDeviceName(sim->DevicePath());
+    Serve(std::move(other));
     form->CurrentProject().PltList[0].setNazwa(QStringLiteral("Brama"));
 
     ModalAnswers answers{PressMessageButton(2)};
