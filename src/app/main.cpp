@@ -1,5 +1,5 @@
-#include "program_run.h"
-#include "safe_save.h"
+#include "app/run/program_run.h"
+#include "safe_save/safe_save.h"
 
 #include <QApplication>
 #include <cstdio>

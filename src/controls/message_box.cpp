@@ -3,11 +3,11 @@
 #include "control_accessibility.h"
 #include "control_constants.h"
 #include "form_shadow.h"
+#include "lang/text_case.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 #include "message_box_geometry.h"
 #include "my_bit_btn.h"
-#include "text_case.h"
-#include "text_ids.h"
-#include "text_table.h"
 #include "window_drag.h"
 
 #include <QKeyEvent>

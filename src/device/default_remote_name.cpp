@@ -1,10 +1,10 @@
 #include "default_remote_name.h"
 
 #include "ansi_text.h"
+#include "lang/text_case.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 #include "remote_record.h"
-#include "text_case.h"
-#include "text_ids.h"
-#include "text_table.h"
 
 namespace {
 

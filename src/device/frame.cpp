@@ -1,7 +1,7 @@
 #include "frame.h"
 
-#include "diagnostic_log.h"
 #include "hex_dump.h"
+#include "log/diagnostic_log.h"
 #include "receive_buffer.h"
 
 #include <algorithm>

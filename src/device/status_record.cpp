@@ -2,8 +2,8 @@
 
 #include "ansi_text.h"
 #include "clock.h"
-#include "text_ids.h"
-#include "text_table.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 
 namespace {
 

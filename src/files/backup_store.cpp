@@ -1,8 +1,8 @@
 #include "backup_store.h"
 
 #include "cipher.h"
-#include "private_folder.h"
 #include "project_file.h"
+#include "safe_save/private_folder.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "keyfob_list.h"
 
-#include "ansi_text.h"
+#include "device/ansi_text.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "config_record.h"
+#include "device/config_record.h"
+#include "device/status_record.h"
+#include "model/remote_list.h"
 #include "record_list.h"
-#include "remote_list.h"
-#include "status_record.h"
 
 // A project file: record 0 the configuration, 1 the status, 2 the remote count (16-bit
 // big-endian, never encrypted), then one record per remote in list order.

@@ -1,6 +1,6 @@
 #include "project_lock.h"
 
-#include "safe_save.h"
+#include "safe_save/safe_save.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "record_list.h"
 
 #include "cipher.h"
-#include "status_record.h"
+#include "device/status_record.h"
 
 #include <QDir>
 #include <QFile>

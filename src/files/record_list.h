@@ -1,6 +1,6 @@
 #pragma once
 
-#include "safe_save.h"
+#include "safe_save/safe_save.h"
 
 #include <QByteArray>
 #include <QIODevice>

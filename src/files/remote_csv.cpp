@@ -1,11 +1,11 @@
 #include "remote_csv.h"
 
-#include "ansi_text.h"
 #include "csv_table.h"
-#include "formatted_text.h"
-#include "remote_record.h"
-#include "text_ids.h"
-#include "text_table.h"
+#include "device/ansi_text.h"
+#include "device/remote_record.h"
+#include "lang/formatted_text.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote_list.h"
+#include "model/remote_list.h"
 
 #include <QByteArray>
 #include <QList>

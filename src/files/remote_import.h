@@ -1,7 +1,7 @@
 #pragma once
 
 #include "keyfob_list.h"
-#include "remote_list.h"
+#include "model/remote_list.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "settings_store.h"
 
 #include "cipher.h"
-#include "private_folder.h"
+#include "safe_save/private_folder.h"
 #include "settings_keys.h"
 #include "utf16_bytes.h"
 

@@ -1,6 +1,6 @@
 #include "caption_extractor.h"
 
-#include "safe_save.h"
+#include "safe_save/safe_save.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "conversation.h"
 
-#include "diagnostic_log.h"
-#include "frame.h"
-#include "hex_dump.h"
+#include "device/frame.h"
+#include "device/hex_dump.h"
 #include "link_constants.h"
 #include "link_rules.h"
+#include "log/diagnostic_log.h"
 #include "write_check.h"
 
 #include <algorithm>

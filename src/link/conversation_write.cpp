@@ -1,12 +1,12 @@
 // A write: the guard before its first byte (fresh status, firmware, the other controller, what
 // the controller holds, the questions, the backup), then the configuration, the list, their
 // read-back and the resume of a cut list write.
-#include "backup_store.h"
 #include "conversation.h"
-#include "frame.h"
+#include "device/frame.h"
+#include "device/slot_bits.h"
+#include "files/backup_store.h"
 #include "link_constants.h"
 #include "link_rules.h"
-#include "slot_bits.h"
 #include "write_check.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "status_record.h"
+#include "device/status_record.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "link_log.h"
 
-#include "diagnostic_log.h"
-#include "hex_dump.h"
+#include "device/hex_dump.h"
+#include "log/diagnostic_log.h"
 
 namespace LinkLog {
 

@@ -1,10 +1,10 @@
 #include "link_rules.h"
 
-#include "config_record.h"
+#include "device/config_record.h"
+#include "device/remote_record.h"
+#include "device/slot_bits.h"
+#include "device/status_record.h"
 #include "link_constants.h"
-#include "remote_record.h"
-#include "slot_bits.h"
-#include "status_record.h"
 
 #include <QHash>
 

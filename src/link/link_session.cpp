@@ -1,7 +1,7 @@
 #include "link_session.h"
 
 #include "comm64.h"
-#include "frame.h"
+#include "device/frame.h"
 #include "link_constants.h"
 
 #include <QMetaObject>

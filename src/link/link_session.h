@@ -1,7 +1,7 @@
 #pragma once
 
+#include "device/receive_buffer.h"
 #include "exchange_slots.h"
-#include "receive_buffer.h"
 #include "rw_thread.h"
 
 #include <QObject>

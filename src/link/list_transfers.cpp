@@ -2,17 +2,17 @@
 // their read-back, the default test list and learning.
 #include "rw_thread.h"
 
-#include "ansi_text.h"
-#include "clock.h"
-#include "default_remote_name.h"
-#include "frame.h"
-#include "hex_dump.h"
+#include "device/ansi_text.h"
+#include "device/clock.h"
+#include "device/default_remote_name.h"
+#include "device/frame.h"
+#include "device/hex_dump.h"
+#include "device/receive_buffer.h"
+#include "device/remote_record.h"
+#include "device/slot_bits.h"
 #include "link_constants.h"
 #include "link_log.h"
 #include "link_rules.h"
-#include "receive_buffer.h"
-#include "remote_record.h"
-#include "slot_bits.h"
 
 using namespace WorkerModes;
 

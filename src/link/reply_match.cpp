@@ -1,6 +1,6 @@
 #include "reply_match.h"
 
-#include "frame.h"
+#include "device/frame.h"
 #include "link_constants.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "rw_thread.h"
 
-#include "clock.h"
-#include "diagnostic_log.h"
-#include "frame.h"
-#include "hex_dump.h"
+#include "device/clock.h"
+#include "device/frame.h"
+#include "device/hex_dump.h"
+#include "device/receive_buffer.h"
 #include "link_constants.h"
 #include "link_log.h"
-#include "receive_buffer.h"
+#include "log/diagnostic_log.h"
 
 using namespace WorkerModes;
 

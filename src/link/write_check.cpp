@@ -1,9 +1,9 @@
 #include "write_check.h"
 
+#include "device/remote_record.h"
+#include "device/slot_bits.h"
 #include "link_constants.h"
 #include "link_rules.h"
-#include "remote_record.h"
-#include "slot_bits.h"
 
 #include <QStringList>
 

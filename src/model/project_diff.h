@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config_record.h"
+#include "device/config_record.h"
 #include "remote_list.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "remote_list.h"
 
-#include "default_remote_name.h"
-#include "text_case.h"
+#include "device/default_remote_name.h"
+#include "lang/text_case.h"
 
 #include <algorithm>
 #include <functional>

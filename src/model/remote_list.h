@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote_record.h"
+#include "device/remote_record.h"
 
 #include <QList>
 #include <QString>

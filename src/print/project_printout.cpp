@@ -1,8 +1,8 @@
 #include "project_printout.h"
 
-#include "list_texts.h"
-#include "safe_save.h"
-#include "text_ids.h"
+#include "lang/list_texts.h"
+#include "lang/text_ids.h"
+#include "safe_save/safe_save.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>

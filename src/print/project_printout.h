@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config_record.h"
-#include "remote_list.h"
-#include "status_record.h"
+#include "device/config_record.h"
+#include "device/status_record.h"
+#include "model/remote_list.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "name_folding.h"
 
-#include "ansi_text.h"
+#include "device/ansi_text.h"
 
 #include <array>
 

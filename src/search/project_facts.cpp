@@ -1,12 +1,12 @@
 #include "project_facts.h"
 
-#include "ansi_text.h"
-#include "cipher.h"
-#include "config_record.h"
+#include "device/ansi_text.h"
+#include "device/config_record.h"
+#include "files/cipher.h"
+#include "files/project_file.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 #include "name_folding.h"
-#include "project_file.h"
-#include "text_ids.h"
-#include "text_table.h"
 
 #include <QFile>
 #include <QFileInfo>

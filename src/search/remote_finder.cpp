@@ -1,6 +1,6 @@
 #include "remote_finder.h"
 
-#include "cipher.h"
+#include "files/cipher.h"
 #include "name_folding.h"
 #include "searched_files.h"
 

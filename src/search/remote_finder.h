@@ -1,9 +1,9 @@
 #pragma once
 
+#include "device/remote_record.h"
+#include "device/status_record.h"
 #include "project_facts.h"
-#include "remote_record.h"
 #include "search_cache.h"
-#include "status_record.h"
 
 #include <QDateTime>
 #include <QList>

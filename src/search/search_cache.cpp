@@ -1,6 +1,6 @@
 #include "search_cache.h"
 
-#include "cipher.h"
+#include "files/cipher.h"
 
 #include <QCryptographicHash>
 

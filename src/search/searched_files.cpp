@@ -1,6 +1,6 @@
 #include "searched_files.h"
 
-#include "backup_store.h"
+#include "files/backup_store.h"
 
 #include <QDir>
 #include <QDirIterator>

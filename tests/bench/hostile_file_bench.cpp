@@ -2,7 +2,7 @@
 // records) against the largest real project, with the heap in use while the list is held
 // and the time to read it.
 //   hostile_file_bench
-#include "record_list.h"
+#include "files/record_list.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -6,19 +6,19 @@
 // With --events it also names the receivers whose events took the most time in each case and
 // the share of each thread.
 //   idle_bench [--seconds N] [--state FILE.json] [--events] [--only PART-OF-A-CASE-NAME]
-#include "access_password_dialog.h"
-#include "app_windows.h"
-#include "conversation.h"
-#include "language_dialog.h"
-#include "log_window.h"
-#include "main_window.h"
-#include "message_box.h"
-#include "my_panel.h"
-#include "new_remote_dialog.h"
-#include "panel_dialog.h"
-#include "settings_dialog.h"
-#include "settings_store.h"
-#include "splash_window.h"
+#include "app/dialogs/access_password_dialog.h"
+#include "app/dialogs/language_dialog.h"
+#include "app/dialogs/settings_dialog.h"
+#include "app/dialogs/splash_window.h"
+#include "app/learning/new_remote_dialog.h"
+#include "app/log/log_window.h"
+#include "app/window/app_windows.h"
+#include "app/window/main_window.h"
+#include "controls/message_box.h"
+#include "controls/my_panel.h"
+#include "controls/panel_dialog.h"
+#include "files/settings_store.h"
+#include "link/conversation.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,13 +3,13 @@
 // stall of the event loop during each transfer against the same measure while idle. Then the
 // writes that cost what changed, over the list the controller is known to hold: one name
 // changed, and one remote deleted at position 10 with every other left in place.
-#include "comm64.h"
-#include "frame.h"
-#include "link_rules.h"
-#include "link_session.h"
-#include "remote_record.h"
-#include "sim_server.h"
-#include "write_check.h"
+#include "device/frame.h"
+#include "device/remote_record.h"
+#include "link/comm64.h"
+#include "link/link_rules.h"
+#include "link/link_session.h"
+#include "link/write_check.h"
+#include "zvsim/sim_server.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

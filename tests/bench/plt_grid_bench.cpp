@@ -2,16 +2,16 @@
 // scroll from the first row to the last, a sort by name and back, a search that steps
 // through every match, the import of a 340-remote keyfob list, its undo and the paste of
 // 340 rows from the clipboard, each in milliseconds.
-#include "painted_controls.h"
-#include "program_fonts.h"
-#include "project.h"
-#include "record_builders.h"
-#include "remote_csv.h"
-#include "remote_list.h"
-#include "remote_list_page.h"
-#include "slot_bits.h"
-#include "status_record.h"
-#include "test_files.h"
+#include "app/project/project.h"
+#include "app/remote_list/remote_list_page.h"
+#include "controls/painted_controls.h"
+#include "controls/program_fonts.h"
+#include "device/slot_bits.h"
+#include "device/status_record.h"
+#include "files/remote_csv.h"
+#include "model/remote_list.h"
+#include "support/record_builders.h"
+#include "support/test_files.h"
 
 #include <QApplication>
 #include <QClipboard>

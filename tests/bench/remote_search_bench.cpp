@@ -2,9 +2,9 @@
 // file key, searched cold (every file read) and warm (from the cache), with the peak
 // memory of the process.
 //   remote_search_bench [folder]   (a temporary folder when none is given)
-#include "backup_store.h"
-#include "project_file.h"
-#include "remote_finder.h"
+#include "files/backup_store.h"
+#include "files/project_file.h"
+#include "search/remote_finder.h"
 
 #include <QDir>
 #include <QElapsedTimer>

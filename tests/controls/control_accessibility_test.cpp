@@ -1,9 +1,9 @@
-#include "control_accessibility.h"
-#include "image_list.h"
-#include "message_box.h"
-#include "my_bit_btn.h"
-#include "my_panel.h"
-#include "my_spin_edit.h"
+#include "controls/control_accessibility.h"
+#include "controls/image_list.h"
+#include "controls/message_box.h"
+#include "controls/my_bit_btn.h"
+#include "controls/my_panel.h"
+#include "controls/my_spin_edit.h"
 #include "widget_test_main.h"
 
 #include <QAccessible>

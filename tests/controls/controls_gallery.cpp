@@ -1,14 +1,14 @@
 // Shows every painted control in its states and looks; "--save FILE.png" writes a picture
 // of the page and quits.
-#include "form_shadow.h"
-#include "image_list.h"
-#include "message_box.h"
-#include "my_bit_btn.h"
-#include "my_image.h"
-#include "my_panel.h"
-#include "my_spin_edit.h"
-#include "painted_controls.h"
-#include "program_fonts.h"
+#include "controls/form_shadow.h"
+#include "controls/image_list.h"
+#include "controls/message_box.h"
+#include "controls/my_bit_btn.h"
+#include "controls/my_image.h"
+#include "controls/my_panel.h"
+#include "controls/my_spin_edit.h"
+#include "controls/painted_controls.h"
+#include "controls/program_fonts.h"
 
 #include <QApplication>
 #include <QEnterEvent>

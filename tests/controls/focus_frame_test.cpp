@@ -1,4 +1,4 @@
-#include "focus_frame.h"
+#include "controls/focus_frame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "image_effects.h"
+#include "controls/image_effects.h"
 
 #include <QBuffer>
 #include <QColorSpace>

@@ -1,9 +1,9 @@
-#include "bar_trace.h"
-#include "button_layout.h"
-#include "caption_shortening.h"
-#include "message_box_geometry.h"
-#include "panel_geometry.h"
-#include "spin_rules.h"
+#include "controls/bar_trace.h"
+#include "controls/button_layout.h"
+#include "controls/caption_shortening.h"
+#include "controls/message_box_geometry.h"
+#include "controls/panel_geometry.h"
+#include "controls/spin_rules.h"
 
 #include <gtest/gtest.h>
 

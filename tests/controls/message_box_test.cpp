@@ -1,8 +1,8 @@
-#include "form_shadow.h"
-#include "message_box.h"
-#include "message_box_geometry.h"
-#include "my_bit_btn.h"
-#include "panel_dialog.h"
+#include "controls/form_shadow.h"
+#include "controls/message_box.h"
+#include "controls/message_box_geometry.h"
+#include "controls/my_bit_btn.h"
+#include "controls/panel_dialog.h"
 #include "widget_test_main.h"
 
 #include <QLabel>

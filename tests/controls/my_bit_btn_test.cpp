@@ -1,6 +1,6 @@
-#include "my_bit_btn.h"
-#include "pixel_probe.h"
-#include "shade_color.h"
+#include "controls/my_bit_btn.h"
+#include "controls/shade_color.h"
+#include "support/pixel_probe.h"
 #include "widget_test_main.h"
 
 #include <QDialog>

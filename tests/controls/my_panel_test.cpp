@@ -1,7 +1,7 @@
-#include "image_list.h"
-#include "my_panel.h"
-#include "pixel_probe.h"
-#include "shade_color.h"
+#include "controls/image_list.h"
+#include "controls/my_panel.h"
+#include "controls/shade_color.h"
+#include "support/pixel_probe.h"
 #include "widget_test_main.h"
 
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "my_spin_edit.h"
-#include "spin_rules.h"
+#include "controls/my_spin_edit.h"
+#include "controls/spin_rules.h"
 #include "widget_test_main.h"
 
 #include <QDialog>

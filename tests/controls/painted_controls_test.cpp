@@ -1,6 +1,6 @@
-#include "my_image.h"
-#include "painted_controls.h"
-#include "shade_color.h"
+#include "controls/my_image.h"
+#include "controls/painted_controls.h"
+#include "controls/shade_color.h"
 #include "widget_test_main.h"
 
 #include <QLineEdit>

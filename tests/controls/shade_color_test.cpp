@@ -1,4 +1,4 @@
-#include "shade_color.h"
+#include "controls/shade_color.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "program_fonts.h"
+#include "controls/program_fonts.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "config_record.h"
+#include "device/config_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "default_remote_name.h"
-#include "remote_record.h"
+#include "device/default_remote_name.h"
+#include "device/remote_record.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

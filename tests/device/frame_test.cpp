@@ -1,8 +1,8 @@
-#include "diagnostic_log.h"
-#include "frame.h"
-#include "hex_dump.h"
-#include "log_capture.h"
-#include "receive_buffer.h"
+#include "device/frame.h"
+#include "device/hex_dump.h"
+#include "device/receive_buffer.h"
+#include "log/diagnostic_log.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 

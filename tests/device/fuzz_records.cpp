@@ -1,7 +1,7 @@
-#include "config_record.h"
-#include "hex_dump.h"
-#include "remote_record.h"
-#include "status_record.h"
+#include "device/config_record.h"
+#include "device/hex_dump.h"
+#include "device/remote_record.h"
+#include "device/status_record.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "frame.h"
-#include "hex_dump.h"
-#include "receive_buffer.h"
+#include "device/frame.h"
+#include "device/hex_dump.h"
+#include "device/receive_buffer.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "frame.h"
-#include "hex_dump.h"
+#include "device/frame.h"
+#include "device/hex_dump.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "receive_buffer.h"
+#include "device/receive_buffer.h"
 
 #include <gtest/gtest.h>
 #include <thread>

@@ -1,5 +1,5 @@
-#include "remote_record.h"
-#include "slot_bits.h"
+#include "device/remote_record.h"
+#include "device/slot_bits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "clock.h"
-#include "status_record.h"
+#include "device/clock.h"
+#include "device/status_record.h"
 
 #include <gtest/gtest.h>
 

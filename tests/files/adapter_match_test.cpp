@@ -1,4 +1,4 @@
-#include "adapter_match.h"
+#include "files/adapter_match.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "backup_store.h"
-#include "file_size_limit.h"
-#include "project_file.h"
+#include "files/backup_store.h"
+#include "files/project_file.h"
 #include "project_fixtures.h"
-#include "safe_save.h"
+#include "safe_save/safe_save.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QTemporaryDir>

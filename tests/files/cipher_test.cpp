@@ -1,5 +1,5 @@
-#include "aes_block.h"
-#include "cipher.h"
+#include "files/aes_block.h"
+#include "files/cipher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "csv_table.h"
+#include "files/csv_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "csv_table.h"
-#include "remote_csv.h"
+#include "files/csv_table.h"
+#include "files/remote_csv.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "keyfob_list.h"
-#include "remote_import.h"
+#include "files/keyfob_list.h"
+#include "files/remote_import.h"
 
 #include <QFile>
 #include <QTemporaryDir>

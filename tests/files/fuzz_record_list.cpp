@@ -1,5 +1,5 @@
-#include "project_file.h"
-#include "record_list.h"
+#include "files/project_file.h"
+#include "files/record_list.h"
 
 #include <QFile>
 #include <QTemporaryDir>

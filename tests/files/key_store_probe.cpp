@@ -1,5 +1,5 @@
-#include "key_store.h"
-#include "settings_store.h"
+#include "files/key_store.h"
+#include "files/settings_store.h"
 
 #include <QCoreApplication>
 #include <QSettings>

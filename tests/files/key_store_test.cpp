@@ -1,9 +1,9 @@
-#include "backup_store.h"
-#include "key_store.h"
+#include "files/backup_store.h"
+#include "files/key_store.h"
+#include "files/record_list.h"
+#include "files/settings_keys.h"
+#include "files/settings_store.h"
 #include "project_fixtures.h"
-#include "record_list.h"
-#include "settings_keys.h"
-#include "settings_store.h"
 #include "temp_settings.h"
 
 #include <QDir>

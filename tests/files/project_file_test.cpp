@@ -1,4 +1,4 @@
-#include "project_file.h"
+#include "files/project_file.h"
 #include "project_fixtures.h"
 
 #include <QTemporaryDir>

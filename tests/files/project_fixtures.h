@@ -1,9 +1,9 @@
 #pragma once
 
-#include "record_builders.h"
-#include "record_list.h"
-#include "remote_list.h"
-#include "test_files.h"
+#include "files/record_list.h"
+#include "model/remote_list.h"
+#include "support/record_builders.h"
+#include "support/test_files.h"
 
 inline QByteArray RemoteBytes(int position, uint32_t sn, const QString& name) {
     TpilotClass r;

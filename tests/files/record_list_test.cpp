@@ -1,7 +1,7 @@
-#include "cipher.h"
-#include "project_file.h"
+#include "files/cipher.h"
+#include "files/project_file.h"
+#include "files/record_list.h"
 #include "project_fixtures.h"
-#include "record_list.h"
 
 #include <QBuffer>
 #include <QDir>

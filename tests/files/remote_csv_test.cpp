@@ -1,5 +1,5 @@
-#include "remote_csv.h"
-#include "text_ids.h"
+#include "files/remote_csv.h"
+#include "lang/text_ids.h"
 
 #include <QFile>
 #include <QTemporaryDir>

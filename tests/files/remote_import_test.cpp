@@ -1,7 +1,7 @@
-#include "keyfob_list.h"
-#include "project_file.h"
+#include "files/keyfob_list.h"
+#include "files/project_file.h"
+#include "files/remote_import.h"
 #include "project_fixtures.h"
-#include "remote_import.h"
 
 #include <QTemporaryDir>
 

@@ -1,10 +1,10 @@
 // The one way files are written: who may read them, and what is written in place.
-#include "backup_store.h"
-#include "file_size_limit.h"
+#include "files/backup_store.h"
+#include "files/settings_keys.h"
+#include "files/settings_store.h"
 #include "project_fixtures.h"
-#include "safe_save.h"
-#include "settings_keys.h"
-#include "settings_store.h"
+#include "safe_save/safe_save.h"
+#include "support/file_size_limit.h"
 #include "temp_settings.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "port_list.h"
-#include "settings_keys.h"
-#include "settings_store.h"
+#include "files/settings_keys.h"
+#include "files/settings_store.h"
+#include "link/port_list.h"
 #include "temp_settings.h"
 
-#include "cipher.h"
+#include "files/cipher.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings_store.h"
-#include "test_store.h"
+#include "files/settings_store.h"
+#include "support/test_store.h"
 
 #include <QTemporaryDir>
 

@@ -1,5 +1,5 @@
-#include "caption_extractor.h"
-#include "test_files.h"
+#include "lang/caption_extractor.h"
+#include "support/test_files.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "language_module.h"
-#include "text_table.h"
-#include "translation_check.h"
+#include "lang/language_module.h"
+#include "lang/text_table.h"
+#include "lang/translation_check.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "language_codes.h"
-#include "language_file_damage.h"
-#include "language_files.h"
-#include "language_module.h"
-#include "test_files.h"
-#include "text_case.h"
-#include "text_table.h"
+#include "lang/language_codes.h"
+#include "lang/language_files.h"
+#include "lang/language_module.h"
+#include "lang/text_case.h"
+#include "lang/text_table.h"
+#include "support/language_file_damage.h"
+#include "support/test_files.h"
 
 #include <QCoreApplication>
 #include <QDir>

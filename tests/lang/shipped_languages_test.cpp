@@ -1,6 +1,6 @@
-#include "format_check.h"
-#include "language_module.h"
-#include "text_table.h"
+#include "lang/format_check.h"
+#include "lang/language_module.h"
+#include "lang/text_table.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "format_check.h"
-#include "formatted_text.h"
-#include "text_ids.h"
-#include "text_table.h"
+#include "lang/format_check.h"
+#include "lang/formatted_text.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

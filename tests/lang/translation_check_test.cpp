@@ -1,5 +1,5 @@
-#include "test_files.h"
-#include "translation_check.h"
+#include "lang/translation_check.h"
+#include "support/test_files.h"
 
 #include <QtEndian>
 

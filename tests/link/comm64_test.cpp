@@ -1,7 +1,7 @@
-#include "comm64.h"
-#include "event_tally.h"
+#include "link/comm64.h"
+#include "link/link_session.h"
 #include "link_rig.h"
-#include "link_session.h"
+#include "support/event_tally.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -2,15 +2,15 @@
 // questions answered by a script. Unless a test asks for real time, the link's clock moves
 // only while nothing is in flight on the line, so a reply is never taken for a lost one and
 // asked again however slowly the machine runs, and requests can be counted exactly.
-#include "clock.h"
-#include "conversation.h"
-#include "event_wait.h"
-#include "frame.h"
-#include "hang_report.h"
-#include "line_quiet.h"
-#include "scripted_questions.h"
-#include "sim_server.h"
-#include "test_app.h"
+#include "device/clock.h"
+#include "device/frame.h"
+#include "link/conversation.h"
+#include "support/event_wait.h"
+#include "support/hang_report.h"
+#include "support/line_quiet.h"
+#include "support/scripted_questions.h"
+#include "support/test_app.h"
+#include "zvsim/sim_server.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
-#include "default_remote_name.h"
-#include "language_module.h"
-#include "test_app.h"
+#include "device/default_remote_name.h"
+#include "lang/language_module.h"
+#include "support/test_app.h"
 
 #include <QStringEncoder>
 #include <gtest/gtest.h>

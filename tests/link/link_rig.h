@@ -1,12 +1,12 @@
 #pragma once
 
-#include "clock.h"
-#include "comm64.h"
-#include "event_wait.h"
-#include "line_quiet.h"
-#include "link_session.h"
-#include "sim_server.h"
-#include "test_app.h"
+#include "device/clock.h"
+#include "link/comm64.h"
+#include "link/link_session.h"
+#include "support/event_wait.h"
+#include "support/line_quiet.h"
+#include "support/test_app.h"
+#include "zvsim/sim_server.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "config_record.h"
-#include "link_rules.h"
-#include "remote_record.h"
-#include "slot_bits.h"
-#include "status_record.h"
+#include "device/config_record.h"
+#include "device/remote_record.h"
+#include "device/slot_bits.h"
+#include "device/status_record.h"
+#include "link/link_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The remote list modes over a real pseudo-terminal against the emulator.
-#include "diagnostic_log.h"
-#include "frame.h"
-#include "link_constants.h"
+#include "device/frame.h"
+#include "device/remote_record.h"
+#include "device/slot_bits.h"
+#include "link/link_constants.h"
+#include "link/link_rules.h"
+#include "link/write_check.h"
 #include "link_rig.h"
-#include "link_rules.h"
-#include "log_capture.h"
-#include "remote_record.h"
-#include "slot_bits.h"
-#include "write_check.h"
+#include "log/diagnostic_log.h"
+#include "support/log_capture.h"
 
 #include <QJsonArray>
 #include <atomic>

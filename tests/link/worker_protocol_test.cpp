@@ -1,14 +1,14 @@
 // Reply shapes no healthy controller sends: a scripted line answers the worker's frames
 // directly into the receive buffer, before the worker starts waiting, so the wait clock
 // alone decides every time-out.
-#include "diagnostic_log.h"
-#include "frame.h"
-#include "link_constants.h"
+#include "device/frame.h"
+#include "device/remote_record.h"
+#include "device/slot_bits.h"
+#include "link/link_constants.h"
 #include "link_rig.h"
-#include "log_capture.h"
-#include "remote_record.h"
-#include "sim_controller.h"
-#include "slot_bits.h"
+#include "log/diagnostic_log.h"
+#include "support/log_capture.h"
+#include "zvsim/sim_controller.h"
 
 #include <gtest/gtest.h>
 

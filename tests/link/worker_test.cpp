@@ -1,8 +1,8 @@
 // The transfer worker's simple modes over a real pseudo-terminal against the emulator.
-#include "diagnostic_log.h"
-#include "frame.h"
+#include "device/frame.h"
 #include "link_rig.h"
-#include "log_capture.h"
+#include "log/diagnostic_log.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 

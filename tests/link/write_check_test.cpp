@@ -1,9 +1,9 @@
 // The comparison of a write with what the controller gives back, and the rest of a cut write.
-#include "link_constants.h"
-#include "link_rules.h"
-#include "remote_record.h"
-#include "slot_bits.h"
-#include "write_check.h"
+#include "device/remote_record.h"
+#include "device/slot_bits.h"
+#include "link/link_constants.h"
+#include "link/link_rules.h"
+#include "link/write_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "project_diff.h"
+#include "model/project_diff.h"
 
 #include <gtest/gtest.h>
 

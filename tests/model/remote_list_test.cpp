@@ -1,4 +1,4 @@
-#include "remote_list.h"
+#include "model/remote_list.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "language_module.h"
-#include "project_printout.h"
+#include "lang/language_module.h"
+#include "print/project_printout.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

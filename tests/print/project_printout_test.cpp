@@ -1,8 +1,8 @@
 // The printed list as the document builder makes it: the header with the outputs, and the
 // remotes in position order over several pages, each page opening with the table's header.
-#include "pixel_probe.h"
-#include "project_printout.h"
-#include "test_app.h"
+#include "print/project_printout.h"
+#include "support/pixel_probe.h"
+#include "support/test_app.h"
 
 #include <QGuiApplication>
 #include <QMap>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cipher.h"
-#include "project_facts.h"
-#include "project_file.h"
+#include "files/cipher.h"
+#include "files/project_file.h"
+#include "search/project_facts.h"
 
 // Whether the search reads the file as the window opens it: the same answer, configuration
 // name and remote records.

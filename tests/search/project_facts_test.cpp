@@ -1,6 +1,6 @@
 #include "facts_agreement.h"
-#include "record_builders.h"
-#include "test_files.h"
+#include "support/record_builders.h"
+#include "support/test_files.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
-#include "backup_store.h"
-#include "name_folding.h"
-#include "project_file.h"
-#include "record_builders.h"
-#include "remote_finder.h"
-#include "test_files.h"
+#include "files/backup_store.h"
+#include "files/project_file.h"
+#include "search/name_folding.h"
+#include "search/remote_finder.h"
+#include "support/record_builders.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>

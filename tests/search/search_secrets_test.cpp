@@ -2,9 +2,9 @@
 // through for what the projects hold under their key: a decrypted copy must be wiped before
 // it goes back to the heap, or a core dump shows it. The test frees blocks through its own
 // free(), which a sanitizer build keeps for itself.
-#include "project_file.h"
-#include "record_builders.h"
-#include "remote_finder.h"
+#include "files/project_file.h"
+#include "search/remote_finder.h"
+#include "support/record_builders.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controls/message_box.h"
+#include "controls/my_bit_btn.h"
 #include "event_wait.h"
-#include "message_box.h"
-#include "my_bit_btn.h"
 #include "named_child.h"
 #include "test_app.h"
 #include "test_store.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link_session.h"
-#include "sim_server.h"
+#include "link/link_session.h"
+#include "zvsim/sim_server.h"
 
 // Nothing is in flight between a link and the emulator: every byte the workers handed
 // over was read by the emulator, which holds nothing to answer or send, and every byte it

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diagnostic_log.h"
+#include "log/diagnostic_log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "keyfob_list.h"
-#include "status_record.h"
+#include "device/status_record.h"
+#include "files/keyfob_list.h"
 
 #include <QByteArray>
 #include <QList>

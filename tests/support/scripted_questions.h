@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link_questions.h"
+#include "link/link_questions.h"
 
 #include <optional>
 

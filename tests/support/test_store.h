@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings_store.h"
+#include "files/settings_store.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

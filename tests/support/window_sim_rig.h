@@ -1,16 +1,16 @@
 #pragma once
 
-#include "app_windows.h"
-#include "clock.h"
-#include "comm64.h"
+#include "app/window/app_windows.h"
+#include "app/window/main_window.h"
+#include "device/clock.h"
 #include "hang_report.h"
 #include "line_quiet.h"
-#include "link_session.h"
-#include "main_window.h"
+#include "link/comm64.h"
+#include "link/link_session.h"
 #include "named_child.h"
-#include "sim_server.h"
 #include "test_app.h"
 #include "test_store.h"
+#include "zvsim/sim_server.h"
 
 #include <QApplication>
 #include <QJsonDocument>

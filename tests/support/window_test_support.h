@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app_windows.h"
+#include "app/window/app_windows.h"
+#include "app/window/main_window.h"
+#include "files/settings_store.h"
 #include "gui_test_support.h"
-#include "main_window.h"
 #include "named_child.h"
-#include "settings_store.h"
 
 #include <QTimer>
 #include <memory>

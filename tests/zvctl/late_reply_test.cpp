@@ -2,10 +2,10 @@
 // up, in real time on a real pseudo-terminal. What is asserted holds however fast the
 // machine runs: a command gives the controller's exact list, or fails with exit code 1;
 // never a wrong list, and never a success that left remotes behind.
-#include "remote_record.h"
+#include "device/remote_record.h"
 #include "sim_project.h"
-#include "sim_server.h"
 #include "zvctl_run.h"
+#include "zvsim/sim_server.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
 // zvctl's link commands against the emulator on a real pseudo-terminal.
-#include "backup_store.h"
-#include "record_list.h"
-#include "remote_record.h"
-#include "settings_store.h"
+#include "device/remote_record.h"
+#include "files/backup_store.h"
+#include "files/record_list.h"
+#include "files/settings_store.h"
 #include "sim_project.h"
-#include "sim_server.h"
 #include "zvctl_run.h"
+#include "zvsim/sim_server.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "record_list.h"
-#include "sim_state.h"
+#include "files/record_list.h"
+#include "zvsim/sim_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "project_file.h"
-#include "record_builders.h"
-#include "test_files.h"
+#include "files/project_file.h"
+#include "support/record_builders.h"
+#include "support/test_files.h"
 #include "zvctl_run.h"
 
 #include <QCoreApplication>

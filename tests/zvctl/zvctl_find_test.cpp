@@ -1,9 +1,9 @@
-#include "backup_store.h"
-#include "cipher.h"
-#include "project_file.h"
-#include "record_builders.h"
-#include "settings_store.h"
-#include "test_files.h"
+#include "files/backup_store.h"
+#include "files/cipher.h"
+#include "files/project_file.h"
+#include "files/settings_store.h"
+#include "support/record_builders.h"
+#include "support/test_files.h"
 #include "zvctl_run.h"
 
 #include <QDir>

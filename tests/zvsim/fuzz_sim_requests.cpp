@@ -1,6 +1,6 @@
 // Any byte stream on the line: the emulator cuts frames out of it and answers each.
-#include "frame.h"
-#include "sim_controller.h"
+#include "device/frame.h"
+#include "zvsim/sim_controller.h"
 
 #include <cstddef>
 #include <cstdint>

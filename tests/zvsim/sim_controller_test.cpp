@@ -1,9 +1,9 @@
-#include "frame.h"
-#include "sim_controller.h"
-#include "sim_state.h"
-#include "slot_bits.h"
-#include "status_record.h"
-#include "test_files.h"
+#include "device/frame.h"
+#include "device/slot_bits.h"
+#include "device/status_record.h"
+#include "support/test_files.h"
+#include "zvsim/sim_controller.h"
+#include "zvsim/sim_state.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 // The emulator's line loop in this process: a line that cannot take more bytes or has
 // hung up is waited for or let go, never polled at full CPU.
-#include "frame.h"
-#include "sim_server.h"
+#include "device/frame.h"
+#include "zvsim/sim_server.h"
 
 #include <QElapsedTimer>
 #include <QThread>

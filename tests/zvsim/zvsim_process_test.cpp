@@ -1,7 +1,7 @@
 // The emulator as its own process: device path on the first line, a status exchange on
 // the pseudo-terminal, and the control socket.
-#include "frame.h"
-#include "sim_control_client.h"
+#include "device/frame.h"
+#include "zvsim/sim_control_client.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #include "command_line.h"
 
 #include "exit_codes.h"
-#include "key_store.h"
-#include "safe_save.h"
+#include "files/key_store.h"
+#include "safe_save/safe_save.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
 #include "controller_link.h"
 
 #include "command_line.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 #include "progress_line.h"
-#include "text_ids.h"
-#include "text_table.h"
 
 #include <QEventLoop>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "conversation.h"
-#include "link_questions.h"
+#include "link/conversation.h"
+#include "link/link_questions.h"
 
 #include <QString>
 #include <functional>

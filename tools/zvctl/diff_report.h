@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project_diff.h"
+#include "model/project_diff.h"
 
 #include <QJsonObject>
 #include <QStringList>

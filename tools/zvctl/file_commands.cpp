@@ -2,13 +2,13 @@
 #include "command_table.h"
 #include "diff_report.h"
 #include "exit_codes.h"
-#include "project_printout.h"
+#include "files/record_list.h"
+#include "files/remote_csv.h"
+#include "files/remote_import.h"
+#include "print/project_printout.h"
 #include "project_session.h"
-#include "record_list.h"
-#include "remote_csv.h"
-#include "remote_import.h"
 #include "report_output.h"
-#include "safe_save.h"
+#include "safe_save/safe_save.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "command_line.h"
 #include "command_table.h"
 #include "exit_codes.h"
-#include "remote_finder.h"
+#include "files/settings_store.h"
 #include "report_output.h"
-#include "settings_store.h"
+#include "search/remote_finder.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,20 +1,20 @@
 // Commands that talk to a controller through the program's own conversation, their
 // questions answered by the options.
-#include "backup_store.h"
 #include "command_line.h"
 #include "command_table.h"
 #include "controller_link.h"
+#include "device/frame.h"
 #include "exit_codes.h"
-#include "formatted_text.h"
-#include "frame.h"
-#include "link_rules.h"
+#include "files/backup_store.h"
+#include "files/settings_store.h"
+#include "lang/formatted_text.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
+#include "link/link_rules.h"
+#include "link/write_check.h"
 #include "progress_line.h"
 #include "project_session.h"
 #include "report_output.h"
-#include "settings_store.h"
-#include "text_ids.h"
-#include "text_table.h"
-#include "write_check.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "command_line.h"
 #include "command_table.h"
 #include "exit_codes.h"
-#include "safe_save.h"
-#include "settings_store.h"
+#include "files/settings_store.h"
+#include "safe_save/safe_save.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "project_session.h"
 
 #include "command_line.h"
-#include "project_file.h"
+#include "files/project_file.h"
 
 #include <QFileInfo>
 

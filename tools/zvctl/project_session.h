@@ -1,9 +1,9 @@
 #pragma once
 
-#include "config_record.h"
-#include "project_lock.h"
-#include "remote_list.h"
-#include "status_record.h"
+#include "device/config_record.h"
+#include "device/status_record.h"
+#include "files/project_lock.h"
+#include "model/remote_list.h"
 
 #include <QString>
 

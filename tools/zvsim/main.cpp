@@ -1,6 +1,6 @@
 // zvsim: a ZV controller on a pseudo-terminal (or a given serial device) for tests,
 // demos and benchmarks. Prints the device path on the first line of stdout.
-#include "safe_save.h"
+#include "safe_save/safe_save.h"
 #include "sim_control_client.h"
 #include "sim_server.h"
 

@@ -1,8 +1,8 @@
 #include "sim_controller.h"
 
-#include "frame.h"
-#include "remote_record.h"
-#include "slot_bits.h"
+#include "device/frame.h"
+#include "device/remote_record.h"
+#include "device/slot_bits.h"
 
 namespace {
 constexpr int BlockBytes = 32;

@@ -1,7 +1,7 @@
 #include "sim_server.h"
 
-#include "frame.h"
-#include "hex_dump.h"
+#include "device/frame.h"
+#include "device/hex_dump.h"
 
 #include <QJsonDocument>
 #include <QStringList>

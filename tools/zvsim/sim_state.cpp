@@ -1,8 +1,8 @@
 #include "sim_state.h"
 
-#include "ansi_text.h"
-#include "remote_record.h"
-#include "slot_bits.h"
+#include "device/ansi_text.h"
+#include "device/remote_record.h"
+#include "device/slot_bits.h"
 
 #include <QFile>
 #include <QJsonArray>

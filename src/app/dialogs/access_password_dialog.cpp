@@ -1,11 +1,11 @@
 #include "access_password_dialog.h"
 
-#include "dialog_parts.h"
-#include "field_rules.h"
-#include "my_bit_btn.h"
-#include "panel_dialog.h"
-#include "text_ids.h"
-#include "text_table.h"
+#include "app/page_parts/dialog_parts.h"
+#include "app/page_parts/field_rules.h"
+#include "controls/my_bit_btn.h"
+#include "controls/panel_dialog.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 
 #include <QLabel>
 #include <QLineEdit>

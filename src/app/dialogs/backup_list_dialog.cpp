@@ -1,11 +1,11 @@
 #include "backup_list_dialog.h"
 
-#include "dialog_parts.h"
-#include "my_bit_btn.h"
-#include "painted_controls.h"
-#include "panel_dialog.h"
-#include "text_ids.h"
-#include "text_table.h"
+#include "app/page_parts/dialog_parts.h"
+#include "controls/my_bit_btn.h"
+#include "controls/painted_controls.h"
+#include "controls/panel_dialog.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backup_store.h"
+#include "files/backup_store.h"
 
 #include <QDialog>
 

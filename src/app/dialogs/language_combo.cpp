@@ -1,6 +1,6 @@
 #include "language_combo.h"
 
-#include "language_codes.h"
+#include "lang/language_codes.h"
 
 #include <QListView>
 #include <QPainter>

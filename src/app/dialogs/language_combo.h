@@ -1,6 +1,6 @@
 #pragma once
 
-#include "painted_controls.h"
+#include "controls/painted_controls.h"
 
 #include <QStyledItemDelegate>
 

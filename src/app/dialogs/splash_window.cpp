@@ -1,13 +1,13 @@
 #include "splash_window.h"
 
-#include "dialog_parts.h"
-#include "panel_dialog.h"
+#include "app/page_parts/dialog_parts.h"
+#include "app/startup/startup_constants.h"
+#include "app/startup/version_info.h"
+#include "controls/panel_dialog.h"
+#include "lang/text_case.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 #include "splash_picture.h"
-#include "startup_constants.h"
-#include "text_case.h"
-#include "text_ids.h"
-#include "text_table.h"
-#include "version_info.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,15 +1,15 @@
 #include "new_remote_dialog.h"
 
-#include "control_accessibility.h"
-#include "control_constants.h"
-#include "dialog_parts.h"
-#include "message_box.h"
-#include "my_bit_btn.h"
-#include "painted_controls.h"
-#include "panel_dialog.h"
-#include "text_ids.h"
-#include "text_table.h"
-#include "window_drag.h"
+#include "app/page_parts/dialog_parts.h"
+#include "controls/control_accessibility.h"
+#include "controls/control_constants.h"
+#include "controls/message_box.h"
+#include "controls/my_bit_btn.h"
+#include "controls/painted_controls.h"
+#include "controls/panel_dialog.h"
+#include "controls/window_drag.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 
 #include <QLabel>
 #include <QRegularExpressionValidator>

@@ -1,6 +1,6 @@
 #include "new_remote_notice.h"
 
-#include "frame.h"
+#include "device/frame.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #include "new_remote_steps.h"
 
-#include "default_remote_name.h"
-#include "text_ids.h"
-#include "text_table.h"
+#include "device/default_remote_name.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "log_window.h"
 
 #include "batched_scroll_bar.h"
-#include "caption_extractor.h"
-#include "diagnostic_log.h"
-#include "file_dialog.h"
-#include "file_places.h"
-#include "message_box.h"
-#include "safe_save.h"
-#include "text_ids.h"
-#include "text_table.h"
+#include "controls/file_dialog.h"
+#include "controls/message_box.h"
+#include "files/file_places.h"
+#include "lang/caption_extractor.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
+#include "log/diagnostic_log.h"
+#include "safe_save/safe_save.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

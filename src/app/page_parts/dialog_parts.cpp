@@ -1,9 +1,9 @@
 #include "dialog_parts.h"
 
-#include "control_constants.h"
-#include "my_bit_btn.h"
-#include "painted_controls.h"
-#include "panel_dialog.h"
+#include "controls/control_constants.h"
+#include "controls/my_bit_btn.h"
+#include "controls/painted_controls.h"
+#include "controls/panel_dialog.h"
 
 #include <QHeaderView>
 #include <QLabel>

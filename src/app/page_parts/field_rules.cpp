@@ -1,6 +1,6 @@
 #include "field_rules.h"
 
-#include "ansi_text.h"
+#include "device/ansi_text.h"
 
 #include <QLineEdit>
 #include <QProxyStyle>

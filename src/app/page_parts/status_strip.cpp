@@ -1,6 +1,6 @@
 #include "status_strip.h"
 
-#include "control_accessibility.h"
+#include "controls/control_accessibility.h"
 
 #include <QEvent>
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "plt_edit_names.h"
 
-#include "formatted_text.h"
-#include "list_texts.h"
+#include "lang/formatted_text.h"
+#include "lang/list_texts.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 #include "plt_grid_rules.h"
-#include "text_ids.h"
-#include "text_table.h"
 
 using ListTexts::ShownPosition;
 

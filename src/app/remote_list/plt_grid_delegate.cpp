@@ -1,12 +1,12 @@
 #include "plt_grid_delegate.h"
 
-#include "contrast.h"
-#include "focus_frame.h"
+#include "controls/contrast.h"
+#include "controls/focus_frame.h"
+#include "controls/shade_color.h"
 #include "plt_grid_rules.h"
 #include "plt_name_editor.h"
 #include "plt_pictures.h"
 #include "plt_table_model.h"
-#include "shade_color.h"
 
 #include <QLineEdit>
 #include <QPainter>

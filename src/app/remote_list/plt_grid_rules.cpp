@@ -1,12 +1,12 @@
 #include "plt_grid_rules.h"
 
-#include "list_texts.h"
-#include "remote_list.h"
-#include "shade_color.h"
-#include "slot_bits.h"
-#include "status_record.h"
-#include "text_ids.h"
-#include "text_table.h"
+#include "controls/shade_color.h"
+#include "device/slot_bits.h"
+#include "device/status_record.h"
+#include "lang/list_texts.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
+#include "model/remote_list.h"
 
 #include <QLocale>
 #include <algorithm>

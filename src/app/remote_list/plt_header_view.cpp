@@ -1,9 +1,9 @@
 #include "plt_header_view.h"
 
-#include "caption_tip.h"
+#include "controls/caption_tip.h"
+#include "model/remote_list.h"
 #include "plt_grid_rules.h"
 #include "plt_pictures.h"
-#include "remote_list.h"
 
 #include <QHelpEvent>
 #include <QPainter>

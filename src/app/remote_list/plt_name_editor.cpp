@@ -1,10 +1,10 @@
 #include "plt_name_editor.h"
 
-#include "field_rules.h"
-#include "formatted_text.h"
-#include "remote_record.h"
-#include "text_ids.h"
-#include "text_table.h"
+#include "app/page_parts/field_rules.h"
+#include "device/remote_record.h"
+#include "lang/formatted_text.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 
 #include <QPainter>
 #include <QToolTip>

@@ -1,10 +1,10 @@
 #include "plt_table_model.h"
 
-#include "formatted_text.h"
+#include "lang/formatted_text.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
+#include "model/remote_list.h"
 #include "plt_edit_names.h"
-#include "remote_list.h"
-#include "text_ids.h"
-#include "text_table.h"
 
 #include <QBrush>
 

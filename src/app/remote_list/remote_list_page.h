@@ -1,6 +1,6 @@
 #pragma once
 
-#include "new_remote_callbacks.h"
+#include "app/learning/new_remote_callbacks.h"
 #include "plt_grid_rules.h"
 
 #include <QAbstractItemView>

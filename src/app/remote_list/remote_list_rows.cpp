@@ -1,15 +1,15 @@
 // The remote list page's work on many rows: the selected remotes, deleting them, copying
 // them to the clipboard and pasting rows from it.
-#include "list_texts.h"
-#include "message_box.h"
-#include "my_bit_btn.h"
-#include "painted_controls.h"
+#include "controls/message_box.h"
+#include "controls/my_bit_btn.h"
+#include "controls/painted_controls.h"
+#include "files/remote_csv.h"
+#include "lang/list_texts.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
+#include "model/remote_list.h"
 #include "plt_edit_names.h"
-#include "remote_csv.h"
-#include "remote_list.h"
 #include "remote_list_page.h"
-#include "text_ids.h"
-#include "text_table.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app_windows.h"
-#include "restart_control.h"
+#include "app/startup/restart_control.h"
+#include "app/window/app_windows.h"
 
 class QApplication;
 

@@ -1,12 +1,12 @@
 #include "changes_dialog.h"
 
-#include "dialog_parts.h"
-#include "formatted_text.h"
-#include "list_texts.h"
-#include "my_bit_btn.h"
-#include "painted_controls.h"
-#include "panel_dialog.h"
-#include "text_ids.h"
+#include "app/page_parts/dialog_parts.h"
+#include "controls/my_bit_btn.h"
+#include "controls/painted_controls.h"
+#include "controls/panel_dialog.h"
+#include "lang/formatted_text.h"
+#include "lang/list_texts.h"
+#include "lang/text_ids.h"
 
 #include <QCoreApplication>
 #include <QLabel>

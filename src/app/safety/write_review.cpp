@@ -1,8 +1,8 @@
 #include "write_review.h"
 
-#include "backup_store.h"
 #include "changes_dialog.h"
-#include "panel_dialog.h"
+#include "controls/panel_dialog.h"
+#include "files/backup_store.h"
 
 namespace WriteReview {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "config_record.h"
-#include "link_questions.h"
-#include "project_diff.h"
-#include "remote_list.h"
-#include "status_record.h"
+#include "device/config_record.h"
+#include "device/status_record.h"
+#include "link/link_questions.h"
+#include "model/project_diff.h"
+#include "model/remote_list.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "found_remote_row.h"
 
-#include "dialog_parts.h"
-#include "formatted_text.h"
-#include "list_texts.h"
-#include "text_ids.h"
-#include "text_table.h"
+#include "app/page_parts/dialog_parts.h"
+#include "lang/formatted_text.h"
+#include "lang/list_texts.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 
 #include <QDir>
 #include <QFileInfo>

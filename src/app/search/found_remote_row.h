@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote_finder.h"
+#include "search/remote_finder.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "search_folders.h"
 
-#include "file_places.h"
-#include "settings_keys.h"
-#include "settings_store.h"
+#include "files/file_places.h"
+#include "files/settings_keys.h"
+#include "files/settings_store.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,15 +1,15 @@
 #include "search_window.h"
 
-#include "dialog_parts.h"
-#include "file_places.h"
-#include "formatted_text.h"
+#include "app/page_parts/dialog_parts.h"
+#include "controls/my_bit_btn.h"
+#include "controls/panel_dialog.h"
+#include "files/file_places.h"
 #include "found_remote_row.h"
-#include "my_bit_btn.h"
-#include "panel_dialog.h"
+#include "lang/formatted_text.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 #include "search_entry.h"
 #include "search_folders.h"
-#include "text_ids.h"
-#include "text_table.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "status_indicator.h"
 
-#include "contrast.h"
-#include "control_accessibility.h"
-#include "shade_color.h"
-#include "status_record.h"
-#include "text_ids.h"
-#include "text_table.h"
+#include "controls/contrast.h"
+#include "controls/control_accessibility.h"
+#include "controls/shade_color.h"
+#include "device/status_record.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 
 #include <QAccessibleWidget>
 #include <QLinearGradient>

@@ -1,8 +1,8 @@
 #include "language_choice.h"
 
-#include "language_module.h"
-#include "settings_keys.h"
-#include "settings_store.h"
+#include "files/settings_keys.h"
+#include "files/settings_store.h"
+#include "lang/language_module.h"
 
 #include <QFileInfo>
 

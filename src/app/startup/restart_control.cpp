@@ -1,7 +1,7 @@
 #include "restart_control.h"
 
-#include "settings_keys.h"
-#include "settings_store.h"
+#include "files/settings_keys.h"
+#include "files/settings_store.h"
 #include "startup_constants.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "start_check.h"
 
+#include "files/settings_store.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 #include "restart_control.h"
-#include "settings_store.h"
-#include "text_ids.h"
-#include "text_table.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "startup_options.h"
 
-#include "comm64.h"
+#include "link/comm64.h"
 #include "startup_constants.h"
 
 #include <QCommandLineParser>

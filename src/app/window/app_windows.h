@@ -1,7 +1,7 @@
 #pragma once
 
-#include "access_keys.h"
-#include "startup_options.h"
+#include "app/dialogs/access_keys.h"
+#include "app/startup/startup_options.h"
 
 #include <QString>
 #include <functional>

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "adapter_match.h"
-#include "config_record.h"
-#include "conversation.h"
-#include "file_places.h"
-#include "image_list.h"
-#include "link_questions.h"
-#include "project.h"
-#include "project_lock.h"
-#include "remote_list.h"
-#include "startup_options.h"
-#include "status_record.h"
-#include "write_plan.h"
+#include "app/project/project.h"
+#include "app/startup/startup_options.h"
+#include "controls/image_list.h"
+#include "device/config_record.h"
+#include "device/status_record.h"
+#include "files/adapter_match.h"
+#include "files/file_places.h"
+#include "files/project_lock.h"
+#include "link/conversation.h"
+#include "link/link_questions.h"
+#include "link/write_plan.h"
+#include "model/remote_list.h"
 
 #include <QElapsedTimer>
 #include <QHash>

@@ -1,13 +1,13 @@
 // The write of "Wyślij dane" as the window plans it, and the backups it leaves.
+#include "app/dialogs/backup_list_dialog.h"
 #include "app_windows.h"
-#include "backup_list_dialog.h"
-#include "backup_store.h"
-#include "comm64.h"
+#include "controls/my_panel.h"
+#include "controls/panel_dialog.h"
+#include "files/backup_store.h"
+#include "files/settings_keys.h"
+#include "files/settings_store.h"
+#include "link/comm64.h"
 #include "main_window.h"
-#include "my_panel.h"
-#include "panel_dialog.h"
-#include "settings_keys.h"
-#include "settings_store.h"
 
 namespace {
 

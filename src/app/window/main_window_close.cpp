@@ -1,11 +1,11 @@
-#include "adapter_match.h"
-#include "comm64.h"
+#include "controls/message_box.h"
+#include "files/adapter_match.h"
+#include "files/settings_keys.h"
+#include "files/settings_store.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
+#include "link/comm64.h"
 #include "main_window.h"
-#include "message_box.h"
-#include "settings_keys.h"
-#include "settings_store.h"
-#include "text_ids.h"
-#include "text_table.h"
 
 #include <QCloseEvent>
 

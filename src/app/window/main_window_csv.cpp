@@ -1,13 +1,13 @@
 // The remote list as the installers' CSV, with zvctl's format and rules.
+#include "app/page_parts/status_strip.h"
+#include "controls/message_box.h"
+#include "controls/my_panel.h"
+#include "files/remote_csv.h"
+#include "files/settings_store.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 #include "main_window.h"
-#include "message_box.h"
-#include "my_panel.h"
-#include "remote_csv.h"
-#include "safe_save.h"
-#include "settings_store.h"
-#include "status_strip.h"
-#include "text_ids.h"
-#include "text_table.h"
+#include "safe_save/safe_save.h"
 
 #include <QFileInfo>
 

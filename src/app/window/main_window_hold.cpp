@@ -1,11 +1,11 @@
 // While a transfer with the controller runs the project holds still: what the controller is
 // sent, and what is marked written at the end, is exactly what the user saw when it began.
-#include "config_page.h"
+#include "app/page_parts/status_strip.h"
+#include "app/remote_list/remote_list_page.h"
+#include "app/settings_page/config_page.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 #include "main_window.h"
-#include "remote_list_page.h"
-#include "status_strip.h"
-#include "text_ids.h"
-#include "text_table.h"
 
 void TForm1::FollowTransferHold() {
     const bool held = TransferUnderWay();

@@ -1,12 +1,12 @@
+#include "app/remote_list/remote_list_page.h"
+#include "controls/focus_ring.h"
+#include "controls/my_bit_btn.h"
+#include "controls/my_panel.h"
+#include "controls/painted_controls.h"
 #include "field_undo_fallthrough.h"
-#include "focus_ring.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 #include "main_window.h"
-#include "my_bit_btn.h"
-#include "my_panel.h"
-#include "painted_controls.h"
-#include "remote_list_page.h"
-#include "text_ids.h"
-#include "text_table.h"
 
 #include <QAction>
 #include <QApplication>

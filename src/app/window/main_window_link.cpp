@@ -1,18 +1,18 @@
 // The window's side of the conversation with the controller: its buttons ask for what
 // the controller is to do, and what the conversation reports goes to the pages and the strip.
-#include "comm64.h"
-#include "config_page.h"
-#include "formatted_text.h"
+#include "app/page_parts/status_strip.h"
+#include "app/remote_list/remote_list_page.h"
+#include "app/settings_page/config_page.h"
+#include "controls/message_box.h"
+#include "controls/my_bit_btn.h"
+#include "lang/formatted_text.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
+#include "link/comm64.h"
+#include "link/write_check.h"
 #include "main_window.h"
 #include "main_window_style.h"
-#include "message_box.h"
-#include "my_bit_btn.h"
 #include "port_open_failure.h"
-#include "remote_list_page.h"
-#include "status_strip.h"
-#include "text_ids.h"
-#include "text_table.h"
-#include "write_check.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,10 +1,10 @@
 // The printed list of the project: on a printer through the print dialog, or as a PDF file.
+#include "controls/message_box.h"
+#include "controls/my_panel.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 #include "main_window.h"
-#include "message_box.h"
-#include "my_panel.h"
-#include "project_printout.h"
-#include "text_ids.h"
-#include "text_table.h"
+#include "print/project_printout.h"
 
 #include <QDateTime>
 #include <QDir>

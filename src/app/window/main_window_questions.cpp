@@ -1,15 +1,15 @@
 // The conversation's questions, answered by the window's dialogs.
+#include "app/dialogs/settings_dialog.h"
+#include "app/safety/write_review.h"
 #include "app_windows.h"
-#include "formatted_text.h"
+#include "controls/message_box.h"
+#include "controls/panel_dialog.h"
+#include "files/settings_keys.h"
+#include "files/settings_store.h"
+#include "lang/formatted_text.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 #include "main_window.h"
-#include "message_box.h"
-#include "panel_dialog.h"
-#include "settings_dialog.h"
-#include "settings_keys.h"
-#include "settings_store.h"
-#include "text_ids.h"
-#include "text_table.h"
-#include "write_review.h"
 
 #include <QLineEdit>
 

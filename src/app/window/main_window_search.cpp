@@ -1,13 +1,13 @@
 // The search for a remote in every project and backup, and opening what it found.
+#include "app/remote_list/plt_grid_rules.h"
+#include "app/remote_list/remote_list_page.h"
+#include "app/search/search_window.h"
 #include "app_windows.h"
-#include "file_places.h"
+#include "controls/my_panel.h"
+#include "controls/panel_dialog.h"
+#include "files/file_places.h"
+#include "files/settings_store.h"
 #include "main_window.h"
-#include "my_panel.h"
-#include "panel_dialog.h"
-#include "plt_grid_rules.h"
-#include "remote_list_page.h"
-#include "search_window.h"
-#include "settings_store.h"
 
 namespace {
 

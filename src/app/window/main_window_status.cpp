@@ -1,14 +1,14 @@
 // What the window tells the user about the link and the project: the connection button's
 // state and hint, the strip under the top bar, the title and the unsaved-work question.
-#include "comm64.h"
-#include "formatted_text.h"
+#include "app/page_parts/status_strip.h"
+#include "app/startup/version_info.h"
+#include "controls/my_bit_btn.h"
+#include "files/project_file.h"
+#include "lang/formatted_text.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
+#include "link/comm64.h"
 #include "main_window.h"
-#include "my_bit_btn.h"
-#include "project_file.h"
-#include "status_strip.h"
-#include "text_ids.h"
-#include "text_table.h"
-#include "version_info.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
+#include "app/learning/new_remote_notice.h"
+#include "app/log/log_window.h"
 #include "app_windows.h"
-#include "conversation.h"
-#include "hex_dump.h"
-#include "log_window.h"
+#include "device/hex_dump.h"
+#include "link/conversation.h"
 #include "main_window.h"
-#include "new_remote_notice.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

@@ -1,11 +1,11 @@
 // Undo and redo of the person's changes: the menu entries and their keys take the project's
 // steps back and forth; the pages show the result as the project says it changed.
-#include "formatted_text.h"
+#include "controls/my_panel.h"
+#include "lang/formatted_text.h"
+#include "lang/text_case.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 #include "main_window.h"
-#include "my_panel.h"
-#include "text_case.h"
-#include "text_ids.h"
-#include "text_table.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "port_open_failure.h"
 
-#include "formatted_text.h"
-#include "text_ids.h"
-#include "text_table.h"
+#include "lang/formatted_text.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
 
 #include <QFileInfo>
 

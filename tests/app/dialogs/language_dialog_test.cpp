@@ -1,12 +1,12 @@
-#include "gui_test_support.h"
-#include "language_codes.h"
-#include "language_combo.h"
-#include "language_dialog.h"
-#include "language_file_damage.h"
-#include "panel_dialog.h"
-#include "restart_control.h"
-#include "settings_keys.h"
-#include "text_table.h"
+#include "app/dialogs/language_combo.h"
+#include "app/dialogs/language_dialog.h"
+#include "app/startup/restart_control.h"
+#include "controls/panel_dialog.h"
+#include "files/settings_keys.h"
+#include "lang/language_codes.h"
+#include "lang/text_table.h"
+#include "support/gui_test_support.h"
+#include "support/language_file_damage.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The configuration page's data folder choice and the port page.
-#include "access_keys.h"
-#include "panel_dialog.h"
-#include "settings_dialog.h"
-#include "text_table.h"
-#include "window_test_support.h"
+#include "app/dialogs/access_keys.h"
+#include "app/dialogs/settings_dialog.h"
+#include "controls/panel_dialog.h"
+#include "lang/text_table.h"
+#include "support/window_test_support.h"
 
 #include <QComboBox>
 #include <QLineEdit>

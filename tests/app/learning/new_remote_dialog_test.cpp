@@ -1,9 +1,9 @@
 // The add-remotes window's controls follow its steps; the steps are ticked by hand.
-#include "gui_test_support.h"
-#include "my_bit_btn.h"
-#include "new_remote_dialog.h"
-#include "painted_controls.h"
-#include "text_table.h"
+#include "app/learning/new_remote_dialog.h"
+#include "controls/my_bit_btn.h"
+#include "controls/painted_controls.h"
+#include "lang/text_table.h"
+#include "support/gui_test_support.h"
 
 #include <QLabel>
 #include <QTest>

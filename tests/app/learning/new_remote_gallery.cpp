@@ -1,12 +1,12 @@
 // Pictures of the add-remotes window in each state it shows, over the remote list page of
 // the shaded main window: "new_remote_gallery DIR" writes DIR/new_remote_<state>.png.
-#include "app_windows.h"
-#include "control_constants.h"
-#include "main_window.h"
-#include "new_remote_dialog.h"
-#include "panel_dialog.h"
-#include "program_fonts.h"
-#include "settings_store.h"
+#include "app/learning/new_remote_dialog.h"
+#include "app/window/app_windows.h"
+#include "app/window/main_window.h"
+#include "controls/control_constants.h"
+#include "controls/panel_dialog.h"
+#include "controls/program_fonts.h"
+#include "files/settings_store.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,21 +1,21 @@
 // Registering a remote by hearing it, end to end: the window and its add-remotes dialog
 // against the emulator on a pseudo-terminal, the remote pressed through the emulator's
 // control socket, the dialog's timers running and the link's time tied to the line.
-#include "clock.h"
-#include "comm64.h"
-#include "conversation.h"
-#include "exchange_slots.h"
-#include "gui_test_support.h"
-#include "line_quiet.h"
-#include "link_session.h"
-#include "new_remote_dialog.h"
-#include "new_remote_notice.h"
-#include "remote_list_page.h"
-#include "settings_keys.h"
-#include "settings_store.h"
-#include "sim_control_client.h"
-#include "sim_server.h"
-#include "window_sim_rig.h"
+#include "app/learning/new_remote_dialog.h"
+#include "app/learning/new_remote_notice.h"
+#include "app/remote_list/remote_list_page.h"
+#include "device/clock.h"
+#include "files/settings_keys.h"
+#include "files/settings_store.h"
+#include "link/comm64.h"
+#include "link/conversation.h"
+#include "link/exchange_slots.h"
+#include "link/link_session.h"
+#include "support/gui_test_support.h"
+#include "support/line_quiet.h"
+#include "support/window_sim_rig.h"
+#include "zvsim/sim_control_client.h"
+#include "zvsim/sim_server.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

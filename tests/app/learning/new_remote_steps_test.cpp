@@ -1,7 +1,7 @@
 // The add-remotes steps stepped tick by tick against a list owner of the test's own; a
 // step stands for one 300 ms tick of the window's timer.
-#include "new_remote_steps.h"
-#include "text_table.h"
+#include "app/learning/new_remote_steps.h"
+#include "lang/text_table.h"
 
 #include <QList>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "diagnostic_log.h"
-#include "file_places.h"
-#include "gui_test_support.h"
-#include "link_log.h"
-#include "log_window.h"
-#include "test_files.h"
-#include "text_table.h"
+#include "app/log/log_window.h"
+#include "files/file_places.h"
+#include "lang/text_table.h"
+#include "link/link_log.h"
+#include "log/diagnostic_log.h"
+#include "support/gui_test_support.h"
+#include "support/test_files.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "project.h"
+#include "app/project/project.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -3,13 +3,13 @@
 //   copy:  copies two remotes of its list, says "copied" and keeps the clipboard until its
 //          standard input closes;
 //   paste: pastes into a list holding one of them and prints its remotes and the message.
-#include "gui_test_support.h"
-#include "painted_controls.h"
-#include "plt_table_model.h"
-#include "program_fonts.h"
-#include "remote_list.h"
-#include "remote_list_page.h"
-#include "status_record.h"
+#include "app/remote_list/plt_table_model.h"
+#include "app/remote_list/remote_list_page.h"
+#include "controls/painted_controls.h"
+#include "controls/program_fonts.h"
+#include "device/status_record.h"
+#include "model/remote_list.h"
+#include "support/gui_test_support.h"
 
 #include <QClipboard>
 #include <QDeadlineTimer>

@@ -1,12 +1,12 @@
 // The remote grid on many rows: selecting rows, deleting them and setting a key of them in
 // one step, copying them and pasting rows from the clipboard.
-#include "gui_test_support.h"
-#include "painted_controls.h"
-#include "plt_table_model.h"
-#include "program_fonts.h"
-#include "remote_csv.h"
-#include "remote_list_page.h"
-#include "status_record.h"
+#include "app/remote_list/plt_table_model.h"
+#include "app/remote_list/remote_list_page.h"
+#include "controls/painted_controls.h"
+#include "controls/program_fonts.h"
+#include "device/status_record.h"
+#include "files/remote_csv.h"
+#include "support/gui_test_support.h"
 
 #include <QClipboard>
 #include <QLineEdit>

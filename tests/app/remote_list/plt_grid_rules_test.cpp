@@ -1,7 +1,7 @@
-#include "plt_grid_rules.h"
-#include "remote_list.h"
-#include "slot_bits.h"
-#include "status_record.h"
+#include "app/remote_list/plt_grid_rules.h"
+#include "device/slot_bits.h"
+#include "device/status_record.h"
+#include "model/remote_list.h"
 
 #include <gtest/gtest.h>
 

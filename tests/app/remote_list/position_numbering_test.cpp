@@ -2,15 +2,15 @@
 // page's messages, the add-remotes window, the changes page, the printed list and the search
 // in every project all count from 1, whatever order the grid is sorted in and however the
 // positions are spread.
-#include "changes_dialog.h"
-#include "found_remote_row.h"
-#include "gui_test_support.h"
-#include "new_remote_steps.h"
-#include "painted_controls.h"
-#include "plt_table_model.h"
-#include "project_printout.h"
-#include "remote_list_page.h"
-#include "status_record.h"
+#include "app/learning/new_remote_steps.h"
+#include "app/remote_list/plt_table_model.h"
+#include "app/remote_list/remote_list_page.h"
+#include "app/safety/changes_dialog.h"
+#include "app/search/found_remote_row.h"
+#include "controls/painted_controls.h"
+#include "device/status_record.h"
+#include "print/project_printout.h"
+#include "support/gui_test_support.h"
 
 #include <QTest>
 #include <QTextCursor>

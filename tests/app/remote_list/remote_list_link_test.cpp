@@ -1,17 +1,17 @@
 // The remote list page of the main window against the emulator: a list read fills the grid,
 // and "Dodaj" learns a remote through the add-remotes dialog's callbacks. With
 // DEZOZI_SHOTS=DIR set, the page is also saved as pictures in DIR.
-#include "comm64.h"
-#include "conversation.h"
-#include "gui_test_support.h"
-#include "link_session.h"
-#include "named_child.h"
-#include "painted_controls.h"
-#include "plt_table_model.h"
-#include "remote_list_page.h"
-#include "sim_server.h"
-#include "slot_bits.h"
-#include "window_sim_rig.h"
+#include "app/remote_list/plt_table_model.h"
+#include "app/remote_list/remote_list_page.h"
+#include "controls/painted_controls.h"
+#include "device/slot_bits.h"
+#include "link/comm64.h"
+#include "link/conversation.h"
+#include "link/link_session.h"
+#include "support/gui_test_support.h"
+#include "support/named_child.h"
+#include "support/window_sim_rig.h"
+#include "zvsim/sim_server.h"
 
 #include <QBrush>
 #include <QHeaderView>

@@ -1,13 +1,13 @@
 // Pictures of the remote list page, to look at by eye:
 //   remote_list_shots OUT_DIR
-#include "message_box.h"
-#include "my_bit_btn.h"
-#include "painted_controls.h"
-#include "program_fonts.h"
-#include "remote_list.h"
-#include "remote_list_page.h"
-#include "slot_bits.h"
-#include "status_record.h"
+#include "app/remote_list/remote_list_page.h"
+#include "controls/message_box.h"
+#include "controls/my_bit_btn.h"
+#include "controls/painted_controls.h"
+#include "controls/program_fonts.h"
+#include "device/slot_bits.h"
+#include "device/status_record.h"
+#include "model/remote_list.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // The changes page before a write: what the user changed comes first, the remotes that only
 // moved because the write renumbers the list come last, one line per distance.
-#include "changes_dialog.h"
-#include "gui_test_support.h"
-#include "text_table.h"
+#include "app/safety/changes_dialog.h"
+#include "lang/text_table.h"
+#include "support/gui_test_support.h"
 
 #include <QTreeWidget>
 #include <gtest/gtest.h>

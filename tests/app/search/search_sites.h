@@ -1,10 +1,10 @@
 #pragma once
 
-#include "backup_store.h"
-#include "project_file.h"
-#include "record_builders.h"
-#include "settings_keys.h"
-#include "settings_store.h"
+#include "files/backup_store.h"
+#include "files/project_file.h"
+#include "files/settings_keys.h"
+#include "files/settings_store.h"
+#include "support/record_builders.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // Pictures of the search window, to look at by eye: "search_window_gallery DIR" writes
 // DIR/search_<state>.png after searches over the sites of the tests.
-#include "my_bit_btn.h"
-#include "panel_dialog.h"
-#include "program_fonts.h"
+#include "app/search/search_window.h"
+#include "controls/my_bit_btn.h"
+#include "controls/panel_dialog.h"
+#include "controls/program_fonts.h"
 #include "search_sites.h"
-#include "search_window.h"
-#include "test_store.h"
+#include "support/test_store.h"
 
 #include <QApplication>
 #include <QDir>

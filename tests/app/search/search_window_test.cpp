@@ -1,18 +1,18 @@
 // The search window over real project files: what it lists, how it reads the entry, the
 // folders it keeps in the settings, stopping, and opening what it found in the main window.
-#include "app_icons.h"
-#include "diagnostic_log.h"
-#include "file_places.h"
-#include "my_panel.h"
-#include "painted_controls.h"
-#include "panel_dialog.h"
-#include "plt_table_model.h"
-#include "remote_list_page.h"
-#include "search_entry.h"
+#include "app/remote_list/plt_table_model.h"
+#include "app/remote_list/remote_list_page.h"
+#include "app/resources/app_icons.h"
+#include "app/search/search_entry.h"
+#include "app/search/search_window.h"
+#include "controls/my_panel.h"
+#include "controls/painted_controls.h"
+#include "controls/panel_dialog.h"
+#include "files/file_places.h"
+#include "lang/text_table.h"
+#include "log/diagnostic_log.h"
 #include "search_sites.h"
-#include "search_window.h"
-#include "text_table.h"
-#include "window_test_support.h"
+#include "support/window_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>

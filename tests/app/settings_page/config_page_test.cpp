@@ -1,14 +1,14 @@
-#include "clock.h"
-#include "config_page.h"
-#include "config_record.h"
-#include "control_constants.h"
-#include "my_spin_edit.h"
-#include "painted_controls.h"
-#include "remote_list.h"
-#include "status_indicator.h"
-#include "status_record.h"
+#include "app/settings_page/config_page.h"
+#include "app/settings_page/status_indicator.h"
+#include "controls/control_constants.h"
+#include "controls/my_spin_edit.h"
+#include "controls/painted_controls.h"
+#include "device/clock.h"
+#include "device/config_record.h"
+#include "device/status_record.h"
+#include "model/remote_list.h"
 
-#include "../../controls/widget_test_main.h"
+#include "controls/widget_test_main.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -1,11 +1,11 @@
 // Where the window's file dialogs start, what they propose, and the recent projects.
-#include "backup_store.h"
-#include "my_panel.h"
-#include "record_builders.h"
-#include "remote_list_page.h"
-#include "test_files.h"
-#include "text_table.h"
-#include "window_test_support.h"
+#include "app/remote_list/remote_list_page.h"
+#include "controls/my_panel.h"
+#include "files/backup_store.h"
+#include "lang/text_table.h"
+#include "support/record_builders.h"
+#include "support/test_files.h"
+#include "support/window_test_support.h"
 
 #include <QAction>
 #include <QDir>

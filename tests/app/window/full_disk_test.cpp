@@ -2,19 +2,19 @@
 // the previous file stays as it was, the failure is reported, no temporary file is left.
 // A file-size limit (RLIMIT_FSIZE, SIGXFSZ ignored) makes writes fail with EFBIG as a full
 // disk would, without root or a mount; child processes inherit it.
-#include "caption_extractor.h"
-#include "file_size_limit.h"
-#include "key_store.h"
-#include "project_file.h"
-#include "record_builders.h"
-#include "safe_save.h"
-#include "settings_dialog.h"
-#include "settings_store.h"
-#include "sim_server.h"
-#include "test_files.h"
-#include "text_table.h"
-#include "window_test_support.h"
-#include "zvctl_run.h"
+#include "app/dialogs/settings_dialog.h"
+#include "files/key_store.h"
+#include "files/project_file.h"
+#include "files/settings_store.h"
+#include "lang/caption_extractor.h"
+#include "lang/text_table.h"
+#include "safe_save/safe_save.h"
+#include "support/file_size_limit.h"
+#include "support/record_builders.h"
+#include "support/test_files.h"
+#include "support/window_test_support.h"
+#include "zvctl/zvctl_run.h"
+#include "zvsim/sim_server.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
 // The language change restarts the whole program: run as the program is, with the service
 // switch and a port on its command line. The new run goes on with the project saved at the
 // question and the port chosen meanwhile.
-#include "comm64.h"
-#include "language_combo.h"
-#include "language_dialog.h"
-#include "named_child.h"
-#include "program_run.h"
-#include "project_file.h"
-#include "settings_keys.h"
-#include "text_table.h"
-#include "window_test_support.h"
+#include "app/dialogs/language_combo.h"
+#include "app/dialogs/language_dialog.h"
+#include "app/run/program_run.h"
+#include "files/project_file.h"
+#include "files/settings_keys.h"
+#include "lang/text_table.h"
+#include "link/comm64.h"
+#include "support/named_child.h"
+#include "support/window_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Names and device texts come from controllers and files: one that looks like markup shows as
 // written, never drawn bold, on every page that shows it.
-#include "changes_dialog.h"
-#include "config_page.h"
-#include "named_child.h"
-#include "remote_list_page.h"
-#include "status_record.h"
-#include "window_test_support.h"
+#include "app/remote_list/remote_list_page.h"
+#include "app/safety/changes_dialog.h"
+#include "app/settings_page/config_page.h"
+#include "device/status_record.h"
+#include "support/named_child.h"
+#include "support/window_test_support.h"
 
 #include <QTextDocument>
 #include <QTreeWidget>

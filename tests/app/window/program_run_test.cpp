@@ -1,10 +1,10 @@
-#include "language_file_damage.h"
-#include "message_box.h"
-#include "program_run.h"
-#include "settings_keys.h"
-#include "splash_window.h"
-#include "text_table.h"
-#include "window_test_support.h"
+#include "app/dialogs/splash_window.h"
+#include "app/run/program_run.h"
+#include "controls/message_box.h"
+#include "files/settings_keys.h"
+#include "lang/text_table.h"
+#include "support/language_file_damage.h"
+#include "support/window_test_support.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,11 +1,11 @@
-#include "instance_guard.h"
-#include "language_choice.h"
-#include "restart_control.h"
-#include "settings_keys.h"
-#include "settings_store.h"
-#include "startup_options.h"
-#include "test_app.h"
-#include "version_info.h"
+#include "app/startup/instance_guard.h"
+#include "app/startup/language_choice.h"
+#include "app/startup/restart_control.h"
+#include "app/startup/startup_options.h"
+#include "app/startup/version_info.h"
+#include "files/settings_keys.h"
+#include "files/settings_store.h"
+#include "support/test_app.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

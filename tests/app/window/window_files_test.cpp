@@ -1,14 +1,14 @@
 // The window's file entries: CSV export and import, the printed list as PDF, the backups.
-#include "backup_list_dialog.h"
-#include "backup_store.h"
-#include "message_box.h"
-#include "project_file.h"
-#include "record_builders.h"
-#include "settings_store.h"
-#include "test_files.h"
-#include "text_ids.h"
-#include "text_table.h"
-#include "window_test_support.h"
+#include "app/dialogs/backup_list_dialog.h"
+#include "controls/message_box.h"
+#include "files/backup_store.h"
+#include "files/project_file.h"
+#include "files/settings_store.h"
+#include "lang/text_ids.h"
+#include "lang/text_table.h"
+#include "support/record_builders.h"
+#include "support/test_files.h"
+#include "support/window_test_support.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "comm64.h"
-#include "my_bit_btn.h"
-#include "my_panel.h"
-#include "named_child.h"
-#include "painted_controls.h"
-#include "remote_list_page.h"
-#include "window_sim_rig.h"
-#include "window_test_support.h"
+#include "app/remote_list/remote_list_page.h"
+#include "controls/my_bit_btn.h"
+#include "controls/my_panel.h"
+#include "controls/painted_controls.h"
+#include "link/comm64.h"
+#include "support/named_child.h"
+#include "support/window_sim_rig.h"
+#include "support/window_test_support.h"
 
 #include <QClipboard>
 #include <QStackedWidget>

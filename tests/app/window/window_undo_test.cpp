@@ -1,16 +1,16 @@
 // Undo and redo of a person's changes in the main window: each kind of change through the
 // page that makes it, the menu entries that name the step, the keys, and the unsaved mark.
-#include "config_page.h"
-#include "control_constants.h"
-#include "my_panel.h"
-#include "my_spin_edit.h"
-#include "painted_controls.h"
-#include "plt_table_model.h"
-#include "record_builders.h"
-#include "remote_list_page.h"
-#include "test_files.h"
-#include "text_case.h"
-#include "window_test_support.h"
+#include "app/remote_list/plt_table_model.h"
+#include "app/remote_list/remote_list_page.h"
+#include "app/settings_page/config_page.h"
+#include "controls/control_constants.h"
+#include "controls/my_panel.h"
+#include "controls/my_spin_edit.h"
+#include "controls/painted_controls.h"
+#include "lang/text_case.h"
+#include "support/record_builders.h"
+#include "support/test_files.h"
+#include "support/window_test_support.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
