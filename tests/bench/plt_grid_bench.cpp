@@ -63,9 +63,10 @@ int main(int argc, char** argv) {
     Project project;
     project.ZvStatus.SetData(StatusBytes(4), true);
     PltList& list = project.PltList;
-    const TStatClass& status = project.ZvStatus;
-    QByteArray slotBits = SlotBits::Empty();
-    QByteArray lvBits = SlotBits::Empty();
+    QByteArray& slotBits = project.PltBitList;
+    QByteArray& lvBits = project.Plt_LV_List;
+    slotBits = SlotBits::Empty();
+    lvBits = SlotBits::Empty();
     for (int i = 0; i < Remotes; ++i) {
         list.GenerateNewPlt(uint32_t(100001 + (i * 7919) % 900000),
                             QStringLiteral("Pilot %1").arg((i * 389) % 1000, 4));
@@ -73,15 +74,7 @@ int main(int argc, char** argv) {
         if (i % 37 == 0)
             SlotBits::Set(lvBits, i);
     }
-    RemoteListPage page(list, status, slotBits, lvBits, true);
-    QObject::connect(&page, &RemoteListPage::Edited, &project,
-                     [&project](const QString& action, bool continued) {
-                         project.Edited(ProjectPart::List, action, continued);
-                     });
-    QObject::connect(&project, &Project::changed, &page, [&page](ProjectChange why) {
-        if (why == ProjectChange::Undone)
-            page.Repaint();
-    });
+    RemoteListPage page(project, true);
     page.resize(1030 - 161, 698 - 58);
     page.show();
     QCoreApplication::processEvents();

@@ -46,7 +46,7 @@ void Project::Changed(ProjectChange why, ProjectPart part, bool differs) {
         recorded_ = Present();
         break;
     case ProjectChange::Edited:
-        Edited(part, QString());
+        Edited(part, QString(), false);
         return;
     case ProjectChange::Read:
     case ProjectChange::Written:
@@ -64,6 +64,31 @@ void Project::Changed(ProjectChange why, ProjectPart part, bool differs) {
         break;
     }
     emit changed(why, part);
+}
+
+void Project::EditList(const std::function<QString(::PltList&)>& change, bool continued) {
+    const QString action = change(PltList);
+    if (!action.isEmpty())
+        Edited(ProjectPart::List, action, continued);
+}
+
+void Project::EditConfig(const std::function<QString(TCfgClass&)>& change, bool continued) {
+    const QString action = change(ZVcfg);
+    if (!action.isEmpty())
+        Edited(ProjectPart::Config, action, continued);
+}
+
+void Project::SortListBy(const QString& sortType, bool descending) {
+    PltList.sortType = sortType;
+    PltList.sortDescending = descending;
+    PltList.SortList(sortType, descending);
+}
+
+void Project::MakeRoomInFullList() {
+    if (PltList.size() < ::PltList::MaxRemotes)
+        return;
+    PltList.RemoveEmpty();
+    PltList.Renumber();
 }
 
 void Project::Edited(ProjectPart part, const QString& action, bool continued) {

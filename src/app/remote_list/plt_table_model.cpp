@@ -1,5 +1,7 @@
 #include "plt_table_model.h"
 
+#include "app/project/project.h"
+
 #include "lang/formatted_text.h"
 #include "lang/text_ids.h"
 #include "lang/text_table.h"
@@ -16,11 +18,12 @@ constexpr int MaxShortString = 255;
 
 } // namespace
 
-PltTableModel::PltTableModel(const Sources& sources, PltList& list, bool serviceMode,
+PltTableModel::PltTableModel(const Sources& sources, Project& project, bool serviceMode,
                              QObject* parent)
     : QAbstractTableModel(parent)
     , sources_(sources)
-    , list_(list)
+    , project_(project)
+    , list_(project.PltList)
     , serviceMode_(serviceMode) {}
 
 int PltTableModel::rowCount(const QModelIndex& parent) const {
@@ -90,55 +93,55 @@ bool PltTableModel::setData(const QModelIndex& index, const QVariant& value, int
     const int row = index.row();
     const int column = index.column();
     const QString text = value.toString();
-    bool created = false;
-    if (column == ColSn && row >= list_.size()) {
-        const uint32_t sn = ParseTypedSerial(text);
-        if (sn == 0)
-            return false;
-        if (list_.GenerateNewPlt() < 0)
-            return false;
-        created = true;
-    }
-    if (!HoldsRemote(list_, row))
+    const bool creates = column == ColSn && row >= list_.size();
+    if (creates && ParseTypedSerial(text) == 0)
         return false;
-    TpilotClass& remote = list_[row];
-    const QByteArray before = remote.GetData();
-    if (column >= ColKey1) {
-        const QString missing = MissingOutputs(text, remote.MxOuts());
+    if (!creates && !HoldsRemote(list_, row))
+        return false;
+    if (!creates && column >= ColKey1) {
+        const int outputs = list_[row].MxOuts();
+        const QString missing = MissingOutputs(text, outputs);
         if (!missing.isEmpty()) {
-            emit KeyRefused(missing, remote.MxOuts());
+            emit KeyRefused(missing, outputs);
             return false;
         }
         const QList<int> rows = KeyRows ? KeyRows(row) : QList<int>();
         if (rows.size() > 1)
             return SetKeyOfRows(rows, column - ColKey1, text);
     }
+    bool taken = false;
+    project_.EditList([&](PltList& list) {
+        if (creates && (list.GenerateNewPlt() < 0 || !HoldsRemote(list, row)))
+            return QString();
+        taken = true;
+        TpilotClass& remote = list[row];
+        const QByteArray before = remote.GetData();
+        if (column == ColSn)
+            remote.setSn(ParseTypedSerial(text));
+        else if (column == ColName)
+            remote.setNazwa(text.left(MaxShortString));
+        else
+            remote.SetKeyStr(column - ColKey1, text);
+        // An editor closed on the text it opened with changed nothing: no step to undo.
+        return creates || remote.GetData() != before ? PltEditNames::CellEdit(column, remote.idx())
+                                                     : QString();
+    });
+    if (!taken)
+        return false;
     if (column == ColSn) {
         emit MemoLine(QStringLiteral("SetEditText: ") + text);
-        remote.setSn(ParseTypedSerial(text));
         EditRow = row + 1;
-    } else if (column == ColName) {
-        remote.setNazwa(text.left(MaxShortString));
-    } else {
-        remote.SetKeyStr(column - ColKey1, text);
-    }
-    if (created)
-        Repaint(); // the rows below change their colour too
-    else
-        emit dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
-    // An editor closed on the text it opened with changed nothing: no step to undo.
-    if (created || remote.GetData() != before)
-        emit Edited(PltEditNames::CellEdit(column, remote.idx()));
-    if (column == ColSn)
         emit SerialTyped(row);
+    }
     return true;
 }
 
 bool PltTableModel::SetKeyOfRows(const QList<int>& rows, int key, const QString& text) {
-    for (const int row : rows)
-        list_[row].SetKeyStr(key, text);
-    emit dataChanged(index(rows.first(), 0), index(rows.last(), columnCount() - 1));
-    emit Edited(FormattedCountText(Text::KeyForManyStep, int(rows.size()), key + 1));
+    project_.EditList([&](PltList& list) {
+        for (const int row : rows)
+            list[row].SetKeyStr(key, text);
+        return FormattedCountText(Text::KeyForManyStep, int(rows.size()), key + 1);
+    });
     return true;
 }
 

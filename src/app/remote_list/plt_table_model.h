@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <functional>
 
+class Project;
+
 // The remote list as a grid of 1024 rows: presents the list and takes the edits of
 // columns 1 to 8. The list stays the data; nothing is copied.
 class PltTableModel : public QAbstractTableModel {
@@ -12,7 +14,8 @@ class PltTableModel : public QAbstractTableModel {
 public:
     enum Role { BatteryRole = Qt::UserRole + 1, PatternRole };
 
-    PltTableModel(const PltGrid::Sources& sources, PltList& list, bool serviceMode,
+    // Edits go through the project, each as an undo step.
+    PltTableModel(const PltGrid::Sources& sources, Project& project, bool serviceMode,
                   QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -36,8 +39,6 @@ public:
     std::function<QList<int>(int row)> KeyRows;
 
 signals:
-    // A cell of a remote was changed by the user; `action` names it for the undo list.
-    void Edited(const QString& action);
     // The serial number of a row was typed (the duplicate check follows).
     void SerialTyped(int row);
     void MemoLine(const QString& line);
@@ -49,7 +50,8 @@ private:
     bool SetKeyOfRows(const QList<int>& rows, int key, const QString& text);
 
     PltGrid::Sources sources_;
-    PltList& list_;
+    Project& project_;
+    const PltList& list_;
     bool serviceMode_;
     bool readOnly_ = false;
 };

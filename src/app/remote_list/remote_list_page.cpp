@@ -1,6 +1,7 @@
 #include "remote_list_page.h"
 
 #include "app/learning/new_remote_notice.h"
+#include "app/project/project.h"
 #include "controls/control_accessibility.h"
 #include "controls/file_dialog.h"
 #include "controls/focus_ring.h"
@@ -52,11 +53,11 @@ bool TypesIntoCell(const QKeyEvent& key) {
 
 } // namespace
 
-RemoteListPage::RemoteListPage(PltList& list, const TStatClass& status, const QByteArray& slotBits,
-                               const QByteArray& lvBits, bool serviceMode, QWidget* parent)
+RemoteListPage::RemoteListPage(Project& project, bool serviceMode, QWidget* parent)
     : QWidget(parent)
-    , list_(list)
-    , sources_{list, status, slotBits, lvBits}
+    , project_(project)
+    , list_(project.PltList)
+    , sources_{project.PltList, project.ZvStatus, project.PltBitList, project.Plt_LV_List}
     , serviceMode_(serviceMode) {
     setObjectName(QStringLiteral("RemoteListPage"));
     setAutoFillBackground(true);
@@ -74,6 +75,15 @@ RemoteListPage::RemoteListPage(PltList& list, const TStatClass& status, const QB
     BuildButtons(row);
     page->addLayout(row);
     SetTexts();
+    connect(&project_, &Project::changed, this, &RemoteListPage::ProjectChanged);
+}
+
+void RemoteListPage::ProjectChanged(ProjectChange why, ProjectPart part) {
+    // What was searched for, and not found, in the list before is no news about this one.
+    if (why == ProjectChange::Opened)
+        EditSR->clear();
+    if (Touches(part, ProjectPart::List))
+        Repaint();
 }
 
 void RemoteListPage::BuildGrid() {
@@ -82,7 +92,7 @@ void RemoteListPage::BuildGrid() {
     QFont font(QStringLiteral("Calibri"));
     font.setPixelSize(GridFontPixels);
     SG_plt->setFont(font);
-    Model = new PltTableModel(sources_, list_, serviceMode_, this);
+    Model = new PltTableModel(sources_, project_, serviceMode_, this);
     auto* header = new PltHeaderView(list_, SG_plt);
     header->setFont(font);
     SG_plt->setHorizontalHeader(header);
@@ -128,8 +138,6 @@ void RemoteListPage::BuildGrid() {
         const QList<int> rows = SelectedRemoteRows();
         return rows.contains(row) ? rows : QList<int>{row};
     };
-    connect(Model, &PltTableModel::Edited, this,
-            [this](const QString& action) { emit Edited(action); });
     connect(Model, &PltTableModel::MemoLine, this, &RemoteListPage::MemoLine);
     connect(Model, &PltTableModel::KeyRefused, this, &RemoteListPage::SayKeyRefused,
             Qt::QueuedConnection);
@@ -248,12 +256,15 @@ void RemoteListPage::SelectCell(int row, int column, QAbstractItemView::ScrollHi
 }
 
 int RemoteListPage::GenerateNewPlt(uint32_t sn, const QString& name, bool repaint) {
-    const int added = list_.GenerateNewPlt(sn, name);
-    if (added >= 0) {
+    int added = -1;
+    // The grid redraws at the project's news; `repaint` asks for it when nothing was added too.
+    project_.EditList([&](PltList& list) {
+        added = list.GenerateNewPlt(sn, name);
+        return added >= 0 ? PltEditNames::Added(sn, list[added].idx()) : QString();
+    });
+    if (added >= 0)
         SelectCell(list_.size() - 1, SelectedColumn());
-        emit Edited(PltEditNames::Added(sn, list_[added].idx()));
-    }
-    if (repaint)
+    else if (repaint)
         Repaint();
     return added;
 }
@@ -286,10 +297,7 @@ void RemoteListPage::GetIdxSn(uint16_t& index, uint32_t& sn, uint16_t& count) {
         index = uint16_t(notice.index);
         sn = notice.serial;
     }
-    if (list_.size() >= PltList::MaxRemotes) {
-        list_.RemoveEmpty();
-        list_.Renumber();
-    }
+    project_.MakeRoomInFullList();
     count = uint16_t(list_.size());
 }
 
@@ -389,13 +397,14 @@ void RemoteListPage::MBB_importClick() {
     if (file.isEmpty())
         return;
     RememberFolder(FileKind::KeyfobList, file);
-    const ImportCounts counts = ImportRemotesFrom(file, fileKey_ ? fileKey_() : QString(), list_);
-    if (counts.added > 0)
-        emit Edited(PltEditNames::Imported(counts.added));
+    ImportCounts counts;
+    project_.EditList([&](PltList& list) {
+        counts = ImportRemotesFrom(file, fileKey_ ? fileKey_() : QString(), list);
+        return counts.added > 0 ? PltEditNames::Imported(counts.added) : QString();
+    });
     // The two lines are joined by one line break.
     ShowOkMessage(title, CountText(Text::RemotesReadFromFile, counts.read) + QLatin1Char('\n') +
                              CountText(Text::NewRemotesAdded, counts.added));
-    Repaint();
 }
 
 void RemoteListPage::CheckTypedSerial(int row) {
@@ -409,35 +418,35 @@ void RemoteListPage::CheckTypedSerial(int row) {
     ShowWideOkMessage(HeaderText(ColSn) + QStringLiteral(": ") + list_[row].SnStr(),
                       ResourceText(Text::SerialRegisteredAt) +
                           QStringLiteral(" %1.").arg(ShownPosition(list_[other].idx())));
-    list_[row].setSn(0);
     // Cleared as part of the typing: one undo brings back the serial number it replaced.
-    emit Edited(PltEditNames::CellEdit(ColSn, list_[row].idx()), true);
-    Repaint();
+    project_.EditList(
+        [row](PltList& list) {
+            list[row].setSn(0);
+            return PltEditNames::CellEdit(ColSn, list[row].idx());
+        },
+        true);
 }
 
 void RemoteListPage::ChoosePattern(int row) {
     if (!HoldsRemote(list_, row) || row == list_.Defidx || RefusedWhileHeld())
         return;
-    list_.Defidx = row;
-    emit Edited(PltEditNames::Pattern(list_[row].idx()));
-    Repaint();
+    project_.EditList([row](PltList& list) {
+        list.Defidx = row;
+        return PltEditNames::Pattern(list[row].idx());
+    });
 }
 
 void RemoteListPage::SortBy(int column) {
     if (column > ColName)
         return;
     // A second click on the column that sets the order turns the order round.
-    if (column == SortColumn(list_.sortType)) {
-        list_.sortDescending = !list_.sortDescending;
-    } else {
-        list_.sortType = SortTypeOf(column);
-        list_.sortDescending = false;
-    }
+    const bool turned = column == SortColumn(list_.sortType);
     // The current cell stays on its remote.
     const QModelIndex current = SG_plt->currentIndex();
     const int position =
         current.isValid() && HoldsRemote(list_, current.row()) ? list_[current.row()].idx() : -1;
-    list_.SortList(list_.sortType, list_.sortDescending);
+    project_.SortListBy(turned ? list_.sortType : SortTypeOf(column),
+                        turned && !list_.sortDescending);
     const auto& items = list_.Items();
     const auto moved = std::find_if(items.begin(), items.end(), [position](const TpilotClass& r) {
         return r.idx() == position;

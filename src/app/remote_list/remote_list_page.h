@@ -9,6 +9,7 @@
 
 class Conversation;
 class PltList;
+class Project;
 class PltTableModel;
 class QByteArray;
 class QHBoxLayout;
@@ -16,8 +17,9 @@ class QLabel;
 class TEdit;
 class TMyBitBtn;
 class TMyCheckBox;
-class TStatClass;
 class TStringGrid;
+enum class ProjectChange;
+enum class ProjectPart;
 
 // The remote list page "Lista pilotów": the grid SG_plt over the window's remote list,
 // the add, delete, search and import buttons, the search box with its note when nothing
@@ -31,8 +33,9 @@ public:
     using ImportQuestion = std::function<QString(QWidget* owner, const QString& title,
                                                  const QString& folder, const QString& filter)>;
 
-    RemoteListPage(PltList& list, const TStatClass& status, const QByteArray& slotBits,
-                   const QByteArray& lvBits, bool serviceMode, QWidget* parent = nullptr);
+    // Shows the project's list and makes every change of it through the project, as an undo
+    // step; redraws whenever the project says its list changed.
+    RemoteListPage(Project& project, bool serviceMode, QWidget* parent = nullptr);
 
     // Learning hears remotes through the conversation; their notices wait here for the dialog.
     void SetLink(Conversation* link);
@@ -88,10 +91,6 @@ public:
     TMyCheckBox* CB_filter = nullptr;
 
 signals:
-    // The user changed the list (typed, added, deleted): the project is not saved.
-    // `action` names the change for the undo list ("usunięcie pilota 3100000"); a
-    // `continued` change belongs to the step of the same name just before it.
-    void Edited(const QString& action, bool continued = false);
     // A line for the window's hidden diagnostic memo.
     void MemoLine(const QString& line);
     // A change was asked for while the list is held: the window says why nothing happened.
@@ -104,6 +103,7 @@ protected:
 
 private:
     void BuildGrid();
+    void ProjectChanged(ProjectChange why, ProjectPart part);
     void BuildButtons(QHBoxLayout* row);
     void SetTexts();
     // The duplicate check after a serial number was typed into the row.
@@ -118,7 +118,8 @@ private:
     // True (after EditRefused) when the list is held.
     bool RefusedWhileHeld();
 
-    PltList& list_;
+    Project& project_;
+    const PltList& list_;
     PltGrid::Sources sources_;
     bool serviceMode_;
     Conversation* link_ = nullptr;

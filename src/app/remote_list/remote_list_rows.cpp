@@ -1,5 +1,6 @@
 // The remote list page's work on many rows: the selected remotes, deleting them, copying
 // them to the clipboard and pasting rows from it.
+#include "app/project/project.h"
 #include "controls/message_box.h"
 #include "controls/my_bit_btn.h"
 #include "controls/painted_controls.h"
@@ -51,12 +52,13 @@ void RemoteListPage::MBB_delClick() {
     }
     if (ShowSuperMessage2(title, text, ResourceText(Text::Delete), ResourceText(Text::Cancel), 2) ==
         _mrBtn1) {
-        for (const int row : rows)
-            list_[row].setSn(0);
-        emit Edited(action);
+        project_.EditList([&rows, &action](PltList& list) {
+            for (const int row : rows)
+                list[row].setSn(0);
+            return action;
+        });
         SelectCell(RowAfterDelete(list_, rows.last()), SelectedColumn());
     }
-    Repaint();
 }
 
 void RemoteListPage::CopyRows() {
@@ -84,10 +86,11 @@ void RemoteListPage::PasteRows() {
     if (!question.isEmpty() && ShowSuperMessage2(title, question, ResourceText(Text::Add),
                                                  ResourceText(Text::Abort), 2) != _mrBtn1)
         return;
-    const CsvAdded counts = AddCsvRemotes(read.remotes, list_);
-    if (counts.added > 0)
-        emit Edited(CountText(Text::PastedStep, counts.added));
-    Repaint();
+    CsvAdded counts;
+    project_.EditList([&](PltList& list) {
+        counts = AddCsvRemotes(read.remotes, list);
+        return counts.added > 0 ? CountText(Text::PastedStep, counts.added) : QString();
+    });
     QStringList lines{CountText(Text::RemotesRead, int(read.remotes.size())),
                       CountText(Text::NewRemotesAdded, counts.added)};
     if (counts.duplicates > 0)

@@ -1,6 +1,7 @@
 #include "config_page.h"
 
 #include "app/page_parts/field_rules.h"
+#include "app/project/project.h"
 #include "controls/control_constants.h"
 #include "controls/focus_ring.h"
 #include "controls/my_bit_btn.h"
@@ -96,12 +97,12 @@ bool OutputShown(int output, uint8_t type) {
     return output == 1 || (output > 1 && output <= type);
 }
 
-ConfigPage::ConfigPage(TCfgClass& cfg, TStatClass& status, const PltList& remotes, bool serviceMode,
-                       QWidget* parent)
+ConfigPage::ConfigPage(Project& project, bool serviceMode, QWidget* parent)
     : QWidget(parent)
-    , cfg_(cfg)
-    , status_(status)
-    , remotes_(remotes)
+    , project_(project)
+    , cfg_(project.ZVcfg)
+    , status_(project.ZvStatus)
+    , remotes_(project.PltList)
     , serviceMode_(serviceMode) {
     setObjectName(QStringLiteral("ConfigPage"));
     setAutoFillBackground(true);
@@ -118,6 +119,7 @@ ConfigPage::ConfigPage(TCfgClass& cfg, TStatClass& status, const PltList& remote
     SetTexts();
     ConnectHandlers();
     Reload();
+    connect(&project_, &Project::changed, this, &ConfigPage::ProjectChanged);
     RefreshOutputTypes();
     RefreshIndicators();
 }
@@ -321,33 +323,37 @@ void ConfigPage::SetTexts() {
 }
 
 void ConfigPage::ConnectHandlers() {
-    // Named by the field's caption; the keystrokes typed into one field make one step.
-    const auto edited = [this](const QString& caption, bool typed) {
-        if (loading_)
-            return;
-        QString name = caption;
-        if (name.endsWith(QLatin1Char(':')))
-            name.chop(1);
-        emit Edited(FormattedText(Text::FieldChangeStep, name), typed);
-    };
-    connect(Edit_ZVname, &QLineEdit::textChanged, this, [this, edited] {
-        Edit_ZVnameChange();
-        edited(NameCaption->text(), true);
-    });
-    connect(Edit_ZVpass, &QLineEdit::textChanged, this, [this, edited] {
-        Edit_ZVpassChange();
-        edited(PasswordCaption->text(), true);
-    });
+    connect(Edit_ZVname, &QLineEdit::textChanged, this, &ConfigPage::Edit_ZVnameChange);
+    connect(Edit_ZVpass, &QLineEdit::textChanged, this, &ConfigPage::Edit_ZVpassChange);
     for (int k = 0; k < 4; ++k)
-        connect(MSE_o[k], &QLineEdit::textChanged, this, [this, edited, k] {
-            OutputTimeChange(k + 1);
-            edited(OutputTitle[k]->text() + QStringLiteral(": ") + TimeCaption[k]->text(), true);
-        });
-    connect(CB_block, &QCheckBox::toggled, this, [this, edited] {
-        CB_blockClick();
-        edited(CB_block->text(), false);
-    });
+        connect(MSE_o[k], &QLineEdit::textChanged, this, [this, k] { OutputTimeChange(k + 1); });
+    connect(CB_block, &QCheckBox::toggled, this, &ConfigPage::CB_blockClick);
     connect(MBB_SEE, &QPushButton::clicked, this, [this] { MBB_SEEClick(); });
+}
+
+void ConfigPage::ProjectChanged(ProjectChange why, ProjectPart part) {
+    if (why == ProjectChange::Opened)
+        RefreshOutputTypes();
+    // The page shows what it was edited into already; anything else it reloads.
+    if (Touches(part, ProjectPart::Config) && why != ProjectChange::Edited)
+        Reload();
+}
+
+void ConfigPage::Change(const QString& caption, bool typed,
+                        const std::function<void(TCfgClass&)>& change) {
+    if (loading_) {
+        change(project_.ZVcfg);
+        return;
+    }
+    QString name = caption;
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    project_.EditConfig(
+        [&](TCfgClass& cfg) {
+            change(cfg);
+            return FormattedText(Text::FieldChangeStep, name);
+        },
+        typed);
 }
 
 void ConfigPage::Reload() {
@@ -395,23 +401,28 @@ void ConfigPage::RunChangeHandlers() {
 }
 
 void ConfigPage::Edit_ZVnameChange() {
-    cfg_.setNazwa(Edit_ZVname->text());
+    const QString text = Edit_ZVname->text();
+    Change(NameCaption->text(), true, [&text](TCfgClass& cfg) { cfg.setNazwa(text); });
     Edit_ZVname->SetColor(MarkColour(cfg_.nazwa_ed()));
 }
 
 void ConfigPage::Edit_ZVpassChange() {
-    cfg_.setHaslo(Edit_ZVpass->text());
+    const QString text = Edit_ZVpass->text();
+    Change(PasswordCaption->text(), true, [&text](TCfgClass& cfg) { cfg.setHaslo(text); });
     Edit_ZVpass->SetColor(MarkColour(cfg_.haslo_ed()));
 }
 
 void ConfigPage::OutputTimeChange(int output) {
     TMySpinEdit* spin = MSE_o[output - 1];
-    cfg_.SetTmn(output, static_cast<uint16_t>(spin->Value()));
+    const auto seconds = static_cast<uint16_t>(spin->Value());
+    Change(OutputTitle[output - 1]->text() + QStringLiteral(": ") + TimeCaption[output - 1]->text(),
+           true, [output, seconds](TCfgClass& cfg) { cfg.SetTmn(output, seconds); });
     SetSpinColour(spin, MarkColour(cfg_.Tmn_ed(output)));
 }
 
 void ConfigPage::CB_blockClick() {
-    cfg_.setBlock(CB_block->isChecked());
+    const bool locked = CB_block->isChecked();
+    Change(CB_block->text(), false, [locked](TCfgClass& cfg) { cfg.setBlock(locked); });
     CB_block->SetColor(MarkColour(cfg_.block_ed()));
 }
 

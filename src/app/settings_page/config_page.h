@@ -4,8 +4,10 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class PltList;
+class Project;
 class QByteArray;
 class QImage;
 class QLabel;
@@ -17,11 +19,14 @@ class TMyCheckBox;
 class TMySpinEdit;
 class TStatClass;
 class TStatusIndicator;
+enum class ProjectChange;
+enum class ProjectPart;
 
 // The settings page of the main window: the controller's name, communication password,
-// output times and programming lock, edited straight into the configuration record and
-// marked while they differ from its saved copy; below, the live status indicators, the
-// last received remote and, with the service switch, the raw status and configuration.
+// output times and programming lock, each edit made through the project as an undo step and
+// marked while it differs from the saved copy; below, the live status indicators, the last
+// received remote and, with the service switch, the raw status and configuration. It shows
+// the project again whenever the project says its configuration changed otherwise.
 class ConfigPage : public QWidget {
     Q_OBJECT
 public:
@@ -30,8 +35,7 @@ public:
     static inline const QColor EditedColour{255, 128, 128};
     static inline const QString NoRemote = QStringLiteral("---------");
 
-    ConfigPage(TCfgClass& cfg, TStatClass& status, const PltList& remotes, bool serviceMode,
-               QWidget* parent = nullptr);
+    ConfigPage(Project& project, bool serviceMode, QWidget* parent = nullptr);
 
     // Fills the fields from the configuration, fits the page to the controller type and
     // recomputes every edited colour.
@@ -83,12 +87,6 @@ public:
     TEdit* RawStatusEdit = nullptr;
     TEdit* RawConfigEdit = nullptr;
 
-signals:
-    // The user changed a field (not raised by Reload). `action` names the change for the
-    // undo list by the field's caption; `continued`: a keystroke that goes on the step of
-    // the same name just before it.
-    void Edited(const QString& action, bool continued);
-
 protected:
     // Tab goes round the page's fields, the outputs of the controller type only.
     bool focusNextPrevChild(bool next) override;
@@ -102,10 +100,16 @@ private:
     void OutputTimeChange(int output);
     void AdaptToType(uint8_t type);
     void RunChangeHandlers();
+    void ProjectChanged(ProjectChange why, ProjectPart part);
+    // A field's change, made through the project as a step named by its caption (`typed`:
+    // the keystrokes typed into one field make one step); while the page reloads, the record
+    // only takes back what the fields show.
+    void Change(const QString& caption, bool typed, const std::function<void(TCfgClass&)>& change);
     // List index of the remote at a controller position, trying the remembered hit first.
     int FindRemote(int position, int& remembered) const;
 
-    TCfgClass& cfg_;
+    Project& project_;
+    const TCfgClass& cfg_;
     const TStatClass& status_;
     const PltList& remotes_;
     bool serviceMode_;

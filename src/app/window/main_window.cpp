@@ -279,12 +279,8 @@ void TForm1::BuildPages() {
     TS_cfg = page("TS_cfg");
     auto* cfgLayout = new QVBoxLayout(TS_cfg);
     cfgLayout->setContentsMargins(0, 0, 0, 0);
-    configPage = new ConfigPage(project_.ZVcfg, project_.ZvStatus, project_.PltList,
-                                options_.serviceMode, TS_cfg);
+    configPage = new ConfigPage(project_, options_.serviceMode, TS_cfg);
     cfgLayout->addWidget(configPage);
-    connect(configPage, &ConfigPage::Edited, this, [this](const QString& action, bool continued) {
-        project_.Edited(ProjectPart::Config, action, continued);
-    });
     configPage->SetSeeIcon(AppIcon(QStringLiteral("eye"), QColor(128, 128, 128), 20),
                            AppIcon(QStringLiteral("eye"), QColor(0, 0, 128), 20));
     TS_PLT = page("TS_PLT");
@@ -296,15 +292,10 @@ void TForm1::BuildPages() {
     Label_partial->setWordWrap(true);
     Label_partial->hide();
     pltLayout->addWidget(Label_partial);
-    remotePage = new RemoteListPage(project_.PltList, project_.ZvStatus, project_.PltBitList,
-                                    project_.Plt_LV_List, options_.serviceMode, TS_PLT);
+    remotePage = new RemoteListPage(project_, options_.serviceMode, TS_PLT);
     pltLayout->addWidget(remotePage);
     if (auto* memo = navigation_->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")))
         connect(remotePage, &RemoteListPage::MemoLine, memo, &QPlainTextEdit::appendPlainText);
-    connect(remotePage, &RemoteListPage::Edited, this,
-            [this](const QString& action, bool continued) {
-                project_.Edited(ProjectPart::List, action, continued);
-            });
     connect(&project_, &Project::changed, this, &TForm1::ProjectChanged);
     connect(remotePage, &RemoteListPage::EditRefused, this, &TForm1::SayProjectHeld);
     testSheet_ = page("TabSheet4");
@@ -348,19 +339,12 @@ void TForm1::NavigationTileClick(TMyPanel* entry) {
         PageChanged();
 }
 
-void TForm1::ProjectChanged(ProjectChange why, ProjectPart part) {
+void TForm1::ProjectChanged(ProjectChange why) {
+    // The pages follow the project themselves; the window keeps its labels and title.
     if (why == ProjectChange::Opened) {
-        configPage->RefreshOutputTypes();
         RefreshControllerLabel();
         MarkListPartial(false);
-        // What was searched for, and not found, in the list before is no news about this one.
-        remotePage->EditSR->clear();
     }
-    // The settings page shows what it was edited into already; anything else it reloads.
-    if (Touches(part, ProjectPart::Config) && why != ProjectChange::Edited)
-        configPage->Reload();
-    if (Touches(part, ProjectPart::List))
-        remotePage->Repaint();
     // The unsaved mark, the proposed name and the steps to undo follow every change.
     RefreshTitle();
     RefreshUndoEntries();

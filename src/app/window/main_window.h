@@ -152,7 +152,6 @@ private:
     void OnStatusRead(const QByteArray& answer);
     void OnConfigAnswered(const QByteArray& answer);
     void OnConfigRead(const QByteArray& answer);
-    void OnListReading(const QByteArray& bits, const QList<QByteArray>& records);
     void OnListRead(int remotes);
     void OnProgress(Conversation::Transfer transfer, int done, int total);
     void OnCut(const TransferCut& cut);
@@ -174,7 +173,7 @@ private:
     // The text "type v version-date,  sn:id" of the version labels.
     QString ControllerText() const;
     // What the window and its pages show follows the project.
-    void ProjectChanged(ProjectChange why, ProjectPart part);
+    void ProjectChanged(ProjectChange why);
     void BuildTopBar();
     void BuildNavigation();
     void BuildPages();
@@ -215,8 +214,6 @@ private:
     void RefreshTitle();
     // The undo and redo entries name the step they would take, and are off without one.
     void RefreshUndoEntries();
-    // The unsaved-work question, naming what changed since the last save.
-    QString UnsavedWorkText() const;
     int RightMenuWidth() const;
     void PlaceRightMenu();
     void SetMenuOpen(bool open);
@@ -277,8 +274,6 @@ private:
     QString AskSaveFileIn(FileKind kind, const QString& proposal, const QString& filter,
                           const QString& suffix);
     QString AskOpenFileIn(FileKind kind, const QString& filter, const QString& suffix);
-    // The project's name (or fallback) with the suffix: what an export proposes.
-    QString ExportFileName(const QString& fallback, const QString& suffix) const;
 
     // The project and the link state.
     Project project_;
@@ -357,8 +352,6 @@ private:
 
     // The backup made for the write under way; older ones are pruned once it has completed.
     QString writeBackup_;
-    // The open project's file as it was on disk when opened or last saved here.
-    DiskStamp openedStamp_;
     // What the configuration write said, which the list write's result follows in the strip.
     QString configResult_;
     bool configDiffers_ = false;

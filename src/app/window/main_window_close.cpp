@@ -20,9 +20,10 @@ bool TForm1::FormClose() {
     }
     if (!project_.needsave())
         return true;
-    const TMyRes answer = ShowSuperMessage(
-        ResourceText(Text::ClosingTitle), UnsavedWorkText(), ResourceText(Text::SaveToDisk),
-        ResourceText(Text::CloseProgram), ResourceText(Text::Cancel), 2);
+    const TMyRes answer =
+        ShowSuperMessage(ResourceText(Text::ClosingTitle), project_.UnsavedWorkText(),
+                         ResourceText(Text::SaveToDisk), ResourceText(Text::CloseProgram),
+                         ResourceText(Text::Cancel), 2);
     if (answer == _mrBtn0) {
         MP_SaveClick();
         return false;

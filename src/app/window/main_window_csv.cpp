@@ -33,8 +33,8 @@ void TForm1::MP_CsvOutClick() {
         MP_CsvOut->SetSelected(false);
     }
     const QString chosen = AskSaveFileIn(
-        FileKind::Csv, ExportFileName(QStringLiteral("piloty"), QStringLiteral("csv")), CsvFilter(),
-        QStringLiteral("csv"));
+        FileKind::Csv, project_.ExportFileName(QStringLiteral("piloty"), QStringLiteral("csv")),
+        CsvFilter(), QStringLiteral("csv"));
     if (chosen.isEmpty())
         return;
     QString error;
@@ -76,9 +76,11 @@ void TForm1::MP_CsvInClick() {
         ShowSuperMessage2(FileTitle(chosen), question, ResourceText(Text::Add),
                           ResourceText(Text::Abort), 2) != _mrBtn1)
         return;
-    const int added = AddCsvRemotes(read.remotes, project_.PltList).added;
-    if (added > 0)
-        project_.Edited(ProjectPart::List, CountText(Text::CsvImportStep, added));
+    int added = 0;
+    project_.EditList([&](PltList& list) {
+        added = AddCsvRemotes(read.remotes, list).added;
+        return added > 0 ? CountText(Text::CsvImportStep, added) : QString();
+    });
     Label_status->Say(CountText(Text::NewRemotesAdded, added), StatusStrip::Tone::Done);
     ShowOkMessage(ResourceText(Text::ImportRemotesTitle),
                   CountText(Text::RemotesReadFromFile, int(read.remotes.size())) +

@@ -45,21 +45,15 @@ void TForm1::BuildLink() {
     connect(link, &Conversation::ConfigAnswered, this, &TForm1::OnConfigAnswered);
     connect(link, &Conversation::ConfigRead, this, &TForm1::OnConfigRead);
     connect(link, &Conversation::PasswordRefused, this, [this] {
-        project_.ZVcfg.setWasRead(false);
+        project_.ForgetConfigRead();
         RefreshConnButton();
     });
     connect(link, &Conversation::FirmwareRefused, this, &TForm1::OnFirmwareRefused);
-    connect(link, &Conversation::MarksRead, this, [this](const QByteArray& bits) {
-        project_.Plt_LV_List = bits;
-        project_.Changed(ProjectChange::Marks, ProjectPart::List);
-    });
-    connect(link, &Conversation::ListReading, this, &TForm1::OnListReading);
+    connect(link, &Conversation::MarksRead, &project_, &Project::TakeMarks);
+    connect(link, &Conversation::ListReading, &project_, &Project::TakeListPart);
     connect(link, &Conversation::ListRead, this, &TForm1::OnListRead);
     connect(link, &Conversation::Progress, this, &TForm1::OnProgress);
-    connect(link, &Conversation::ListPlanned, this, [this](const ::PltList& planned) {
-        project_.PltList = planned;
-        project_.Changed(ProjectChange::Arranged, ProjectPart::List);
-    });
+    connect(link, &Conversation::ListPlanned, &project_, &Project::TakeArranged);
     connect(link, &Conversation::ConfigWritten, this, &TForm1::OnConfigWritten);
     connect(link, &Conversation::ListWritten, this, &TForm1::OnListWritten);
     connect(link, &Conversation::WriteResumed, this, &TForm1::OnWriteResumed);
@@ -78,7 +72,7 @@ void TForm1::BuildLink() {
     connect(link, &Conversation::NoAnswer, this, &TForm1::NoteLinkFailure);
     connect(link, &Conversation::LineLost, this, [this] {
         // A hang-up is a disconnect the user did not ask for.
-        project_.ZVcfg.setWasRead(false);
+        project_.ForgetConfigRead();
         ShowProgress(false);
         RefreshConnButton();
     });
@@ -125,7 +119,7 @@ void TForm1::StopLinkAndClosePort() {
 void TForm1::MBB_connClick() {
     if (Port()->Enabled()) {
         StopLinkAndClosePort();
-        project_.ZVcfg.setWasRead(false);
+        project_.ForgetConfigRead();
     } else {
         linkState_ = ConnShown::Connecting;
         // A project that holds a configuration keeps it: only a new one takes the controller's.
@@ -140,7 +134,7 @@ void TForm1::MBB_READClick() {
         MBB_connClick();
     if (!link_->Running())
         return;
-    project_.ZVcfg.setWasRead(false);
+    project_.ForgetConfigRead();
     link_->ReadList();
     FollowTransferHold();
     SayQueuedUntilAnswer(Text::ReadWaits);
@@ -163,9 +157,7 @@ void TForm1::ToggleActivityMark() {
 
 void TForm1::OnStatusRead(const QByteArray& answer) {
     configPage->SetRawStatus(answer);
-    project_.ZvStatus.SetData(answer, true);
-    if (project_.ZvStatus.Rx_cng())
-        project_.Changed(ProjectChange::Marks, ProjectPart::List);
+    project_.TakeStatus(answer);
     ToggleActivityMark();
     activityShown_.start();
     configPage->RefreshOutputTypes();
@@ -180,34 +172,13 @@ void TForm1::OnConfigAnswered(const QByteArray& answer) {
 }
 
 void TForm1::OnConfigRead(const QByteArray& answer) {
-    const bool differs = project_.ZVcfg.Different(answer);
-    project_.ZVcfg.SetData(answer);
-    if (project_.ZVcfg.nazwa().trimmed().isEmpty() && !project_.ZvStatus.ZVsn().isEmpty())
-        project_.ZVcfg.setNazwa(project_.ZvStatus.Typstr() + QLatin1Char('_') +
-                                project_.ZvStatus.ZVsn());
-    project_.TakeSourceFrom(project_.ZvStatus, project_.ZVcfg.nazwa());
-    project_.Changed(ProjectChange::Read, ProjectPart::Config, differs);
+    project_.TakeConfigRead(answer);
     Label_status->Say(ResourceText(Text::ConfigRead), StatusStrip::Tone::Done);
-}
-
-void TForm1::OnListReading(const QByteArray& bits, const QList<QByteArray>& records) {
-    if (!bits.isEmpty()) {
-        project_.PltBitList = bits;
-        project_.PltList.clear();
-    }
-    for (const QByteArray& record : records)
-        project_.PltList.Append(record);
-    project_.Changed(ProjectChange::Reading, ProjectPart::List);
 }
 
 void TForm1::OnListRead(int remotes) {
     MarkListPartial(false);
-    // The controller's whole list replaces whatever a damaged file held.
-    project_.PltListDamaged = false;
-    project_.PltListCounted = -1;
-    project_.PltListSync = true;
-    project_.TakeSourceFrom(project_.ZvStatus, project_.ZVcfg.nazwa());
-    project_.Changed(ProjectChange::Read, ProjectPart::List);
+    project_.TakeListRead();
     Label_status->Say(CountText(Text::RemotesRead, remotes), StatusStrip::Tone::Done);
 }
 
@@ -225,7 +196,7 @@ void TForm1::OnCut(const TransferCut& cut) {
     case TransferCut::What::ListRead:
         // The list in memory is incomplete: the next write must not trust it as the
         // controller's.
-        project_.PltListSync = false;
+        project_.ForgetListSync();
         MarkListPartial(true);
         SayCut(Text::ReadCut, Text::ReadButton);
         // Said once the link has settled, never from inside the stop itself.
@@ -234,7 +205,7 @@ void TForm1::OnCut(const TransferCut& cut) {
         });
         break;
     case TransferCut::What::ListWrite: {
-        project_.PltListSync = false;
+        project_.ForgetListSync();
         const QString count = FormattedText(Text::Acknowledged, cut.acknowledged, cut.total);
         SayCut(Text::WriteCut, Text::WriteButton, count);
         QTimer::singleShot(0, this, [count] {
@@ -282,34 +253,12 @@ void TForm1::OnConfigWritten(const ConfigWriteResult& result) {
     configResult_ = ResourceText(result.verified ? Text::ConfigVerified : Text::ConfigWritten);
     Label_status->Say(configResult_, StatusStrip::Tone::Done);
     configPage->SetRawConfigWritten(result.sent);
-    project_.TakeSourceFrom(project_.ZvStatus, project_.ZVcfg.nazwa());
-    // Only what was sent counts as written.
-    if (project_.ZVcfg.GetData() != result.sent)
-        return;
-    const bool differs = project_.ZVcfg.Changed();
-    project_.ZVcfg.SetDt2bck();
-    project_.Changed(ProjectChange::Written, ProjectPart::Config, differs);
+    project_.TakeConfigWritten(result.sent);
 }
 
 void TForm1::OnListWritten(const ListWriteResult& result) {
-    // A record read back otherwise stays edited, so the next write sends it again; so does
-    // one the controller does not hold as the project has it.
-    bool asPlanned = true;
-    for (int i = 0; i < project_.PltList.size(); ++i) {
-        TpilotClass& remote = project_.PltList[i];
-        const auto record = result.expected.constFind(remote.idx());
-        const bool stored = record != result.expected.cend()
-                                ? remote.GetData().left(TpilotClass::RecordSize) == *record
-                                : !remote.Edited();
-        asPlanned = asPlanned && stored;
-        if (stored && !result.differing.contains(remote.idx()))
-            remote.CopyDt2bck();
-    }
-    project_.TakeSourceFrom(project_.ZvStatus, project_.ZVcfg.nazwa());
-    project_.PltListSync = result.differing.isEmpty() && !configDiffers_ && asPlanned;
-    if (project_.PltListSync)
+    if (project_.TakeListWritten(result.expected, result.differing, configDiffers_))
         PruneBackups();
-    project_.Changed(ProjectChange::Written, ProjectPart::List);
     // Positions as the grid's Lp. column counts them, from 1.
     const QString list =
         !result.differing.isEmpty()

@@ -56,9 +56,9 @@ void TForm1::MP_PdfClick() {
         SetMenuOpen(false);
         MP_Pdf->SetSelected(false);
     }
-    const QString chosen =
-        AskSaveFileIn(FileKind::Pdf, ExportFileName(QStringLiteral("lista"), QStringLiteral("pdf")),
-                      QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+    const QString chosen = AskSaveFileIn(
+        FileKind::Pdf, project_.ExportFileName(QStringLiteral("lista"), QStringLiteral("pdf")),
+        QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (!chosen.isEmpty())
         SavePrintoutPdf(chosen);
 }

@@ -75,15 +75,6 @@ QString TForm1::AskOpenFileIn(FileKind kind, const QString& filter, const QStrin
     return chosen;
 }
 
-QString TForm1::ExportFileName(const QString& fallback, const QString& suffix) const {
-    // The proposed project name carries ".zv" too: an export replaces it.
-    const QString base = QFileInfo(project_.ZVfilename.isEmpty()
-                                       ? ProposedProjectName(project_.ZVcfg, project_.ZvStatus)
-                                       : project_.ZVfilename)
-                             .completeBaseName();
-    return (base.isEmpty() ? fallback : base) + QLatin1Char('.') + suffix;
-}
-
 void TForm1::MP_SaveClick() {
     CloseMenuFor(MP_Save);
     SaveProjectAsked();
@@ -111,10 +102,8 @@ bool TForm1::SaveProjectAsked(bool askWhere) {
     }
     QString chosen = askWhere ? QString() : OwnProjectFile();
     if (chosen.isEmpty()) {
-        const QString proposal = project_.ZVfilename.isEmpty()
-                                     ? ProposedProjectName(project_.ZVcfg, project_.ZvStatus)
-                                     : QFileInfo(project_.ZVfilename).fileName();
-        chosen = AskSaveFileIn(FileKind::Project, proposal, ProjectFilter(), QStringLiteral("zv"));
+        chosen = AskSaveFileIn(FileKind::Project, project_.DisplayName(), ProjectFilter(),
+                               QStringLiteral("zv"));
     }
     if (chosen.isEmpty() || !SaveProjectTo(chosen))
         return false;
@@ -127,8 +116,7 @@ bool TForm1::SaveProjectTo(const QString& fileName) {
     // Another writer (zvctl, another window) finishes first; what it wrote is then seen below.
     ProjectLock lock(fileName);
     const bool saved = lock.Lock(&error) && !ChangedOnDiskKept(fileName) &&
-                       SaveProject(fileName, windows_->keys.Fpss, project_.ZVcfg, project_.ZvStatus,
-                                   project_.PltList, FileAccess::UserUmask, &error);
+                       project_.SaveTo(fileName, windows_->keys.Fpss, &error);
     if (!saved) {
         if (error.isEmpty())
             return false; // the user kept the other changes
@@ -138,10 +126,6 @@ bool TForm1::SaveProjectTo(const QString& fileName) {
                           ResourceText(Text::SaveFailed) + QLatin1Char('\n') + error);
         return false;
     }
-    openedStamp_ = DiskStamp::Of(fileName);
-    // The project is that file now: the title and the next proposals name it.
-    project_.ZVfilename = fileName;
-    project_.Changed(ProjectChange::Saved, ProjectPart::Whole);
     SayFileResult(fileName, true);
     return true;
 }
@@ -191,8 +175,7 @@ void TForm1::OpenRecentProject(const QString& fileName) {
 }
 
 bool TForm1::ChangedOnDiskKept(const QString& fileName) {
-    if (fileName != project_.ZVfilename || !QFileInfo::exists(fileName) ||
-        DiskStamp::Of(fileName) == openedStamp_)
+    if (!project_.ChangedOnDisk(fileName))
         return false;
     return ShowSuperMessage2(ResourceText(Text::Save),
                              FormattedText(Text::ChangedOnDisk, QFileInfo(fileName).fileName()),
@@ -201,32 +184,13 @@ bool TForm1::ChangedOnDiskKept(const QString& fileName) {
 }
 
 bool TForm1::OpenProjectFile(const QString& chosen) {
-    // Opened aside: a file that does not open leaves the window's project as it was. The
-    // stamp is taken first, so a file replaced while it is read counts as changed.
-    const DiskStamp stamp = DiskStamp::Of(chosen);
-    TCfgClass cfg;
-    TStatClass status;
-    ::PltList remotes;
-    bool damaged = false;
-    int counted = -1;
-    if (!LoadProject(chosen, windows_->keys.Fpss, cfg, status, remotes, &damaged, &counted)) {
+    const Project::OpenResult opened = project_.Open(chosen, windows_->keys.Fpss);
+    if (!opened.opened) {
         ShowWideOkMessage(Quoted(chosen), OpenFailure(chosen));
         return false;
     }
-    project_.ZVfilename = chosen;
-    openedStamp_ = stamp;
-    project_.ZVcfg = cfg;
-    project_.ZvStatus = status;
-    project_.TakeSourceFrom(status, cfg.nazwa());
-    project_.PltList.clear();
-    for (const TpilotClass& remote : remotes.Items())
-        project_.PltList.Append(remote.GetData());
-    project_.PltListDamaged = damaged;
-    project_.PltListCounted = counted;
-    project_.PltListSync = false;
-    project_.Changed(ProjectChange::Opened, ProjectPart::Whole);
-    if (damaged)
-        ShowWideOkMessage(Quoted(chosen), DamagedText(project_.PltList.size(), counted));
+    if (opened.damaged)
+        ShowWideOkMessage(Quoted(chosen), DamagedText(project_.PltList.size(), opened.counted));
     return true;
 }
 
@@ -261,8 +225,9 @@ bool TForm1::MayRestartProgram() {
 bool TForm1::MayDropUnsavedWork(int title, int goOnCaption) {
     if (!project_.needsave())
         return true;
-    switch (ShowSuperMessage(ResourceText(title), UnsavedWorkText(), ResourceText(Text::SaveToDisk),
-                             ResourceText(goOnCaption), ResourceText(Text::Cancel), 2)) {
+    switch (ShowSuperMessage(ResourceText(title), project_.UnsavedWorkText(),
+                             ResourceText(Text::SaveToDisk), ResourceText(goOnCaption),
+                             ResourceText(Text::Cancel), 2)) {
     case _mrBtn0:
         return SaveProjectAsked();
     case _mrBtn1:

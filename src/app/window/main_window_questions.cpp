@@ -70,7 +70,7 @@ bool TForm1::WriteToAnotherController(const QString& project, const QString& con
     if (!Confirmed(question, Text::WriteButton))
         return false;
     // Its list is not this controller's: written whole, never as edits of it.
-    project_.PltListSync = false;
+    project_.ForgetListSync();
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "app/page_parts/status_strip.h"
 #include "app/startup/version_info.h"
 #include "controls/my_bit_btn.h"
-#include "files/project_file.h"
 #include "lang/formatted_text.h"
 #include "lang/text_ids.h"
 #include "lang/text_table.h"
@@ -11,29 +10,6 @@
 #include "main_window.h"
 
 #include <QFileInfo>
-
-namespace {
-
-// Edits named by their steps ("usunięcie pilota 3100000"), so many and then "…".
-constexpr int NamedSteps = 3;
-
-QString CauseText(const UnsavedCause& cause, const QStringList& steps) {
-    switch (cause.why) {
-    case ProjectChange::Read:
-        return ResourceText(Touches(cause.part, ProjectPart::List) ? Text::CauseListRead
-                                                                   : Text::CauseConfigRead);
-    case ProjectChange::Written:
-        return ResourceText(Text::CauseWritten);
-    default:
-        if (steps.isEmpty())
-            return ResourceText(Text::CauseEdited);
-        if (steps.size() <= NamedSteps)
-            return steps.join(QStringLiteral(", "));
-        return steps.mid(0, NamedSteps).join(QStringLiteral(", ")) + QStringLiteral(", \u2026");
-    }
-}
-
-} // namespace
 
 void TForm1::NoteStatusAnswer(bool valid) {
     if (valid && linkState_ != ConnShown::Connected)
@@ -105,9 +81,7 @@ void TForm1::SayFileResult(const QString& fileName, bool saved) {
 }
 
 void TForm1::RefreshTitle() {
-    const QString name = project_.ZVfilename.isEmpty()
-                             ? ProposedProjectName(project_.ZVcfg, project_.ZvStatus)
-                             : QFileInfo(project_.ZVfilename).fileName();
+    const QString name = project_.DisplayName();
     const QString dash = QStringLiteral(" \u2013 ");
     QString title = name.isEmpty() ? MainWindowTitle() : name + dash + MainWindowTitle();
     // As editors mark it: a star before the name.
@@ -116,19 +90,4 @@ void TForm1::RefreshTitle() {
     if (listPartial_)
         title += dash + ResourceText(Text::PartialListMark);
     setWindowTitle(title);
-}
-
-QString TForm1::UnsavedWorkText() const {
-    QStringList causes;
-    const QStringList steps = project_.UnsavedStepNames();
-    for (const UnsavedCause& cause : project_.UnsavedCauses()) {
-        const QString text = CauseText(cause, steps);
-        if (!causes.contains(text))
-            causes.append(text);
-    }
-    const QString text = ResourceText(Text::NotSavedToDisk);
-    if (causes.isEmpty())
-        return text;
-    return text + QLatin1Char('\n') +
-           FormattedText(Text::UnsavedBecause, causes.join(QStringLiteral(", ")));
 }

@@ -5,6 +5,16 @@
 
 namespace {
 
+// Records what the test just changed in `part` as the person's step `action`, through the
+// project's edit calls as the pages make them.
+void Step(Project& project, ProjectPart part, const QString& action, bool continued = false) {
+    const auto named = [&action](auto&) { return action; };
+    if (part == ProjectPart::List)
+        project.EditList(named, continued);
+    else
+        project.EditConfig(named, continued);
+}
+
 struct MarkCase {
     const char* name;
     bool before;
@@ -68,12 +78,12 @@ TEST(Project, UnsavedCausesAreWhatMarkedItLatestFirst) {
 TEST(ProjectUndo, StepsPutThePartsBackAndTheMarkFollowsTheSavedStep) {
     Project project;
     project.PltList.GenerateNewPlt(3100000, QStringLiteral("Brama"));
-    project.Edited(ProjectPart::List, QStringLiteral("dodanie"));
+    Step(project, ProjectPart::List, QStringLiteral("dodanie"));
     project.Changed(ProjectChange::Saved, ProjectPart::Whole);
     project.ZVcfg.setNazwa(QStringLiteral("Garaż"));
-    project.Edited(ProjectPart::Config, QStringLiteral("nazwa"));
+    Step(project, ProjectPart::Config, QStringLiteral("nazwa"));
     project.PltList[0].setSn(0);
-    project.Edited(ProjectPart::List, QStringLiteral("usunięcie"));
+    Step(project, ProjectPart::List, QStringLiteral("usunięcie"));
     QUndoStack& steps = project.UndoStack();
     EXPECT_EQ(steps.undoText(), QStringLiteral("usunięcie"));
     EXPECT_TRUE(project.needsave());
@@ -109,12 +119,12 @@ TEST(ProjectUndo, ContinuedEditsOfOneNameAreOneStep) {
     Project project;
     const auto type = [&project](const char* name, const QString& field) {
         project.ZVcfg.setNazwa(QString::fromUtf8(name));
-        project.Edited(ProjectPart::Config, field, true);
+        Step(project, ProjectPart::Config, field, true);
     };
     type("G", QStringLiteral("nazwa"));
     type("Ga", QStringLiteral("nazwa"));
     project.ZVcfg.SetTmn(1, 7);
-    project.Edited(ProjectPart::Config, QStringLiteral("czas"), true);
+    Step(project, ProjectPart::Config, QStringLiteral("czas"), true);
     type("Gar", QStringLiteral("nazwa"));
     type("Garaż", QStringLiteral("nazwa"));
     QUndoStack& steps = project.UndoStack();
@@ -125,9 +135,9 @@ TEST(ProjectUndo, ContinuedEditsOfOneNameAreOneStep) {
 
     // A step not continued stands alone even under the same name.
     project.PltList.GenerateNewPlt(5);
-    project.Edited(ProjectPart::List, QStringLiteral("nazwa"));
+    Step(project, ProjectPart::List, QStringLiteral("nazwa"));
     project.PltList[0].setSn(6);
-    project.Edited(ProjectPart::List, QStringLiteral("nazwa"));
+    Step(project, ProjectPart::List, QStringLiteral("nazwa"));
     EXPECT_EQ(steps.count(), 5);
 
     // Saved in between: the next keystroke starts a step the save does not hold.
@@ -148,13 +158,13 @@ TEST(ProjectUndo, TransfersAndOpeningStartTheStepsAnew) {
         SCOPED_TRACE(int(why));
         Project project;
         project.PltList.GenerateNewPlt(11);
-        project.Edited(ProjectPart::List, QStringLiteral("dodanie"));
+        Step(project, ProjectPart::List, QStringLiteral("dodanie"));
         project.Changed(why, ProjectPart::List, false);
         EXPECT_FALSE(project.UndoStack().canUndo());
         EXPECT_TRUE(project.needsave());
         // A later step undone leaves the transfer's project, still unsaved.
         project.PltList[0].setNazwa(QStringLiteral("x"));
-        project.Edited(ProjectPart::List, QStringLiteral("nazwa"));
+        Step(project, ProjectPart::List, QStringLiteral("nazwa"));
         project.UndoStack().undo();
         EXPECT_EQ(project.PltList.size(), 1);
         EXPECT_TRUE(project.needsave());
@@ -162,7 +172,7 @@ TEST(ProjectUndo, TransfersAndOpeningStartTheStepsAnew) {
     }
     Project project;
     project.PltList.GenerateNewPlt(11);
-    project.Edited(ProjectPart::List, QStringLiteral("dodanie"));
+    Step(project, ProjectPart::List, QStringLiteral("dodanie"));
     project.Changed(ProjectChange::Marks, ProjectPart::List);
     EXPECT_TRUE(project.UndoStack().canUndo()) << "live marks are no transfer";
     project.Changed(ProjectChange::Opened, ProjectPart::Whole);
@@ -180,11 +190,11 @@ TEST(ProjectUndo, UndoKeepsTheShownOrderAndTheReadMark) {
     project.ZVcfg.setWasRead(true);
     project.Changed(ProjectChange::Saved, ProjectPart::Whole);
     project.PltList[1].setNazwa(QStringLiteral("D"));
-    project.Edited(ProjectPart::List, QStringLiteral("nazwa"));
+    Step(project, ProjectPart::List, QStringLiteral("nazwa"));
     project.PltList.SortList(QStringLiteral("sn"));
     project.PltList.sortType = QStringLiteral("sn");
     project.ZVcfg.setNazwa(QStringLiteral("Brama"));
-    project.Edited(ProjectPart::Config, QStringLiteral("nazwa"));
+    Step(project, ProjectPart::Config, QStringLiteral("nazwa"));
     project.ZVcfg.setWasRead(false); // the link went down
     project.UndoStack().undo();
     project.UndoStack().undo();
@@ -215,7 +225,7 @@ TEST(ProjectUndo, AStepPutsBackOnlyThePartItTouched) {
             project.PltList[0].setSn(3100001);
         else
             project.ZVcfg.SetTmn(1, 7);
-        project.Edited(c.stepPart, QStringLiteral("zmiana"));
+        Step(project, c.stepPart, QStringLiteral("zmiana"));
         // The other part changes with no step of its own.
         project.ZVcfg.setNazwa(QStringLiteral("Garaż"));
         project.PltList[0].setNazwa(QStringLiteral("Furtka"));
@@ -257,11 +267,11 @@ TEST(ProjectUndo, ThePasswordGivenWhenConnectingSurvivesUndo) {
         project.ZVcfg.setHaslo(QStringLiteral("1234"));
         project.Changed(ProjectChange::Opened, ProjectPart::Whole);
         c.edit(project);
-        project.Edited(c.part, QStringLiteral("zmiana"));
+        Step(project, c.part, QStringLiteral("zmiana"));
         // As the connect flow takes it, when the controller holds another password.
         project.TakePassword(QStringLiteral("4321"));
         project.ZVcfg.SetTmn(2, 9);
-        project.Edited(ProjectPart::Config, QStringLiteral("czas"));
+        Step(project, ProjectPart::Config, QStringLiteral("czas"));
 
         QUndoStack& steps = project.UndoStack();
         steps.undo();

@@ -3,6 +3,7 @@
 //   copy:  copies two remotes of its list, says "copied" and keeps the clipboard until its
 //          standard input closes;
 //   paste: pastes into a list holding one of them and prints its remotes and the message.
+#include "app/project/project.h"
 #include "app/remote_list/plt_table_model.h"
 #include "app/remote_list/remote_list_page.h"
 #include "controls/painted_controls.h"
@@ -70,11 +71,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     SetupProgramFonts();
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    PltList list([] { return uint8_t(4); });
-    TStatClass status;
-    QByteArray slotBits;
-    QByteArray lvBits;
-    RemoteListPage page(list, status, slotBits, lvBits, false);
+    Project project;
+    PltList& list = project.PltList = PltList([] { return uint8_t(4); });
+    RemoteListPage page(project, false);
     if (mode == QLatin1String("copy"))
         return Copy(list, page);
     if (mode == QLatin1String("paste"))

@@ -1,5 +1,6 @@
 // The remote grid on many rows: selecting rows, deleting them and setting a key of them in
 // one step, copying them and pasting rows from the clipboard.
+#include "app/project/project.h"
 #include "app/remote_list/plt_table_model.h"
 #include "app/remote_list/remote_list_page.h"
 #include "controls/painted_controls.h"
@@ -28,11 +29,13 @@ struct RowsTest : ::testing::Test {
         SetupProgramFonts();
     }
     void Make() {
-        page = std::make_unique<RemoteListPage>(list, status, slotBits, lvBits, false);
+        page = std::make_unique<RemoteListPage>(project, false);
         page->resize(860, 600);
         page->show();
-        QObject::connect(page.get(), &RemoteListPage::Edited, page.get(),
-                         [this](const QString& action) { actions.append(action); });
+        QObject::connect(&project, &Project::changed, page.get(), [this](ProjectChange why) {
+            if (why == ProjectChange::Edited)
+                actions.append(project.UndoStack().undoText());
+        });
     }
     void Add(uint32_t sn, const QString& name) { list.GenerateNewPlt(sn, name); }
     // A mouse press on a cell, as a user clicks it.
@@ -70,12 +73,10 @@ struct RowsTest : ::testing::Test {
     }
 
     uint8_t outputs = 4;
-    PltList list{[this] { return outputs; }};
-    TStatClass status;
-    QByteArray slotBits;
-    QByteArray lvBits;
+    Project project;
+    PltList& list = project.PltList = PltList{[this] { return outputs; }};
     std::unique_ptr<RemoteListPage> page;
-    QStringList actions; // of the Edited emits
+    QStringList actions; // the steps of the edits, as the project named them
 };
 
 QString Row(const QStringList& fields) {
@@ -222,8 +223,9 @@ TEST_F(RowsTest, CopyTakesTheWholeRowsOfTheSelectedCellsAndAnotherListPastesThem
     EXPECT_TRUE(page->SG_plt->selectionModel()->isRowSelected(1, QModelIndex()));
 
     // Another project of the program takes the copy as it was.
-    PltList other{[] { return uint8_t(4); }};
-    RemoteListPage second(other, status, slotBits, lvBits, false);
+    Project otherProject;
+    PltList& other = otherProject.PltList = PltList{[] { return uint8_t(4); }};
+    RemoteListPage second(otherProject, false);
     QGuiApplication::clipboard()->setText(copied);
     ModalAnswers answers{PressMessageButton(2)};
     second.PasteRows();

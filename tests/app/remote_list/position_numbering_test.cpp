@@ -3,6 +3,7 @@
 // in every project all count from 1, whatever order the grid is sorted in and however the
 // positions are spread.
 #include "app/learning/new_remote_steps.h"
+#include "app/project/project.h"
 #include "app/remote_list/plt_table_model.h"
 #include "app/remote_list/remote_list_page.h"
 #include "app/safety/changes_dialog.h"
@@ -50,7 +51,8 @@ QString PrintedPosition(const PltList& list, uint32_t sn) {
 
 TEST(PositionNumbering, EveryPlaceShowsThePositionCountedFromOne) {
     GuiApp();
-    PltList list;
+    Project project;
+    PltList& list = project.PltList = PltList();
     list.GenerateNewPltAt(0, 100, QStringLiteral("Adam"));
     list.GenerateNewPltAt(4, 200, QStringLiteral("Bogdan"));
     list.GenerateNewPltAt(9, 300, QStringLiteral("Celina"));
@@ -59,10 +61,7 @@ TEST(PositionNumbering, EveryPlaceShowsThePositionCountedFromOne) {
     list.SortList(list.sortType, list.sortDescending);
     ASSERT_EQ(list[0].nazwa(), "Celina");
 
-    TStatClass status;
-    const QByteArray slotBits;
-    const QByteArray lvBits;
-    RemoteListPage page(list, status, slotBits, lvBits, false);
+    RemoteListPage page(project, false);
     page.resize(860, 400);
     page.show();
 

@@ -1,3 +1,4 @@
+#include "app/project/project.h"
 #include "app/remote_list/plt_name_editor.h"
 #include "app/remote_list/plt_table_model.h"
 #include "app/remote_list/remote_list_page.h"
@@ -34,13 +35,15 @@ struct PageTest : ::testing::Test {
         SetupProgramFonts();
     }
     void Make(bool serviceMode = false) {
-        page = std::make_unique<RemoteListPage>(list, status, slotBits, lvBits, serviceMode);
+        page = std::make_unique<RemoteListPage>(project, serviceMode);
         page->resize(860, 600);
         page->show();
         connect(page.get());
     }
     void connect(RemoteListPage* p) {
-        QObject::connect(p, &RemoteListPage::Edited, p, [this] { ++edits; });
+        QObject::connect(&project, &Project::changed, p, [this](ProjectChange why) {
+            edits += why == ProjectChange::Edited ? 1 : 0;
+        });
     }
     QModelIndex Cell(int row, int column) const { return page->Model->index(row, column); }
     // Types text into a cell through the grid's editor, as a user does.
@@ -58,10 +61,11 @@ struct PageTest : ::testing::Test {
     }
 
     uint8_t outputs = 4; // of the controller
-    PltList list{[this] { return outputs; }};
-    TStatClass status;
-    QByteArray slotBits;
-    QByteArray lvBits;
+    Project project;
+    PltList& list = project.PltList = PltList{[this] { return outputs; }};
+    TStatClass& status = project.ZvStatus;
+    QByteArray& slotBits = project.PltBitList;
+    QByteArray& lvBits = project.Plt_LV_List;
     std::unique_ptr<RemoteListPage> page;
     int edits = 0;
 };

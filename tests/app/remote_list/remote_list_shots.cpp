@@ -1,5 +1,6 @@
 // Pictures of the remote list page, to look at by eye:
 //   remote_list_shots OUT_DIR
+#include "app/project/project.h"
 #include "app/remote_list/remote_list_page.h"
 #include "controls/message_box.h"
 #include "controls/my_bit_btn.h"
@@ -44,10 +45,10 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(out.path());
     SetupProgramFonts();
 
-    PltList list;
-    TStatClass status;
-    QByteArray slotBits = SlotBits::Empty();
-    const QByteArray lvBits = SlotBits::Empty();
+    Project project;
+    PltList& list = project.PltList = PltList();
+    QByteArray& slotBits = project.PltBitList = SlotBits::Empty();
+    project.Plt_LV_List = SlotBits::Empty();
     const char* names[] = {"Pilot 10", "Brama",  "Pilot 2", "pilot 1",
                            "Łukasz",   "Lucyna", "Garaż 3"};
     for (int i = 0; i < 7; ++i) {
@@ -55,7 +56,7 @@ int main(int argc, char* argv[]) {
                               QString::fromUtf8(names[i]));
         SlotBits::Set(slotBits, list[i].idx());
     }
-    RemoteListPage page(list, status, slotBits, lvBits, false);
+    RemoteListPage page(project, false);
     page.resize(860, 420);
     page.show();
     Save(&page, out, "list.png");

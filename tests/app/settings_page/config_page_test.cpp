@@ -1,3 +1,4 @@
+#include "app/project/project.h"
 #include "app/settings_page/config_page.h"
 #include "app/settings_page/status_indicator.h"
 #include "controls/control_constants.h"
@@ -64,20 +65,31 @@ QColor SpinColour(const TMySpinEdit* spin) {
     return spin->palette().color(QPalette::Base);
 }
 
+// The person's edits the project recorded, as the page made them.
+struct EditCount {
+    explicit EditCount(Project& project) {
+        QObject::connect(&project, &Project::changed, &project,
+                         [this](ProjectChange why) { edits += why == ProjectChange::Edited; });
+    }
+    int count() const { return edits; }
+    int edits = 0;
+};
+
 struct Page : ::testing::Test {
     void Make(uint8_t type = 4, bool serviceMode = false) {
         status.SetData(StatusAnswer(type), true);
         cfg.SetData(ConfigAnswer(QStringLiteral("Brama"), QStringLiteral("abc123")));
-        page = std::make_unique<ConfigPage>(cfg, status, remotes, serviceMode);
+        page = std::make_unique<ConfigPage>(project, serviceMode);
         page->resize(869, 640);
     }
     bool Shown(const QWidget* w) const { return w->isVisibleTo(page.get()); }
 
     ManualClock clock;
     ScopedClock scopedClock{clock};
-    TCfgClass cfg;
-    TStatClass status;
-    PltList remotes;
+    Project project;
+    TCfgClass& cfg = project.ZVcfg;
+    TStatClass& status = project.ZvStatus;
+    PltList& remotes = project.PltList;
     std::unique_ptr<ConfigPage> page;
 };
 
@@ -133,7 +145,7 @@ TEST_F(Page, FieldsShowTheConfiguration) {
 
 TEST_F(Page, TypedTextIsMarkedUntilTheSavedTextReturns) {
     Make();
-    QSignalSpy edits(page.get(), &ConfigPage::Edited);
+    EditCount edits(project);
     for (TEdit* field : {page->Edit_ZVname, page->Edit_ZVpass}) {
         SCOPED_TRACE(field->objectName().toStdString());
         const QString saved = field->text();
@@ -181,7 +193,7 @@ TEST_F(Page, LengthsAreLimitedByTheFields) {
 
 TEST_F(Page, SpinEditWritesTheOutputTime) {
     Make();
-    QSignalSpy edits(page.get(), &ConfigPage::Edited);
+    EditCount edits(project);
     TMySpinEdit* spin = page->MSE_o[1];
     const QColor normal = SpinColour(spin);
     EXPECT_NE(normal, ConfigPage::EditedColour);
@@ -224,7 +236,7 @@ TEST_F(Page, LockCheckBoxWritesTheLock) {
 
 TEST_F(Page, ReloadMarksWhatDiffersFromTheSavedCopyWithoutRaisingEdited) {
     Make();
-    QSignalSpy edits(page.get(), &ConfigPage::Edited);
+    EditCount edits(project);
     cfg.setNazwa(QStringLiteral("Furtka"));
     cfg.SetTmn(3, 99);
     page->Reload();

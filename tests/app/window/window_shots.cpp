@@ -177,9 +177,10 @@ int main(int argc, char* argv[]) {
         QCoreApplication::processEvents();
         Save(windows->FormLogi, out.filePath(QStringLiteral("log.png")));
         // The close question, naming the unsaved edits.
-        windows->Form1->CurrentProject().PltList[0].setNazwa(QStringLiteral("Furtka"));
-        windows->Form1->CurrentProject().Edited(ProjectPart::List,
-                                                PltEditNames::CellEdit(PltGrid::ColName, 1));
+        windows->Form1->CurrentProject().EditList([](PltList& list) {
+            list[0].setNazwa(QStringLiteral("Furtka"));
+            return PltEditNames::CellEdit(PltGrid::ColName, 1);
+        });
         SaveNextMessage(out.filePath(QStringLiteral("message.png")));
         windows->Form1->close();
         // Nothing left to ask about when quitting closes the window.
