@@ -89,28 +89,28 @@ int Dump(const QStringList& args) {
     QString key;
     if (const int code = FileKeyFrom(parser, key))
         return code;
-    ProjectSession session;
+    ProjectDocument session;
     if (!OpenProject(session, parser.positionalArguments()[0], key))
         return ExitCode::FileFailure;
     const bool showPassword = parser.isSet(QStringLiteral("show-password"));
     if (parser.isSet(QStringLiteral("json"))) {
         QJsonObject o;
-        o[QStringLiteral("config")] = ConfigJson(session.cfg, showPassword);
-        o[QStringLiteral("status")] = StatusJson(session.status);
-        o[QStringLiteral("remotes")] = RemotesJson(session.remotes);
-        if (session.remotesDamaged) {
+        o[QStringLiteral("config")] = ConfigJson(session.ZVcfg, showPassword);
+        o[QStringLiteral("status")] = StatusJson(session.ZvStatus);
+        o[QStringLiteral("remotes")] = RemotesJson(session.PltList);
+        if (session.PltListDamaged) {
             o[QStringLiteral("remotesDamaged")] = true;
             o[QStringLiteral("remotesCounted")] =
-                session.remotesCounted < 0 ? QJsonValue() : QJsonValue(session.remotesCounted);
+                session.PltListCounted < 0 ? QJsonValue() : QJsonValue(session.PltListCounted);
         }
         PrintJson(o);
     } else {
-        QStringList remotes = RemoteLines(session.remotes);
-        if (session.remotesDamaged)
+        QStringList remotes = RemoteLines(session.PltList);
+        if (session.PltListDamaged)
             remotes[0] = QStringLiteral("remotes: %1 (the file is damaged)")
                              .arg(RemotesReadOfCounted(session));
         for (const QString& line :
-             ConfigLines(session.cfg, showPassword) + StatusLines(session.status) + remotes)
+             ConfigLines(session.ZVcfg, showPassword) + StatusLines(session.ZvStatus) + remotes)
             PrintLine(line);
     }
     return ExitCode::Done;
@@ -130,15 +130,15 @@ int Import(const QStringList& args) {
     ProjectLock lock(a.target);
     if (!LockProject(lock))
         return ExitCode::FileFailure;
-    ProjectSession session;
+    ProjectDocument session;
     if (!OpenOrCreateProject(session, a.target, a.key))
         return ExitCode::FileFailure;
-    const ImportCounts counts = ImportRemotesFrom(a.file, a.key, session.remotes);
+    const ImportCounts counts = ImportRemotesFrom(a.file, a.key, session.PltList);
     if (!counts.opened) {
         PrintError(QStringLiteral("cannot read %1 with this key").arg(a.file));
         return ExitCode::FileFailure;
     }
-    if (!SaveProjectSession(session, a.target, a.key))
+    if (!SaveProjectFile(session, a.target, a.key))
         return ExitCode::FileFailure;
     PrintCounts(counts.read, counts.added);
     return ExitCode::Done;
@@ -196,17 +196,17 @@ int ExportCsv(const QStringList& args) {
             ParseFileToTarget(args, QStringLiteral("export-csv"), QStringLiteral("out"), a,
                               {{bom, QStringLiteral("Begin with a UTF-8 byte-order mark.")}}))
         return code;
-    ProjectSession session;
+    ProjectDocument session;
     if (!OpenProject(session, a.file, a.key))
         return ExitCode::FileFailure;
     const QByteArray csv =
-        RemotesToCsv(session.remotes, a.switches.contains(bom) ? CsvBom::With : CsvBom::Without);
+        RemotesToCsv(session.PltList, a.switches.contains(bom) ? CsvBom::With : CsvBom::Without);
     QString error;
     if (!SaveFileSafely(a.target, csv, FileAccess::UserUmask, &error)) {
         PrintError(QStringLiteral("cannot write %1").arg(error));
         return ExitCode::FileFailure;
     }
-    PrintReport(a.target, QStringLiteral("exported: %1").arg(session.remotes.size()));
+    PrintReport(a.target, QStringLiteral("exported: %1").arg(session.PltList.size()));
     return ExitCode::Done;
 }
 
@@ -215,10 +215,10 @@ int ExportPdf(const QStringList& args) {
     if (const int code =
             ParseFileToTarget(args, QStringLiteral("export-pdf"), QStringLiteral("out"), a))
         return code;
-    ProjectSession session;
+    ProjectDocument session;
     if (!OpenProject(session, a.file, a.key))
         return ExitCode::FileFailure;
-    const ProjectPrintout printout{session.cfg, session.status, session.remotes,
+    const ProjectPrintout printout{session.ZVcfg, session.ZvStatus, session.PltList,
                                    QDir::toNativeSeparators(QFileInfo(a.file).absoluteFilePath()),
                                    QDateTime::currentDateTime()};
     QString error;
@@ -226,7 +226,7 @@ int ExportPdf(const QStringList& args) {
         PrintError(QStringLiteral("cannot write %1").arg(error));
         return ExitCode::FileFailure;
     }
-    PrintReport(a.target, QStringLiteral("exported: %1").arg(session.remotes.size()));
+    PrintReport(a.target, QStringLiteral("exported: %1").arg(session.PltList.size()));
     return ExitCode::Done;
 }
 
@@ -253,11 +253,11 @@ int ImportCsv(const QStringList& args) {
     ProjectLock lock(a.target);
     if (!LockProject(lock))
         return ExitCode::FileFailure;
-    ProjectSession session;
+    ProjectDocument session;
     if (!OpenOrCreateProject(session, a.target, a.key))
         return ExitCode::FileFailure;
-    const CsvAdded added = AddCsvRemotes(read.remotes, session.remotes);
-    if (!SaveProjectSession(session, a.target, a.key))
+    const CsvAdded added = AddCsvRemotes(read.remotes, session.PltList);
+    if (!SaveProjectFile(session, a.target, a.key))
         return ExitCode::FileFailure;
     for (const CsvRemote& row : read.remotes)
         if (!row.shortened.isEmpty())
@@ -277,14 +277,14 @@ int Diff(const QStringList& args) {
     QString key;
     if (const int code = FileKeyFrom(parser, key))
         return code;
-    ProjectSession before;
-    ProjectSession after;
+    ProjectDocument before;
+    ProjectDocument after;
     if (!OpenProject(before, parser.positionalArguments()[0], key) ||
         !OpenProject(after, parser.positionalArguments()[1], key))
         return ExitCode::FileFailure;
     ProjectDiff::Comparison comparison;
-    ProjectDiff::CompareConfigs(before.cfg, after.cfg, comparison);
-    ProjectDiff::CompareRemotes(before.remotes, after.remotes, comparison);
+    ProjectDiff::CompareConfigs(before.ZVcfg, after.ZVcfg, comparison);
+    ProjectDiff::CompareRemotes(before.PltList, after.PltList, comparison);
     if (parser.isSet(QStringLiteral("json")))
         PrintJson(ComparisonJson(comparison));
     else

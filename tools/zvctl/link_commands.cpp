@@ -112,11 +112,11 @@ int ParseLinkArgs(const QStringList& args, const QString& command, const QString
 
 // Connects as the window does: the status (refusing newer firmware), the password check and
 // the configuration. Returns 0 with the status and configuration answers, else the exit code.
-int Connect(ControllerLink& link, const LinkArgs& a, ProjectSession& controller) {
+int Connect(ControllerLink& link, const LinkArgs& a, ProjectDocument& controller) {
     if (!link.Connect(a.port))
         return ExitCode::LinkFailure;
-    controller.status = link.Talk().Status();
-    controller.cfg.SetData(link.Config());
+    controller.ZvStatus = link.Talk().Status();
+    controller.ZVcfg.SetData(link.Config());
     return 0;
 }
 
@@ -126,13 +126,13 @@ ControllerLink::Options LinkOptions(const LinkArgs& a) {
 
 // Connects and prints one record of the controller, as JSON under `key` or as lines.
 int Report(const QStringList& args, const QString& name, const QString& key,
-           const std::function<QJsonObject(const ProjectSession&, const LinkArgs&)>& json,
-           const std::function<QStringList(const ProjectSession&, const LinkArgs&)>& lines) {
+           const std::function<QJsonObject(const ProjectDocument&, const LinkArgs&)>& json,
+           const std::function<QStringList(const ProjectDocument&, const LinkArgs&)>& lines) {
     LinkArgs a;
     if (const int code = ParseLinkArgs(args, name, {}, a))
         return code;
     ControllerLink link(LinkOptions(a));
-    ProjectSession controller;
+    ProjectDocument controller;
     if (const int code = Connect(link, a, controller))
         return code;
     if (a.json)
@@ -146,34 +146,29 @@ int Report(const QStringList& args, const QString& name, const QString& key,
 int Status(const QStringList& args) {
     return Report(
         args, QStringLiteral("status"), QStringLiteral("status"),
-        [](const ProjectSession& c, const LinkArgs&) { return StatusJson(c.status); },
-        [](const ProjectSession& c, const LinkArgs&) { return StatusLines(c.status); });
+        [](const ProjectDocument& c, const LinkArgs&) { return StatusJson(c.ZvStatus); },
+        [](const ProjectDocument& c, const LinkArgs&) { return StatusLines(c.ZvStatus); });
 }
 
 int Config(const QStringList& args) {
     return Report(
         args, QStringLiteral("config"), QStringLiteral("config"),
-        [](const ProjectSession& c, const LinkArgs& a) {
-            return ConfigJson(c.cfg, a.showPassword);
+        [](const ProjectDocument& c, const LinkArgs& a) {
+            return ConfigJson(c.ZVcfg, a.showPassword);
         },
-        [](const ProjectSession& c, const LinkArgs& a) {
-            return ConfigLines(c.cfg, a.showPassword);
+        [](const ProjectDocument& c, const LinkArgs& a) {
+            return ConfigLines(c.ZVcfg, a.showPassword);
         });
 }
 
-// Reads the controller's remote list into controller.remotes.
-bool ReadRemotes(ControllerLink& link, ProjectSession& controller) {
+// Reads the controller's remote list into controller.PltList.
+bool ReadRemotes(ControllerLink& link, ProjectDocument& controller) {
     Conversation& talk = link.Talk();
     std::optional<int> read;
     bool cut = false;
     const QList<QMetaObject::Connection> reports{
-        QObject::connect(&talk, &Conversation::ListReading, &talk,
-                         [&](const QByteArray& bits, const QList<QByteArray>& records) {
-                             if (!bits.isEmpty())
-                                 controller.remotes.clear();
-                             for (const QByteArray& record : records)
-                                 controller.remotes.Append(record);
-                         }),
+        QObject::connect(&talk, &Conversation::ListReading, &controller,
+                         &ProjectDocument::TakeListPart),
         QObject::connect(&talk, &Conversation::ListRead, &talk, [&](int n) { read = n; }),
         QObject::connect(&talk, &Conversation::Cut, &talk, [&] { cut = true; }),
     };
@@ -183,8 +178,8 @@ bool ReadRemotes(ControllerLink& link, ProjectSession& controller) {
         QObject::disconnect(report);
     if (!awaited || !read)
         return false;
-    for (int i = 0; i < controller.remotes.size(); ++i)
-        controller.remotes[i].CopyDt2bck();
+    for (int i = 0; i < controller.PltList.size(); ++i)
+        controller.PltList[i].CopyDt2bck();
     return true;
 }
 
@@ -193,31 +188,31 @@ int ReadList(const QStringList& args) {
     if (const int code = ParseLinkArgs(args, QStringLiteral("read-list"), QStringLiteral("out"), a))
         return code;
     ControllerLink link(LinkOptions(a));
-    ProjectSession controller;
+    ProjectDocument controller;
     if (const int code = Connect(link, a, controller))
         return code;
     if (!ReadRemotes(link, controller))
         return ExitCode::LinkFailure;
     ProjectLock lock(a.file);
-    if (!LockProject(lock) || !SaveProjectSession(controller, a.file, a.key))
+    if (!LockProject(lock) || !SaveProjectFile(controller, a.file, a.key))
         return ExitCode::FileFailure;
     if (a.json)
-        PrintJson({{QStringLiteral("remotes"), RemotesJson(controller.remotes)}});
+        PrintJson({{QStringLiteral("remotes"), RemotesJson(controller.PltList)}});
     else
-        PrintReport(a.file, QStringLiteral("read: %1").arg(controller.remotes.size()));
+        PrintReport(a.file, QStringLiteral("read: %1").arg(controller.PltList.size()));
     return ExitCode::Done;
 }
 
 // Opens the project named by --in; 0, or the exit code after a message.
-int OpenInput(const LinkArgs& a, ProjectSession& project) {
+int OpenInput(const LinkArgs& a, ProjectDocument& project) {
     return OpenProject(project, a.file, a.key) ? 0 : ExitCode::FileFailure;
 }
 
 // The write of --in as the options ask for it.
-WritePlan PlanOf(const LinkArgs& a, const ProjectSession& project) {
+WritePlan PlanOf(const LinkArgs& a, const ProjectDocument& project) {
     WritePlan plan;
-    plan.sourceStatus = project.status;
-    plan.sourceName = project.cfg.nazwa();
+    plan.sourceStatus = project.ZvStatus;
+    plan.sourceName = project.ZVcfg.nazwa();
     plan.verify = a.verify;
     plan.backupListRead = a.readList;
     plan.resume = a.resume;
@@ -294,15 +289,15 @@ int WriteList(const QStringList& args) {
     if (const int code =
             ParseLinkArgs(args, QStringLiteral("write-list"), QStringLiteral("in"), a, Writes::Yes))
         return code;
-    ProjectSession project;
+    ProjectDocument project;
     if (const int code = OpenInput(a, project))
         return code;
-    if (project.remotesDamaged) {
+    if (project.PltListDamaged) {
         PrintError(
             QStringLiteral("%1: the remote records are damaged; nothing was written").arg(a.file));
         return ExitCode::FileFailure;
     }
-    PltList planned = project.remotes;
+    PltList planned = project.PltList;
     planned.RemoveEmpty();
     // The command-line form of the window's question before it clears a controller.
     if (planned.isEmpty() && !a.eraseAll) {
@@ -312,11 +307,11 @@ int WriteList(const QStringList& args) {
         return ExitCode::Usage;
     }
     ControllerLink link(LinkOptions(a));
-    ProjectSession controller;
+    ProjectDocument controller;
     if (const int code = Connect(link, a, controller))
         return code;
     WritePlan plan = PlanOf(a, project);
-    plan.list = project.remotes;
+    plan.list = project.PltList;
     WriteOutcome outcome;
     if (const int code = RunWrite(link, plan, outcome))
         return code;
@@ -348,19 +343,19 @@ int WriteConfig(const QStringList& args) {
     if (const int code = ParseLinkArgs(args, QStringLiteral("write-config"), QStringLiteral("in"),
                                        a, Writes::Yes))
         return code;
-    ProjectSession project;
+    ProjectDocument project;
     if (const int code = OpenInput(a, project))
         return code;
-    if (!project.cfg.Valid()) {
+    if (!project.ZVcfg.Valid()) {
         PrintError(QStringLiteral("%1 holds no configuration").arg(a.file));
         return ExitCode::FileFailure;
     }
     ControllerLink link(LinkOptions(a));
-    ProjectSession controller;
+    ProjectDocument controller;
     if (const int code = Connect(link, a, controller))
         return code;
     WritePlan plan = PlanOf(a, project);
-    plan.config = project.cfg;
+    plan.config = project.ZVcfg;
     WriteOutcome outcome;
     if (const int code = RunWrite(link, plan, outcome))
         return code;
@@ -368,7 +363,7 @@ int WriteConfig(const QStringList& args) {
     if (differing.isEmpty())
         Backups::Prune(outcome.backup, {a.file});
     if (a.json) {
-        PrintJson({{QStringLiteral("config"), ConfigJson(project.cfg, a.showPassword)},
+        PrintJson({{QStringLiteral("config"), ConfigJson(project.ZVcfg, a.showPassword)},
                    {QStringLiteral("verified"), a.verify && differing.isEmpty()}});
     } else {
         PrintLine(QStringLiteral("configuration written"));

@@ -12,7 +12,7 @@ constexpr int UndoLimit = 200;
 } // namespace
 
 Project::Project(QObject* parent)
-    : QObject(parent)
+    : ProjectDocument(parent)
     , recorded_(Present()) {
     undo_.setUndoLimit(UndoLimit);
     // A step's own undo or redo runs before the stack moves: the news waits for the move,
@@ -27,12 +27,7 @@ Project::Project(QObject* parent)
 }
 
 void Project::Changed(ProjectChange why, ProjectPart part, bool differs) {
-    // A list from a file or the controller comes in position order: the grid's sort arrow
-    // must not go on naming an order the rows are no longer in.
-    const bool replaced =
-        why == ProjectChange::Opened || why == ProjectChange::Read || why == ProjectChange::Reading;
-    if (replaced && Touches(part, ProjectPart::List))
-        ShowListInPositionOrder();
+    PutReplacedListInPositionOrder(why, part);
     switch (why) {
     case ProjectChange::Opened:
         StartSteps(false);
@@ -76,19 +71,6 @@ void Project::EditConfig(const std::function<QString(TCfgClass&)>& change, bool 
     const QString action = change(ZVcfg);
     if (!action.isEmpty())
         Edited(ProjectPart::Config, action, continued);
-}
-
-void Project::SortListBy(const QString& sortType, bool descending) {
-    PltList.sortType = sortType;
-    PltList.sortDescending = descending;
-    PltList.SortList(sortType, descending);
-}
-
-void Project::MakeRoomInFullList() {
-    if (PltList.size() < ::PltList::MaxRemotes)
-        return;
-    PltList.RemoveEmpty();
-    PltList.Renumber();
 }
 
 void Project::Edited(ProjectPart part, const QString& action, bool continued) {
@@ -155,14 +137,6 @@ void Project::Restore(const EditState& state) {
                                          (state.cfg ? int(ProjectPart::Config) : 0));
     recorded_ = Present();
     restored_ = ProjectPart(int(restored_.value_or(part)) | int(part));
-}
-
-void Project::ShowListInPositionOrder() {
-    if (PltList.sortType.isEmpty() && !PltList.sortDescending)
-        return;
-    PltList.sortType.clear();
-    PltList.sortDescending = false;
-    PltList.SortList(QString());
 }
 
 void Project::StartSteps(bool unsaved) {

@@ -1,18 +1,18 @@
 // What the link brought from the controller or sent to it, taken into the project.
-#include "project.h"
+#include "project_document.h"
 
-void Project::TakeStatus(const QByteArray& answer) {
+void ProjectDocument::TakeStatus(const QByteArray& answer) {
     ZvStatus.SetData(answer, true);
     if (ZvStatus.Rx_cng())
         Changed(ProjectChange::Marks, ProjectPart::List);
 }
 
-void Project::TakeMarks(const QByteArray& lvBits) {
+void ProjectDocument::TakeMarks(const QByteArray& lvBits) {
     Plt_LV_List = lvBits;
     Changed(ProjectChange::Marks, ProjectPart::List);
 }
 
-void Project::TakeConfigRead(const QByteArray& answer) {
+void ProjectDocument::TakeConfigRead(const QByteArray& answer) {
     const bool differs = ZVcfg.Different(answer);
     ZVcfg.SetData(answer);
     if (ZVcfg.nazwa().trimmed().isEmpty() && !ZvStatus.ZVsn().isEmpty())
@@ -21,7 +21,7 @@ void Project::TakeConfigRead(const QByteArray& answer) {
     Changed(ProjectChange::Read, ProjectPart::Config, differs);
 }
 
-void Project::TakeListPart(const QByteArray& bits, const QList<QByteArray>& records) {
+void ProjectDocument::TakeListPart(const QByteArray& bits, const QList<QByteArray>& records) {
     if (!bits.isEmpty()) {
         PltBitList = bits;
         PltList.clear();
@@ -31,7 +31,7 @@ void Project::TakeListPart(const QByteArray& bits, const QList<QByteArray>& reco
     Changed(ProjectChange::Reading, ProjectPart::List);
 }
 
-void Project::TakeListRead() {
+void ProjectDocument::TakeListRead() {
     // The controller's whole list replaces whatever a damaged file held.
     PltListDamaged = false;
     PltListCounted = -1;
@@ -40,12 +40,12 @@ void Project::TakeListRead() {
     Changed(ProjectChange::Read, ProjectPart::List);
 }
 
-void Project::TakeArranged(const ::PltList& planned) {
+void ProjectDocument::TakeArranged(const ::PltList& planned) {
     PltList = planned;
     Changed(ProjectChange::Arranged, ProjectPart::List);
 }
 
-void Project::TakeConfigWritten(const QByteArray& sent) {
+void ProjectDocument::TakeConfigWritten(const QByteArray& sent) {
     TakeSourceFrom(ZvStatus, ZVcfg.nazwa());
     // Only what was sent counts as written.
     if (ZVcfg.GetData() != sent)
@@ -55,8 +55,8 @@ void Project::TakeConfigWritten(const QByteArray& sent) {
     Changed(ProjectChange::Written, ProjectPart::Config, differs);
 }
 
-bool Project::TakeListWritten(const QHash<int, QByteArray>& expected, const QList<int>& differing,
-                              bool configDiffers) {
+bool ProjectDocument::TakeListWritten(const QHash<int, QByteArray>& expected,
+                                      const QList<int>& differing, bool configDiffers) {
     // A record read back otherwise stays edited, so the next write sends it again; so does
     // one the controller does not hold as the project has it.
     bool asPlanned = true;
