@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -38,6 +39,8 @@ public:
     bool Running() const { return worker_ != nullptr; }
     // The remote of the current row; null when no row is current.
     const RemoteHit* SelectedHit() const;
+    // Shows the window until it is closed; the remote chosen with "Otwórz", or nothing.
+    std::optional<RemoteHit> ChooseRemote();
 
     void MBB_findClick();
     void MBB_stopClick();
