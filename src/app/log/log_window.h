@@ -57,7 +57,8 @@ private:
     QPlainTextEdit* Pane(const char* name);
     // The pane under its title, as one part of the splitter.
     QWidget* TitledPane(QLabel*& title, const char* titleName, int text, QPlainTextEdit* pane);
-    QTimer* FlushTimer(DiagLog::PendingList& list, int interval, void (TFormLogi::*flush)());
+    QTimer* FlushTimer(const char* name, DiagLog::PendingList& list, int interval,
+                       void (TFormLogi::*flush)());
 
     SaveQuestion saveQuestion_;
 };
