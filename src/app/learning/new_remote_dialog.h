@@ -34,6 +34,16 @@ public:
     void BB_endClick();
     void E_SNChange(const QString& text);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void BuildControls();
+    // Copies the steps' view onto the controls.
+    void ShowSteps();
+    void ShowListFull();
+
     TDialogPage* Panel_New = nullptr; // the page: Panel_steps above the diagnostic strip
     QWidget* Panel_steps = nullptr;
     QLabel* Label_title = nullptr;
@@ -48,16 +58,6 @@ public:
     TMyBitBtn* BB_OK = nullptr;
     TMyBitBtn* BB_end = nullptr;
     QTimer* StepTimer = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
-private:
-    void BuildControls();
-    // Copies the steps' view onto the controls.
-    void ShowSteps();
-    void ShowListFull();
 
     NewRemoteSteps steps_{Callbacks};
 };

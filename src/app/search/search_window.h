@@ -47,18 +47,6 @@ public:
     void MBB_addFolderClick();
     void MBB_delFolderClick();
 
-    TDialogPage* Panel_Search = nullptr;
-    QLineEdit* Edit_find = nullptr;
-    TMyBitBtn* MBB_find = nullptr;
-    TMyBitBtn* MBB_stop = nullptr;
-    QLabel* Label_state = nullptr;
-    QTreeWidget* TV_hits = nullptr;
-    QTreeWidget* TV_folders = nullptr;
-    TMyBitBtn* MBB_addFolder = nullptr;
-    TMyBitBtn* MBB_delFolder = nullptr;
-    TMyBitBtn* MBB_open = nullptr;
-    TMyBitBtn* MBB_cancel = nullptr;
-
 protected:
     // Closing stops a search under way: what it finds after that is nobody's.
     void done(int result) override;
@@ -74,6 +62,18 @@ private:
     void SetRunning(bool running);
     void ListFolders();
     void UpdateButtons();
+
+    TDialogPage* Panel_Search = nullptr;
+    QLineEdit* Edit_find = nullptr;
+    TMyBitBtn* MBB_find = nullptr;
+    TMyBitBtn* MBB_stop = nullptr;
+    QLabel* Label_state = nullptr;
+    QTreeWidget* TV_hits = nullptr;
+    QTreeWidget* TV_folders = nullptr;
+    TMyBitBtn* MBB_addFolder = nullptr;
+    TMyBitBtn* MBB_delFolder = nullptr;
+    TMyBitBtn* MBB_open = nullptr;
+    TMyBitBtn* MBB_cancel = nullptr;
 
     RemoteFinder finder_;
     QThread* worker_ = nullptr;
