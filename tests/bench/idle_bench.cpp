@@ -239,27 +239,32 @@ void MeasureWindow(IdleMeter& meter, AppWindows& w) {
     w.FormLogi->show();
     meter.Measure(QStringLiteral("log window"));
     // With logging on the window is at work: the trace shows every exchange as it happens.
-    w.FormLogi->CB_log->setChecked(true);
+    auto* logging = w.FormLogi->findChild<QCheckBox*>(QStringLiteral("CB_log"));
+    auto* trace = w.FormLogi->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    logging->setChecked(true);
     meter.Measure(QStringLiteral("log window, logging on (live trace)"), false);
     // Watched for a while, the trace holds its most lines and its scroll bar stays put.
     QStringList earlier;
     for (int i = 0; i < TFormLogi::MaxLines; ++i)
         earlier.append(QStringLiteral("00:00.000 earlier line %1").arg(i));
-    w.FormLogi->Memo_link->setPlainText(earlier.join(QLatin1Char('\n')));
+    trace->setPlainText(earlier.join(QLatin1Char('\n')));
     meter.Measure(QStringLiteral("log window, logging on, trace full (live trace)"), false);
-    w.FormLogi->Memo_link->clear();
-    w.FormLogi->CB_log->setChecked(false);
+    trace->clear();
+    logging->setChecked(false);
     w.FormLogi->hide();
 
+    const auto dialogPage = [](const QDialog* dialog, const char* name) {
+        return dialog->findChild<TDialogPage*>(QLatin1String(name));
+    };
     const struct {
         const char* name;
         TDialogPage* page;
-    } dialogs[] = {{"dialog: configuration", w.FormKONF->Panel_Konf},
-                   {"dialog: port", w.FormKONF->Panel_RS},
-                   {"dialog: communication password", w.FormKONF->Panel_Pass},
+    } dialogs[] = {{"dialog: configuration", dialogPage(w.FormKONF, "Panel_Konf")},
+                   {"dialog: port", dialogPage(w.FormKONF, "Panel_RS")},
+                   {"dialog: communication password", dialogPage(w.FormKONF, "Panel_Pass")},
                    {"dialog: access password", w.PSSForm->Panel_PSS},
                    {"dialog: language", w.FormLANG->Panel_Lang},
-                   {"dialog: add remotes", w.Form_NewCz->Panel_New},
+                   {"dialog: add remotes", dialogPage(w.Form_NewCz, "Panel_New")},
                    {"dialog: about", w.FormAbout->Panel_Splash()}};
     for (const auto& dialog : dialogs)
         meter.MeasureModal(dialog.name, [&] { ShowPanelDialog(dialog.page); });

@@ -6,7 +6,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class TDialogPage;
 class QLineEdit;
 class QRadioButton;
@@ -49,6 +48,14 @@ public:
     // Ports offered whether or not the system lists them (the one given at start).
     QStringList KeptPorts;
 
+private:
+    void BuildKonfPage();
+    void BuildPortPage();
+    void BuildPassPage();
+    void UpdateFolderChoice();
+    void MBB_KonfOkClick();
+    void MBB_RSokClick();
+
     TDialogPage* Panel_Konf = nullptr;
     QLineEdit* EditUpss = nullptr;
     QLineEdit* EditFpss = nullptr;
@@ -74,14 +81,6 @@ public:
     QLineEdit* Edit_pass = nullptr;
     TMyBitBtn* MBB_PassOk = nullptr;
     TMyBitBtn* MBB_PassCancel = nullptr;
-
-private:
-    void BuildKonfPage();
-    void BuildPortPage();
-    void BuildPassPage();
-    void UpdateFolderChoice();
-    void MBB_KonfOkClick();
-    void MBB_RSokClick();
 
     AccessKeys& keys_;
     FolderQuestion chooseFolder_;

@@ -171,6 +171,12 @@ void TForm_NewCz::ResetState() {
     ShowSteps();
 }
 
+void TForm_NewCz::AddRemotes(const NewRemoteCallbacks& callbacks) {
+    ResetState();
+    Callbacks = callbacks;
+    ShowPanelDialog(Panel_New);
+}
+
 void TForm_NewCz::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     steps_.Start();

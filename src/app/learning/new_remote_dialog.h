@@ -10,16 +10,18 @@ class TDialogPage;
 class TEdit;
 class TMyBitBtn;
 
-// The add-remotes window. The owner puts the link into learning, calls ResetState, sets
-// Callbacks and shows Panel_New with ShowPanelDialog; when that returns it ends the
-// learning. While the window shows, StepTimer runs one step of NewRemoteSteps every 300 ms
-// and the controls show what the steps say.
+// The add-remotes window. The owner puts the link into learning, calls AddRemotes and ends
+// the learning when that returns. While the window shows, StepTimer runs one step of
+// NewRemoteSteps every 300 ms and the controls show what the steps say.
 class TForm_NewCz : public QDialog {
     Q_OBJECT
 public:
     explicit TForm_NewCz(QWidget* parent = nullptr);
 
     void ResetState();
+    // Shows the window from its first step until it is closed, the remote list answering
+    // through `callbacks`.
+    void AddRemotes(const NewRemoteCallbacks& callbacks);
     NewRemoteSteps& Steps() { return steps_; }
     // The remote list's side, given before each showing.
     NewRemoteCallbacks Callbacks;
@@ -31,6 +33,16 @@ public:
     void BB_OKClick();
     void BB_endClick();
     void E_SNChange(const QString& text);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void BuildControls();
+    // Copies the steps' view onto the controls.
+    void ShowSteps();
+    void ShowListFull();
 
     TDialogPage* Panel_New = nullptr; // the page: Panel_steps above the diagnostic strip
     QWidget* Panel_steps = nullptr;
@@ -46,16 +58,6 @@ public:
     TMyBitBtn* BB_OK = nullptr;
     TMyBitBtn* BB_end = nullptr;
     QTimer* StepTimer = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
-private:
-    void BuildControls();
-    // Copies the steps' view onto the controls.
-    void ShowSteps();
-    void ShowListFull();
 
     NewRemoteSteps steps_{Callbacks};
 };

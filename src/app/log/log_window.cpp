@@ -130,8 +130,8 @@ TFormLogi::TFormLogi(QWidget* parent)
     // Logging is off after every start.
     DiagLog::Main().SetEnabled(false);
     DiagLog::Second().SetEnabled(false);
-    Timer_link = FlushTimer(DiagLog::Main(), 100, &TFormLogi::FlushLinkPane);
-    Timer_aux = FlushTimer(DiagLog::Second(), 105, &TFormLogi::FlushAuxPane);
+    Timer_link = FlushTimer("Timer1", DiagLog::Main(), 100, &TFormLogi::FlushLinkPane);
+    Timer_aux = FlushTimer("Timer2", DiagLog::Second(), 105, &TFormLogi::FlushAuxPane);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [] { DiagLog::SetTerminating(true); });
 }
 
@@ -172,9 +172,10 @@ QWidget* TFormLogi::TitledPane(QLabel*& title, const char* titleName, int text,
     return part;
 }
 
-QTimer* TFormLogi::FlushTimer(DiagLog::PendingList& list, int interval,
+QTimer* TFormLogi::FlushTimer(const char* name, DiagLog::PendingList& list, int interval,
                               void (TFormLogi::*flush)()) {
     auto* timer = new QTimer(this);
+    timer->setObjectName(QLatin1String(name));
     timer->setInterval(interval);
     connect(timer, &QTimer::timeout, this, flush);
     // Writers on any thread start the timer through the window's own thread; the call is

@@ -37,6 +37,16 @@ public:
     // Both panes under their titles, as the file holds them.
     QString LogText() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPlainTextEdit* Pane(const char* name);
+    // The pane under its title, as one part of the splitter.
+    QWidget* TitledPane(QLabel*& title, const char* titleName, int text, QPlainTextEdit* pane);
+    QTimer* FlushTimer(const char* name, DiagLog::PendingList& list, int interval,
+                       void (TFormLogi::*flush)());
+
     QLabel* Label_link = nullptr;
     QPlainTextEdit* Memo_link = nullptr;
     QSplitter* Splitter_panes = nullptr;
@@ -49,15 +59,6 @@ public:
     QPushButton* Button_save = nullptr;
     QTimer* Timer_link = nullptr;
     QTimer* Timer_aux = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QPlainTextEdit* Pane(const char* name);
-    // The pane under its title, as one part of the splitter.
-    QWidget* TitledPane(QLabel*& title, const char* titleName, int text, QPlainTextEdit* pane);
-    QTimer* FlushTimer(DiagLog::PendingList& list, int interval, void (TFormLogi::*flush)());
 
     SaveQuestion saveQuestion_;
 };

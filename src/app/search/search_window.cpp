@@ -168,6 +168,12 @@ const RemoteHit* TFormSearch::SelectedHit() const {
     return index >= 0 && index < hits_.size() ? &hits_[index] : nullptr;
 }
 
+std::optional<RemoteHit> TFormSearch::ChooseRemote() {
+    if (ShowPanelDialog(Panel_Search) != 1 || !SelectedHit())
+        return std::nullopt;
+    return *SelectedHit();
+}
+
 void TFormSearch::MBB_findClick() {
     if (Running())
         return;

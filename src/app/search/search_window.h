@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -38,23 +39,13 @@ public:
     bool Running() const { return worker_ != nullptr; }
     // The remote of the current row; null when no row is current.
     const RemoteHit* SelectedHit() const;
+    // Shows the window until it is closed; the remote chosen with "Otwórz", or nothing.
+    std::optional<RemoteHit> ChooseRemote();
 
     void MBB_findClick();
     void MBB_stopClick();
     void MBB_addFolderClick();
     void MBB_delFolderClick();
-
-    TDialogPage* Panel_Search = nullptr;
-    QLineEdit* Edit_find = nullptr;
-    TMyBitBtn* MBB_find = nullptr;
-    TMyBitBtn* MBB_stop = nullptr;
-    QLabel* Label_state = nullptr;
-    QTreeWidget* TV_hits = nullptr;
-    QTreeWidget* TV_folders = nullptr;
-    TMyBitBtn* MBB_addFolder = nullptr;
-    TMyBitBtn* MBB_delFolder = nullptr;
-    TMyBitBtn* MBB_open = nullptr;
-    TMyBitBtn* MBB_cancel = nullptr;
 
 protected:
     // Closing stops a search under way: what it finds after that is nobody's.
@@ -71,6 +62,18 @@ private:
     void SetRunning(bool running);
     void ListFolders();
     void UpdateButtons();
+
+    TDialogPage* Panel_Search = nullptr;
+    QLineEdit* Edit_find = nullptr;
+    TMyBitBtn* MBB_find = nullptr;
+    TMyBitBtn* MBB_stop = nullptr;
+    QLabel* Label_state = nullptr;
+    QTreeWidget* TV_hits = nullptr;
+    QTreeWidget* TV_folders = nullptr;
+    TMyBitBtn* MBB_addFolder = nullptr;
+    TMyBitBtn* MBB_delFolder = nullptr;
+    TMyBitBtn* MBB_open = nullptr;
+    TMyBitBtn* MBB_cancel = nullptr;
 
     RemoteFinder finder_;
     QThread* worker_ = nullptr;

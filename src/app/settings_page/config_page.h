@@ -66,27 +66,6 @@ public:
     // The picture of the show-password button (the window's "eye" icon).
     void SetSeeIcon(const QImage& icon, const QImage& hoverIcon);
 
-    QLabel* NameCaption = nullptr;
-    TEdit* Edit_ZVname = nullptr;
-    QLabel* PasswordCaption = nullptr;
-    TEdit* Edit_ZVpass = nullptr;
-    TMyBitBtn* MBB_SEE = nullptr;
-    std::array<QLabel*, 4> OutputTitle{};  // Label1, Label7, Label12, Label22
-    std::array<QLabel*, 4> TypeCaption{};  // Label3, Label8, Label13, Label23
-    std::array<QLabel*, 4> Label_ot{};     // Label_ot1 .. Label_ot4
-    std::array<QLabel*, 4> TimeCaption{};  // Label5, Label10, Label15, Label25
-    std::array<TMySpinEdit*, 4> MSE_o{};   // MSE_o1 .. MSE_o4
-    std::array<QLabel*, 4> SecondsLabel{}; // Label6, Label11, Label16, Label26
-    TMyCheckBox* CB_block = nullptr;
-    QWidget* Panel_ind = nullptr;
-    QLabel* StateTitle = nullptr;
-    // AS_0, AS_1, AS_2, AS_o1 .. AS_o4, AS_7 in IndicatorSlot order.
-    std::array<TStatusIndicator*, 8> Indicators{};
-    QLabel* Label_lastplt = nullptr;
-    QLabel* Label_lplt = nullptr;
-    TEdit* RawStatusEdit = nullptr;
-    TEdit* RawConfigEdit = nullptr;
-
 protected:
     // Tab goes round the page's fields, the outputs of the controller type only.
     bool focusNextPrevChild(bool next) override;
@@ -107,6 +86,27 @@ private:
     void Change(const QString& caption, bool typed, const std::function<void(TCfgClass&)>& change);
     // List index of the remote at a controller position, trying the remembered hit first.
     int FindRemote(int position, int& remembered) const;
+
+    QLabel* NameCaption = nullptr;
+    TEdit* Edit_ZVname = nullptr;
+    QLabel* PasswordCaption = nullptr;
+    TEdit* Edit_ZVpass = nullptr;
+    TMyBitBtn* MBB_SEE = nullptr;
+    std::array<QLabel*, 4> OutputTitle{};  // Label1, Label7, Label12, Label22
+    std::array<QLabel*, 4> TypeCaption{};  // Label3, Label8, Label13, Label23
+    std::array<QLabel*, 4> Label_ot{};     // Label_ot1 .. Label_ot4
+    std::array<QLabel*, 4> TimeCaption{};  // Label5, Label10, Label15, Label25
+    std::array<TMySpinEdit*, 4> MSE_o{};   // MSE_o1 .. MSE_o4
+    std::array<QLabel*, 4> SecondsLabel{}; // Label6, Label11, Label16, Label26
+    TMyCheckBox* CB_block = nullptr;
+    QWidget* Panel_ind = nullptr;
+    QLabel* StateTitle = nullptr;
+    // AS_0, AS_1, AS_2, AS_o1 .. AS_o4, AS_7 in IndicatorSlot order.
+    std::array<TStatusIndicator*, 8> Indicators{};
+    QLabel* Label_lastplt = nullptr;
+    QLabel* Label_lplt = nullptr;
+    TEdit* RawStatusEdit = nullptr;
+    TEdit* RawConfigEdit = nullptr;
 
     Project& project_;
     const TCfgClass& cfg_;

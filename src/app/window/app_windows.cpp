@@ -9,7 +9,6 @@
 #include "app/page_parts/dialog_parts.h"
 #include "app/remote_list/remote_list_page.h"
 #include "controls/form_shadow.h"
-#include "controls/panel_dialog.h"
 #include "lang/text_ids.h"
 #include "lang/text_table.h"
 #include "main_window.h"
@@ -64,11 +63,8 @@ std::unique_ptr<AppWindows> CreateAppWindows(const StartupOptions& options,
         [pss](const QString& newPassword) { return ConfirmNewPassword(pss, newPassword); });
     windows->FormLANG->MayRestart = [main] { return main->MayRestartProgram(); };
     TForm_NewCz* newCz = windows->Form_NewCz;
-    main->RemotePage()->SetAddDialog([newCz](const NewRemoteCallbacks& callbacks) {
-        newCz->ResetState();
-        newCz->Callbacks = callbacks;
-        ShowPanelDialog(newCz->Panel_New);
-    });
+    main->RemotePage()->SetAddDialog(
+        [newCz](const NewRemoteCallbacks& callbacks) { newCz->AddRemotes(callbacks); });
     AccessKeys* keys = &windows->keys;
     main->RemotePage()->SetFileKey([keys] { return keys->Fpss; });
     main->SetWindows(windows.get());

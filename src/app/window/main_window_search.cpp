@@ -4,7 +4,6 @@
 #include "app/search/search_window.h"
 #include "app_windows.h"
 #include "controls/my_panel.h"
-#include "controls/panel_dialog.h"
 #include "files/file_places.h"
 #include "files/settings_store.h"
 #include "main_window.h"
@@ -33,10 +32,8 @@ void TForm1::MP_FindClick() {
     if (!FormSearch)
         FormSearch = new TFormSearch(this);
     FormSearch->Prepare(GetDataFilePath(), windows_->keys.Fpss);
-    if (ShowPanelDialog(FormSearch->Panel_Search) != 1 || !FormSearch->SelectedHit())
-        return;
-    const RemoteHit chosen = *FormSearch->SelectedHit();
-    OpenFoundRemote(chosen);
+    if (const std::optional<RemoteHit> chosen = FormSearch->ChooseRemote())
+        OpenFoundRemote(*chosen);
 }
 
 void TForm1::OpenFoundRemote(const RemoteHit& hit) {

@@ -3,6 +3,7 @@
 #include "app/dialogs/settings_dialog.h"
 #include "controls/panel_dialog.h"
 #include "lang/text_table.h"
+#include "support/named_child.h"
 #include "support/window_test_support.h"
 
 #include <QComboBox>
@@ -40,9 +41,10 @@ TEST_F(SettingsDialog, DefaultDataFolderIsNamedBesideItsChoice) {
         DataHome home(root);
         konf.KonfInit();
         const QString folder = root + QStringLiteral("/DEzozi/") + hash;
-        const QString shown = konf.RB_def->text();
-        EXPECT_EQ(konf.RB_def->toolTip(), folder);
-        EXPECT_LE(konf.RB_def->sizeHint().width(), konf.RB_def->width()) << shown.toStdString();
+        const QRadioButton* byDefault = Named<QRadioButton>(&konf, "RB_def");
+        const QString shown = byDefault->text();
+        EXPECT_EQ(byDefault->toolTip(), folder);
+        EXPECT_LE(byDefault->sizeHint().width(), byDefault->width()) << shown.toStdString();
         if (root == deep) {
             EXPECT_TRUE(shown.startsWith(ResourceText(64819) + QStringLiteral(" (/kkk")));
             EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
@@ -59,6 +61,7 @@ TEST_F(SettingsDialog, PortPageTakesATypedDevicePath) {
     auto windows = CreateAppWindows(StartupOptions{});
     Named<QTimer>(windows->Form1, "TimerIdle")->stop();
     TFormKONF* page = windows->FormKONF;
+    QComboBox* ports = Named<QComboBox>(page, "CB_COMM");
     const struct {
         QString typed;
         QString port;
@@ -71,11 +74,12 @@ TEST_F(SettingsDialog, PortPageTakesATypedDevicePath) {
     for (const auto& c : cases) {
         page->CommDeviceName = QStringLiteral("pts/4");
         page->RSInit();
-        ModalAnswers answers{[page, typed = c.typed](QWidget*) {
-            page->CB_COMM->lineEdit()->setText(typed);
-            QTest::keyClick(page->CB_COMM->lineEdit(), Qt::Key_Return);
+        ModalAnswers answers{[ports, typed = c.typed](QWidget*) {
+            ports->lineEdit()->setText(typed);
+            QTest::keyClick(ports->lineEdit(), Qt::Key_Return);
         }};
-        EXPECT_EQ(ShowPanelDialog(page->Panel_RS), 1) << c.typed.toStdString();
+        EXPECT_EQ(ShowPanelDialog(Named<TDialogPage>(page, "Panel_RS")), 1)
+            << c.typed.toStdString();
         EXPECT_EQ(page->CommDeviceName, c.port);
     }
 }
@@ -86,19 +90,20 @@ TEST_F(SettingsDialog, PortListRefreshKeepsWhatIsBeingTyped) {
     konf.CommDeviceName = QStringLiteral("pts/4");
     konf.KeptPorts = {QStringLiteral("pts/4")};
     konf.RSInit();
-    EXPECT_EQ(konf.CB_COMM->currentText(), QStringLiteral("pts/4"));
-    QLineEdit* edit = konf.CB_COMM->lineEdit();
+    QComboBox* ports = Named<QComboBox>(&konf, "CB_COMM");
+    EXPECT_EQ(ports->currentText(), QStringLiteral("pts/4"));
+    QLineEdit* edit = ports->lineEdit();
     edit->setText(QStringLiteral("/dev/pts/1"));
     edit->setCursorPosition(5);
     konf.KeptPorts.append(QStringLiteral("pts/8")); // as if plugged
     konf.RefreshPorts();
     QStringList items;
-    for (int i = 0; i < konf.CB_COMM->count(); ++i)
-        items.append(konf.CB_COMM->itemText(i));
+    for (int i = 0; i < ports->count(); ++i)
+        items.append(ports->itemText(i));
     EXPECT_TRUE(items.contains(QStringLiteral("pts/8"))) << items.join(' ').toStdString();
     EXPECT_TRUE(items.contains(QStringLiteral("pts/4")));
     EXPECT_FALSE(items.contains(QStringLiteral("/dev/pts/1")));
-    EXPECT_EQ(konf.CB_COMM->currentText(), QStringLiteral("/dev/pts/1"));
+    EXPECT_EQ(ports->currentText(), QStringLiteral("/dev/pts/1"));
     EXPECT_EQ(edit->cursorPosition(), 5);
 }
 

@@ -4,9 +4,11 @@
 #include "controls/painted_controls.h"
 #include "lang/text_table.h"
 #include "support/gui_test_support.h"
+#include "support/named_child.h"
 
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +53,12 @@ protected:
 
     QApplication& app = GuiApp();
     TForm_NewCz form;
+    QLabel* info = Named<QLabel>(&form, "Label_info");
+    TEdit* serial = Named<TEdit>(&form, "E_SN");
+    TEdit* name = Named<TEdit>(&form, "E_name");
+    QLabel* diagnostic = Named<QLabel>(&form, "Label2");
+    TMyBitBtn* ok = Named<TMyBitBtn>(&form, "BB_OK");
+    TMyBitBtn* next = Named<TMyBitBtn>(&form, "BB_next");
     QList<uint32_t> list;
     uint32_t heard = 0;
     QList<std::pair<uint32_t, QString>> added;
@@ -59,69 +67,68 @@ protected:
 TEST_F(NewRemoteWindow, HeardSerialNumberIsShownWholeWhileTypingIsLimitedToSevenDigits) {
     Tick(2);
     Hear(4000000000u);
-    EXPECT_EQ(form.E_SN->text(), QStringLiteral("4000000000"));
+    EXPECT_EQ(serial->text(), QStringLiteral("4000000000"));
     EXPECT_EQ(form.Steps().RxSN(), 4000000000u);
 
     form.ResetState();
-    QTest::keyClicks(form.E_SN, QStringLiteral("12a3-456789"));
-    EXPECT_EQ(form.E_SN->text(), QStringLiteral("1234567"));
+    QTest::keyClicks(serial, QStringLiteral("12a3-456789"));
+    EXPECT_EQ(serial->text(), QStringLiteral("1234567"));
     EXPECT_EQ(form.Steps().Tag(), NewRemoteSteps::WaitForRemote) << "typing restarts the wait";
     EXPECT_EQ(form.Steps().view().serial, QStringLiteral("1234567"));
 }
 
 TEST_F(NewRemoteWindow, PanelColoursFollowTheOutcome) {
     Tick(2);
-    EXPECT_EQ(form.Label_info->text(), ResourceText(64861));
-    EXPECT_EQ(Text(form.Label_info), QColor(Qt::white));
-    EXPECT_EQ(Back(form.Label_info), QColor(103, 41, 35));
-    EXPECT_FALSE(form.E_name->isEnabled());
+    EXPECT_EQ(info->text(), ResourceText(64861));
+    EXPECT_EQ(Text(info), QColor(Qt::white));
+    EXPECT_EQ(Back(info), QColor(103, 41, 35));
+    EXPECT_FALSE(name->isEnabled());
 
     list = {77};
-    QTest::keyClicks(form.E_SN, QStringLiteral("77"));
+    QTest::keyClicks(serial, QStringLiteral("77"));
     Tick();
-    EXPECT_EQ(form.Label_info->text(), QStringLiteral("Pilot już wczytany (poz.:1)"));
-    EXPECT_EQ(Text(form.Label_info), QColor(Qt::yellow));
-    EXPECT_EQ(Back(form.Label_info), QColor(128, 0, 0));
+    EXPECT_EQ(info->text(), QStringLiteral("Pilot już wczytany (poz.:1)"));
+    EXPECT_EQ(Text(info), QColor(Qt::yellow));
+    EXPECT_EQ(Back(info), QColor(128, 0, 0));
 
     Tick(10);
     Hear(2024);
-    EXPECT_EQ(form.Label_info->text(), ResourceText(64986));
-    EXPECT_EQ(Text(form.Label_info), QColor(Qt::white));
-    EXPECT_EQ(Back(form.Label_info), QColor(112, 112, 112)) << "a press is not taken yet";
+    EXPECT_EQ(info->text(), ResourceText(64986));
+    EXPECT_EQ(Text(info), QColor(Qt::white));
+    EXPECT_EQ(Back(info), QColor(112, 112, 112)) << "a press is not taken yet";
     Tick(5);
-    EXPECT_EQ(form.Label_info->text(), ResourceText(64987));
-    EXPECT_EQ(Back(form.Label_info), QColor(103, 41, 35)) << "press again now";
+    EXPECT_EQ(info->text(), ResourceText(64987));
+    EXPECT_EQ(Back(info), QColor(103, 41, 35)) << "press again now";
     Hear(2024);
-    EXPECT_EQ(form.Label_info->text(), ResourceText(64793));
-    EXPECT_EQ(Text(form.Label_info), QColor(Qt::yellow));
-    EXPECT_EQ(Back(form.Label_info), QColor(0, 128, 0));
-    EXPECT_FALSE(form.E_SN->isEnabled());
-    EXPECT_TRUE(form.E_name->isEnabled() && !form.E_name->isReadOnly());
-    EXPECT_EQ(form.E_name->text(), QStringLiteral("Pilot sn:2024"));
-    EXPECT_EQ(Text(form.Label_diag), Back(form.Label_diag))
-        << "the diagnostic line is not to be seen";
-    EXPECT_EQ(form.Label_diag->text(), QStringLiteral("Rx: sn=2024 (nowy)"));
+    EXPECT_EQ(info->text(), ResourceText(64793));
+    EXPECT_EQ(Text(info), QColor(Qt::yellow));
+    EXPECT_EQ(Back(info), QColor(0, 128, 0));
+    EXPECT_FALSE(serial->isEnabled());
+    EXPECT_TRUE(name->isEnabled() && !name->isReadOnly());
+    EXPECT_EQ(name->text(), QStringLiteral("Pilot sn:2024"));
+    EXPECT_EQ(Text(diagnostic), Back(diagnostic)) << "the diagnostic line is not to be seen";
+    EXPECT_EQ(diagnostic->text(), QStringLiteral("Rx: sn=2024 (nowy)"));
 }
 
 TEST_F(NewRemoteWindow, OkAddsTheEditedNameAndCloses) {
     Confirm(31337);
-    EXPECT_TRUE(form.BB_OK->isEnabled() && form.BB_next->isEnabled());
-    form.E_name->selectAll();
-    QTest::keyClicks(form.E_name, QStringLiteral("Brama wjazdowa, Kowalski"));
-    EXPECT_EQ(form.E_name->text(), QStringLiteral("Brama wjazdowa, ")) << "16 typed at most";
-    form.BB_OK->click();
+    EXPECT_TRUE(ok->isEnabled() && next->isEnabled());
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Brama wjazdowa, Kowalski"));
+    EXPECT_EQ(name->text(), QStringLiteral("Brama wjazdowa, ")) << "16 typed at most";
+    ok->click();
     EXPECT_EQ(added, (QList<std::pair<uint32_t, QString>>{{31337, "Brama wjazdowa, "}}));
     EXPECT_EQ(form.result(), 1);
 }
 
 TEST_F(NewRemoteWindow, NextAddsAndEmptiesTheFields) {
     Confirm(4455);
-    form.BB_next->click();
+    next->click();
     Tick();
     EXPECT_EQ(added.size(), 1);
-    EXPECT_TRUE(form.E_SN->text().isEmpty() && form.E_name->text().isEmpty());
-    EXPECT_TRUE(form.E_SN->isEnabled());
-    EXPECT_FALSE(form.BB_OK->isEnabled() || form.BB_next->isEnabled());
+    EXPECT_TRUE(serial->text().isEmpty() && name->text().isEmpty());
+    EXPECT_TRUE(serial->isEnabled());
+    EXPECT_FALSE(ok->isEnabled() || next->isEnabled());
 }
 
 TEST_F(NewRemoteWindow, FullListShowsTheMessageAndCloses) {
@@ -132,7 +139,7 @@ TEST_F(NewRemoteWindow, FullListShowsTheMessageAndCloses) {
     Tick(2);
     EXPECT_EQ(answers.titles, QStringList{ResourceText(64859)});
     EXPECT_FALSE(form.isVisible());
-    EXPECT_FALSE(form.StepTimer->isActive());
+    EXPECT_FALSE(Named<QTimer>(&form, "T1")->isActive());
     EXPECT_TRUE(added.isEmpty());
 }
 

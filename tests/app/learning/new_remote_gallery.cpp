@@ -70,8 +70,9 @@ int main(int argc, char* argv[]) {
     TForm_NewCz* form = windows->Form_NewCz;
     Owner owner;
     form->Callbacks = owner.Callbacks();
-    form->Panel_New->show();
-    form->resize(form->Panel_New->size());
+    auto* page = form->findChild<TDialogPage*>(QStringLiteral("Panel_New"));
+    page->show();
+    form->resize(page->size());
     form->ResetState();
     form->Steps().Start();
     const auto tick = [form](int n) {

@@ -13,6 +13,7 @@
 #include "link/link_session.h"
 #include "support/gui_test_support.h"
 #include "support/line_quiet.h"
+#include "support/named_child.h"
 #include "support/window_sim_rig.h"
 #include "zvsim/sim_control_client.h"
 #include "zvsim/sim_server.h"
@@ -39,6 +40,8 @@ protected:
         options.controlPath = ControlPath();
         Start(SimStateFrom(ControllerState), options);
         dialog = windows->Form_NewCz;
+        stepTimer = Named<QTimer>(dialog, "T1");
+        endButton = Named<TMyBitBtn>(dialog, "BB_end");
         // The write itself is tested here: no list read and no changes page before it.
         RegWriteStr(InstallKey(), SettingsKeys::BackupListRead, QStringLiteral("0"));
         RegWriteStr(InstallKey(), SettingsKeys::ShowChanges, QStringLiteral("0"));
@@ -55,7 +58,7 @@ protected:
 
         // The learn request is re-sent after each silence, as often as the line allows.
         TieTimeToTheLine();
-        QObject::connect(dialog->StepTimer, &QTimer::timeout, dialog, [this] { ++looks; });
+        QObject::connect(stepTimer, &QTimer::timeout, dialog, [this] { ++looks; });
     }
 
     QString ControlPath() const { return store.dir.filePath(QStringLiteral("ctl")); }
@@ -93,7 +96,7 @@ protected:
             if (!dialog->isVisible())
                 return;
             if (shown.elapsed() > 60000) // never hang: give up and close
-                dialog->BB_end->click();
+                endButton->click();
             else
                 script(dialog->Steps().Tag());
         });
@@ -106,6 +109,8 @@ protected:
     int pressedAt = -1;
     QStringList pressed;
     TForm_NewCz* dialog = nullptr;
+    QTimer* stepTimer = nullptr;
+    TMyBitBtn* endButton = nullptr;
 };
 
 TEST_F(NewRemoteLink, HeardTwiceConfirmedAndWrittenWithThePatternKeys) {
@@ -115,7 +120,7 @@ TEST_F(NewRemoteLink, HeardTwiceConfirmedAndWrittenWithThePatternKeys) {
         else if (tag == NewRemoteSteps::WaitForSecondPress)
             PressOnce("press 7012345 2");
         else if (tag == NewRemoteSteps::Confirmed)
-            dialog->BB_OK->click();
+            Named<TMyBitBtn>(dialog, "BB_OK")->click();
     });
     ASSERT_EQ(form->CurrentProject().PltList.size(), 2);
     EXPECT_EQ(form->CurrentProject().PltList[1].sn(), 7012345u);
@@ -143,9 +148,9 @@ TEST_F(NewRemoteLink, CancelledDialogEndsLearningAndItsLastNoticeIsNotHeardLater
     AddWith([&](int tag) {
         if (tag != NewRemoteSteps::WaitForRemote)
             return;
-        dialog->StepTimer->stop(); // the dialog looks no more
+        stepTimer->stop(); // the dialog looks no more
         if (WaitingNotice() == 7012345) {
-            dialog->BB_end->click();
+            endButton->click();
         } else if (LineIsQuiet()) {
             EXPECT_EQ(Control("press 7012345"), "ok");
         }
@@ -153,14 +158,14 @@ TEST_F(NewRemoteLink, CancelledDialogEndsLearningAndItsLastNoticeIsNotHeardLater
     EXPECT_EQ(WaitingNotice(), 7012345u);
     EXPECT_EQ(form->CurrentProject().PltList.size(), 1);
     ASSERT_TRUE(WaitFor([&] { return !Learning(); }, 10s));
-    EXPECT_FALSE(dialog->StepTimer->isActive()) << "nothing is left running";
+    EXPECT_FALSE(stepTimer->isActive()) << "nothing is left running";
     EXPECT_TRUE(form->Link()->Session().Worker()) << "the link carries on";
 
     QString heard;
     AddWith([&](int tag) {
         if (!dialog->Steps().view().serial.isEmpty()) {
             heard = dialog->Steps().view().serial;
-            dialog->BB_end->click();
+            endButton->click();
         } else if (tag == NewRemoteSteps::WaitForRemote) {
             if (pressedAt < 0)
                 pressedAt = looks; // a first look with nothing pressed: nothing from before

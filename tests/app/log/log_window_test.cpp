@@ -4,6 +4,7 @@
 #include "link/link_log.h"
 #include "log/diagnostic_log.h"
 #include "support/gui_test_support.h"
+#include "support/named_child.h"
 #include "support/test_files.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -29,65 +31,70 @@ class LogWindow : public testing::Test {
 protected:
     QApplication& app = GuiApp();
     TFormLogi form;
+    QCheckBox* linkSwitch = Named<QCheckBox>(&form, "CB_log");
+    QCheckBox* auxSwitch = Named<QCheckBox>(&form, "CB_log1");
+    QPlainTextEdit* linkPane = Named<QPlainTextEdit>(&form, "Memo1");
+    QPlainTextEdit* auxPane = Named<QPlainTextEdit>(&form, "Memo2");
+    QTimer* linkTimer = Named<QTimer>(&form, "Timer1");
+    QTimer* auxTimer = Named<QTimer>(&form, "Timer2");
 };
 
 TEST_F(LogWindow, TimersStopThemselvesUntilALineArrives) {
-    EXPECT_TRUE(form.Timer_link->isActive());
-    EXPECT_TRUE(form.Timer_aux->isActive());
-    EXPECT_EQ(form.Timer_link->interval(), 100);
-    EXPECT_EQ(form.Timer_aux->interval(), 105);
+    EXPECT_TRUE(linkTimer->isActive());
+    EXPECT_TRUE(auxTimer->isActive());
+    EXPECT_EQ(linkTimer->interval(), 100);
+    EXPECT_EQ(auxTimer->interval(), 105);
     form.FlushLinkPane();
     form.FlushAuxPane();
-    EXPECT_FALSE(form.Timer_link->isActive());
-    EXPECT_FALSE(form.Timer_aux->isActive());
+    EXPECT_FALSE(linkTimer->isActive());
+    EXPECT_FALSE(auxTimer->isActive());
 
-    form.CB_log->setChecked(true);
+    linkSwitch->setChecked(true);
     DiagLog::Log(QStringLiteral("12:345 Tx: AA AA 55"));
-    ASSERT_TRUE(WaitFor([&] { return !Lines(form.Memo_link).isEmpty(); }));
-    EXPECT_EQ(Lines(form.Memo_link), QStringList{QStringLiteral("12:345 Tx: AA AA 55")});
-    EXPECT_FALSE(form.Timer_link->isActive());
+    ASSERT_TRUE(WaitFor([&] { return !Lines(linkPane).isEmpty(); }));
+    EXPECT_EQ(Lines(linkPane), QStringList{QStringLiteral("12:345 Tx: AA AA 55")});
+    EXPECT_FALSE(linkTimer->isActive());
 }
 
 TEST_F(LogWindow, LoggingOffKeepsNothing) {
     DiagLog::Log(QStringLiteral("while off"));
     QCoreApplication::processEvents();
     form.FlushLinkPane();
-    EXPECT_TRUE(form.Memo_link->toPlainText().isEmpty());
+    EXPECT_TRUE(linkPane->toPlainText().isEmpty());
 
-    form.CB_log->setChecked(true);
+    linkSwitch->setChecked(true);
     DiagLog::Log(QStringLiteral("on"));
-    form.CB_log->setChecked(false);
+    linkSwitch->setChecked(false);
     DiagLog::Log(QStringLiteral("off again"));
-    form.CB_log->setChecked(true);
+    linkSwitch->setChecked(true);
     form.FlushLinkPane();
-    EXPECT_EQ(Lines(form.Memo_link), QStringList{QStringLiteral("on")});
-    form.CB_log->setChecked(false);
+    EXPECT_EQ(Lines(linkPane), QStringList{QStringLiteral("on")});
+    linkSwitch->setChecked(false);
 }
 
 TEST_F(LogWindow, BurstFromAnotherThreadIsOneUpdateKeepingTheLast2000Lines) {
     QStringList old;
     for (int i = 0; i < 1900; ++i)
         old.append(QStringLiteral("old %1").arg(i));
-    form.Memo_link->setPlainText(old.join(QLatin1Char('\n')));
+    linkPane->setPlainText(old.join(QLatin1Char('\n')));
     form.FlushLinkPane();
-    form.CB_log->setChecked(true);
+    linkSwitch->setChecked(true);
     std::thread writer([] {
         for (int i = 0; i < 300; ++i)
             DiagLog::Log(QStringLiteral("new %1").arg(i));
     });
     writer.join();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(form.Timer_link->isActive()) << "the first line started the flush";
+    EXPECT_TRUE(linkTimer->isActive()) << "the first line started the flush";
 
     form.FlushLinkPane();
-    const QStringList lines = Lines(form.Memo_link);
+    const QStringList lines = Lines(linkPane);
     ASSERT_EQ(lines.size(), TFormLogi::MaxLines);
     EXPECT_EQ(lines.first(), QStringLiteral("old 200"));
     EXPECT_EQ(lines.last(), QStringLiteral("new 299"));
-    EXPECT_EQ(form.Memo_link->verticalScrollBar()->value(),
-              form.Memo_link->verticalScrollBar()->maximum());
-    EXPECT_FALSE(form.Timer_link->isActive());
-    form.CB_log->setChecked(false);
+    EXPECT_EQ(linkPane->verticalScrollBar()->value(), linkPane->verticalScrollBar()->maximum());
+    EXPECT_FALSE(linkTimer->isActive());
+    linkSwitch->setChecked(false);
 }
 
 // Collects the areas a widget is asked to paint.
@@ -116,8 +123,8 @@ TEST_F(LogWindow, NewLinesAloneAreDrawnAndTheScreenMatchesAFreshDrawing) {
     form.resize(600, 400);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.CB_log->setChecked(true);
-    QPlainTextEdit* pane = form.Memo_link;
+    linkSwitch->setChecked(true);
+    QPlainTextEdit* pane = linkPane;
     const auto addAndShow = [&](const QStringList& lines) {
         for (const QString& line : lines)
             DiagLog::Log(line);
@@ -144,50 +151,50 @@ TEST_F(LogWindow, NewLinesAloneAreDrawnAndTheScreenMatchesAFreshDrawing) {
         }
         EXPECT_EQ(OnScreen(&form), form.grab().toImage());
     }
-    form.CB_log->setChecked(false);
+    linkSwitch->setChecked(false);
 }
 
 TEST_F(LogWindow, DoubleClickEmptiesOnlyThatPane) {
-    form.CB_log->setChecked(true);
-    form.CB_log1->setChecked(true);
+    linkSwitch->setChecked(true);
+    auxSwitch->setChecked(true);
     DiagLog::Log(QStringLiteral("first"));
     DiagLog::Second().Add(QStringLiteral("second"));
     form.FlushLinkPane();
     form.FlushAuxPane();
-    QTest::mouseDClick(form.Memo_link->viewport(), Qt::LeftButton);
-    EXPECT_TRUE(form.Memo_link->toPlainText().isEmpty());
-    EXPECT_EQ(Lines(form.Memo_aux), QStringList{QStringLiteral("second")});
+    QTest::mouseDClick(linkPane->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(linkPane->toPlainText().isEmpty());
+    EXPECT_EQ(Lines(auxPane), QStringList{QStringLiteral("second")});
 
     DiagLog::Log(QStringLiteral("again"));
     form.FlushLinkPane();
-    EXPECT_EQ(Lines(form.Memo_link), QStringList{QStringLiteral("again")});
-    form.CB_log->setChecked(false);
-    form.CB_log1->setChecked(false);
+    EXPECT_EQ(Lines(linkPane), QStringList{QStringLiteral("again")});
+    linkSwitch->setChecked(false);
+    auxSwitch->setChecked(false);
 }
 
 TEST_F(LogWindow, SecondPaneHasItsOwnSwitch) {
-    form.CB_log1->setChecked(true);
+    auxSwitch->setChecked(true);
     DiagLog::Log(QStringLiteral("main is off"));
     DiagLog::Second().Add(QStringLiteral("to the second pane"));
     form.FlushLinkPane();
     form.FlushAuxPane();
-    EXPECT_TRUE(form.Memo_link->toPlainText().isEmpty());
-    EXPECT_EQ(Lines(form.Memo_aux), QStringList{QStringLiteral("to the second pane")});
-    form.CB_log1->setChecked(false);
+    EXPECT_TRUE(linkPane->toPlainText().isEmpty());
+    EXPECT_EQ(Lines(auxPane), QStringList{QStringLiteral("to the second pane")});
+    auxSwitch->setChecked(false);
 }
 
 // A trace runs for minutes: its stamps give minutes, seconds and milliseconds.
 TEST_F(LogWindow, LinkLinesAreStampedWithMinutesSecondsAndMilliseconds) {
-    form.CB_log->setChecked(true);
+    linkSwitch->setChecked(true);
     LinkLog::Stamped(QStringLiteral("Tx: AA AA 55"));
     form.FlushLinkPane();
-    const QStringList lines = Lines(form.Memo_link);
+    const QStringList lines = Lines(linkPane);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d\\.\\d{3} Tx: AA AA 55$"))
                     .match(lines[0])
                     .hasMatch())
         << lines[0].toStdString();
-    form.CB_log->setChecked(false);
+    linkSwitch->setChecked(false);
 }
 
 // Both panes go to the file under their titles, lines not yet shown included; the next save
@@ -201,14 +208,17 @@ TEST_F(LogWindow, SaveWritesBothPanesUnderTheirTitles) {
             asked.append(folder + '|' + proposal + '|' + filter);
             return answer;
         });
-    form.CB_log->setChecked(true);
-    form.CB_log1->setChecked(true);
+    linkSwitch->setChecked(true);
+    auxSwitch->setChecked(true);
     DiagLog::Log(QStringLiteral("Tx: 01"));
     form.FlushLinkPane();
     DiagLog::Log(QStringLiteral("Rx: 02")); // still pending
     DiagLog::Second().Add(QStringLiteral("drugi"));
+    QPushButton* save = Named<QPushButton>(&form, "Button_save");
+    const QLabel* linkTitle = Named<QLabel>(&form, "Label_Memo1");
+    const QLabel* auxTitle = Named<QLabel>(&form, "Label_Memo2");
 
-    form.Button_save->click(); // cancelled: nothing written
+    save->click(); // cancelled: nothing written
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^") +
                                    QRegularExpression::escape(StartFolder(FileKind::Log)) +
@@ -222,33 +232,33 @@ TEST_F(LogWindow, SaveWritesBothPanesUnderTheirTitles) {
     const QString folder = store.dir.filePath(QStringLiteral("logi"));
     ASSERT_TRUE(QDir().mkpath(folder));
     answer = folder + QStringLiteral("/log.txt");
-    form.Button_save->click();
+    save->click();
     EXPECT_EQ(QString::fromUtf8(ReadFile(answer)),
               QStringLiteral("[%1]\nTx: 01\nRx: 02\n\n[%2]\ndrugi\n\n")
-                  .arg(form.Label_link->text(), form.Label_aux->text()));
-    EXPECT_EQ(form.Label_link->text(), ResourceText(65031));
-    EXPECT_EQ(form.Label_aux->text(), ResourceText(65032));
+                  .arg(linkTitle->text(), auxTitle->text()));
+    EXPECT_EQ(linkTitle->text(), ResourceText(65031));
+    EXPECT_EQ(auxTitle->text(), ResourceText(65032));
 
-    form.Memo_link->clear();
+    linkPane->clear();
     answer = folder + QStringLiteral("/brak/log.txt");
     ModalAnswers answers{PressMessageButton(2)};
-    form.Button_save->click();
+    save->click();
     EXPECT_EQ(asked.last().section('|', 0, 0), QDir::toNativeSeparators(folder));
     EXPECT_EQ(answers.titles, QStringList{QStringLiteral("\"log.txt\"")});
     EXPECT_TRUE(answers.texts.value(0).startsWith(ResourceText(64880)));
     EXPECT_TRUE(ReadFile(folder + QStringLiteral("/log.txt")).contains("Tx: 01"));
-    form.CB_log->setChecked(false);
-    form.CB_log1->setChecked(false);
+    linkSwitch->setChecked(false);
+    auxSwitch->setChecked(false);
 }
 
 TEST_F(LogWindow, LinesWhileTerminatingAreDropped) {
-    form.CB_log->setChecked(true);
+    linkSwitch->setChecked(true);
     DiagLog::SetTerminating(true);
     DiagLog::Log(QStringLiteral("too late"));
     DiagLog::SetTerminating(false);
     form.FlushLinkPane();
-    EXPECT_TRUE(form.Memo_link->toPlainText().isEmpty());
-    form.CB_log->setChecked(false);
+    EXPECT_TRUE(linkPane->toPlainText().isEmpty());
+    linkSwitch->setChecked(false);
 }
 
 } // namespace

@@ -16,16 +16,17 @@ namespace {
 
 void Shot(TFormSearch& page, const QString& typed, const QString& path) {
     if (!typed.isEmpty()) {
-        page.Edit_find->setText(typed);
-        page.MBB_find->click();
+        page.findChild<QLineEdit*>(QStringLiteral("Edit_find"))->setText(typed);
+        page.findChild<TMyBitBtn*>(QStringLiteral("MBB_find"))->click();
         while (page.Running()) {
             QCoreApplication::processEvents();
             QThread::msleep(5);
         }
     }
-    PreparePanelDialog(page.Panel_Search)->show();
+    auto* panel = page.findChild<TDialogPage*>(QStringLiteral("Panel_Search"));
+    PreparePanelDialog(panel)->show();
     QCoreApplication::processEvents();
-    page.Panel_Search->grab().save(path);
+    panel->grab().save(path);
 }
 
 } // namespace

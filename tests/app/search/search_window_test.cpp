@@ -12,6 +12,7 @@
 #include "lang/text_table.h"
 #include "log/diagnostic_log.h"
 #include "search_sites.h"
+#include "support/named_child.h"
 #include "support/window_test_support.h"
 
 #include <QLabel>
@@ -34,24 +35,24 @@ protected:
 
     // Searches for what is typed and waits for the end of the search.
     void Search(const QString& typed) {
-        page.Edit_find->setText(typed);
-        page.MBB_find->click();
+        entry->setText(typed);
+        findButton->click();
         ASSERT_TRUE(WaitFor([this] { return !page.Running(); }));
     }
 
     QStringList Listed() const {
         QStringList folders;
-        for (int i = 0; i < page.TV_folders->topLevelItemCount(); ++i)
-            folders.append(page.TV_folders->topLevelItem(i)->text(0));
+        for (int i = 0; i < folderList->topLevelItemCount(); ++i)
+            folders.append(folderList->topLevelItem(i)->text(0));
         return folders;
     }
 
     QStringList Rows() const {
         QStringList rows;
-        for (int i = 0; i < page.TV_hits->topLevelItemCount(); ++i) {
+        for (int i = 0; i < hitList->topLevelItemCount(); ++i) {
             QStringList cells;
-            for (int column = 0; column < page.TV_hits->columnCount(); ++column)
-                cells.append(page.TV_hits->topLevelItem(i)->text(column));
+            for (int column = 0; column < hitList->columnCount(); ++column)
+                cells.append(hitList->topLevelItem(i)->text(column));
             rows.append(cells.join(QLatin1Char('|')));
         }
         return rows;
@@ -70,13 +71,21 @@ protected:
     TestStore store;
     SearchSites sites;
     TFormSearch page;
+    QLineEdit* entry = Named<QLineEdit>(&page, "Edit_find");
+    TMyBitBtn* findButton = Named<TMyBitBtn>(&page, "MBB_find");
+    TMyBitBtn* stopButton = Named<TMyBitBtn>(&page, "MBB_stop");
+    QLabel* state = Named<QLabel>(&page, "Label_state");
+    QTreeWidget* hitList = Named<QTreeWidget>(&page, "TV_hits");
+    QTreeWidget* folderList = Named<QTreeWidget>(&page, "TV_folders");
+    TMyBitBtn* addFolder = Named<TMyBitBtn>(&page, "MBB_addFolder");
+    TMyBitBtn* delFolder = Named<TMyBitBtn>(&page, "MBB_delFolder");
 };
 
 TEST_F(SearchWindow, SerialSearchListsProjectsAndBackupsAndSaysWhatDidNotOpen) {
     // Enter in the entry field searches.
-    PreparePanelDialog(page.Panel_Search)->show();
-    QTest::keyClicks(page.Edit_find, "1001");
-    QTest::keyClick(page.Edit_find, Qt::Key_Return);
+    PreparePanelDialog(Named<TDialogPage>(&page, "Panel_Search"))->show();
+    QTest::keyClicks(entry, "1001");
+    QTest::keyClick(entry, Qt::Key_Return);
     ASSERT_TRUE(WaitFor([this] { return !page.Running() && !Rows().isEmpty(); }));
     // Path order: the backups folder comes before the projects beside it.
     EXPECT_EQ(
@@ -86,20 +95,20 @@ TEST_F(SearchWindow, SerialSearchListsProjectsAndBackupsAndSaysWhatDidNotOpen) {
                           "garaz.zv|Garaż (ZV-2, 0.0.0.GAR1234)|1|1001|Łukasz Żółć|1 · 2|"
                           "2026-01-02 10:20")
             .toStdString());
-    const QTreeWidgetItem* project = page.TV_hits->topLevelItem(1);
+    const QTreeWidgetItem* project = hitList->topLevelItem(1);
     EXPECT_EQ(Shown(project->toolTip(0)), QDir::toNativeSeparators(sites.garage));
     EXPECT_EQ(Shown(project->toolTip(5)), "Prz. 1: 1\nPrz. 2: 2");
-    EXPECT_NE(page.TV_hits->topLevelItem(0)->foreground(0), project->foreground(0))
+    EXPECT_NE(hitList->topLevelItem(0)->foreground(0), project->foreground(0))
         << "a backup stands out";
-    EXPECT_EQ(page.Label_state->text(), "Znaleziono 2 piloty. Nie otwarto 1 pliku.");
-    const QString unopened = Shown(page.Label_state->toolTip());
+    EXPECT_EQ(state->text(), "Znaleziono 2 piloty. Nie otwarto 1 pliku.");
+    const QString unopened = Shown(state->toolTip());
     EXPECT_TRUE(unopened.contains(QDir::toNativeSeparators(sites.foreign)) &&
                 unopened.contains(ResourceText(64996)))
         << unopened.toStdString();
     EXPECT_EQ(page.SelectedHit()->fileName, sites.backup) << "the first row is current";
-    EXPECT_TRUE(page.MBB_open->isEnabled());
-    EXPECT_FALSE(page.MBB_find->isHidden());
-    EXPECT_TRUE(page.MBB_stop->isHidden());
+    EXPECT_TRUE(Named<TMyBitBtn>(&page, "MBB_open")->isEnabled());
+    EXPECT_FALSE(findButton->isHidden());
+    EXPECT_TRUE(stopButton->isHidden());
 }
 
 // Digits only are a serial number, anything else a part of the name, letter case and accents
@@ -121,17 +130,17 @@ TEST_F(SearchWindow, EntryIsASerialNumberOrAPartOfTheNameWithoutCaseOrAccents) {
     for (const auto& c : cases) {
         Search(QString::fromUtf8(c.typed));
         QStringList names;
-        for (int i = 0; i < page.TV_hits->topLevelItemCount(); ++i)
-            names.append(page.TV_hits->topLevelItem(i)->text(4));
+        for (int i = 0; i < hitList->topLevelItemCount(); ++i)
+            names.append(hitList->topLevelItem(i)->text(4));
         EXPECT_EQ(names.join('|').toStdString(), c.names) << c.typed;
-        EXPECT_EQ(page.Label_state->text().toStdString(), c.state) << c.typed;
+        EXPECT_EQ(state->text().toStdString(), c.state) << c.typed;
     }
 
     Search("1002");
     for (const char* typed : {"", "   ", "0", "4294967296"}) {
         EXPECT_FALSE(QueryFromEntry(QString::fromUtf8(typed)).Valid()) << typed;
-        page.Edit_find->setText(QString::fromUtf8(typed));
-        page.MBB_find->click();
+        entry->setText(QString::fromUtf8(typed));
+        findButton->click();
         EXPECT_FALSE(page.Running()) << typed;
         EXPECT_EQ(Rows().size(), 1) << "the last list stays: " << typed;
     }
@@ -152,18 +161,18 @@ TEST_F(SearchWindow, SearchesTheFoldersKeptInTheSettings) {
               (QStringList{"Katalog danych: " + GetDataFilePath(), projects, extra, missing}));
     Search("1001");
     ASSERT_EQ(Rows().size(), 3);
-    EXPECT_EQ(page.TV_hits->topLevelItem(2)->text(0), "dom.zv");
-    EXPECT_EQ(Shown(page.TV_hits->topLevelItem(2)->toolTip(1)), "<i>Dom</i> (ZV-1, 0.0.0.DOM0077)")
+    EXPECT_EQ(hitList->topLevelItem(2)->text(0), "dom.zv");
+    EXPECT_EQ(Shown(hitList->topLevelItem(2)->toolTip(1)), "<i>Dom</i> (ZV-1, 0.0.0.DOM0077)")
         << "a name shows as written";
-    EXPECT_EQ(page.TV_hits->topLevelItem(2)->text(2), "2") << "counted from 1, as the grid's Lp.";
-    EXPECT_EQ(page.TV_folders->topLevelItem(3)->text(0), missing + " (nie można odczytać)");
+    EXPECT_EQ(hitList->topLevelItem(2)->text(2), "2") << "counted from 1, as the grid's Lp.";
+    EXPECT_EQ(folderList->topLevelItem(3)->text(0), missing + " (nie można odczytać)");
 
     // Removing one: the data folder cannot be removed, an added one can.
-    page.TV_folders->setCurrentItem(page.TV_folders->topLevelItem(0));
-    EXPECT_FALSE(page.MBB_delFolder->isEnabled());
-    page.TV_folders->setCurrentItem(page.TV_folders->topLevelItem(2));
-    ASSERT_TRUE(page.MBB_delFolder->isEnabled());
-    page.MBB_delFolder->click();
+    folderList->setCurrentItem(folderList->topLevelItem(0));
+    EXPECT_FALSE(delFolder->isEnabled());
+    folderList->setCurrentItem(folderList->topLevelItem(2));
+    ASSERT_TRUE(delFolder->isEnabled());
+    delFolder->click();
     EXPECT_EQ(RegReadList(InstallKey(), SettingsKeys::SearchFolders), QStringList{missing});
     Search("1001");
     EXPECT_EQ(Rows().size(), 2);
@@ -178,12 +187,12 @@ TEST_F(SearchWindow, SearchesTheFoldersKeptInTheSettings) {
     });
     for (const QString& chosen : {sites.extra + "/", sites.extra, sites.data, QString()}) {
         answer = chosen;
-        page.MBB_addFolder->click();
+        addFolder->click();
     }
     EXPECT_EQ(starts.first(), missing) << "starts at the folder added last";
     EXPECT_EQ(RegReadList(InstallKey(), SettingsKeys::SearchFolders),
               (QStringList{missing, extra}));
-    EXPECT_EQ(page.TV_folders->topLevelItemCount(), 4);
+    EXPECT_EQ(folderList->topLevelItemCount(), 4);
     Search("1001");
     EXPECT_EQ(Rows().size(), 3);
 }
@@ -205,28 +214,29 @@ TEST_F(SearchWindow, SearchesWhereProjectsAreKeptAndNamesTheFolders) {
     EXPECT_EQ(Listed(), (QStringList{"Katalog danych: " + data, projects, recentFolder}));
     const auto names = [this] {
         QStringList found;
-        for (int i = 0; i < page.TV_hits->topLevelItemCount(); ++i)
-            found.append(page.TV_hits->topLevelItem(i)->text(4));
+        for (int i = 0; i < hitList->topLevelItemCount(); ++i)
+            found.append(hitList->topLevelItem(i)->text(4));
         return found.join('|');
     };
     Search("1001");
     EXPECT_EQ(names(), QString::fromUtf8("ŁUKASZ kopia|Łukasz Żółć|Łukasz hala|Łukasz sklep"));
     const QString dataFolder = QDir::toNativeSeparators(QDir::cleanPath(GetDataFilePath()));
-    EXPECT_TRUE(Shown(page.Label_state->toolTip())
+    EXPECT_TRUE(Shown(state->toolTip())
                     .startsWith(QStringList{dataFolder, projects, recentFolder}.join('\n') + '\n'))
-        << Shown(page.Label_state->toolTip()).toStdString();
+        << Shown(state->toolTip()).toStdString();
 
-    page.TV_folders->setCurrentItem(page.TV_folders->topLevelItem(1));
-    ASSERT_TRUE(page.MBB_delFolder->isEnabled());
-    page.MBB_delFolder->click();
+    folderList->setCurrentItem(folderList->topLevelItem(1));
+    ASSERT_TRUE(delFolder->isEnabled());
+    delFolder->click();
     TFormSearch again;
     again.Prepare(GetDataFilePath(), SearchSites::Key);
-    EXPECT_EQ(again.TV_folders->topLevelItemCount(), 2) << "taken off for good";
+    EXPECT_EQ(Named<QTreeWidget>(&again, "TV_folders")->topLevelItemCount(), 2)
+        << "taken off for good";
     Search("1001");
     EXPECT_EQ(names(), QString::fromUtf8("ŁUKASZ kopia|Łukasz Żółć|Łukasz hala"));
 
     page.SetFolderQuestion([&](QWidget*, const QString&) { return sites.projects; });
-    page.MBB_addFolder->click();
+    addFolder->click();
     EXPECT_EQ(Listed(), (QStringList{"Katalog danych: " + data, projects, recentFolder}));
     EXPECT_TRUE(RegReadList(InstallKey(), SettingsKeys::SearchFoldersLeftOut).isEmpty());
 }
@@ -247,20 +257,20 @@ TEST_F(SearchWindow, StopEndsTheRunBeforeItReadsAnotherFile) {
         page.Finder().Run({{sites.data}, SearchSites::Key, SearchQuery::Serial(1)}, callbacks);
     });
     holding.acquire();
-    page.Edit_find->setText("1001");
-    page.MBB_find->click();
+    entry->setText("1001");
+    findButton->click();
     ASSERT_TRUE(page.Running());
-    EXPECT_FALSE(page.MBB_stop->isHidden());
-    EXPECT_TRUE(page.MBB_find->isHidden());
-    EXPECT_FALSE(page.MBB_addFolder->isEnabled());
-    page.MBB_stop->click();
+    EXPECT_FALSE(stopButton->isHidden());
+    EXPECT_TRUE(findButton->isHidden());
+    EXPECT_FALSE(addFolder->isEnabled());
+    stopButton->click();
     release.release();
     holder.join();
     ASSERT_TRUE(WaitFor([this] { return !page.Running(); }));
     EXPECT_EQ(Rows().size(), 0);
-    EXPECT_EQ(page.Label_state->text(), QString::fromUtf8("Wyszukiwanie przerwane. Znaleziono 0 "
-                                                          "pilotów."));
-    EXPECT_FALSE(page.MBB_find->isHidden());
+    EXPECT_EQ(state->text(), QString::fromUtf8("Wyszukiwanie przerwane. Znaleziono 0 "
+                                               "pilotów."));
+    EXPECT_FALSE(findButton->isHidden());
 
     Search("1001");
     EXPECT_EQ(Rows().size(), 2) << "the next search is whole";
@@ -268,8 +278,8 @@ TEST_F(SearchWindow, StopEndsTheRunBeforeItReadsAnotherFile) {
 
 // Closing the window ends its run; what the run found after that never shows.
 TEST_F(SearchWindow, ClosingDropsWhatTheRunStillHadOnItsWay) {
-    page.Edit_find->setText("1001");
-    page.MBB_find->click();
+    entry->setText("1001");
+    findButton->click();
     // The run ends, its hits still queued for the window.
     auto* worker = page.findChild<QThread*>("SearchWorker");
     ASSERT_NE(worker, nullptr);
@@ -278,8 +288,8 @@ TEST_F(SearchWindow, ClosingDropsWhatTheRunStillHadOnItsWay) {
     EXPECT_FALSE(page.Running());
     QCoreApplication::processEvents();
     EXPECT_EQ(Rows().size(), 0);
-    EXPECT_EQ(page.Label_state->text(), QString::fromUtf8("Wyszukiwanie przerwane. Znaleziono 0 "
-                                                          "pilotów."));
+    EXPECT_EQ(state->text(), QString::fromUtf8("Wyszukiwanie przerwane. Znaleziono 0 "
+                                               "pilotów."));
 }
 
 // Opening what was found: through the unsaved-work question, into the remote list with the
@@ -300,16 +310,17 @@ TEST(SearchFromMainWindow, OpensTheProjectOrBackupFoundOnTheRemotesRow) {
             auto* page = qobject_cast<TFormSearch*>(modal);
             ASSERT_NE(page, nullptr);
             if (!typed.isEmpty()) {
-                page->Edit_find->setText(typed);
-                page->MBB_find->click();
+                Named<QLineEdit>(page, "Edit_find")->setText(typed);
+                Named<TMyBitBtn>(page, "MBB_find")->click();
                 ASSERT_TRUE(WaitFor([page] { return !page->Running(); }));
             }
-            QTreeWidgetItem* found = page->TV_hits->topLevelItem(row);
+            auto* hits = Named<QTreeWidget>(page, "TV_hits");
+            QTreeWidgetItem* found = hits->topLevelItem(row);
             EXPECT_NE(found, nullptr) << typed.toStdString();
             if (!found)
                 return page->reject();
-            page->TV_hits->setCurrentItem(found);
-            page->MBB_open->click();
+            hits->setCurrentItem(found);
+            Named<TMyBitBtn>(page, "MBB_open")->click();
         };
     };
 
@@ -396,12 +407,13 @@ TEST(SearchFromMainWindow, TheRemoteFoundOpensInTheMiddleOfTheGridWithAnEmptySea
     ModalAnswers opened{[](QWidget* modal) {
         auto* page = qobject_cast<TFormSearch*>(modal);
         ASSERT_NE(page, nullptr);
-        page->Edit_find->setText("7039");
-        page->MBB_find->click();
+        Named<QLineEdit>(page, "Edit_find")->setText("7039");
+        Named<TMyBitBtn>(page, "MBB_find")->click();
         ASSERT_TRUE(WaitFor([page] { return !page->Running(); }));
-        ASSERT_EQ(page->TV_hits->topLevelItemCount(), 1);
-        page->TV_hits->setCurrentItem(page->TV_hits->topLevelItem(0));
-        page->MBB_open->click();
+        auto* hits = Named<QTreeWidget>(page, "TV_hits");
+        ASSERT_EQ(hits->topLevelItemCount(), 1);
+        hits->setCurrentItem(hits->topLevelItem(0));
+        Named<TMyBitBtn>(page, "MBB_open")->click();
     }};
     form->MP_FindClick();
     ASSERT_EQ(list->SelectedRow(), 39);

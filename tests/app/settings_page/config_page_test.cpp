@@ -8,6 +8,7 @@
 #include "device/config_record.h"
 #include "device/status_record.h"
 #include "model/remote_list.h"
+#include "support/named_child.h"
 
 #include "controls/widget_test_main.h"
 
@@ -75,14 +76,38 @@ struct EditCount {
     int edits = 0;
 };
 
+// The page's controls by name: each output's time field, the parts of each output's row (its
+// contact's indicator last) and the indicators in IndicatorSlot order.
+constexpr const char* TimeFields[4] = {"MSE_o1", "MSE_o2", "MSE_o3", "MSE_o4"};
+constexpr const char* OutputParts[4][7] = {
+    {"Label1", "Label3", "Label_ot1", "Label5", TimeFields[0], "Label6", "AS_o1"},
+    {"Label7", "Label8", "Label_ot2", "Label10", TimeFields[1], "Label11", "AS_o2"},
+    {"Label12", "Label13", "Label_ot3", "Label15", TimeFields[2], "Label16", "AS_o3"},
+    {"Label22", "Label23", "Label_ot4", "Label25", TimeFields[3], "Label26", "AS_o4"}};
+constexpr const char* IndicatorNames[IndicatorCount] = {"AS_0",  "AS_1",  "AS_2",  "AS_o1",
+                                                        "AS_o2", "AS_o3", "AS_o4", "AS_7"};
+
 struct Page : ::testing::Test {
     void Make(uint8_t type = 4, bool serviceMode = false) {
         status.SetData(StatusAnswer(type), true);
         cfg.SetData(ConfigAnswer(QStringLiteral("Brama"), QStringLiteral("abc123")));
         page = std::make_unique<ConfigPage>(project, serviceMode);
         page->resize(869, 640);
+        name = Named<TEdit>(page.get(), "Edit_ZVname");
+        password = Named<TEdit>(page.get(), "Edit_ZVpass");
+        lock = Named<TMyCheckBox>(page.get(), "CB_block");
+        lastRemote = Named<QLabel>(page.get(), "Label_lplt");
+        rawStatus = Named<TEdit>(page.get(), "Edit2");
+        rawConfig = Named<TEdit>(page.get(), "Edit3");
     }
     bool Shown(const QWidget* w) const { return w->isVisibleTo(page.get()); }
+    // Output 1..4's time field.
+    TMySpinEdit* Time(int output) const {
+        return Named<TMySpinEdit>(page.get(), TimeFields[output - 1]);
+    }
+    TStatusIndicator* Indicator(IndicatorSlot slot) const {
+        return Named<TStatusIndicator>(page.get(), IndicatorNames[int(slot)]);
+    }
 
     ManualClock clock;
     ScopedClock scopedClock{clock};
@@ -91,6 +116,12 @@ struct Page : ::testing::Test {
     TStatClass& status = project.ZvStatus;
     PltList& remotes = project.PltList;
     std::unique_ptr<ConfigPage> page;
+    TEdit* name = nullptr;
+    TEdit* password = nullptr;
+    TMyCheckBox* lock = nullptr;
+    QLabel* lastRemote = nullptr;
+    TEdit* rawStatus = nullptr;
+    TEdit* rawConfig = nullptr;
 };
 
 } // namespace
@@ -111,42 +142,39 @@ TEST_F(Page, ShowsOnlyTheOutputsOfTheControllerTypeAndFollowsATypeChange) {
                                  [this] { return status.Typ(); });
         ASSERT_EQ(remote.MxOuts(), c.outputs) << "the remotes' keys have the outputs shown";
         for (int k = 0; k < 4; ++k) {
-            for (const QWidget* part : std::initializer_list<const QWidget*>{
-                     page->OutputTitle[k], page->TypeCaption[k], page->Label_ot[k],
-                     page->TimeCaption[k], page->MSE_o[k], page->SecondsLabel[k],
-                     page->Indicators[int(IndicatorSlot::C1) + k]})
-                EXPECT_EQ(Shown(part), k < c.outputs) << k << qPrintable(part->objectName());
+            for (const char* part : OutputParts[k])
+                EXPECT_EQ(Shown(Named<QWidget>(page.get(), part)), k < c.outputs) << k << part;
         }
     }
 }
 
 TEST_F(Page, FieldsShowTheConfiguration) {
     Make();
-    EXPECT_EQ(page->Edit_ZVname->text(), "Brama");
-    EXPECT_EQ(page->Edit_ZVpass->text(), "abc123");
-    EXPECT_EQ(page->Edit_ZVpass->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(page->Edit_ZVpass->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter), 0x2022);
-    for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(page->MSE_o[k]->Value(), 5 * (k + 1));
-    EXPECT_FALSE(page->CB_block->isChecked());
-    EXPECT_EQ(page->Label_ot[0]->text(), "impulsowy");
-    EXPECT_EQ(page->Label_ot[1]->text(), "monostabilny");
-    EXPECT_EQ(page->Label_ot[2]->text(), "bistabilny");
-    EXPECT_EQ(page->NameCaption->text(), "Nazwa:");
-    EXPECT_EQ(page->TypeCaption[0]->text(), "typ: ");
-    EXPECT_EQ(page->TimeCaption[0]->text(), "Czas działania:");
+    EXPECT_EQ(name->text(), "Brama");
+    EXPECT_EQ(password->text(), "abc123");
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(password->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter), 0x2022);
+    for (int output = 1; output <= 4; ++output)
+        EXPECT_EQ(Time(output)->Value(), 5 * output);
+    EXPECT_FALSE(lock->isChecked());
+    EXPECT_EQ(Named<QLabel>(page.get(), "Label_ot1")->text(), "impulsowy");
+    EXPECT_EQ(Named<QLabel>(page.get(), "Label_ot2")->text(), "monostabilny");
+    EXPECT_EQ(Named<QLabel>(page.get(), "Label_ot3")->text(), "bistabilny");
+    EXPECT_EQ(Named<QLabel>(page.get(), "Lanel_nazwa")->text(), "Nazwa:");
+    EXPECT_EQ(Named<QLabel>(page.get(), "Label3")->text(), "typ: ");
+    EXPECT_EQ(Named<QLabel>(page.get(), "Label5")->text(), "Czas działania:");
     EXPECT_FALSE(cfg.Changed());
 
     page->MBB_SEEClick();
-    EXPECT_EQ(page->Edit_ZVpass->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Normal);
     page->MBB_SEEClick();
-    EXPECT_EQ(page->Edit_ZVpass->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
 }
 
 TEST_F(Page, TypedTextIsMarkedUntilTheSavedTextReturns) {
     Make();
     EditCount edits(project);
-    for (TEdit* field : {page->Edit_ZVname, page->Edit_ZVpass}) {
+    for (TEdit* field : {name, password}) {
         SCOPED_TRACE(field->objectName().toStdString());
         const QString saved = field->text();
         field->setFocus();
@@ -167,7 +195,7 @@ TEST_F(Page, TypedTextIsMarkedUntilTheSavedTextReturns) {
 TEST_F(Page, NameAndPasswordTakeOnlyWhatTheCodePageHoldsAndNoControlCharacters) {
     Make();
     const QString typed = QString::fromUtf8("Жук € ä");
-    for (TEdit* field : {page->Edit_ZVname, page->Edit_ZVpass}) {
+    for (TEdit* field : {name, password}) {
         field->clear();
         for (QChar c : typed)
             field->insert(QString(c)); // as typing inserts it
@@ -181,20 +209,20 @@ TEST_F(Page, NameAndPasswordTakeOnlyWhatTheCodePageHoldsAndNoControlCharacters) 
 
 TEST_F(Page, LengthsAreLimitedByTheFields) {
     Make();
-    page->Edit_ZVname->setFocus();
-    page->Edit_ZVname->selectAll();
-    QTest::keyClicks(page->Edit_ZVname, QString(30, QLatin1Char('n')));
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QString(30, QLatin1Char('n')));
     EXPECT_EQ(cfg.nazwa(), QString(24, QLatin1Char('n')));
-    page->Edit_ZVpass->setFocus();
-    page->Edit_ZVpass->selectAll();
-    QTest::keyClicks(page->Edit_ZVpass, "123456789");
+    password->setFocus();
+    password->selectAll();
+    QTest::keyClicks(password, "123456789");
     EXPECT_EQ(cfg.haslo(), "12345678");
 }
 
 TEST_F(Page, SpinEditWritesTheOutputTime) {
     Make();
     EditCount edits(project);
-    TMySpinEdit* spin = page->MSE_o[1];
+    TMySpinEdit* spin = Time(2);
     const QColor normal = SpinColour(spin);
     EXPECT_NE(normal, ConfigPage::EditedColour);
 
@@ -203,7 +231,7 @@ TEST_F(Page, SpinEditWritesTheOutputTime) {
     EXPECT_TRUE(cfg.Tmn_ed(2));
     EXPECT_FALSE(cfg.Tmn_ed(1));
     EXPECT_EQ(SpinColour(spin), ConfigPage::EditedColour);
-    EXPECT_EQ(SpinColour(page->MSE_o[0]), normal);
+    EXPECT_EQ(SpinColour(Time(1)), normal);
     EXPECT_EQ(edits.count(), 1);
 
     spin->DownClick();
@@ -221,17 +249,17 @@ TEST_F(Page, SpinEditWritesTheOutputTime) {
 
 TEST_F(Page, LockCheckBoxWritesTheLock) {
     Make();
-    page->CB_block->click();
+    lock->click();
     EXPECT_TRUE(cfg.block());
-    EXPECT_EQ(page->CB_block->Color(), ConfigPage::EditedColour);
-    page->CB_block->click();
+    EXPECT_EQ(lock->Color(), ConfigPage::EditedColour);
+    lock->click();
     EXPECT_FALSE(cfg.block());
-    EXPECT_EQ(page->CB_block->Color(), SystemColours::Window());
+    EXPECT_EQ(lock->Color(), SystemColours::Window());
 
     cfg.SetData(ConfigAnswer(QStringLiteral("Brama"), QString(), 5, true));
     page->Reload();
-    EXPECT_TRUE(page->CB_block->isChecked());
-    EXPECT_EQ(page->CB_block->Color(), SystemColours::Window());
+    EXPECT_TRUE(lock->isChecked());
+    EXPECT_EQ(lock->Color(), SystemColours::Window());
 }
 
 TEST_F(Page, ReloadMarksWhatDiffersFromTheSavedCopyWithoutRaisingEdited) {
@@ -240,10 +268,10 @@ TEST_F(Page, ReloadMarksWhatDiffersFromTheSavedCopyWithoutRaisingEdited) {
     cfg.setNazwa(QStringLiteral("Furtka"));
     cfg.SetTmn(3, 99);
     page->Reload();
-    EXPECT_EQ(page->Edit_ZVname->text(), "Furtka");
-    EXPECT_EQ(page->Edit_ZVname->Color(), ConfigPage::EditedColour);
-    EXPECT_EQ(SpinColour(page->MSE_o[2]), ConfigPage::EditedColour);
-    EXPECT_NE(page->Edit_ZVpass->Color(), ConfigPage::EditedColour);
+    EXPECT_EQ(name->text(), "Furtka");
+    EXPECT_EQ(name->Color(), ConfigPage::EditedColour);
+    EXPECT_EQ(SpinColour(Time(3)), ConfigPage::EditedColour);
+    EXPECT_NE(password->Color(), ConfigPage::EditedColour);
     EXPECT_EQ(edits.count(), 0);
 }
 
@@ -283,20 +311,21 @@ TEST_F(Page, LostStatusTurnsIndicatorsSilverAndKeepsCaptions) {
     Make();
     status.SetData(StatusAnswer(4, 0x08 | 0x10), true);
     page->RefreshIndicators();
-    TStatusIndicator* c1 = page->Indicators[int(IndicatorSlot::C1)];
-    TStatusIndicator* c3 = page->Indicators[int(IndicatorSlot::C3)];
+    TStatusIndicator* c1 = Indicator(IndicatorSlot::C1);
+    TStatusIndicator* c3 = Indicator(IndicatorSlot::C3);
     EXPECT_EQ(c1->Caption(), "C1-NO");
     EXPECT_EQ(c1->Color(), IndicatorColours::Red);
     EXPECT_EQ(c3->Caption(), "C3-NC");
-    EXPECT_EQ(page->Indicators[int(IndicatorSlot::AL)]->Caption(), "Wejście AL");
+    EXPECT_EQ(Indicator(IndicatorSlot::AL)->Caption(), "Wejście AL");
 
     clock.Advance(6s);
     page->RefreshIndicators();
-    for (TStatusIndicator* indicator : page->Indicators)
-        EXPECT_EQ(indicator->Color(), IndicatorColours::Silver);
+    for (const char* indicator : IndicatorNames)
+        EXPECT_EQ(Named<TStatusIndicator>(page.get(), indicator)->Color(),
+                  IndicatorColours::Silver);
     EXPECT_EQ(c1->Caption(), "C1-NO");
     EXPECT_EQ(c3->Caption(), "C3-NC");
-    EXPECT_EQ(page->Indicators[int(IndicatorSlot::Rx)]->Caption(), "Odbiór");
+    EXPECT_EQ(Indicator(IndicatorSlot::Rx)->Caption(), "Odbiór");
 }
 
 TEST_F(Page, LastRemoteShowsPositionNameSerialAndKey) {
@@ -305,15 +334,15 @@ TEST_F(Page, LastRemoteShowsPositionNameSerialAndKey) {
     Make();
     status.SetData(StatusAnswer(4, 0, 5, 1), true);
     page->RefreshLastRemote();
-    EXPECT_EQ(page->Label_lplt->text(), "6:\" \", sn=5001937, code=2");
+    EXPECT_EQ(lastRemote->text(), "6:\" \", sn=5001937, code=2");
 
     status.SetData(StatusAnswer(4, 0, 0, 0), true);
     page->RefreshLastRemote();
-    EXPECT_EQ(page->Label_lplt->text(), "1:\"Pierwszy\", sn=   1234, code=1");
+    EXPECT_EQ(lastRemote->text(), "1:\"Pierwszy\", sn=   1234, code=1");
 
     status.SetData(StatusAnswer(4, 0, 9, 0), true);
     page->RefreshLastRemote();
-    EXPECT_EQ(page->Label_lplt->text(), ConfigPage::NoRemote);
+    EXPECT_EQ(lastRemote->text(), ConfigPage::NoRemote);
 }
 
 TEST_F(Page, LastRemoteFollowsAListThatChangedUnderTheRememberedHit) {
@@ -323,12 +352,12 @@ TEST_F(Page, LastRemoteFollowsAListThatChangedUnderTheRememberedHit) {
     Make();
     status.SetData(StatusAnswer(4, 0, 1, 0), true);
     page->RefreshLastRemote();
-    EXPECT_EQ(page->Label_lplt->text(), "2:\"B\", sn=   2222, code=1");
+    EXPECT_EQ(lastRemote->text(), "2:\"B\", sn=   2222, code=1");
     // The remembered index 1 now holds another position: the search starts over.
     remotes[1].SetIndex(7);
     remotes[2].SetIndex(1);
     page->RefreshLastRemote();
-    EXPECT_EQ(page->Label_lplt->text(), "2:\"C\", sn=   3333, code=1");
+    EXPECT_EQ(lastRemote->text(), "2:\"C\", sn=   3333, code=1");
 }
 
 TEST_F(Page, LastRemoteKeepsItsTextWhileTheStatusIsLost) {
@@ -336,42 +365,42 @@ TEST_F(Page, LastRemoteKeepsItsTextWhileTheStatusIsLost) {
     Make();
     status.SetData(StatusAnswer(4, 0, 5, 1), true);
     page->RefreshLastRemote();
-    const QString shown = page->Label_lplt->text();
+    const QString shown = lastRemote->text();
     status.SetData(StatusAnswer(4, 0, 9, 0), true);
     clock.Advance(6s);
     page->RefreshLastRemote();
-    EXPECT_EQ(page->Label_lplt->text(), shown);
+    EXPECT_EQ(lastRemote->text(), shown);
 }
 
 TEST_F(Page, RawLinesNeedTheServiceSwitch) {
     Make(4, false);
-    EXPECT_FALSE(Shown(page->RawStatusEdit));
-    EXPECT_FALSE(Shown(page->RawConfigEdit));
+    EXPECT_FALSE(Shown(rawStatus));
+    EXPECT_FALSE(Shown(rawConfig));
     page->SetRawConfig(cfg.GetData());
-    EXPECT_TRUE(page->RawConfigEdit->text().isEmpty());
+    EXPECT_TRUE(rawConfig->text().isEmpty());
 }
 
 TEST_F(Page, RawLinesNeverShowThePassword) {
     Make(4, true);
-    EXPECT_TRUE(Shown(page->RawStatusEdit));
-    EXPECT_TRUE(Shown(page->RawConfigEdit));
+    EXPECT_TRUE(Shown(rawStatus));
+    EXPECT_TRUE(Shown(rawConfig));
     // "abc123" is 61 62 63 31 32 33.
     const QString passwordHex = QStringLiteral("61 62 63 31 32 33");
 
     page->SetRawConfig(cfg.GetData());
-    EXPECT_TRUE(page->RawConfigEdit->text().startsWith("02 "));
-    EXPECT_FALSE(page->RawConfigEdit->text().contains(passwordHex));
-    EXPECT_EQ(page->RawConfigEdit->text().count("**"), 8);
+    EXPECT_TRUE(rawConfig->text().startsWith("02 "));
+    EXPECT_FALSE(rawConfig->text().contains(passwordHex));
+    EXPECT_EQ(rawConfig->text().count("**"), 8);
 
     // A record made here (code 0x00) and written to the controller.
     TCfgClass fresh;
     fresh.setHaslo(QStringLiteral("abc123"));
     page->SetRawConfigWritten(fresh.GetData());
-    EXPECT_TRUE(page->RawConfigEdit->text().startsWith(" 00 0A 00 "));
-    EXPECT_FALSE(page->RawConfigEdit->text().contains(passwordHex));
-    EXPECT_EQ(page->RawConfigEdit->text().count("**"), 8);
-    EXPECT_EQ(page->RawConfigEdit->text().size(), 1 + 3 * TCfgClass::RecordSize);
+    EXPECT_TRUE(rawConfig->text().startsWith(" 00 0A 00 "));
+    EXPECT_FALSE(rawConfig->text().contains(passwordHex));
+    EXPECT_EQ(rawConfig->text().count("**"), 8);
+    EXPECT_EQ(rawConfig->text().size(), 1 + 3 * TCfgClass::RecordSize);
 
     page->SetRawStatus(status.GetData());
-    EXPECT_TRUE(page->RawStatusEdit->text().startsWith("00 04 01 "));
+    EXPECT_TRUE(rawStatus->text().startsWith("00 04 01 "));
 }

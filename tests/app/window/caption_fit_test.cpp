@@ -215,11 +215,12 @@ void CheckAddRemotesTexts(TForm_NewCz* form, Findings& found) {
         sn = heard;
         count = 0;
     };
+    QLabel* info = Named<QLabel>(form, "Label_info");
     const auto stepTo = [&](const QString& text) {
-        for (int tick = 0; tick < 20 && form->Label_info->text() != text; ++tick)
+        for (int tick = 0; tick < 20 && info->text() != text; ++tick)
             form->RunStep();
-        ASSERT_EQ(form->Label_info->text(), text);
-        found.Check(form->Label_info);
+        ASSERT_EQ(info->text(), text);
+        found.Check(info);
     };
     const QString known = ResourceText(64860);
     form->ResetState();
@@ -258,13 +259,13 @@ Findings CheckEveryWindow() {
     QCoreApplication::processEvents();
     found.Check(Named<QWidget>(form, "RightMenu"));
     windows->FormKONF->KonfInit();
-    found.CheckPage(windows->FormKONF->Panel_Konf);
+    found.CheckPage(Named<TDialogPage>(windows->FormKONF, "Panel_Konf"));
     windows->FormKONF->RSInit();
-    found.CheckPage(windows->FormKONF->Panel_RS);
+    found.CheckPage(Named<TDialogPage>(windows->FormKONF, "Panel_RS"));
     found.CheckPage(windows->PSSForm->Panel_PSS);
     windows->FormLANG->Lang_init();
     found.CheckPage(windows->FormLANG->Panel_Lang);
-    found.CheckPage(windows->Form_NewCz->Panel_New);
+    found.CheckPage(Named<TDialogPage>(windows->Form_NewCz, "Panel_New"));
     CheckAddRemotesTexts(windows->Form_NewCz, found);
     found.CheckPage(windows->FormAbout->Panel_Splash());
     windows->FormLogi->show();

@@ -10,6 +10,7 @@
 #include "lang/text_table.h"
 #include "safe_save/safe_save.h"
 #include "support/file_size_limit.h"
+#include "support/named_child.h"
 #include "support/record_builders.h"
 #include "support/test_files.h"
 #include "support/window_test_support.h"
@@ -233,8 +234,8 @@ const Row Rows[] = {
          TFormKONF* konf = rig.windows->FormKONF;
          Outcome outcome;
          ModalAnswers answers{[konf](QWidget*) {
-                                  konf->EditFpss->setText("nowy");
-                                  konf->MBB_KonfOk->click();
+                                  Named<QLineEdit>(konf, "EditFpss")->setText("nowy");
+                                  Named<TMyBitBtn>(konf, "MyBitBtn2")->click(); // OK
                               },
                               ReadBox(outcome.said)};
          rig.form->MBB_menuClick();

@@ -281,19 +281,22 @@ TEST_F(MainWindowTest, DialogFieldsAreFramelessWithBulletsAndEnterConfirmsEachPa
     auto windows = Create();
     TFormKONF* konf = windows->FormKONF;
     TPSSForm* pss = windows->PSSForm;
-    for (QLineEdit* secret : {konf->EditUpss, konf->EditFpss, konf->Edit_pass, pss->Edit_pss}) {
+    for (QLineEdit* secret :
+         {Named<QLineEdit>(konf, "EditUpss"), Named<QLineEdit>(konf, "EditFpss"),
+          Named<QLineEdit>(konf, "Edit_pass"), pss->Edit_pss}) {
         EXPECT_FALSE(secret->hasFrame()) << secret->objectName().toStdString();
         EXPECT_EQ(
             secret->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, secret),
             0x2022)
             << secret->objectName().toStdString();
     }
-    EXPECT_FALSE(konf->Edit_dir->hasFrame());
+    EXPECT_FALSE(Named<QLineEdit>(konf, "Edit_dir")->hasFrame());
     konf->KonfInit();
     konf->CommDeviceName = QStringLiteral("pts/3");
     konf->RSInit();
     // Pages shown one after another: each must find its own OK behind Enter.
-    for (TDialogPage* page : {konf->Panel_Pass, konf->Panel_RS, konf->Panel_Konf, konf->Panel_RS}) {
+    for (const char* name : {"Panel_Pass", "Panel_RS", "Panel_Konf", "Panel_RS"}) {
+        TDialogPage* page = Named<TDialogPage>(konf, name);
         ModalAnswers answers{[konf](QWidget*) { QTest::keyClick(konf, Qt::Key_Return); }};
         EXPECT_EQ(ShowPanelDialog(page), 1) << page->objectName().toStdString();
         EXPECT_EQ(answers.Given(), 1);
@@ -327,8 +330,9 @@ TEST_F(MainWindowTest, SettingsAskTheAccessPasswordUntilItMatches) {
     };
     bool settingsShown = false;
     ModalAnswers answers{type("zle"), type("pass"), type("pass1234"), [&](QWidget*) {
-                             settingsShown = windows->FormKONF->Panel_Konf->isVisible();
-                             windows->FormKONF->MBB_KonfCancel->click();
+                             TFormKONF* konf = windows->FormKONF;
+                             settingsShown = Named<TDialogPage>(konf, "Panel_Konf")->isVisible();
+                             Named<TMyBitBtn>(konf, "MyBitBtn1")->click(); // Cancel
                          }};
     windows->Form1->MBB_menuClick();
     windows->Form1->MP_konfClick();
@@ -354,11 +358,13 @@ TEST_F(MainWindowTest, NewAccessPasswordNotConfirmedStoresNothing) {
         };
     };
     ModalAnswers answers{[konf](QWidget*) {
-                             konf->EditUpss->setText(QStringLiteral("nowe"));
-                             konf->MBB_KonfOk->click();
+                             Named<QLineEdit>(konf, "EditUpss")->setText(QStringLiteral("nowe"));
+                             Named<TMyBitBtn>(konf, "MyBitBtn2")->click(); // OK
                          },
                          confirm("inne"), confirm(nullptr),
-                         [konf](QWidget*) { konf->MBB_KonfCancel->click(); }};
+                         [konf](QWidget*) {
+                             Named<TMyBitBtn>(konf, "MyBitBtn1")->click(); // Cancel
+                         }};
     windows->Form1->MBB_menuClick();
     windows->Form1->MP_konfClick();
     EXPECT_EQ(answers.Given(), 4);
@@ -378,10 +384,11 @@ TEST_F(MainWindowTest, PortThatCannotOpenSaysWhyWithoutAQuestion) {
     EXPECT_TRUE(Named<TMyBitBtn>(form, "MBB_conn")->toolTip().endsWith(ResourceText(64884)));
     EXPECT_EQ(Named<QLabel>(form, "Label_ver")->text(), ResourceText(64884));
     form->Port()->setDeviceName(QStringLiteral("pts/1"));
-    ModalAnswers answers{[windows = windows.get()](QWidget*) {
-        windows->FormKONF->CB_COMM->addItem(QStringLiteral("pts/77"));
-        windows->FormKONF->CB_COMM->setCurrentText(QStringLiteral("pts/77"));
-        windows->FormKONF->MBB_RSok->click();
+    ModalAnswers answers{[konf = windows->FormKONF](QWidget*) {
+        QComboBox* ports = Named<QComboBox>(konf, "CB_COMM");
+        ports->addItem(QStringLiteral("pts/77"));
+        ports->setCurrentText(QStringLiteral("pts/77"));
+        Named<TMyBitBtn>(konf, "MBB_RSok")->click();
     }};
     form->MBB_menuClick();
     form->MP_connClick();
@@ -399,25 +406,26 @@ TEST_F(MainWindowTest, PortPageChangesPortOnlyWhenAnotherIsChosen) {
     konf->KeptPorts = {QStringLiteral("ttyS0")};
     konf->CommDeviceName = QStringLiteral("TTYs0");
     konf->RSInit();
-    EXPECT_EQ(konf->CB_COMM->currentText(), QStringLiteral("ttyS0")) << "case ignored";
+    QComboBox* ports = Named<QComboBox>(konf, "CB_COMM");
+    EXPECT_EQ(ports->currentText(), QStringLiteral("ttyS0")) << "case ignored";
 
-    const auto choose = [konf](const char* port, TMyBitBtn* TFormKONF::*button) {
-        return [konf, port, button](QWidget*) {
-            konf->CB_COMM->addItem(QString::fromLatin1(port));
-            konf->CB_COMM->setCurrentText(QString::fromLatin1(port));
-            (konf->*button)->click();
+    const auto choose = [konf, ports](const char* port, const char* button) {
+        return [konf, ports, port, button](QWidget*) {
+            ports->addItem(QString::fromLatin1(port));
+            ports->setCurrentText(QString::fromLatin1(port));
+            Named<TMyBitBtn>(konf, button)->click();
         };
     };
-    ModalAnswers answers{choose("pts/9", &TFormKONF::MBB_RSok)};
+    ModalAnswers answers{choose("pts/9", "MBB_RSok")};
     form->MBB_menuClick();
     form->MP_connClick();
     EXPECT_EQ(form->Port()->DeviceName(), QStringLiteral("pts/9"));
 
     QStringList offered;
     answers.Add([&](QWidget* modal) {
-        for (int i = 0; i < konf->CB_COMM->count(); ++i)
-            offered.append(konf->CB_COMM->itemText(i));
-        choose("pts/5", &TFormKONF::MBB_RScancel)(modal);
+        for (int i = 0; i < ports->count(); ++i)
+            offered.append(ports->itemText(i));
+        choose("pts/5", "MBB_RScancel")(modal);
     });
     form->MBB_menuClick();
     form->MP_connClick();
@@ -458,13 +466,14 @@ TEST_F(MainWindowTest, TitleNamesTheProjectAndStarsUnsavedWork) {
     form->show();
     const QString program = QString::fromUtf8(" – ") + MainWindowTitle();
     EXPECT_EQ(form->windowTitle(), MainWindowTitle()) << "nothing to name yet";
-    form->SettingsPage()->Edit_ZVname->setText(QStringLiteral("Brama"));
+    QLineEdit* name = Named<QLineEdit>(form->SettingsPage(), "Edit_ZVname");
+    name->setText(QStringLiteral("Brama"));
     EXPECT_EQ(form->windowTitle(), "*Brama.zv" + program);
-    form->SettingsPage()->Edit_ZVname->setText(QStringLiteral("Brama 1"));
+    name->setText(QStringLiteral("Brama 1"));
     EXPECT_EQ(form->windowTitle(), "*Brama 1.zv" + program) << "the proposal follows the name";
     form->MP_SaveClick();
     EXPECT_EQ(form->windowTitle(), "obiekt.zv" + program);
-    form->SettingsPage()->Edit_ZVname->setText(QStringLiteral("Brama 2"));
+    name->setText(QStringLiteral("Brama 2"));
     EXPECT_EQ(form->windowTitle(), "*obiekt.zv" + program) << "the file keeps its name";
 }
 
@@ -543,7 +552,7 @@ TEST_F(MainWindowTest, OfflineEditsOfAnOpenedProjectAreNotLostOnClose) {
     form->MP_LoadClick();
     ASSERT_FALSE(form->CurrentProject().needsave());
     form->show();
-    form->SettingsPage()->Edit_ZVname->setText(QStringLiteral("Brama 2"));
+    Named<QLineEdit>(form->SettingsPage(), "Edit_ZVname")->setText(QStringLiteral("Brama 2"));
     EXPECT_TRUE(form->CurrentProject().needsave()) << "a typed edit marks the project";
     ModalAnswers answers{PressMessageButton(2)};
     EXPECT_FALSE(form->close());
@@ -641,10 +650,10 @@ TEST_F(MainWindowTest, SettingsCancelStoresNothing) {
     TForm1* form = windows->Form1;
     TFormKONF* konf = windows->FormKONF;
     ModalAnswers answers{[konf](QWidget*) {
-        konf->EditUpss->setText(QStringLiteral("secret"));
-        konf->RB_dtpath->setChecked(true);
-        konf->Edit_dir->setText(QStringLiteral("/tmp/somewhere"));
-        konf->MBB_KonfCancel->click();
+        Named<QLineEdit>(konf, "EditUpss")->setText(QStringLiteral("secret"));
+        Named<QRadioButton>(konf, "RB_dtpath")->setChecked(true);
+        Named<QLineEdit>(konf, "Edit_dir")->setText(QStringLiteral("/tmp/somewhere"));
+        Named<TMyBitBtn>(konf, "MyBitBtn1")->click(); // Cancel
     }};
     form->MBB_menuClick();
     form->MP_konfClick();
@@ -658,14 +667,17 @@ TEST_F(MainWindowTest, RefusedKeyKeepsPageOpenWithFolderStored) {
     TFormKONF* konf = windows->FormKONF;
     const QString folder = store.dir.filePath(QStringLiteral("data"));
     // A key with blanks around it is stored trimmed, reads back different and is refused.
-    ModalAnswers answers{[&](QWidget*) {
-                             konf->EditFpss->setText(QStringLiteral(" padded "));
-                             konf->RB_dtpath->setChecked(true);
-                             konf->Edit_dir->setText(folder);
-                             konf->MBB_KonfOk->click();
-                         },
-                         PressMessageButton(2),
-                         [konf](QWidget*) { konf->MBB_KonfCancel->click(); }};
+    ModalAnswers answers{
+        [&](QWidget*) {
+            Named<QLineEdit>(konf, "EditFpss")->setText(QStringLiteral(" padded "));
+            Named<QRadioButton>(konf, "RB_dtpath")->setChecked(true);
+            Named<QLineEdit>(konf, "Edit_dir")->setText(folder);
+            Named<TMyBitBtn>(konf, "MyBitBtn2")->click(); // OK
+        },
+        PressMessageButton(2),
+        [konf](QWidget*) {
+            Named<TMyBitBtn>(konf, "MyBitBtn1")->click(); // Cancel
+        }};
     windows->Form1->MBB_menuClick();
     windows->Form1->MP_konfClick();
     EXPECT_EQ(answers.Given(), 3) << "the page stayed open after the refusal";

@@ -51,7 +51,7 @@ TEST(MarkupNames, MainWindowShowsIdentificationAndLastRemoteAsWritten) {
     // the same text while connected, takes it as plain text too.
     EXPECT_TRUE(Shown(Named<QLabel>(form, "Label_ZVver")).contains(Markup.left(7)));
     EXPECT_EQ(Named<QLabel>(form, "Label_ver")->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(Shown(form->SettingsPage()->Label_lplt).contains(Markup));
+    EXPECT_TRUE(Shown(Named<QLabel>(form->SettingsPage(), "Label_lplt")).contains(Markup));
 
     // The delete question names the remote.
     QString question;

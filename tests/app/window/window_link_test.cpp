@@ -31,6 +31,7 @@
 #include "support/window_sim_rig.h"
 #include "zvsim/sim_server.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -296,8 +297,8 @@ TEST_F(WindowLink, WrongPasswordTwiceThenRight) {
     TFormKONF* konf = windows->FormKONF;
     const auto type = [konf](const char* text) {
         return [konf, text](QWidget*) {
-            konf->Edit_pass->setText(QString::fromLatin1(text));
-            konf->MBB_PassOk->click();
+            Named<QLineEdit>(konf, "Edit_pass")->setText(QString::fromLatin1(text));
+            Named<TMyBitBtn>(konf, "MyBitBtn14")->click(); // OK
         };
     };
     ModalAnswers answers{type("zle"), PressMessageButton(2), type("zle2"), PressMessageButton(2),
@@ -311,7 +312,9 @@ TEST_F(WindowLink, WrongPasswordTwiceThenRight) {
 TEST_F(WindowLink, CancelledPasswordDisconnects) {
     Start(SimStateFrom(R"({"config": {"password": "tajne"}})"));
     TFormKONF* konf = windows->FormKONF;
-    ModalAnswers answers{[konf](QWidget*) { konf->MBB_PassCancel->click(); }};
+    ModalAnswers answers{[konf](QWidget*) {
+        Named<TMyBitBtn>(konf, "MyBitBtn13")->click(); // Cancel
+    }};
     form->MBB_connClick();
     ASSERT_TRUE(WaitFor([&] { return !form->Port()->Enabled(); }, 20s));
     EXPECT_EQ(form->Link()->Session().Worker(), nullptr);
@@ -472,7 +475,7 @@ TEST_F(WindowLink, CloseAsksAboutUnwrittenChangesFirst) {
     Start(SimState{});
     Connect();
     form->show();
-    form->SettingsPage()->Edit_ZVname->setText(QStringLiteral("Nowa nazwa"));
+    Named<QLineEdit>(form->SettingsPage(), "Edit_ZVname")->setText(QStringLiteral("Nowa nazwa"));
     ModalAnswers answers{PressMessageButton(2)};
     EXPECT_FALSE(form->close());
     EXPECT_EQ(answers.titles, QStringList{ResourceText(64798)}) << "stopped before the second";
@@ -489,16 +492,18 @@ TEST_F(WindowLink, PasswordQuestionWaitsForTheOpenSettingsPage) {
     ModalAnswers pass{};
     bool pageStayed = false;
     ModalAnswers page{[&](QWidget*) {
-        konf->EditFpss->setText(QStringLiteral("typed"));
+        QLineEdit* fileKey = Named<QLineEdit>(konf, "EditFpss");
+        fileKey->setText(QStringLiteral("typed"));
         form->MBB_connClick();
         ASSERT_TRUE(WaitFor([&] { return Count(Cmd::ReadConfig) > 0; }, 20s));
         RunIdleSpans(5);
-        pageStayed = konf->Panel_Konf->isVisible() && konf->EditFpss->text() == "typed";
+        pageStayed =
+            Named<TDialogPage>(konf, "Panel_Konf")->isVisible() && fileKey->text() == "typed";
         pass.Add([konf](QWidget*) {
-            konf->Edit_pass->setText(QStringLiteral("tajne"));
-            konf->MBB_PassOk->click();
+            Named<QLineEdit>(konf, "Edit_pass")->setText(QStringLiteral("tajne"));
+            Named<TMyBitBtn>(konf, "MyBitBtn14")->click(); // OK
         });
-        konf->MBB_KonfCancel->click();
+        Named<TMyBitBtn>(konf, "MyBitBtn1")->click(); // Cancel
     }};
     form->MBB_menuClick();
     form->MP_konfClick();
@@ -514,8 +519,8 @@ TEST_F(WindowLink, HangUpWhilePasswordIsAskedLeavesThePortClosed) {
     ModalAnswers answers{[&](QWidget*) {
         sim->Unplug();
         ASSERT_TRUE(WaitFor([&] { return !form->Port()->Enabled(); }, 20s));
-        konf->Edit_pass->setText(QStringLiteral("tajne"));
-        konf->MBB_PassOk->click();
+        Named<QLineEdit>(konf, "Edit_pass")->setText(QStringLiteral("tajne"));
+        Named<TMyBitBtn>(konf, "MyBitBtn14")->click(); // OK
     }};
     form->MBB_connClick();
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 1; }, 20s));
@@ -800,7 +805,7 @@ TEST_F(WindowLink, UnsavedWorkQuestionNamesWhatChangedLatestFirst) {
     form->MBB_READClick();
     ASSERT_TRUE(WaitFor([&] { return form->CurrentProject().PltListSync; }, 30s));
     form->show();
-    form->SettingsPage()->Edit_ZVname->setText(QStringLiteral("Brama 2"));
+    Named<QLineEdit>(form->SettingsPage(), "Edit_ZVname")->setText(QStringLiteral("Brama 2"));
     answers.Add(PressMessageButton(2));
     EXPECT_FALSE(form->MayRestartProgram());
     const QString unsaved = ResourceText(64768) + "\n";
@@ -1439,10 +1444,10 @@ TEST_F(WindowLink, SettingsPageStoresTheWriteGuards) {
     TFormKONF* konf = windows->FormKONF;
     for (const bool on : {true, false}) {
         ModalAnswers page{[konf, on](QWidget*) {
-            konf->CB_backupRead->setChecked(on);
-            konf->CB_showChanges->setChecked(!on);
-            konf->CB_verifyWrites->setChecked(on);
-            konf->MBB_KonfOk->click();
+            Named<QCheckBox>(konf, "CB_backupRead")->setChecked(on);
+            Named<QCheckBox>(konf, "CB_showChanges")->setChecked(!on);
+            Named<QCheckBox>(konf, "CB_verifyWrites")->setChecked(on);
+            Named<TMyBitBtn>(konf, "MyBitBtn2")->click(); // OK
         }};
         form->MBB_menuClick();
         form->MP_konfClick();

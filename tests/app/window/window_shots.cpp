@@ -102,14 +102,15 @@ void SaveSearch(const QString& path, const QString& key) {
                 remotes);
     TFormSearch search;
     search.Prepare(GetDataFilePath(), key);
-    QDialog* dialog = PreparePanelDialog(search.Panel_Search);
+    auto* page = search.findChild<TDialogPage*>(QStringLiteral("Panel_Search"));
+    QDialog* dialog = PreparePanelDialog(page);
     dialog->show();
-    search.Edit_find->setText(QStringLiteral("7039"));
-    search.MBB_find->click();
+    search.findChild<QLineEdit*>(QStringLiteral("Edit_find"))->setText(QStringLiteral("7039"));
+    search.findChild<TMyBitBtn*>(QStringLiteral("MBB_find"))->click();
     while (search.Running())
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    Save(search.Panel_Search, path);
+    Save(page, path);
     dialog->hide();
 }
 
@@ -163,16 +164,21 @@ int main(int argc, char* argv[]) {
         list->MBB_delClick();
         SaveChangesPage(out.filePath(QStringLiteral("changes.png")));
         SaveSearch(out.filePath(QStringLiteral("search.png")), windows->keys.Fpss);
+        const auto page = [](const QDialog* dialog, const char* name) {
+            return dialog->findChild<TDialogPage*>(QLatin1String(name));
+        };
         windows->FormKONF->KonfInit();
-        SavePage(windows->FormKONF->Panel_Konf, out.filePath(QStringLiteral("settings.png")));
+        SavePage(page(windows->FormKONF, "Panel_Konf"),
+                 out.filePath(QStringLiteral("settings.png")));
         windows->FormKONF->CommDeviceName = windows->Form1->Port()->DeviceName();
         windows->FormKONF->RSInit();
-        SavePage(windows->FormKONF->Panel_RS, out.filePath(QStringLiteral("port.png")));
+        SavePage(page(windows->FormKONF, "Panel_RS"), out.filePath(QStringLiteral("port.png")));
         SavePage(windows->PSSForm->Panel_PSS, out.filePath(QStringLiteral("password.png")));
         windows->FormLANG->ProgramFile = QFileInfo(language).path() + QStringLiteral("/DEzozi");
         windows->FormLANG->Lang_init();
         SavePage(windows->FormLANG->Panel_Lang, out.filePath(QStringLiteral("language.png")));
-        SavePage(windows->Form_NewCz->Panel_New, out.filePath(QStringLiteral("new_remote.png")));
+        SavePage(page(windows->Form_NewCz, "Panel_New"),
+                 out.filePath(QStringLiteral("new_remote.png")));
         windows->FormLogi->show();
         QCoreApplication::processEvents();
         Save(windows->FormLogi, out.filePath(QStringLiteral("log.png")));

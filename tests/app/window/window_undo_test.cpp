@@ -8,6 +8,7 @@
 #include "controls/my_spin_edit.h"
 #include "controls/painted_controls.h"
 #include "lang/text_case.h"
+#include "support/named_child.h"
 #include "support/record_builders.h"
 #include "support/test_files.h"
 #include "support/window_test_support.h"
@@ -29,6 +30,7 @@ protected:
         form = windows->Form1;
         page = form->RemotePage();
         settings = form->SettingsPage();
+        nameField = Named<TEdit>(settings, "Edit_ZVname");
         form->show();
     }
 
@@ -66,6 +68,7 @@ protected:
     TForm1* form = nullptr;
     RemoteListPage* page = nullptr;
     ConfigPage* settings = nullptr;
+    TEdit* nameField = nullptr; // the settings' name of the controller
 };
 
 // Every kind of change is one step named in the menu; undone it leaves the saved project
@@ -145,12 +148,13 @@ TEST_F(WindowUndo, EachKindOfChangeIsOneNamedStep) {
              form->MP_CsvInClick();
          }},
         {"zmiana pola „Blokada programowania z przycisków sterownika”",
-         [&] { settings->CB_block->click(); }},
+         [&] { Named<TMyCheckBox>(settings, "CB_block")->click(); }},
         {"zmiana pola „Wyjście 1: Czas działania”",
          [&] {
-             settings->MSE_o[0]->setFocus();
-             settings->MSE_o[0]->selectAll();
-             QTest::keyClicks(settings->MSE_o[0], "125");
+             TMySpinEdit* time = Named<TMySpinEdit>(settings, "MSE_o1");
+             time->setFocus();
+             time->selectAll();
+             QTest::keyClicks(time, "125");
          }},
     };
     for (const Case& c : cases) {
@@ -193,18 +197,18 @@ TEST_F(WindowUndo, PagesShowTheProjectAStepPutBack) {
     project().ZVcfg.SetDt2bck();
     form->NavigationTileClick(Named<TMyPanel>(form, "MyPanel1"));
     SetCell(0, ColName, "Furtka");
-    QTest::keyClicks(settings->Edit_ZVname, "Nowy");
-    ASSERT_EQ(settings->Edit_ZVname->Color(), ConfigPage::EditedColour);
+    QTest::keyClicks(nameField, "Nowy");
+    ASSERT_EQ(nameField->Color(), ConfigPage::EditedColour);
     EXPECT_EQ(project().UndoStack().count(), 2) << "the name typed is one step";
     form->MP_UndoClick();
-    EXPECT_EQ(settings->Edit_ZVname->text(), QStringLiteral("Dom"));
-    EXPECT_EQ(settings->Edit_ZVname->Color(), SystemColours::Window()) << "not marked edited";
+    EXPECT_EQ(nameField->text(), QStringLiteral("Dom"));
+    EXPECT_EQ(nameField->Color(), SystemColours::Window()) << "not marked edited";
     form->MP_UndoClick();
     EXPECT_EQ(page->Model->index(0, ColName).data().toString(), QStringLiteral("Brama"));
     form->MP_RedoClick();
     form->MP_RedoClick();
     EXPECT_EQ(page->Model->index(0, ColName).data().toString(), QStringLiteral("Furtka"));
-    EXPECT_EQ(settings->Edit_ZVname->text(), QStringLiteral("DomNowy"));
+    EXPECT_EQ(nameField->text(), QStringLiteral("DomNowy"));
 }
 
 // Saving sets the step undo returns to with nothing to save; opening a file leaves nothing
@@ -272,8 +276,8 @@ TEST_F(WindowUndo, KeysTakeStepsUnlessATextFieldHasTypingToTake) {
     // A redo waits; the settings' name field has the focus and nothing typed to take back or
     // again: the keys take the project's steps, as the entries showing them would.
     form->NavigationTileClick(Named<TMyPanel>(form, "MyPanel1"));
-    settings->Edit_ZVname->setFocus();
-    ASSERT_TRUE(settings->Edit_ZVname->hasFocus());
+    nameField->setFocus();
+    ASSERT_TRUE(nameField->hasFocus());
     const struct {
         QKeySequence key;
         const char* name;
@@ -282,25 +286,25 @@ TEST_F(WindowUndo, KeysTakeStepsUnlessATextFieldHasTypingToTake) {
                  {QKeySequence(Qt::CTRL | Qt::Key_Y), "Furtka"},
                  {QKeySequence(Qt::CTRL | Qt::Key_Z), "Brama"}};
     for (const auto& step : steps) {
-        QTest::keySequence(settings->Edit_ZVname, step.key);
+        QTest::keySequence(nameField, step.key);
         EXPECT_EQ(project().PltList[0].nazwa(), QString::fromUtf8(step.name))
             << step.key.toString().toStdString();
     }
-    settings->Edit_ZVname->end(false);
-    QTest::keyClicks(settings->Edit_ZVname, "ek");
+    nameField->end(false);
+    QTest::keyClicks(nameField, "ek");
     ASSERT_EQ(project().ZVcfg.nazwa(), QStringLiteral("Domek"));
     // The latest step is the list's: Ctrl+Z in the field must not reach it.
     SetCell(0, ColName, "Furtka");
-    ASSERT_TRUE(settings->Edit_ZVname->hasFocus());
-    QTest::keySequence(settings->Edit_ZVname, QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_EQ(settings->Edit_ZVname->text(), QStringLiteral("Dom")) << "the field's own undo";
+    ASSERT_TRUE(nameField->hasFocus());
+    QTest::keySequence(nameField, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(nameField->text(), QStringLiteral("Dom")) << "the field's own undo";
     EXPECT_EQ(project().ZVcfg.nazwa(), QStringLiteral("Dom"));
     EXPECT_EQ(project().PltList[0].nazwa(), QStringLiteral("Furtka"));
     // What the field's undo changed is a step of its own over the list's.
     EXPECT_EQ(UndoEntry()->Caption(), QString::fromUtf8("COFNIJ: ZMIANA POLA „NAZWA”"));
     EXPECT_EQ(project().UndoStack().count(), 3);
     // With the field's typing taken back, the next Ctrl+Z is the project's.
-    QTest::keySequence(settings->Edit_ZVname, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QTest::keySequence(nameField, QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(project().ZVcfg.nazwa(), QStringLiteral("Domek"));
 }
 
