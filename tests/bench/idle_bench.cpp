@@ -254,13 +254,15 @@ void MeasureWindow(IdleMeter& meter, AppWindows& w) {
     const struct {
         const char* name;
         TDialogPage* page;
-    } dialogs[] = {{"dialog: configuration", w.FormKONF->Panel_Konf},
-                   {"dialog: port", w.FormKONF->Panel_RS},
-                   {"dialog: communication password", w.FormKONF->Panel_Pass},
-                   {"dialog: access password", w.PSSForm->Panel_PSS},
-                   {"dialog: language", w.FormLANG->Panel_Lang},
-                   {"dialog: add remotes", w.Form_NewCz->Panel_New},
-                   {"dialog: about", w.FormAbout->Panel_Splash()}};
+    } dialogs[] = {
+        {"dialog: configuration", w.FormKONF->Panel_Konf},
+        {"dialog: port", w.FormKONF->Panel_RS},
+        {"dialog: communication password", w.FormKONF->Panel_Pass},
+        {"dialog: access password",
+         w.PSSForm->findChild<TDialogPage*>(QStringLiteral("Panel_PSS"))},
+        {"dialog: language", w.FormLANG->findChild<TDialogPage*>(QStringLiteral("Panel_Lang"))},
+        {"dialog: add remotes", w.Form_NewCz->Panel_New},
+        {"dialog: about", w.FormAbout->Panel_Splash()}};
     for (const auto& dialog : dialogs)
         meter.MeasureModal(dialog.name, [&] { ShowPanelDialog(dialog.page); });
     meter.MeasureModal(QStringLiteral("message box"), [] {

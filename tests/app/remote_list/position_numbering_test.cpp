@@ -11,6 +11,7 @@
 #include "device/status_record.h"
 #include "print/project_printout.h"
 #include "support/gui_test_support.h"
+#include "support/named_child.h"
 
 #include <QTest>
 #include <QTextCursor>
@@ -93,7 +94,8 @@ TEST(PositionNumbering, EveryPlaceShowsThePositionCountedFromOne) {
     TFormChanges changes;
     changes.Fill(comparison);
     const QList<QTreeWidgetItem*> rows =
-        changes.TV_changes->findItems(QStringLiteral("Celina"), Qt::MatchContains, 1);
+        Named<QTreeWidget>(&changes, "TV_changes")
+            ->findItems(QStringLiteral("Celina"), Qt::MatchContains, 1);
     ASSERT_EQ(rows.size(), 1);
     const QTreeWidgetItem* changed = rows[0];
 

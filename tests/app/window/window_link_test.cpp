@@ -62,11 +62,12 @@ ModalAnswers::Answer SaveChanges(QStringList* rows = nullptr) {
         auto* page = qobject_cast<TFormChanges*>(modal);
         if (!page)
             return;
-        for (int i = 0; rows && i < page->TV_changes->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = page->TV_changes->topLevelItem(i);
+        const auto* changes = Named<QTreeWidget>(page, "TV_changes");
+        for (int i = 0; rows && i < changes->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = changes->topLevelItem(i);
             rows->append(item->text(0) + "|" + item->text(1));
         }
-        page->MBB_save->click();
+        Named<TMyBitBtn>(page, "MBB_save")->click();
     };
 }
 
@@ -605,9 +606,9 @@ TEST_F(WindowLink, WritingBackTheOldestBackupKeepsIt) {
     project.Changed(ProjectChange::Saved, ProjectPart::Whole);
     ModalAnswers open{[](QWidget* modal) {
         if (auto* page = qobject_cast<TFormBackups*>(modal)) {
-            QTreeWidget* rows = page->TV_backups;
+            auto* rows = Named<QTreeWidget>(page, "TV_backups");
             rows->setCurrentItem(rows->topLevelItem(rows->topLevelItemCount() - 1));
-            page->MBB_open->click();
+            Named<TMyBitBtn>(page, "MBB_open")->click();
         }
     }};
     form->MP_BackupsClick();
@@ -836,7 +837,7 @@ TEST_P(WindowWriteCancel, WritesNothingAndMakesNoBackup) {
     const auto cancelPage = [&pageShown](QWidget* modal) {
         if (auto* page = qobject_cast<TFormChanges*>(modal)) {
             pageShown = true;
-            page->MBB_cancel->click();
+            Named<TMyBitBtn>(page, "MBB_cancel")->click();
         }
     };
     ModalAnswers answers{PressMessageButton(point.cancelOnPage ? 1 : 2)};
@@ -937,8 +938,8 @@ TEST_F(WindowLink, ChangesPageWithoutTheListReadCountsTheRemotesCleared) {
     QString counts;
     ModalAnswers answers{PressMessageButton(1), [&counts](QWidget* modal) {
                              if (auto* page = qobject_cast<TFormChanges*>(modal)) {
-                                 counts = page->Label_counts->text();
-                                 page->MBB_cancel->click();
+                                 counts = Named<QLabel>(page, "Label_counts")->text();
+                                 Named<TMyBitBtn>(page, "MBB_cancel")->click();
                              }
                          }};
     form->MBB_WRITEClick();
@@ -1305,9 +1306,10 @@ TEST_F(WindowLink, DeletionCanLeaveEveryOtherRemoteInPlace) {
         auto* page = qobject_cast<TFormChanges*>(modal);
         if (!page)
             return;
-        offered = page->CB_keepPositions->isVisible() ? page->CB_keepPositions->text() : "";
-        page->CB_keepPositions->setChecked(true);
-        page->MBB_save->click();
+        auto* keep = Named<TMyCheckBox>(page, "CB_keepPositions");
+        offered = keep->isVisible() ? keep->text() : "";
+        keep->setChecked(true);
+        Named<TMyBitBtn>(page, "MBB_save")->click();
     }};
     form->MBB_WRITEClick();
     ASSERT_TRUE(form->ProjectHeld());
