@@ -4,12 +4,14 @@
 #include "plt_grid_rules.h"
 
 #include <QAbstractItemView>
+#include <QKeySequence>
 #include <QWidget>
 #include <functional>
 
 class Conversation;
 class PltList;
 class PltTableModel;
+class QAction;
 class QByteArray;
 class QHBoxLayout;
 class QLabel;
@@ -77,15 +79,20 @@ public:
     void SelectCell(int row, int column,
                     QAbstractItemView::ScrollHint hint = QAbstractItemView::EnsureVisible);
 
-    TStringGrid* SG_plt = nullptr;
-    PltTableModel* Model = nullptr;
-    TMyBitBtn* MBB_add = nullptr;
-    TMyBitBtn* MBB_del = nullptr;
-    TMyBitBtn* MBB_search = nullptr;
-    TMyBitBtn* MBB_import = nullptr;
-    TEdit* EditSR = nullptr;
-    QLabel* Label_search = nullptr; // inside EditSR: nothing matches
-    TMyCheckBox* CB_filter = nullptr;
+    // "Dodaj" and "Usuń" pressed from the keyboard: nothing while the button is disabled.
+    void PressAdd();
+    void PressDelete();
+    // Ctrl+F: the search box takes the focus with its text selected, to be typed over.
+    void FocusSearch();
+    // Empties the search box, and with it the note that nothing matched.
+    void ClearSearch();
+    // A key of the grid: it acts only while the grid has the focus, not while a cell is edited.
+    void AddGridKey(QAction* action);
+    // A cell being edited takes its text into the list, as it does when the focus leaves it.
+    void CommitCellEdit();
+    // The hints of "Dodaj", "Usuń" and the search name the window's keys that do the same.
+    void ShowKeys(const QList<QKeySequence>& add, const QList<QKeySequence>& remove,
+                  const QList<QKeySequence>& find);
 
 signals:
     // The user changed the list (typed, added, deleted): the project is not saved.
@@ -118,6 +125,15 @@ private:
     // True (after EditRefused) when the list is held.
     bool RefusedWhileHeld();
 
+    TStringGrid* SG_plt = nullptr;
+    PltTableModel* Model = nullptr;
+    TMyBitBtn* MBB_add = nullptr;
+    TMyBitBtn* MBB_del = nullptr;
+    TMyBitBtn* MBB_search = nullptr;
+    TMyBitBtn* MBB_import = nullptr;
+    TEdit* EditSR = nullptr;
+    QLabel* Label_search = nullptr; // inside EditSR: nothing matches
+    TMyCheckBox* CB_filter = nullptr;
     PltList& list_;
     PltGrid::Sources sources_;
     bool serviceMode_;

@@ -354,7 +354,7 @@ void TForm1::ProjectChanged(ProjectChange why, ProjectPart part) {
         RefreshControllerLabel();
         MarkListPartial(false);
         // What was searched for, and not found, in the list before is no news about this one.
-        remotePage->EditSR->clear();
+        remotePage->ClearSearch();
     }
     // The settings page shows what it was edited into already; anything else it reloads.
     if (Touches(part, ProjectPart::Config) && why != ProjectChange::Edited)

@@ -13,6 +13,7 @@
 #include "link/link_session.h"
 #include "support/gui_test_support.h"
 #include "support/line_quiet.h"
+#include "support/named_child.h"
 #include "support/window_sim_rig.h"
 #include "zvsim/sim_control_client.h"
 #include "zvsim/sim_server.h"
@@ -49,7 +50,7 @@ protected:
             [&] {
                 return form->CurrentProject().PltListSync &&
                        form->CurrentProject().PltList.size() == 1 &&
-                       form->RemotePage()->MBB_add->isEnabled();
+                       Named<TMyBitBtn>(form->RemotePage(), "MBB_add")->isEnabled();
             },
             30s));
 
@@ -98,8 +99,9 @@ protected:
                 script(dialog->Steps().Tag());
         });
         driver.start(50);
-        EXPECT_TRUE(form->RemotePage()->MBB_add->isEnabled()) << "a disabled button ignores it";
-        form->RemotePage()->MBB_add->click();
+        EXPECT_TRUE(Named<TMyBitBtn>(form->RemotePage(), "MBB_add")->isEnabled())
+            << "a disabled button ignores it";
+        Named<TMyBitBtn>(form->RemotePage(), "MBB_add")->click();
     }
 
     int looks = 0; // steps the dialog took

@@ -28,6 +28,7 @@
 #include "support/gui_test_support.h"
 #include "support/named_child.h"
 #include "support/record_builders.h"
+#include "support/remote_list_grid.h"
 #include "support/window_sim_rig.h"
 #include "zvsim/sim_server.h"
 
@@ -1215,10 +1216,11 @@ TEST_F(WindowLink, ProjectHoldsStillWhileAListWriteRunsAndEndsAsTheControllerHol
     ASSERT_TRUE(WaitFor([&] { return Count(Cmd::WriteRemote) > 5; }, 60s));
     ASSERT_TRUE(form->ProjectHeld());
     RemoteListPage* page = form->RemotePage();
-    const QModelIndex name = page->Model->index(100, PltGrid::ColName);
-    EXPECT_FALSE(page->Model->flags(name) & Qt::ItemIsEditable);
-    EXPECT_FALSE(page->Model->setData(name, QStringLiteral("Furtka"), Qt::EditRole));
-    EXPECT_FALSE(page->MBB_add->isEnabled());
+    PltTableModel* model = ListModel(page);
+    const QModelIndex name = model->index(100, PltGrid::ColName);
+    EXPECT_FALSE(model->flags(name) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->setData(name, QStringLiteral("Furtka"), Qt::EditRole));
+    EXPECT_FALSE(Named<TMyBitBtn>(page, "MBB_add")->isEnabled());
     page->PasteRows();
     EXPECT_EQ(Named<QLabel>(form, "Label_status")->text(), ResourceText(65150));
     const QString nameBefore = project.ZVcfg.nazwa();
@@ -1227,7 +1229,7 @@ TEST_F(WindowLink, ProjectHoldsStillWhileAListWriteRunsAndEndsAsTheControllerHol
 
     ASSERT_TRUE(WaitFor([&] { return !form->ProjectHeld(); }, 60s));
     EXPECT_TRUE(project.PltListSync);
-    EXPECT_TRUE(page->Model->flags(name) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model->flags(name) & Qt::ItemIsEditable);
     const QJsonArray stored = sim->Dump()["remotes"].toArray();
     ASSERT_EQ(stored.size(), project.PltList.size());
     for (int i = 0; i < project.PltList.size(); ++i) {
