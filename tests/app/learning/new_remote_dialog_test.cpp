@@ -44,7 +44,7 @@ protected:
         Hear(sn);
         Tick(5);
         Hear(sn);
-        ASSERT_EQ(form.Steps().Tag(), NewRemoteSteps::Confirmed);
+        ASSERT_EQ(form.Steps().CurrentStep(), NewRemoteSteps::Confirmed);
     }
     static QColor Text(QWidget* w) { return w->palette().color(QPalette::WindowText); }
     static QColor Back(QWidget* w) { return w->palette().color(QPalette::Window); }
@@ -65,7 +65,8 @@ TEST_F(NewRemoteWindow, HeardSerialNumberIsShownWholeWhileTypingIsLimitedToSeven
     form.ResetState();
     QTest::keyClicks(form.E_SN, QStringLiteral("12a3-456789"));
     EXPECT_EQ(form.E_SN->text(), QStringLiteral("1234567"));
-    EXPECT_EQ(form.Steps().Tag(), NewRemoteSteps::WaitForRemote) << "typing restarts the wait";
+    EXPECT_EQ(form.Steps().CurrentStep(), NewRemoteSteps::WaitForRemote)
+        << "typing restarts the wait";
     EXPECT_EQ(form.Steps().view().serial, QStringLiteral("1234567"));
 }
 
