@@ -11,13 +11,13 @@ class TMyBitBtn;
 enum TMyRes : unsigned char { _mrNone = 0, _mrBtn0 = 1, _mrBtn1 = 2, _mrBtn2 = 3 };
 
 // Shows the program's message box over the shaded main window and returns the button
-// pressed. Empty captions hide a button, " " gives an inert spacer; DefaultButton (0..2)
+// pressed. Empty captions hide a button, " " gives an inert spacer; defaultButton (0..2)
 // must name a shown button. Escape presses the rightmost button: callers put the cancelling
 // answer there.
 TMyRes ShowSuperMessage(const QString& title, const QString& text, const QString& caption0,
                         const QString& caption1, const QString& caption2,
                         unsigned char defaultButton);
-// ShowSuperMessage with button 0 hidden; callers pass DefaultButton 1 or 2.
+// ShowSuperMessage with button 0 hidden; callers pass defaultButton 1 or 2.
 TMyRes ShowSuperMessage2(const QString& title, const QString& text, const QString& caption1,
                          const QString& caption2, unsigned char defaultButton);
 // The box with "OK" alone: rightmost and the default, after an inert spacer.

@@ -38,8 +38,8 @@ private:
     std::function<void()> wake_;
 };
 
-PendingList& Main();   // Memo1: the link trace
-PendingList& Second(); // Memo2: the second pane, with its own switch
+PendingList& Main();   // the link trace, in the log window's pane "Memo1"
+PendingList& Second(); // its second pane "Memo2", with its own switch
 
 // From now on lines are dropped at once, without waiting for a lock.
 void SetTerminating(bool on);

@@ -262,8 +262,8 @@ void MeasureWindow(IdleMeter& meter, AppWindows& w) {
     } dialogs[] = {{"dialog: configuration", dialogPage(w.FormKONF, "Panel_Konf")},
                    {"dialog: port", dialogPage(w.FormKONF, "Panel_RS")},
                    {"dialog: communication password", dialogPage(w.FormKONF, "Panel_Pass")},
-                   {"dialog: access password", w.PSSForm->Panel_PSS},
-                   {"dialog: language", w.FormLANG->Panel_Lang},
+                   {"dialog: access password", dialogPage(w.PSSForm, "Panel_PSS")},
+                   {"dialog: language", dialogPage(w.FormLANG, "Panel_Lang")},
                    {"dialog: add remotes", dialogPage(w.Form_NewCz, "Panel_New")},
                    {"dialog: about", w.FormAbout->Panel_Splash()}};
     for (const auto& dialog : dialogs)

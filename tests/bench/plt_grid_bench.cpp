@@ -78,8 +78,9 @@ int main(int argc, char** argv) {
     page.resize(1030 - 161, 698 - 58);
     page.show();
     QCoreApplication::processEvents();
-    QWidget* viewport = page.SG_plt->viewport();
-    QScrollBar* bar = page.SG_plt->verticalScrollBar();
+    auto* grid = page.findChild<TStringGrid*>(QStringLiteral("SG_plt"));
+    QWidget* viewport = grid->viewport();
+    QScrollBar* bar = grid->verticalScrollBar();
 
     const double repaint = Median([&] { viewport->repaint(); });
 
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
         5);
     const int pages = bar->maximum() / std::max(1, bar->pageStep()) + 1;
 
-    QHeaderView* header = page.SG_plt->horizontalHeader();
+    QHeaderView* header = grid->horizontalHeader();
     const auto sortAndPaint = [&](int column) {
         emit header->sectionClicked(column);
         viewport->repaint();
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
                           2;
 
     int matches = 0;
-    page.EditSR->setText(QStringLiteral("17"));
+    page.findChild<TEdit*>(QStringLiteral("EditSR"))->setText(QStringLiteral("17"));
     const double search = Median(
         [&] {
             page.SelectCell(0, 0);

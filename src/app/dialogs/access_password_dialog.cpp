@@ -40,7 +40,8 @@ TPSSForm::TPSSForm(QWidget* parent)
     connect(Panel_PSS, &TDialogPage::PageEnter, this, &TPSSForm::Panel_PSSEnter);
 }
 
-std::optional<QString> TPSSForm::AskPassword() {
+std::optional<QString> TPSSForm::AskPassword(const QString& question) {
+    Label_TMP->setText(question);
     Edit_pss->clear();
     if (ShowPanelDialog(Panel_PSS) != 1)
         return std::nullopt;

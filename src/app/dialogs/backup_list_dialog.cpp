@@ -91,6 +91,10 @@ void TFormBackups::Relist() {
     MBB_open->setEnabled(TV_backups->topLevelItemCount() > 0);
 }
 
+QString TFormBackups::ChooseBackup() {
+    return ShowPanelDialog(Panel_Backups) == 1 ? SelectedFile() : QString();
+}
+
 QString TFormBackups::SelectedFile() const {
     const QTreeWidgetItem* item = TV_backups->currentItem();
     return item ? item->data(DateColumn, FileRole).toString() : QString();

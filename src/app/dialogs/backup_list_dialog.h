@@ -20,6 +20,11 @@ public:
     // Lists the folder's backups, read under the file key; controllerTag empty when no
     // controller is connected.
     void Fill(const QString& folder, const QString& controllerTag, const QString& keyText);
+    // Shows the list until it is closed; the backup opened with "Otwórz", or an empty name.
+    QString ChooseBackup();
+
+private:
+    void Relist();
     QString SelectedFile() const;
 
     TDialogPage* Panel_Backups = nullptr;
@@ -27,9 +32,6 @@ public:
     QTreeWidget* TV_backups = nullptr;
     TMyBitBtn* MBB_open = nullptr;
     TMyBitBtn* MBB_cancel = nullptr;
-
-private:
-    void Relist();
 
     QList<Backups::Entry> entries_;
     QString tag_;

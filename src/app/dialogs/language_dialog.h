@@ -29,13 +29,6 @@ public:
     // Asked before the restart (unsaved work); false keeps the program running as it is.
     std::function<bool()> MayRestart;
 
-    TDialogPage* Panel_Lang = nullptr;
-    QLabel* Label_lang = nullptr;
-    TLanguageComboBox* CmB_LNG = nullptr;
-    TMyBitBtn* MBB_SaveLang = nullptr;
-    TMyBitBtn* MBB_CancelLang = nullptr;
-    QLabel* Label_none = nullptr; // shown when no language file was found
-
 private:
     void SetTexts(const QString& file);
     // Lists a file (its path the item text, its index the data) under the language's name.
@@ -43,4 +36,11 @@ private:
     // Greys out a language file that does not load, with the reason as its tooltip.
     void MarkUnusable(int item);
     bool onlyBuiltin_ = false; // no language file found: Polish, in force, is all there is
+
+    TDialogPage* Panel_Lang = nullptr;
+    QLabel* Label_lang = nullptr;
+    TLanguageComboBox* CmB_LNG = nullptr;
+    TMyBitBtn* MBB_SaveLang = nullptr;
+    TMyBitBtn* MBB_CancelLang = nullptr;
+    QLabel* Label_none = nullptr; // shown when no language file was found
 };

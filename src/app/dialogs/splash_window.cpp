@@ -85,9 +85,9 @@ bool TFormSplash::TimerRunning() const {
 
 void TFormSplash::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (tag_ == 0) {
+    if (!wasShown_) {
         timer_->start();
-        tag_ = 1;
+        wasShown_ = true;
     }
 }
 

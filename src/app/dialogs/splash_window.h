@@ -22,7 +22,8 @@ public:
     // The window as the about box, until it is closed.
     void ShowAbout();
     bool TimerRunning() const;
-    int Tag() const { return tag_; }
+    // The window has shown once: later showings do not start the closing timer.
+    bool WasShown() const { return wasShown_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -37,5 +38,5 @@ private:
     QLabel* labelMark_ = nullptr;
     QLabel* labelMiddle_ = nullptr;
     QTimer* timer_ = nullptr;
-    int tag_ = 0;
+    bool wasShown_ = false;
 };

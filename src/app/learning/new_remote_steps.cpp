@@ -50,7 +50,7 @@ NewRemoteSteps::Focus NewRemoteSteps::TakeFocus() {
 
 void NewRemoteSteps::SerialEdited(const QString& text) {
     view_.serial = text;
-    tag_ = WaitForRemote;
+    step_ = WaitForRemote;
 }
 
 void NewRemoteSteps::Add() {
@@ -60,7 +60,7 @@ void NewRemoteSteps::Add() {
 
 void NewRemoteSteps::Next() {
     Add();
-    tag_ = Reset;
+    step_ = Reset;
 }
 
 NewRemoteSteps::Outcome NewRemoteSteps::Step() {
@@ -69,23 +69,23 @@ NewRemoteSteps::Outcome NewRemoteSteps::Step() {
     RunDiagnosticHold();
     uint16_t index = Unknown;
     uint32_t sn = 0;
-    switch (tag_) {
+    switch (step_) {
     case Pause:
     case ConfirmPause:
         if (wait_ > 0)
             --wait_;
         else
-            tag_ = tag_ == Pause ? Reset : AskConfirmation;
+            step_ = step_ == Pause ? Reset : AskConfirmation;
         break;
     case Reset:
         ResetState();
         callbacks_.Get_IDX_SN(index, sn, totalCnt_); // a notice from before is stale
-        tag_ = totalCnt_ >= Unknown ? ListFull : Prompt;
+        step_ = totalCnt_ >= Unknown ? ListFull : Prompt;
         break;
     case Prompt:
         ShowPrompt(ResourceText(Text::PressKeyOrEnterSerial));
         focus_ = Focus::Serial;
-        tag_ = WaitForRemote;
+        step_ = WaitForRemote;
         repeats_ = 0;
         break;
     case WaitForRemote:
@@ -96,13 +96,13 @@ NewRemoteSteps::Outcome NewRemoteSteps::Step() {
         ShowPrompt(ResourceText(heard_ ? Text::PressSameRemoteAgain : Text::PressAnyKey));
         view_.retryEnabled = true;
         callbacks_.Get_IDX_SN(index, sn, totalCnt_);
-        tag_ = WaitForSecondPress;
+        step_ = WaitForSecondPress;
         break;
     case WaitForSecondPress:
         WaitForSecondPressStep();
         break;
     case ListFull:
-        tag_ = Pause;
+        step_ = Pause;
         return Outcome::ListFull;
     default:
         break; // confirmed: the buttons decide
@@ -134,7 +134,7 @@ void NewRemoteSteps::Refuse(const QString& message) {
     view_.info = message;
     view_.infoLook = Look::Refused;
     wait_ = RefusedPauseTicks;
-    tag_ = Pause;
+    step_ = Pause;
 }
 
 uint16_t NewRemoteSteps::Locate(uint16_t index, uint32_t sn) const {
@@ -180,7 +180,7 @@ void NewRemoteSteps::WaitForRemoteStep() {
         view_.info = heard ? ResourceText(Text::ReleaseKeyAndWait) : devMsg_;
         view_.infoLook = heard ? Look::Wait : Look::Prompt;
         wait_ = ConfirmPauseTicks;
-        tag_ = ConfirmPause;
+        step_ = ConfirmPause;
     }
 }
 
@@ -210,5 +210,5 @@ void NewRemoteSteps::WaitForSecondPressStep() {
     view_.nextEnabled = true;
     view_.okEnabled = true;
     focus_ = Focus::Next;
-    tag_ = Confirmed;
+    step_ = Confirmed;
 }

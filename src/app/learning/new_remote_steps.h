@@ -42,7 +42,7 @@ public:
     // Empty fields, buttons back to their first state, the prompt colours.
     void ResetState();
     // The window shows: the next step starts over.
-    void Start() { tag_ = Reset; }
+    void Start() { step_ = Reset; }
     // One tick; nothing happens until IsUniqueSN and Get_IDX_SN are given.
     Outcome Step();
 
@@ -50,12 +50,13 @@ public:
     void SerialEdited(const QString& text);
     void NameEdited(const QString& text) { view_.name = text; }
     // Powtórz: start over.
-    void Retry() { tag_ = Reset; }
+    void Retry() { step_ = Reset; }
     // OK and Następny: hand the number and name to the owner (Następny then starts over).
     void Add();
     void Next();
 
-    int Tag() const { return tag_; }
+    // The step the next tick runs: one of those above, or a pause between them.
+    int CurrentStep() const { return step_; }
     const View& view() const { return view_; }
     // The control that a step wants focused, once.
     Focus TakeFocus();
@@ -76,7 +77,7 @@ private:
     const NewRemoteCallbacks& callbacks_;
     View view_;
     Focus focus_ = Focus::None;
-    int tag_ = 0;
+    int step_ = 0;
     uint32_t rxSN_ = 0;
     uint16_t totalCnt_ = 0;
     QString devMsg_;

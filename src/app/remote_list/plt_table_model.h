@@ -23,9 +23,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // SG_pltSetEditText: a serial number typed into the row after the last remote creates
-    // a remote there; the record takes the text of the column. A key naming an output the
-    // controller lacks is refused and keeps its outputs.
+    // A serial number typed into the row after the last remote creates a remote there; the record
+    // takes the text of the column. A key naming an output the controller lacks is refused and
+    // keeps its outputs.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     // Every cell may have changed.

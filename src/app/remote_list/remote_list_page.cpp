@@ -1,6 +1,7 @@
 #include "remote_list_page.h"
 
 #include "app/learning/new_remote_notice.h"
+#include "app/page_parts/key_hint.h"
 #include "app/project/project.h"
 #include "controls/control_accessibility.h"
 #include "controls/file_dialog.h"
@@ -218,6 +219,8 @@ void RemoteListPage::SetTexts() {
     CB_filter->setToolTip(ResourceText(Text::FilterHint));
     // The grid is read as the page's list; its cells say what they hold.
     SG_plt->setAccessibleName(ResourceText(Text::RemoteList));
+    EditSR->setAccessibleName(EditSR->placeholderText());
+    MBB_search->setAccessibleName(ResourceText(Text::Search));
 }
 
 void RemoteListPage::Repaint() {
@@ -253,6 +256,39 @@ void RemoteListPage::SelectCell(int row, int column, QAbstractItemView::ScrollHi
     const QModelIndex index = Model->index(row, column);
     SG_plt->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     SG_plt->scrollTo(index, hint);
+}
+
+void RemoteListPage::PressAdd() {
+    MBB_add->click();
+}
+
+void RemoteListPage::PressDelete() {
+    MBB_del->click();
+}
+
+void RemoteListPage::FocusSearch() {
+    EditSR->setFocus(Qt::ShortcutFocusReason);
+    EditSR->selectAll();
+}
+
+void RemoteListPage::AddGridKey(QAction* action) {
+    action->setShortcutContext(Qt::WidgetShortcut);
+    SG_plt->addAction(action);
+}
+
+void RemoteListPage::CommitCellEdit() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && SG_plt->viewport()->isAncestorOf(focus))
+        SG_plt->setFocus(Qt::OtherFocusReason);
+}
+
+void RemoteListPage::ShowKeys(const QList<QKeySequence>& add, const QList<QKeySequence>& remove,
+                              const QList<QKeySequence>& find) {
+    MBB_add->setToolTip(KeyHint::WithKeys(MBB_add->text(), add));
+    MBB_del->setToolTip(KeyHint::WithKeys(MBB_del->text(), remove));
+    const QString search = KeyHint::WithKeys(EditSR->placeholderText(), find);
+    EditSR->setToolTip(search);
+    MBB_search->setToolTip(search);
 }
 
 int RemoteListPage::GenerateNewPlt(uint32_t sn, const QString& name, bool repaint) {

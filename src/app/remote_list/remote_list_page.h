@@ -4,6 +4,7 @@
 #include "plt_grid_rules.h"
 
 #include <QAbstractItemView>
+#include <QKeySequence>
 #include <QWidget>
 #include <functional>
 
@@ -11,6 +12,7 @@ class Conversation;
 class PltList;
 class Project;
 class PltTableModel;
+class QAction;
 class QByteArray;
 class QHBoxLayout;
 class QLabel;
@@ -80,15 +82,18 @@ public:
     void SelectCell(int row, int column,
                     QAbstractItemView::ScrollHint hint = QAbstractItemView::EnsureVisible);
 
-    TStringGrid* SG_plt = nullptr;
-    PltTableModel* Model = nullptr;
-    TMyBitBtn* MBB_add = nullptr;
-    TMyBitBtn* MBB_del = nullptr;
-    TMyBitBtn* MBB_search = nullptr;
-    TMyBitBtn* MBB_import = nullptr;
-    TEdit* EditSR = nullptr;
-    QLabel* Label_search = nullptr; // inside EditSR: nothing matches
-    TMyCheckBox* CB_filter = nullptr;
+    // "Dodaj" and "Usuń" pressed from the keyboard: nothing while the button is disabled.
+    void PressAdd();
+    void PressDelete();
+    // Ctrl+F: the search box takes the focus with its text selected, to be typed over.
+    void FocusSearch();
+    // A key of the grid: it acts only while the grid has the focus, not while a cell is edited.
+    void AddGridKey(QAction* action);
+    // A cell being edited takes its text into the list, as it does when the focus leaves it.
+    void CommitCellEdit();
+    // The hints of "Dodaj", "Usuń" and the search name the window's keys that do the same.
+    void ShowKeys(const QList<QKeySequence>& add, const QList<QKeySequence>& remove,
+                  const QList<QKeySequence>& find);
 
 signals:
     // A line for the window's hidden diagnostic memo.
@@ -118,6 +123,15 @@ private:
     // True (after EditRefused) when the list is held.
     bool RefusedWhileHeld();
 
+    TStringGrid* SG_plt = nullptr;
+    PltTableModel* Model = nullptr;
+    TMyBitBtn* MBB_add = nullptr;
+    TMyBitBtn* MBB_del = nullptr;
+    TMyBitBtn* MBB_search = nullptr;
+    TMyBitBtn* MBB_import = nullptr;
+    TEdit* EditSR = nullptr;
+    QLabel* Label_search = nullptr; // inside EditSR: nothing matches
+    TMyCheckBox* CB_filter = nullptr;
     Project& project_;
     const PltList& list_;
     PltGrid::Sources sources_;

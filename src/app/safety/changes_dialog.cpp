@@ -214,6 +214,10 @@ bool TFormChanges::KeptPositions() const {
     return !CB_keepPositions->isHidden() && CB_keepPositions->isChecked();
 }
 
+bool TFormChanges::Confirm() {
+    return ShowPanelDialog(Panel_Changes) == 1;
+}
+
 void TFormChanges::Fill(const Comparison& comparison) {
     Label_counts->setText(ChangeCounts(comparison));
     TV_changes->clear();

@@ -41,6 +41,11 @@ public:
     void OfferKeptPositions(int keptSeconds, int renumberedSeconds, bool kept,
                             std::function<ProjectDiff::Comparison(bool kept)> changes);
     bool KeptPositions() const;
+    // Shows the page until it is closed; true when "Wyślij dane" was pressed.
+    bool Confirm();
+
+private:
+    void FitSubjectColumn();
 
     TDialogPage* Panel_Changes = nullptr;
     QLabel* Label_counts = nullptr;
@@ -48,7 +53,4 @@ public:
     TMyBitBtn* MBB_save = nullptr;
     TMyBitBtn* MBB_cancel = nullptr;
     TMyCheckBox* CB_keepPositions = nullptr; // hidden unless offered
-
-private:
-    void FitSubjectColumn();
 };

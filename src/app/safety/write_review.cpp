@@ -1,7 +1,6 @@
 #include "write_review.h"
 
 #include "changes_dialog.h"
-#include "controls/panel_dialog.h"
 #include "files/backup_store.h"
 
 namespace WriteReview {
@@ -15,7 +14,7 @@ bool ConfirmChanges(QWidget* parent, const ProjectDiff::Comparison& comparison, 
     if (offer)
         page.OfferKeptPositions(offer->keptSeconds, offer->renumberedSeconds, offer->kept,
                                 offer->changes);
-    const bool confirmed = ShowPanelDialog(page.Panel_Changes) == 1;
+    const bool confirmed = page.Confirm();
     if (offer)
         offer->kept = page.KeptPositions();
     return confirmed;

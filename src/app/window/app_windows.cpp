@@ -13,16 +13,13 @@
 #include "lang/text_table.h"
 #include "main_window.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
 namespace {
 
 // Step 1 of ApplyUpssFpss: the new password typed again until it matches or is cancelled.
 bool ConfirmNewPassword(TPSSForm* pss, const QString& newPassword) {
     for (;;) {
-        pss->Label_TMP->setText(DialogParts::WithColon(ResourceText(Text::EnterPasswordAgain)));
-        const std::optional<QString> typed = pss->AskPassword();
+        const std::optional<QString> typed =
+            pss->AskPassword(DialogParts::WithColon(ResourceText(Text::EnterPasswordAgain)));
         if (!typed)
             return false;
         if (*typed == newPassword)

@@ -223,7 +223,11 @@ private:
     // The keyboard (main_window_keys.cpp): the commands' shortcuts, their texts on the
     // buttons and menu entries, the menu and the pages by keys.
     void BuildKeys();
-    QAction* AddKeyCommand(QWidget* owner, const char* name, const QList<QKeySequence>& keys,
+    // A command run by its keys; a cell being edited takes its text first.
+    QAction* KeyCommand(const char* name, const QList<QKeySequence>& keys,
+                        std::function<void()> run);
+    // A command whose keys act anywhere in the window.
+    QAction* AddKeyCommand(const char* name, const QList<QKeySequence>& keys,
                            std::function<void()> run);
     void SetKeyTexts();
     void ToggleMenuByKey();

@@ -2,7 +2,6 @@
 #include "app/dialogs/backup_list_dialog.h"
 #include "app_windows.h"
 #include "controls/my_panel.h"
-#include "controls/panel_dialog.h"
 #include "files/backup_store.h"
 #include "files/settings_keys.h"
 #include "files/settings_store.h"
@@ -61,8 +60,8 @@ void TForm1::MP_BackupsClick() {
     page.Fill(Backups::FolderIn(GetDataFilePath()),
               connected ? Backups::ControllerTag(project_.ZvStatus) : QString(),
               windows_->keys.Fpss);
-    if (ShowPanelDialog(page.Panel_Backups) != 1 || page.SelectedFile().isEmpty() ||
-        !MayReplaceProject())
+    const QString chosen = page.ChooseBackup();
+    if (chosen.isEmpty() || !MayReplaceProject())
         return;
-    OpenProjectFile(page.SelectedFile());
+    OpenProjectFile(chosen);
 }

@@ -7,6 +7,7 @@
 #include "lang/text_table.h"
 #include "support/gui_test_support.h"
 #include "support/language_file_damage.h"
+#include "support/named_child.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,14 +44,17 @@ protected:
     }
     QString English() const { return folder.filePath(QStringLiteral("DEzozi.EN")); }
     QString Polish() const { return folder.filePath(QStringLiteral("DEzozi.PL")); }
-    void Choose(const QString& path) {
-        form.CmB_LNG->setCurrentIndex(form.CmB_LNG->findText(path));
-    }
+    TLanguageComboBox* Choice() const { return Named<TLanguageComboBox>(&form, "CmB_LNG"); }
+    QLabel* Title() const { return Named<QLabel>(&form, "Label7"); }
+    QLabel* NoFiles() const { return Named<QLabel>(&form, "Label_none"); }
+    TMyBitBtn* Save() const { return Named<TMyBitBtn>(&form, "MBB_SaveLang"); }
+    TMyBitBtn* Cancel() const { return Named<TMyBitBtn>(&form, "MyBitBtn5"); }
+    void Choose(const QString& path) { Choice()->setCurrentIndex(Choice()->findText(path)); }
     QStringList Items() const {
         QStringList items;
-        for (int i = 0; i < form.CmB_LNG->count(); ++i)
-            items.append(QDir(folder).relativeFilePath(form.CmB_LNG->itemText(i)) +
-                         QLatin1Char('=') + form.CmB_LNG->itemData(i).toString());
+        for (int i = 0; i < Choice()->count(); ++i)
+            items.append(QDir(folder).relativeFilePath(Choice()->itemText(i)) + QLatin1Char('=') +
+                         Choice()->itemData(i).toString());
         return items;
     }
 
@@ -64,16 +68,16 @@ TEST_F(LanguageDialog, InPolishThePolishEntryIsPreselectedAndBrowsingSpeaksTheFi
     RestartControl::SetCurrentLanguageFile(QStringLiteral("PL"));
     form.Lang_init();
     EXPECT_EQ(Items(), (QStringList{"DEzozi.DE=4", "DEzozi.EN=1", "DEzozi.PL=0"}));
-    EXPECT_EQ(form.CmB_LNG->currentText(), Polish());
-    EXPECT_EQ(form.Label_lang->text(), QStringLiteral("Język programu:"));
-    EXPECT_TRUE(form.Label_none->isHidden());
+    EXPECT_EQ(Choice()->currentText(), Polish());
+    EXPECT_EQ(Title()->text(), QStringLiteral("Język programu:"));
+    EXPECT_TRUE(NoFiles()->isHidden());
 
     Choose(English());
-    EXPECT_EQ(form.Label_lang->text(), QStringLiteral("Program language:"));
-    EXPECT_EQ(form.MBB_CancelLang->text(), QStringLiteral("Cancel"));
-    EXPECT_EQ(form.MBB_SaveLang->text(), QStringLiteral("Save"));
+    EXPECT_EQ(Title()->text(), QStringLiteral("Program language:"));
+    EXPECT_EQ(Cancel()->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(Save()->text(), QStringLiteral("Save"));
     Choose(Polish());
-    EXPECT_EQ(form.MBB_SaveLang->text(), QStringLiteral("Zapisz"));
+    EXPECT_EQ(Save()->text(), QStringLiteral("Zapisz"));
 }
 
 // Two bytes of the shipped English file overwritten, as in a damaged copy.
@@ -82,7 +86,7 @@ TEST_F(LanguageDialog, DamagedFileIsListedGreyedAndCannotBeChosen) {
     RestartControl::SetCurrentLanguageFile(QStringLiteral("PL"));
     form.Lang_init();
     EXPECT_EQ(Items(), (QStringList{"DEzozi.DE=4", "DEzozi.EN=1", "DEzozi.PL=0"}));
-    const auto* model = qobject_cast<QStandardItemModel*>(form.CmB_LNG->model());
+    const auto* model = qobject_cast<QStandardItemModel*>(Choice()->model());
     ASSERT_TRUE(model);
     const QStandardItem* entry = model->item(1);
     EXPECT_FALSE(entry->isEnabled());
@@ -94,8 +98,8 @@ TEST_F(LanguageDialog, DamagedFileIsListedGreyedAndCannotBeChosen) {
 TEST_F(LanguageDialog, InEnglishItsFileIsPreselectedAndKeepingItJustCloses) {
     RestartControl::SetCurrentLanguageFile(English());
     form.Lang_init();
-    EXPECT_EQ(form.CmB_LNG->currentText(), English());
-    EXPECT_EQ(form.Label_lang->text(), QStringLiteral("Program language:"));
+    EXPECT_EQ(Choice()->currentText(), English());
+    EXPECT_EQ(Title()->text(), QStringLiteral("Program language:"));
     ModalAnswers answers{PressMessageButton(2)};
     form.MBB_SaveLangClick();
     QCoreApplication::processEvents();
@@ -143,7 +147,7 @@ TEST_F(LanguageDialog, WithoutLanguageFilesOnlyPolishIsOffered) {
     QFile::remove(English());
     QFile::remove(folder.filePath(QStringLiteral("DEzozi.DE")));
     form.Lang_init();
-    EXPECT_FALSE(form.Label_none->isHidden());
+    EXPECT_FALSE(NoFiles()->isHidden());
     EXPECT_EQ(Items(), QStringList{QStringLiteral("PL=0")});
     ModalAnswers answers{PressMessageButton(1)};
     form.MBB_SaveLangClick();
@@ -166,26 +170,26 @@ TEST_F(LanguageDialog, ItemsShowEachLanguagesOwnNameWhole) {
     RestartControl::SetCurrentLanguageFile(QStringLiteral("PL"));
     form.Lang_init();
     QStringList spoken;
-    for (int i = 0; i < form.CmB_LNG->count(); ++i)
-        spoken.append(form.CmB_LNG->itemData(i, Qt::AccessibleTextRole).toString());
+    for (int i = 0; i < Choice()->count(); ++i)
+        spoken.append(Choice()->itemData(i, Qt::AccessibleTextRole).toString());
     EXPECT_EQ(spoken, (QStringList{"Deutsch", "English", "Polski"}));
 
-    const int height = form.CmB_LNG->height();
-    const QFontMetrics metrics(form.CmB_LNG->font());
+    const int height = Choice()->height();
+    const QFontMetrics metrics(Choice()->font());
     const int nameLeft =
         LanguageNameLeft(metrics, LanguageItemLayout(QRect(0, 0, 0, height), FlagSize).textLeft);
     for (int language = 0; language < LanguageCodes::Count; ++language) {
         const QString name = LanguageCodes::LanguageName(language);
-        QImage item(form.CmB_LNG->width() - height, height, QImage::Format_RGB32);
+        QImage item(Choice()->width() - height, height, QImage::Format_RGB32);
         QPainter p(&item);
-        p.setFont(form.CmB_LNG->font());
+        p.setFont(Choice()->font());
         DrawLanguageItem(p, item.rect(), language, Qt::white, Qt::black);
         p.end();
         const int nameRight = nameLeft + metrics.horizontalAdvance(name);
         EXPECT_LE(nameRight, item.width()) << name.toStdString();
         EXPECT_TRUE(InkBetween(item, nameLeft, nameRight)) << name.toStdString();
     }
-    EXPECT_LE(form.CmB_LNG->geometry().right(), form.Panel_Lang->width() - 20);
+    EXPECT_LE(Choice()->geometry().right(), Named<TDialogPage>(&form, "Panel_Lang")->width() - 20);
 }
 
 TEST(LanguageItem, FlagAndCodePlaces) {

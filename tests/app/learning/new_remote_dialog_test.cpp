@@ -46,7 +46,7 @@ protected:
         Hear(sn);
         Tick(5);
         Hear(sn);
-        ASSERT_EQ(form.Steps().Tag(), NewRemoteSteps::Confirmed);
+        ASSERT_EQ(form.Steps().CurrentStep(), NewRemoteSteps::Confirmed);
     }
     static QColor Text(QWidget* w) { return w->palette().color(QPalette::WindowText); }
     static QColor Back(QWidget* w) { return w->palette().color(QPalette::Window); }
@@ -73,7 +73,8 @@ TEST_F(NewRemoteWindow, HeardSerialNumberIsShownWholeWhileTypingIsLimitedToSeven
     form.ResetState();
     QTest::keyClicks(serial, QStringLiteral("12a3-456789"));
     EXPECT_EQ(serial->text(), QStringLiteral("1234567"));
-    EXPECT_EQ(form.Steps().Tag(), NewRemoteSteps::WaitForRemote) << "typing restarts the wait";
+    EXPECT_EQ(form.Steps().CurrentStep(), NewRemoteSteps::WaitForRemote)
+        << "typing restarts the wait";
     EXPECT_EQ(form.Steps().view().serial, QStringLiteral("1234567"));
 }
 

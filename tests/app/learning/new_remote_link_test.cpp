@@ -52,7 +52,7 @@ protected:
             [&] {
                 return form->CurrentProject().PltListSync &&
                        form->CurrentProject().PltList.size() == 1 &&
-                       form->RemotePage()->MBB_add->isEnabled();
+                       Named<TMyBitBtn>(form->RemotePage(), "MBB_add")->isEnabled();
             },
             30s));
 
@@ -88,7 +88,7 @@ protected:
 
     // Presses "Dodaj" and, while the dialog shows, acts on each tick of `script` (every
     // 50 ms) until the dialog closes; the script gets the dialog's current step.
-    void AddWith(const std::function<void(int tag)>& script) {
+    void AddWith(const std::function<void(int step)>& script) {
         QTimer driver;
         QElapsedTimer shown;
         shown.start();
@@ -98,11 +98,12 @@ protected:
             if (shown.elapsed() > 60000) // never hang: give up and close
                 endButton->click();
             else
-                script(dialog->Steps().Tag());
+                script(dialog->Steps().CurrentStep());
         });
         driver.start(50);
-        EXPECT_TRUE(form->RemotePage()->MBB_add->isEnabled()) << "a disabled button ignores it";
-        form->RemotePage()->MBB_add->click();
+        EXPECT_TRUE(Named<TMyBitBtn>(form->RemotePage(), "MBB_add")->isEnabled())
+            << "a disabled button ignores it";
+        Named<TMyBitBtn>(form->RemotePage(), "MBB_add")->click();
     }
 
     int looks = 0; // steps the dialog took
@@ -114,12 +115,12 @@ protected:
 };
 
 TEST_F(NewRemoteLink, HeardTwiceConfirmedAndWrittenWithThePatternKeys) {
-    AddWith([&](int tag) {
-        if (tag == NewRemoteSteps::WaitForRemote)
+    AddWith([&](int step) {
+        if (step == NewRemoteSteps::WaitForRemote)
             PressOnce("press 7012345");
-        else if (tag == NewRemoteSteps::WaitForSecondPress)
+        else if (step == NewRemoteSteps::WaitForSecondPress)
             PressOnce("press 7012345 2");
-        else if (tag == NewRemoteSteps::Confirmed)
+        else if (step == NewRemoteSteps::Confirmed)
             Named<TMyBitBtn>(dialog, "BB_OK")->click();
     });
     ASSERT_EQ(form->CurrentProject().PltList.size(), 2);
@@ -145,8 +146,8 @@ TEST_F(NewRemoteLink, HeardTwiceConfirmedAndWrittenWithThePatternKeys) {
 // Cancel comes between a press reaching the link and the dialog's next look: the notice
 // left unread belongs to the closed dialog, never to the next one.
 TEST_F(NewRemoteLink, CancelledDialogEndsLearningAndItsLastNoticeIsNotHeardLater) {
-    AddWith([&](int tag) {
-        if (tag != NewRemoteSteps::WaitForRemote)
+    AddWith([&](int step) {
+        if (step != NewRemoteSteps::WaitForRemote)
             return;
         stepTimer->stop(); // the dialog looks no more
         if (WaitingNotice() == 7012345) {
@@ -162,11 +163,11 @@ TEST_F(NewRemoteLink, CancelledDialogEndsLearningAndItsLastNoticeIsNotHeardLater
     EXPECT_TRUE(form->Link()->Session().Worker()) << "the link carries on";
 
     QString heard;
-    AddWith([&](int tag) {
+    AddWith([&](int step) {
         if (!dialog->Steps().view().serial.isEmpty()) {
             heard = dialog->Steps().view().serial;
             endButton->click();
-        } else if (tag == NewRemoteSteps::WaitForRemote) {
+        } else if (step == NewRemoteSteps::WaitForRemote) {
             if (pressedAt < 0)
                 pressedAt = looks; // a first look with nothing pressed: nothing from before
             PressOnce("press 7099999");

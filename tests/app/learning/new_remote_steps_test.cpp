@@ -64,12 +64,12 @@ protected:
     // From the window showing to the first prompt.
     void ToPrompt() {
         Tick(2);
-        ASSERT_EQ(steps.Tag(), NewRemoteSteps::WaitForRemote);
+        ASSERT_EQ(steps.CurrentStep(), NewRemoteSteps::WaitForRemote);
     }
     // Ticks until the confirmation prompt; returns how many it took.
     int TicksToConfirmationPrompt() {
         int ticks = 0;
-        while (steps.Tag() != NewRemoteSteps::WaitForSecondPress && ticks < 20) {
+        while (steps.CurrentStep() != NewRemoteSteps::WaitForSecondPress && ticks < 20) {
             Tick();
             ++ticks;
         }
@@ -104,12 +104,13 @@ TEST_F(Steps, NewRemotePressedTwiceIsConfirmedWithAProposedName) {
     EXPECT_EQ(view().infoLook, Look::Prompt);
 
     Hear(7654321);
-    EXPECT_EQ(steps.Tag(), NewRemoteSteps::WaitForSecondPress) << "another remote changes nothing";
+    EXPECT_EQ(steps.CurrentStep(), NewRemoteSteps::WaitForSecondPress)
+        << "another remote changes nothing";
     EXPECT_EQ(view().info, ResourceText(64987));
     EXPECT_FALSE(view().okEnabled);
 
     Hear(5551234);
-    EXPECT_EQ(steps.Tag(), NewRemoteSteps::Confirmed);
+    EXPECT_EQ(steps.CurrentStep(), NewRemoteSteps::Confirmed);
     EXPECT_EQ(view().info, ResourceText(64793));
     EXPECT_EQ(view().infoLook, Look::Accepted);
     EXPECT_FALSE(view().serialEnabled);
@@ -119,7 +120,7 @@ TEST_F(Steps, NewRemotePressedTwiceIsConfirmedWithAProposedName) {
     EXPECT_EQ(steps.TakeFocus(), Focus::Next);
 
     Tick(10);
-    EXPECT_EQ(steps.Tag(), NewRemoteSteps::Confirmed) << "waits for a button";
+    EXPECT_EQ(steps.CurrentStep(), NewRemoteSteps::Confirmed) << "waits for a button";
     steps.NameEdited(QStringLiteral("Brama garaż"));
     steps.Add();
     EXPECT_EQ(owner.added, (QList<std::pair<uint32_t, QString>>{{5551234, "Brama garaż"}}));
@@ -130,7 +131,7 @@ TEST_F(Steps, NewRemotePressedTwiceIsConfirmedWithAProposedName) {
 TEST_F(Steps, AskToPressAgainShowsExactlyWhenASecondPressCounts) {
     ToPrompt();
     Hear(5551234);
-    for (int tick = 1; steps.Tag() != NewRemoteSteps::WaitForSecondPress; ++tick) {
+    for (int tick = 1; steps.CurrentStep() != NewRemoteSteps::WaitForSecondPress; ++tick) {
         ASSERT_LE(tick, 5);
         EXPECT_EQ(view().info, ResourceText(64986)) << "tick " << tick;
         EXPECT_EQ(view().infoLook, Look::Wait) << "tick " << tick;
@@ -139,7 +140,7 @@ TEST_F(Steps, AskToPressAgainShowsExactlyWhenASecondPressCounts) {
     EXPECT_EQ(view().info, ResourceText(64987));
     EXPECT_EQ(view().infoLook, Look::Prompt);
     Hear(5551234);
-    EXPECT_EQ(steps.Tag(), NewRemoteSteps::Confirmed);
+    EXPECT_EQ(steps.CurrentStep(), NewRemoteSteps::Confirmed);
 }
 
 TEST_F(Steps, ANoticeFromBeforeTheWindowOpenedIsDropped) {
@@ -182,7 +183,7 @@ TEST_F(Steps, KnownRemoteIsTakenOnlyAfterFiveReceptionsInARow) {
 
         // About two seconds later the window starts over by itself.
         Tick(8);
-        EXPECT_EQ(steps.Tag(), NewRemoteSteps::Reset);
+        EXPECT_EQ(steps.CurrentStep(), NewRemoteSteps::Reset);
         Tick();
         EXPECT_TRUE(view().serial.isEmpty());
         EXPECT_TRUE(owner.added.isEmpty());
@@ -197,9 +198,9 @@ TEST_F(Steps, TypedNumberIsConfirmedByAPressOfThatRemote) {
     EXPECT_EQ(TicksToConfirmationPrompt(), 5);
     EXPECT_EQ(view().info, ResourceText(64862)) << "nothing was pressed yet";
     Hear(124);
-    EXPECT_EQ(steps.Tag(), NewRemoteSteps::WaitForSecondPress);
+    EXPECT_EQ(steps.CurrentStep(), NewRemoteSteps::WaitForSecondPress);
     Hear(123);
-    EXPECT_EQ(steps.Tag(), NewRemoteSteps::Confirmed);
+    EXPECT_EQ(steps.CurrentStep(), NewRemoteSteps::Confirmed);
     steps.Add();
     EXPECT_EQ(owner.added, (QList<std::pair<uint32_t, QString>>{{123, "Pilot sn:123"}}));
 }
@@ -223,7 +224,7 @@ TEST_F(Steps, ANumberThatIsNotOneIsIgnored) {
     for (const char* text : {"0", "000", "99999999999"}) {
         steps.SerialEdited(QString::fromLatin1(text));
         Tick(3);
-        EXPECT_EQ(steps.Tag(), NewRemoteSteps::WaitForRemote) << text;
+        EXPECT_EQ(steps.CurrentStep(), NewRemoteSteps::WaitForRemote) << text;
         EXPECT_EQ(steps.RxSN(), 0u) << text;
     }
 }
@@ -235,7 +236,7 @@ TEST_F(Steps, SecondPressOfARemoteTheControllerKnowsIsRefused) {
     Hear(4321, 7);
     EXPECT_EQ(view().info, QStringLiteral("Pilot już wczytany: 4321 (8)"));
     EXPECT_EQ(view().infoLook, Look::Refused);
-    EXPECT_EQ(steps.Tag(), 0);
+    EXPECT_EQ(steps.CurrentStep(), 0);
 }
 
 TEST_F(Steps, NextAddsAndIsReadyForTheNextRemote) {
@@ -265,7 +266,7 @@ TEST_F(Steps, FullListEndsTheWindow) {
     Tick();
     EXPECT_EQ(steps.TotalCnt(), 1024);
     EXPECT_EQ(steps.Step(), NewRemoteSteps::Outcome::ListFull);
-    EXPECT_EQ(steps.Tag(), 0);
+    EXPECT_EQ(steps.CurrentStep(), 0);
 }
 
 TEST_F(Steps, DiagnosticLineStaysTenTicks) {
@@ -286,7 +287,7 @@ TEST(StepsWithoutOwner, NothingHappensUntilTheCallbacksAreGiven) {
     steps.Start();
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(steps.Step(), NewRemoteSteps::Outcome::Continue);
-    EXPECT_EQ(steps.Tag(), NewRemoteSteps::Reset);
+    EXPECT_EQ(steps.CurrentStep(), NewRemoteSteps::Reset);
 }
 
 } // namespace

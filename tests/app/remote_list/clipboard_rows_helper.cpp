@@ -4,7 +4,6 @@
 //          standard input closes;
 //   paste: pastes into a list holding one of them and prints its remotes and the message.
 #include "app/project/project.h"
-#include "app/remote_list/plt_table_model.h"
 #include "app/remote_list/remote_list_page.h"
 #include "controls/painted_controls.h"
 #include "controls/program_fonts.h"
@@ -29,7 +28,8 @@ int Copy(PltList& list, RemoteListPage& page) {
     list[2].SetKeyStr(7, QStringLiteral("4"));
     page.Repaint();
     page.SelectCell(0, 1);
-    page.SG_plt->selectionModel()->select(page.Model->index(2, 2), QItemSelectionModel::Select);
+    const auto* grid = page.findChild<TStringGrid*>(QStringLiteral("SG_plt"));
+    grid->selectionModel()->select(grid->model()->index(2, 2), QItemSelectionModel::Select);
     page.CopyRows();
     std::puts("copied");
     std::fflush(stdout);

@@ -8,6 +8,7 @@
 #include "device/status_record.h"
 #include "files/remote_csv.h"
 #include "support/gui_test_support.h"
+#include "support/remote_list_grid.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -38,16 +39,17 @@ struct RowsTest : ::testing::Test {
         });
     }
     void Add(uint32_t sn, const QString& name) { list.GenerateNewPlt(sn, name); }
+    TStringGrid* Grid() const { return ListGrid(page.get()); }
     // A mouse press on a cell, as a user clicks it.
     void Click(int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        const QRect cell = page->SG_plt->visualRect(page->Model->index(row, column));
-        QTest::mouseClick(page->SG_plt->viewport(), Qt::LeftButton, modifiers, cell.center());
+        const QRect cell = Grid()->visualRect(Grid()->model()->index(row, column));
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, modifiers, cell.center());
     }
     // F2 on the current cell, the text, Enter: the selection stays as it is.
     void TypeIntoCurrent(const QString& text) {
-        page->SG_plt->setFocus();
-        QTest::keyClick(page->SG_plt, Qt::Key_F2);
-        auto* line = qobject_cast<QLineEdit*>(page->SG_plt->focusWidget());
+        Grid()->setFocus();
+        QTest::keyClick(Grid(), Qt::Key_F2);
+        auto* line = qobject_cast<QLineEdit*>(Grid()->focusWidget());
         ASSERT_TRUE(line) << "no editor opened";
         line->selectAll();
         QTest::keyClicks(line, text);
@@ -220,7 +222,7 @@ TEST_F(RowsTest, CopyTakesTheWholeRowsOfTheSelectedCellsAndAnotherListPastesThem
     Click(0, ColNo);
     Click(1, ColNo, Qt::ShiftModifier);
     EXPECT_EQ(page->SelectedRemoteRows(), (QList<int>{0, 1}));
-    EXPECT_TRUE(page->SG_plt->selectionModel()->isRowSelected(1, QModelIndex()));
+    EXPECT_TRUE(Grid()->selectionModel()->isRowSelected(1, QModelIndex()));
 
     // Another project of the program takes the copy as it was.
     Project otherProject;

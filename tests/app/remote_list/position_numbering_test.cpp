@@ -12,6 +12,8 @@
 #include "device/status_record.h"
 #include "print/project_printout.h"
 #include "support/gui_test_support.h"
+#include "support/named_child.h"
+#include "support/remote_list_grid.h"
 
 #include <QTest>
 #include <QTextCursor>
@@ -70,9 +72,9 @@ TEST(PositionNumbering, EveryPlaceShowsThePositionCountedFromOne) {
     page.SelectCell(0, ColName);
     page.MBB_delClick();
     page.SelectCell(3, ColSn);
-    QTest::keyClick(page.SG_plt, Qt::Key_F2);
-    QTest::keyClicks(page.SG_plt->focusWidget(), "300");
-    QTest::keyClick(page.SG_plt->focusWidget(), Qt::Key_Return);
+    QTest::keyClick(ListGrid(&page), Qt::Key_F2);
+    QTest::keyClicks(ListGrid(&page)->focusWidget(), "300");
+    QTest::keyClick(ListGrid(&page)->focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(WaitFor([&] { return answers.Given() == 2; }));
 
     // The add-remotes window hearing a remote the list holds.
@@ -92,7 +94,8 @@ TEST(PositionNumbering, EveryPlaceShowsThePositionCountedFromOne) {
     TFormChanges changes;
     changes.Fill(comparison);
     const QList<QTreeWidgetItem*> rows =
-        changes.TV_changes->findItems(QStringLiteral("Celina"), Qt::MatchContains, 1);
+        Named<QTreeWidget>(&changes, "TV_changes")
+            ->findItems(QStringLiteral("Celina"), Qt::MatchContains, 1);
     ASSERT_EQ(rows.size(), 1);
     const QTreeWidgetItem* changed = rows[0];
 
@@ -106,7 +109,7 @@ TEST(PositionNumbering, EveryPlaceShowsThePositionCountedFromOne) {
         QString expected;
     };
     const Shown shown[] = {
-        {"grid", page.Model->index(0, ColNo).data().toString(), "  10"},
+        {"grid", ListModel(&page)->index(0, ColNo).data().toString(), "  10"},
         {"delete question", answers.texts.value(0), "Pilot:  10 \"Celina\", sn:\u00A0300."},
         {"duplicate", answers.texts.value(1),
          "Pilot o tym numerze seryjnym już zarejestrowany na pozycji  10."},

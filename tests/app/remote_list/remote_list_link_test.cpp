@@ -10,6 +10,7 @@
 #include "link/link_session.h"
 #include "support/gui_test_support.h"
 #include "support/named_child.h"
+#include "support/remote_list_grid.h"
 #include "support/window_sim_rig.h"
 #include "zvsim/sim_server.h"
 
@@ -70,15 +71,16 @@ TEST_F(RemoteListLink, ListReadFillsTheGridWithItsMarks) {
               "lv": [2, 5], "state_bits": 128})");
     ReadList(1024);
     const auto text = [&](int row, int column) {
-        return page->Model->data(page->Model->index(row, column), Qt::DisplayRole).toString();
+        const PltTableModel* model = ListModel(page);
+        return model->data(model->index(row, column), Qt::DisplayRole).toString();
     };
     EXPECT_EQ(text(0, ColNo), "   1.");
     EXPECT_EQ(text(1023, ColSn), "101024");
     ASSERT_TRUE(WaitFor(
         [&] { return form->CurrentProject().Plt_LV_List.size() == SlotBits::ListBytes; }, 30s));
-    EXPECT_TRUE(
-        page->Model->data(page->Model->index(2, ColBattery), PltTableModel::BatteryRole).toBool());
-    EXPECT_TRUE(page->MBB_add->isEnabled());
+    const PltTableModel* model = ListModel(page);
+    EXPECT_TRUE(model->data(model->index(2, ColBattery), PltTableModel::BatteryRole).toBool());
+    EXPECT_TRUE(Named<TMyBitBtn>(page, "MBB_add")->isEnabled());
 
     // The look of a working list: edits, a deleted remote, the pattern, the last key.
     page->SelectCell(3, ColName);
@@ -91,7 +93,7 @@ TEST_F(RemoteListLink, ListReadFillsTheGridWithItsMarks) {
     page->Repaint();
     Shot("remote-list");
     const auto role = [&](int row, int column, int r) {
-        return page->Model->data(page->Model->index(row, column), r);
+        return model->data(model->index(row, column), r);
     };
     const auto fill = [&](int row, int column) {
         return role(row, column, Qt::BackgroundRole).value<QBrush>().color();
@@ -113,11 +115,11 @@ TEST_F(RemoteListLink, ListReadFillsTheGridWithItsMarks) {
     EXPECT_EQ(fill(6, ColKey1), QColor(Qt::white));
 
     // Sorted by name, the marks go with their remotes.
-    emit page->SG_plt->horizontalHeader()->sectionClicked(ColName);
+    emit ListGrid(page)->horizontalHeader()->sectionClicked(ColName);
     EXPECT_EQ(text(0, ColName), "Brama garażowa");
     EXPECT_EQ(fill(0, ColName), Edited);
     // Names sort with their numbers as numbers: only the other way round does "Pilot 7" move.
-    emit page->SG_plt->horizontalHeader()->sectionClicked(ColName);
+    emit ListGrid(page)->horizontalHeader()->sectionClicked(ColName);
     const auto rowOf = [&](auto match) {
         const auto& items = form->CurrentProject().PltList.Items();
         return int(std::find_if(items.begin(), items.end(), match) - items.begin());
@@ -128,7 +130,7 @@ TEST_F(RemoteListLink, ListReadFillsTheGridWithItsMarks) {
     EXPECT_EQ(fill(heard, ColKey1 + 1), LastKey);
     EXPECT_EQ(ink(deleted), DeletedInk);
     Shot("remote-list-by-name");
-    page->SG_plt->verticalScrollBar()->setValue(page->SG_plt->verticalScrollBar()->maximum());
+    ListGrid(page)->verticalScrollBar()->setValue(ListGrid(page)->verticalScrollBar()->maximum());
     Shot("remote-list-end");
 }
 

@@ -10,8 +10,10 @@
 #include "link/comm64.h"
 #include "link/conversation.h"
 #include "support/gui_test_support.h"
+#include "support/named_child.h"
 #include "support/pixel_probe.h"
 #include "support/record_builders.h"
+#include "support/remote_list_grid.h"
 #include "support/scripted_questions.h"
 #include "support/test_files.h"
 
@@ -45,13 +47,16 @@ struct PageTest : ::testing::Test {
             edits += why == ProjectChange::Edited ? 1 : 0;
         });
     }
-    QModelIndex Cell(int row, int column) const { return page->Model->index(row, column); }
+    TStringGrid* Grid() const { return ListGrid(page.get()); }
+    PltTableModel* Model() const { return ListModel(page.get()); }
+    TEdit* SearchBox() const { return Named<TEdit>(page.get(), "EditSR"); }
+    QModelIndex Cell(int row, int column) const { return Model()->index(row, column); }
     // Types text into a cell through the grid's editor, as a user does.
     void Type(int row, int column, const QString& text) {
         page->SelectCell(row, column);
-        QTest::keyClick(page->SG_plt, Qt::Key_F2);
-        auto* editor = page->SG_plt->focusWidget();
-        ASSERT_NE(editor, page->SG_plt) << "no editor opened";
+        QTest::keyClick(Grid(), Qt::Key_F2);
+        auto* editor = Grid()->focusWidget();
+        ASSERT_NE(editor, Grid()) << "no editor opened";
         auto* line = qobject_cast<QLineEdit*>(editor);
         ASSERT_TRUE(line);
         line->selectAll();
@@ -126,9 +131,9 @@ TEST_F(PageTest, SerialTypedAfterTheLastRemoteCreatesOneWithThePatternKeys) {
     Type(1, ColKey1 + 2, "3,1");
     EXPECT_EQ(list[1].nazwa(), "Brama wjazdowa");
     EXPECT_EQ(list[1].KeyMask(2), 0x05);
-    EXPECT_TRUE(page->Model->flags(Cell(2, ColSn)) & Qt::ItemIsEditable);
-    EXPECT_FALSE(page->Model->flags(Cell(3, ColSn)) & Qt::ItemIsEnabled) << "grey rows stay out";
-    EXPECT_FALSE(page->Model->flags(Cell(1, ColBattery)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(Model()->flags(Cell(2, ColSn)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(Model()->flags(Cell(3, ColSn)) & Qt::ItemIsEnabled) << "grey rows stay out";
+    EXPECT_FALSE(Model()->flags(Cell(1, ColBattery)) & Qt::ItemIsEditable);
 }
 
 // The record holds 16 characters of the 8-bit code page: others are refused as typed.
@@ -136,8 +141,8 @@ TEST_F(PageTest, NameEditorTakesOnlyWhatTheCodePageHolds) {
     list.GenerateNewPlt(100, "Wzór");
     Make();
     page->SelectCell(0, ColName);
-    QTest::keyClick(page->SG_plt, Qt::Key_F2);
-    auto* line = qobject_cast<QLineEdit*>(page->SG_plt->focusWidget());
+    QTest::keyClick(Grid(), Qt::Key_F2);
+    auto* line = qobject_cast<QLineEdit*>(Grid()->focusWidget());
     ASSERT_TRUE(line);
     line->clear();
     for (const QChar c : QString::fromUtf8("Жук Łódź € 漢 brama wjazdowa"))
@@ -157,7 +162,7 @@ TEST_F(PageTest, DuplicateTypedAsksAndClearsTheSecondEntry) {
     ASSERT_TRUE(WaitFor([&] { return list[1].sn() == 0; }));
     EXPECT_EQ(answers.titles.value(0), "Nr seryjny: 500");
     EXPECT_EQ(list[0].sn(), 500u);
-    EXPECT_EQ(page->Model->EditRow, 0);
+    EXPECT_EQ(Model()->EditRow, 0);
 }
 
 TEST_F(PageTest, AddingWithoutALink) {
@@ -273,8 +278,8 @@ TEST_F(PageTest, SearchFromTheBoxSelectsTheCells) {
     EnterCounter window;
     page->installEventFilter(&window);
     page->SelectCell(2, ColKey1); // the search wraps round to the first remote
-    page->EditSR->setText("1234");
-    QTest::keyClick(page->EditSR, Qt::Key_Return);
+    SearchBox()->setText("1234");
+    QTest::keyClick(SearchBox(), Qt::Key_Return);
     EXPECT_EQ(page->SelectedRow(), 0) << "Enter searches";
     EXPECT_EQ(page->SelectedColumn(), ColSn);
     EXPECT_EQ(window.count, 0) << "Enter is swallowed: the window never sees it";
@@ -288,7 +293,7 @@ TEST_F(PageTest, HeaderClicksSortAndThePatternFollowsSpaceAndClicks) {
     list.GenerateNewPlt(10, "Adam");
     list.GenerateNewPlt(20, "Bogdan");
     Make();
-    QHeaderView* header = page->SG_plt->horizontalHeader();
+    QHeaderView* header = Grid()->horizontalHeader();
     emit header->sectionClicked(ColName);
     EXPECT_EQ(list.sortType, "name");
     EXPECT_EQ(list[0].nazwa(), "Adam");
@@ -300,27 +305,27 @@ TEST_F(PageTest, HeaderClicksSortAndThePatternFollowsSpaceAndClicks) {
     EXPECT_EQ(list.sortType, "");
     EXPECT_EQ(list[0].sn(), 30u);
 
-    page->SG_plt->setFocus();
+    Grid()->setFocus();
     page->SelectCell(2, ColPattern);
-    QTest::keyClick(page->SG_plt, Qt::Key_Space);
+    QTest::keyClick(Grid(), Qt::Key_Space);
     EXPECT_EQ(list.Defidx, 2);
-    const QRect cell = page->SG_plt->visualRect(Cell(1, ColPattern));
-    QTest::mouseClick(page->SG_plt->viewport(), Qt::LeftButton, {}, cell.center());
+    const QRect cell = Grid()->visualRect(Cell(1, ColPattern));
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(list.Defidx, 1);
-    const QRect beyond = page->SG_plt->visualRect(Cell(3, ColPattern));
-    QTest::mouseClick(page->SG_plt->viewport(), Qt::LeftButton, {}, beyond.center());
+    const QRect beyond = Grid()->visualRect(Cell(3, ColPattern));
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, beyond.center());
     EXPECT_EQ(list.Defidx, 1) << "a row without a remote is never the pattern";
 }
 
 TEST_F(PageTest, ServiceSwitchShowsThreeMoreColumns) {
     list.GenerateNewPlt(7);
     Make(false);
-    EXPECT_EQ(page->Model->columnCount(), 11);
+    EXPECT_EQ(Model()->columnCount(), 11);
     Make(true);
-    EXPECT_EQ(page->Model->columnCount(), 14);
-    EXPECT_EQ(page->SG_plt->columnWidth(ColRecord), 126);
-    EXPECT_EQ(page->SG_plt->horizontalHeader()->height(), 38);
-    EXPECT_EQ(page->SG_plt->rowHeight(0), 18);
+    EXPECT_EQ(Model()->columnCount(), 14);
+    EXPECT_EQ(Grid()->columnWidth(ColRecord), 126);
+    EXPECT_EQ(Grid()->horizontalHeader()->height(), 38);
+    EXPECT_EQ(Grid()->rowHeight(0), 18);
 }
 
 TEST_F(PageTest, PixelsOfBarsLastKeyAndBattery) {
@@ -335,24 +340,24 @@ TEST_F(PageTest, PixelsOfBarsLastKeyAndBattery) {
     lvBits = SlotBits::Empty();
     SlotBits::Set(lvBits, 0);
     Make();
-    page->SG_plt->clearSelection();
-    page->SG_plt->setCurrentIndex(QModelIndex());
-    const QImage header = page->SG_plt->horizontalHeader()->grab().toImage();
-    const int key1 = page->SG_plt->columnViewportPosition(ColKey1);
+    Grid()->clearSelection();
+    Grid()->setCurrentIndex(QModelIndex());
+    const QImage header = Grid()->horizontalHeader()->grab().toImage();
+    const int key1 = Grid()->columnViewportPosition(ColKey1);
     // Column 3: yellow, green, red from the top slot down, the lowest ending at the bottom.
     EXPECT_EQ(QColor(header.pixel(key1 + 20, 37)), BarRed);
     EXPECT_EQ(QColor(header.pixel(key1 + 20, 37 - 8)), BarGreen);
     EXPECT_EQ(QColor(header.pixel(key1 + 20, 37 - 16)), BarYellow);
     EXPECT_EQ(QColor(header.pixel(key1 + 20, 37 - 22)), HeaderFill);
 
-    const QImage grid = page->SG_plt->viewport()->grab().toImage();
-    const QRect last = page->SG_plt->visualRect(Cell(1, ColKey1 + 1));
+    const QImage grid = Grid()->viewport()->grab().toImage();
+    const QRect last = Grid()->visualRect(Cell(1, ColKey1 + 1));
     EXPECT_EQ(QColor(grid.pixel(last.right() - 2, last.bottom() - 1)), PltGrid::LastKey);
-    const QRect battery = page->SG_plt->visualRect(Cell(0, ColBattery));
+    const QRect battery = Grid()->visualRect(Cell(0, ColBattery));
     EXPECT_NE(FindColour(grid.copy(battery), QColor(210, 30, 30).rgb()), QPoint(-1, -1));
-    const QRect noBattery = page->SG_plt->visualRect(Cell(1, ColBattery));
+    const QRect noBattery = Grid()->visualRect(Cell(1, ColBattery));
     EXPECT_EQ(FindColour(grid.copy(noBattery), QColor(210, 30, 30).rgb()), QPoint(-1, -1));
-    const QRect grey = page->SG_plt->visualRect(Cell(5, ColName));
+    const QRect grey = Grid()->visualRect(Cell(5, ColName));
     EXPECT_EQ(QColor(grid.pixel(grey.center())), BeyondList);
 }
 
@@ -413,7 +418,7 @@ TEST_F(PageTest, HeaderClicksSortBothWaysWithTheArrowAndSelectNoColumn) {
         list.GenerateNewPlt(uint32_t(list.size() + 50), name);
     Make();
     page->SelectCell(0, ColSn); // "Pilot 10"
-    QHeaderView* header = page->SG_plt->horizontalHeader();
+    QHeaderView* header = Grid()->horizontalHeader();
     const auto click = [&](int column) {
         const QPoint centre(header->sectionViewportPosition(column) +
                                 header->sectionSize(column) / 2,
@@ -444,7 +449,7 @@ TEST_F(PageTest, HeaderClicksSortBothWaysWithTheArrowAndSelectNoColumn) {
                         header->sectionViewportPosition(ColName) - 1),
               -1)
         << "no arrow over the other columns";
-    EXPECT_EQ(page->SG_plt->selectionModel()->selectedIndexes().size(), 1)
+    EXPECT_EQ(Grid()->selectionModel()->selectedIndexes().size(), 1)
         << "a header click selects no column";
     EXPECT_EQ(page->SelectedRow(), 3) << "the current cell stays on its remote";
     EXPECT_EQ(page->SelectedColumn(), ColSn);
@@ -460,7 +465,7 @@ TEST_F(PageTest, HeaderClicksSortBothWaysWithTheArrowAndSelectNoColumn) {
     EXPECT_TRUE(arrowPointsUp(ColSn));
     click(ColKey1); // a column that sets no order changes nothing and selects nothing
     EXPECT_EQ(list.sortType, "sn");
-    EXPECT_EQ(page->SG_plt->selectionModel()->selectedIndexes().size(), 1);
+    EXPECT_EQ(Grid()->selectionModel()->selectedIndexes().size(), 1);
 }
 
 TEST_F(PageTest, SearchSaysWhenNothingMatchesAndCentresItsHit) {
@@ -470,31 +475,31 @@ TEST_F(PageTest, SearchSaysWhenNothingMatchesAndCentresItsHit) {
     QLabel* note = page->findChild<QLabel*>("Label_search");
     ASSERT_TRUE(note);
     page->SelectCell(3, ColName);
-    const QMargins margins = page->EditSR->textMargins();
+    const QMargins margins = SearchBox()->textMargins();
 
-    page->EditSR->setText("xyz");
-    QTest::keyClick(page->EditSR, Qt::Key_Return);
+    SearchBox()->setText("xyz");
+    QTest::keyClick(SearchBox(), Qt::Key_Return);
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(note->text(), "Nie znaleziono");
     EXPECT_EQ(page->SelectedRow(), 3) << "the current cell stays";
-    const auto* clear = page->EditSR->findChild<QToolButton*>();
+    const auto* clear = SearchBox()->findChild<QToolButton*>();
     ASSERT_TRUE(clear);
-    EXPECT_TRUE(page->EditSR->rect().contains(note->geometry()));
+    EXPECT_TRUE(SearchBox()->rect().contains(note->geometry()));
     EXPECT_LE(note->geometry().right(), clear->geometry().left()) << "clear of the clear mark";
-    EXPECT_GE(page->EditSR->textMargins().right(), margins.right() + note->width())
+    EXPECT_GE(SearchBox()->textMargins().right(), margins.right() + note->width())
         << "the text keeps clear of the note";
 
-    QTest::keyClick(page->EditSR, Qt::Key_Backspace);
+    QTest::keyClick(SearchBox(), Qt::Key_Backspace);
     EXPECT_FALSE(note->isVisible()) << "the note goes as the text changes";
-    EXPECT_EQ(page->EditSR->textMargins(), margins);
+    EXPECT_EQ(SearchBox()->textMargins(), margins);
 
-    page->EditSR->setText("szukany");
+    SearchBox()->setText("szukany");
     page->MBB_searchClick();
     EXPECT_FALSE(note->isVisible());
     ASSERT_EQ(page->SelectedRow(), 250);
-    const QRect hit = page->SG_plt->visualRect(Cell(250, ColName));
+    const QRect hit = Grid()->visualRect(Cell(250, ColName));
     // The grid scrolls by whole rows: the middle within two of them.
-    EXPECT_NEAR(hit.center().y(), page->SG_plt->viewport()->height() / 2, 2 * RowHeight)
+    EXPECT_NEAR(hit.center().y(), Grid()->viewport()->height() / 2, 2 * RowHeight)
         << "the hit in the middle of the view";
 }
 
@@ -511,7 +516,7 @@ TEST_F(PageTest, FiltrujShowsOnlyTheMatchingRemotesAsTheBoxIsTyped) {
         QList<uint32_t> serials;
         int others = 0;
         for (int row = 0; row < DataRows; ++row)
-            if (!page->SG_plt->isRowHidden(row)) {
+            if (!Grid()->isRowHidden(row)) {
                 if (HoldsRemote(list, row))
                     serials.append(list[row].sn());
                 else
@@ -520,8 +525,8 @@ TEST_F(PageTest, FiltrujShowsOnlyTheMatchingRemotesAsTheBoxIsTyped) {
         return std::make_pair(serials, others);
     };
     const auto typed = [&](const QString& text) {
-        page->EditSR->clear();
-        QTest::keyClicks(page->EditSR, text);
+        SearchBox()->clear();
+        QTest::keyClicks(SearchBox(), text);
         return shown();
     };
     const QList<uint32_t> all{7000, 7100, 8170};
@@ -544,7 +549,7 @@ TEST_F(PageTest, FiltrujShowsOnlyTheMatchingRemotesAsTheBoxIsTyped) {
     EXPECT_TRUE(page->findChild<QLabel*>("Label_search")->isVisible()) << "nothing matches";
 
     typed("bra");
-    emit page->SG_plt->horizontalHeader()->sectionClicked(ColName); // "Garaż" now last
+    emit Grid()->horizontalHeader()->sectionClicked(ColName); // "Garaż" now last
     EXPECT_EQ(shown(), std::make_pair(QList<uint32_t>{8170, 7000}, 0)) << "after a sort too";
 
     EXPECT_EQ(typed(""), std::make_pair(QList<uint32_t>{8170, 7000, 7100}, DataRows - 3));
@@ -594,14 +599,14 @@ TEST_F(PageTest, NameEditorCountsItsCharactersAndSaysWhenMoreDidNotFit) {
     list.GenerateNewPlt(100, "Brama");
     Make();
     page->SelectCell(0, ColName);
-    QTest::keyClick(page->SG_plt, Qt::Key_F2);
-    auto* editor = qobject_cast<PltNameEditor*>(page->SG_plt->focusWidget());
+    QTest::keyClick(Grid(), Qt::Key_F2);
+    auto* editor = qobject_cast<PltNameEditor*>(Grid()->focusWidget());
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->maxLength(), 16);
     EXPECT_EQ(editor->toolTip(), "Nazwa: najwyżej 16 znaków");
     EXPECT_EQ(editor->CounterText(), "5/16");
     EXPECT_EQ(editor->width(),
-              page->SG_plt->visualRect(Cell(0, ColName)).width() + editor->CounterWidth())
+              Grid()->visualRect(Cell(0, ColName)).width() + editor->CounterWidth())
         << "the counter has room of its own";
     const auto counter = [&] {
         const QImage image = editor->grab().toImage();

@@ -60,8 +60,10 @@ int main(int argc, char* argv[]) {
     page.resize(860, 420);
     page.show();
     Save(&page, out, "list.png");
+    auto* grid = page.findChild<TStringGrid*>(QStringLiteral("SG_plt"));
+    auto* search = page.findChild<TEdit*>(QStringLiteral("EditSR"));
 
-    QHeaderView* header = page.SG_plt->horizontalHeader();
+    QHeaderView* header = grid->horizontalHeader();
     const auto clickHeader = [&](int column) {
         const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                         header->height() / 2);
@@ -72,18 +74,18 @@ int main(int argc, char* argv[]) {
     clickHeader(PltGrid::ColName);
     Save(&page, out, "sorted_by_name_again.png");
 
-    page.EditSR->setText(QStringLiteral("xyz"));
+    search->setText(QStringLiteral("xyz"));
     page.MBB_searchClick();
     Save(&page, out, "search_nothing.png");
-    page.EditSR->setText(QStringLiteral("pilot"));
+    search->setText(QStringLiteral("pilot"));
     if (auto* filter = page.findChild<QAbstractButton*>(QStringLiteral("CB_filter")))
         filter->setChecked(true);
     Save(&page, out, "filtered.png");
-    page.EditSR->clear();
+    search->clear();
 
     page.SelectCell(1, PltGrid::ColName);
-    QTest::keyClick(page.SG_plt, Qt::Key_F2);
-    if (auto* line = qobject_cast<QLineEdit*>(page.SG_plt->focusWidget())) {
+    QTest::keyClick(grid, Qt::Key_F2);
+    if (auto* line = qobject_cast<QLineEdit*>(grid->focusWidget())) {
         line->selectAll();
         QTest::keyClicks(line, "Brama wjazdowa glowna"); // more than the 16 that fit
         Save(&page, out, "name_editor.png");
@@ -92,8 +94,8 @@ int main(int argc, char* argv[]) {
 
     SaveMessage(out, "key_refused.png", [&] {
         page.SelectCell(0, PltGrid::ColKey1);
-        QTest::keyClick(page.SG_plt, Qt::Key_F2);
-        if (auto* line = qobject_cast<QLineEdit*>(page.SG_plt->focusWidget())) {
+        QTest::keyClick(grid, Qt::Key_F2);
+        if (auto* line = qobject_cast<QLineEdit*>(grid->focusWidget())) {
             line->selectAll();
             QTest::keyClicks(line, QStringLiteral("59"));
             QTest::keyClick(line, Qt::Key_Return);

@@ -3,6 +3,7 @@
 #include "app/safety/changes_dialog.h"
 #include "lang/text_table.h"
 #include "support/gui_test_support.h"
+#include "support/named_child.h"
 
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -39,20 +40,21 @@ TEST(ChangesPage, UserChangesFirstAndRenumberedRemotesAsOneLine) {
 
     TFormChanges page;
     page.Fill(comparison);
+    const auto* changes = Named<QTreeWidget>(&page, "TV_changes");
     QStringList kinds;
-    for (int i = 0; i < page.TV_changes->topLevelItemCount(); ++i)
-        kinds.append(page.TV_changes->topLevelItem(i)->text(0));
+    for (int i = 0; i < changes->topLevelItemCount(); ++i)
+        kinds.append(changes->topLevelItem(i)->text(0));
     const QString changed = ResourceText(64912);
     EXPECT_EQ(kinds, (QStringList{changed, changed, ResourceText(64911), changed, changed, changed,
                                   changed, changed, changed, changed, ResourceText(64944)}));
-    EXPECT_EQ(page.TV_changes->topLevelItem(1)->text(1), "Czas działania wyjścia 2");
-    EXPECT_TRUE(page.TV_changes->topLevelItem(2)->text(1).contains("  1008  "))
-        << "the deleted remote";
-    const QTreeWidgetItem* moved = page.TV_changes->topLevelItem(10);
+    EXPECT_EQ(changes->topLevelItem(1)->text(1), "Czas działania wyjścia 2");
+    EXPECT_TRUE(changes->topLevelItem(2)->text(1).contains("  1008  ")) << "the deleted remote";
+    const QTreeWidgetItem* moved = changes->topLevelItem(10);
     EXPECT_EQ(moved->text(1), "264 piloty przesunięte o 1 poz. w górę listy");
     EXPECT_EQ(moved->text(2), ResourceText(64835) + " 9\u2013272") << "counted from 1, as \"Lp.\"";
 
-    const QString counts = page.Label_counts->text();
+    const QLabel* countsLine = Named<QLabel>(&page, "Label_counts");
+    const QString counts = countsLine->text();
     // Each count in the Polish form its number takes, kept whole on one line.
     const QStringList expected = {"2 zmienione ustawienia", "0 dodanych pilotów",
                                   "1 usunięty pilot", "7 zmienionych pilotów",
@@ -63,8 +65,7 @@ TEST(ChangesPage, UserChangesFirstAndRenumberedRemotesAsOneLine) {
         EXPECT_GE(at, from) << count.toStdString() << " in order in " << counts.toStdString();
         from = std::max(at, from);
     }
-    EXPECT_LE(page.Label_counts->heightForWidth(page.Label_counts->width()),
-              page.Label_counts->height())
+    EXPECT_LE(countsLine->heightForWidth(countsLine->width()), countsLine->height())
         << "every count shown whole";
 }
 
@@ -82,11 +83,12 @@ TEST(ChangesPage, ALongSubjectTakesTheRoomTheDetailsLeave) {
     ProjectDiff::CompareRemotes(held, planned, comparison);
     TFormChanges page;
     page.Fill(comparison);
-    const QTreeWidgetItem* moved = page.TV_changes->topLevelItem(1);
+    const auto* changes = Named<QTreeWidget>(&page, "TV_changes");
+    const QTreeWidgetItem* moved = changes->topLevelItem(1);
     ASSERT_EQ(moved->text(1),
               QString::fromUtf8("1014 pilotów przesuniętych o 1 poz. w górę listy"));
-    const QAbstractItemView* view = page.TV_changes;
-    EXPECT_GE(page.TV_changes->columnWidth(1), view->sizeHintForColumn(1));
+    const QAbstractItemView* view = changes;
+    EXPECT_GE(changes->columnWidth(1), view->sizeHintForColumn(1));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "log/diagnostic_log.h"
 #include "search_sites.h"
 #include "support/named_child.h"
+#include "support/remote_list_grid.h"
 #include "support/window_test_support.h"
 
 #include <QLabel>
@@ -402,7 +403,8 @@ TEST(SearchFromMainWindow, TheRemoteFoundOpensInTheMiddleOfTheGridWithAnEmptySea
     form->resize(1030, 698);
     form->show();
     RemoteListPage* list = form->RemotePage();
-    list->EditSR->setText("xyz123");
+    auto* search = Named<TEdit>(list, "EditSR");
+    search->setText("xyz123");
     list->MBB_searchClick(); // "Nie znaleziono" in the box
     ModalAnswers opened{[](QWidget* modal) {
         auto* page = qobject_cast<TFormSearch*>(modal);
@@ -418,10 +420,11 @@ TEST(SearchFromMainWindow, TheRemoteFoundOpensInTheMiddleOfTheGridWithAnEmptySea
     form->MP_FindClick();
     ASSERT_EQ(list->SelectedRow(), 39);
     QCoreApplication::processEvents();
-    const QRect hit = list->SG_plt->visualRect(list->Model->index(39, 0));
-    EXPECT_LE(std::abs(hit.center().y() - list->SG_plt->viewport()->height() / 2), hit.height())
-        << "row 39 at " << hit.top() << " of " << list->SG_plt->viewport()->height();
-    EXPECT_EQ(list->EditSR->text(), QString());
+    const TStringGrid* grid = ListGrid(list);
+    const QRect hit = grid->visualRect(ListModel(list)->index(39, 0));
+    EXPECT_LE(std::abs(hit.center().y() - grid->viewport()->height() / 2), hit.height())
+        << "row 39 at " << hit.top() << " of " << grid->viewport()->height();
+    EXPECT_EQ(search->text(), QString());
     EXPECT_FALSE(Named<QLabel>(list, "Label_search")->isVisibleTo(list));
 }
 

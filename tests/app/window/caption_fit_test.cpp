@@ -262,9 +262,9 @@ Findings CheckEveryWindow() {
     found.CheckPage(Named<TDialogPage>(windows->FormKONF, "Panel_Konf"));
     windows->FormKONF->RSInit();
     found.CheckPage(Named<TDialogPage>(windows->FormKONF, "Panel_RS"));
-    found.CheckPage(windows->PSSForm->Panel_PSS);
+    found.CheckPage(Named<TDialogPage>(windows->PSSForm, "Panel_PSS"));
     windows->FormLANG->Lang_init();
-    found.CheckPage(windows->FormLANG->Panel_Lang);
+    found.CheckPage(Named<TDialogPage>(windows->FormLANG, "Panel_Lang"));
     found.CheckPage(Named<TDialogPage>(windows->Form_NewCz, "Panel_New"));
     CheckAddRemotesTexts(windows->Form_NewCz, found);
     found.CheckPage(windows->FormAbout->Panel_Splash());
@@ -275,10 +275,10 @@ Findings CheckEveryWindow() {
     TFormChanges changes;
     for (int n : {1001, 1002, 1005}) {
         changes.Fill(Fullest(n));
-        found.CheckPage(changes.Panel_Changes);
+        found.CheckPage(Named<TDialogPage>(&changes, "Panel_Changes"));
     }
     changes.ShowListNotRead(PltList::MaxRemotes);
-    found.CheckPage(changes.Panel_Changes);
+    found.CheckPage(Named<TDialogPage>(&changes, "Panel_Changes"));
     TFormBackups backups;
     QTemporaryDir folder;
     TCfgClass site;
@@ -288,8 +288,8 @@ Findings CheckEveryWindow() {
     Backups::Save(folder.path(), QString(), site, TStatClass(), remotes,
                   QDateTime(QDate(2026, 12, 13), QTime(12, 0)));
     backups.Fill(folder.path(), QString(), QString());
-    EXPECT_EQ(backups.TV_backups->topLevelItemCount(), 1);
-    found.CheckPage(backups.Panel_Backups);
+    EXPECT_EQ(Named<QTreeWidget>(&backups, "TV_backups")->topLevelItemCount(), 1);
+    found.CheckPage(Named<TDialogPage>(&backups, "Panel_Backups"));
     TFormMySuperMessageBox box;
     box.Prepare(ResourceText(64798), ResourceText(64768),
                 {ResourceText(64770), ResourceText(64769), ResourceText(64838)}, 2);

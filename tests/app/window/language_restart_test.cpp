@@ -46,8 +46,9 @@ TEST(LanguageRestart, AsksAboutUnsavedWorkThenRestartsWhereTheRunStood) {
 
     TFormLANG* lang = nullptr;
     const ModalAnswers::Answer chooseEnglish = [&lang, &english](QWidget*) {
-        lang->CmB_LNG->setCurrentIndex(lang->CmB_LNG->findText(english));
-        lang->MBB_SaveLang->click();
+        auto* choice = Named<TLanguageComboBox>(lang, "CmB_LNG");
+        choice->setCurrentIndex(choice->findText(english));
+        Named<TMyBitBtn>(lang, "MBB_SaveLang")->click();
     };
     ModalAnswers answers{chooseEnglish, PressMessageButton(1), PressMessageButton(2),
                          chooseEnglish, PressMessageButton(1), PressMessageButton(0)};

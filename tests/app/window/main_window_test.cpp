@@ -283,7 +283,7 @@ TEST_F(MainWindowTest, DialogFieldsAreFramelessWithBulletsAndEnterConfirmsEachPa
     TPSSForm* pss = windows->PSSForm;
     for (QLineEdit* secret :
          {Named<QLineEdit>(konf, "EditUpss"), Named<QLineEdit>(konf, "EditFpss"),
-          Named<QLineEdit>(konf, "Edit_pass"), pss->Edit_pss}) {
+          Named<QLineEdit>(konf, "Edit_pass"), Named<QLineEdit>(pss, "Edit_pss")}) {
         EXPECT_FALSE(secret->hasFrame()) << secret->objectName().toStdString();
         EXPECT_EQ(
             secret->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, secret),
@@ -306,15 +306,15 @@ TEST_F(MainWindowTest, DialogFieldsAreFramelessWithBulletsAndEnterConfirmsEachPa
 TEST_F(MainWindowTest, EscClearsTheReplacementTitle) {
     auto windows = Create();
     TPSSForm* pss = windows->PSSForm;
-    pss->Label_TMP->setText(QStringLiteral("Powtórz:"));
+    Named<QLabel>(pss, "Label_TMP")->setText(QStringLiteral("Powtórz:"));
     QString shown;
     ModalAnswers answers{[&](QWidget*) {
-        shown = pss->Label_PSS->text();
+        shown = Named<QLabel>(pss, "Label_PSS")->text();
         QTest::keyClick(pss, Qt::Key_Escape);
     }};
-    EXPECT_NE(ShowPanelDialog(pss->Panel_PSS), 1);
+    EXPECT_NE(ShowPanelDialog(Named<TDialogPage>(pss, "Panel_PSS")), 1);
     EXPECT_EQ(shown, QStringLiteral("Powtórz:"));
-    EXPECT_TRUE(pss->Label_TMP->text().isEmpty());
+    EXPECT_TRUE(Named<QLabel>(pss, "Label_TMP")->text().isEmpty());
 }
 
 TEST_F(MainWindowTest, SettingsAskTheAccessPasswordUntilItMatches) {
@@ -324,8 +324,8 @@ TEST_F(MainWindowTest, SettingsAskTheAccessPasswordUntilItMatches) {
     TPSSForm* pss = windows->PSSForm;
     const auto type = [pss](const char* text) {
         return [pss, text](QWidget*) {
-            pss->Edit_pss->setText(QString::fromLatin1(text));
-            pss->MBB_PSS_OK->click();
+            Named<QLineEdit>(pss, "Edit_pss")->setText(QString::fromLatin1(text));
+            Named<TMyBitBtn>(pss, "MBB_PSS_OK")->click();
         };
     };
     bool settingsShown = false;
@@ -348,12 +348,12 @@ TEST_F(MainWindowTest, NewAccessPasswordNotConfirmedStoresNothing) {
     QStringList titles;
     const auto confirm = [&](const char* text) {
         return [&, text](QWidget*) {
-            titles.append(pss->Label_PSS->text());
+            titles.append(Named<QLabel>(pss, "Label_PSS")->text());
             if (text) {
-                pss->Edit_pss->setText(QString::fromLatin1(text));
-                pss->MBB_PSS_OK->click();
+                Named<QLineEdit>(pss, "Edit_pss")->setText(QString::fromLatin1(text));
+                Named<TMyBitBtn>(pss, "MBB_PSS_OK")->click();
             } else {
-                pss->MBB_PSS_close->click();
+                Named<TMyBitBtn>(pss, "MBB_PSS_close")->click();
             }
         };
     };
@@ -690,13 +690,14 @@ TEST_F(MainWindowTest, EnterInThePasswordFieldConfirms) {
     TPSSForm* pss = windows->PSSForm;
     int accepted = 0;
     QObject::connect(pss, &QDialog::accepted, [&] { ++accepted; });
-    ModalAnswers answers{[pss](QWidget*) {
-        pss->Edit_pss->setText(QStringLiteral("abc"));
-        QTest::keyClick(pss->Edit_pss, Qt::Key_Return);
+    auto* field = Named<QLineEdit>(pss, "Edit_pss");
+    ModalAnswers answers{[field](QWidget*) {
+        field->setText(QStringLiteral("abc"));
+        QTest::keyClick(field, Qt::Key_Return);
     }};
-    EXPECT_EQ(ShowPanelDialog(pss->Panel_PSS), 1);
+    EXPECT_EQ(ShowPanelDialog(Named<TDialogPage>(pss, "Panel_PSS")), 1);
     EXPECT_EQ(accepted, 1);
-    EXPECT_EQ(pss->Edit_pss->text(), QStringLiteral("abc"));
+    EXPECT_EQ(field->text(), QStringLiteral("abc"));
 }
 
 TEST_F(MainWindowTest, StartupPasswordLoop) {
@@ -723,10 +724,10 @@ TEST_F(MainWindowTest, StartupPasswordLoop) {
         for (const QString& entry : c.entries)
             answers.Add([pss, entry](QWidget*) {
                 if (entry.isEmpty()) {
-                    pss->MBB_PSS_close->click();
+                    Named<TMyBitBtn>(pss, "MBB_PSS_close")->click();
                 } else {
-                    pss->Edit_pss->setText(entry);
-                    pss->MBB_PSS_OK->click();
+                    Named<QLineEdit>(pss, "Edit_pss")->setText(entry);
+                    Named<TMyBitBtn>(pss, "MBB_PSS_OK")->click();
                 }
             });
         windows->Form1->SetStartupPending(true);

@@ -75,8 +75,9 @@ TEST(MarkupNames, ChangesPageShowsNamesAsWritten) {
 
     TFormChanges page;
     page.Fill(comparison);
-    ASSERT_EQ(page.TV_changes->topLevelItemCount(), 1);
-    const QTreeWidgetItem* row = page.TV_changes->topLevelItem(0);
+    const auto* changes = Named<QTreeWidget>(&page, "TV_changes");
+    ASSERT_EQ(changes->topLevelItemCount(), 1);
+    const QTreeWidgetItem* row = changes->topLevelItem(0);
     EXPECT_TRUE(row->text(2).contains(Markup));
     const QString tip = Shown(row->toolTip(2));
     EXPECT_TRUE(tip.contains(Markup)) << tip.toStdString();

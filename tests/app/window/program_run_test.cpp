@@ -69,7 +69,7 @@ TEST(Splash, ClosesItselfOnceAndClicksOnlyWhenIdle) {
     TFormSplash splash;
     splash.show();
     EXPECT_TRUE(splash.TimerRunning());
-    EXPECT_EQ(splash.Tag(), 1);
+    EXPECT_TRUE(splash.WasShown());
     auto* version = splash.findChild<QLabel*>(QStringLiteral("Label_ver"));
     QTest::mouseClick(version, Qt::LeftButton);
     EXPECT_TRUE(splash.isVisible()) << "clicks wait for the timer";

@@ -15,6 +15,8 @@
 #include "lang/text_ids.h"
 #include "lang/text_table.h"
 #include "link/comm64.h"
+#include "support/named_child.h"
+#include "support/remote_list_grid.h"
 #include "support/window_test_support.h"
 
 #include <QAbstractButton>
@@ -187,7 +189,7 @@ TEST_F(WindowAccessibility, GridShowsItsFirstCellAsTheFocusComes) {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     ShowPage("TS_PLT");
-    TStringGrid* grid = form->RemotePage()->SG_plt;
+    TStringGrid* grid = ListGrid(form->RemotePage());
     ASSERT_FALSE(grid->currentIndex().isValid());
     form->activateWindow();
     grid->setFocus(Qt::TabFocusReason);
@@ -204,7 +206,7 @@ TEST_F(WindowAccessibility, GridShowsItsFirstCellAsTheFocusComes) {
     EXPECT_TRUE(framed) << "the current cell shows as soon as the grid has the focus";
 
     // A list read anew leaves no cell current; the focus coming back makes the first one so.
-    form->RemotePage()->EditSR->setFocus(Qt::TabFocusReason);
+    Named<TEdit>(form->RemotePage(), "EditSR")->setFocus(Qt::TabFocusReason);
     form->CurrentProject().PltList.GenerateNewPlt(7004);
     form->CurrentProject().Changed(ProjectChange::Read, ProjectPart::List);
     QCoreApplication::processEvents();
@@ -306,7 +308,7 @@ TEST_F(WindowAccessibility, EveryTextStandsOutFromItsBackground) {
     remotes[0].setSn(0);
     remotes[1].setNazwa(QStringLiteral("Furtka"));
     form->CurrentProject().Changed(ProjectChange::Edited, ProjectPart::List);
-    const TStringGrid* grid = form->RemotePage()->SG_plt;
+    const TStringGrid* grid = ListGrid(form->RemotePage());
     const QAbstractItemModel* cells = grid->model();
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < cells->columnCount(); ++column)

@@ -6,6 +6,7 @@
 #include "files/settings_store.h"
 #include "lang/text_ids.h"
 #include "lang/text_table.h"
+#include "support/named_child.h"
 #include "support/record_builders.h"
 #include "support/test_files.h"
 #include "support/window_test_support.h"
@@ -45,8 +46,9 @@ TStatClass StatusOf(char id) {
 ModalAnswers::Answer OpenFirstBackup() {
     return [](QWidget* modal) {
         if (auto* page = qobject_cast<TFormBackups*>(modal)) {
-            page->TV_backups->setCurrentItem(page->TV_backups->topLevelItem(0));
-            page->MBB_open->click();
+            auto* rows = Named<QTreeWidget>(page, "TV_backups");
+            rows->setCurrentItem(rows->topLevelItem(0));
+            Named<TMyBitBtn>(page, "MBB_open")->click();
         }
     };
 }
@@ -377,14 +379,15 @@ TEST_F(WindowFiles, BackupListShowsWhatEachHoldsAndOpensTheChosenOne) {
     QStringList rows;
     ModalAnswers answers{[&rows](QWidget* modal) {
         if (auto* page = qobject_cast<TFormBackups*>(modal)) {
-            for (int i = 0; i < page->TV_backups->topLevelItemCount(); ++i) {
-                const QTreeWidgetItem* item = page->TV_backups->topLevelItem(i);
+            const auto* list = Named<QTreeWidget>(page, "TV_backups");
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* item = list->topLevelItem(i);
                 QStringList cells;
-                for (int column = 0; column < page->TV_backups->columnCount(); ++column)
+                for (int column = 0; column < list->columnCount(); ++column)
                     cells.append(item->text(column));
                 rows.append(cells.join('|'));
             }
-            page->MBB_open->click();
+            Named<TMyBitBtn>(page, "MBB_open")->click();
         }
     }};
     form->MP_BackupsClick();
@@ -400,10 +403,11 @@ TEST_F(WindowFiles, BackupListShowsWhatEachHoldsAndOpensTheChosenOne) {
     // With a controller connected, only its backups until "Wszystkie moduły" is ticked.
     TFormBackups page;
     page.Fill(folder, Backups::ControllerTag(status), windows->keys.Fpss);
-    ASSERT_EQ(page.TV_backups->topLevelItemCount(), 1);
-    EXPECT_EQ(page.TV_backups->topLevelItem(0)->text(0), "2026-12-01 07:00:00");
-    page.CB_all->setChecked(true);
-    EXPECT_EQ(page.TV_backups->topLevelItemCount(), 2);
+    const auto* list = Named<QTreeWidget>(&page, "TV_backups");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "2026-12-01 07:00:00");
+    Named<QCheckBox>(&page, "CB_all")->setChecked(true);
+    EXPECT_EQ(list->topLevelItemCount(), 2);
 }
 
 TEST_F(WindowFiles, BackupListAsksBeforeReplacingUnsavedWorkAndAFailedOpenKeepsIt) {

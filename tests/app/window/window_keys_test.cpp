@@ -4,6 +4,7 @@
 #include "controls/painted_controls.h"
 #include "link/comm64.h"
 #include "support/named_child.h"
+#include "support/remote_list_grid.h"
 #include "support/window_sim_rig.h"
 #include "support/window_test_support.h"
 
@@ -105,7 +106,7 @@ TEST_F(Keys, EachKeyDoesWhatItsButtonOrMenuEntryDoes) {
 
 TEST_F(Keys, TheMenuOpensAtItsFirstEntryWalksWithArrowsAndGivesTheFocusBack) {
     ShowPage(1);
-    Page()->SG_plt->setFocus();
+    ListGrid(Page())->setFocus();
     Type(Qt::Key_F10);
     ASSERT_TRUE(form->MenuOpen());
     EXPECT_EQ(FocusName(), "MP_Load");
@@ -138,21 +139,22 @@ TEST_F(Keys, TheMenuOpensAtItsFirstEntryWalksWithArrowsAndGivesTheFocusBack) {
     EXPECT_EQ(Named<TMyPanel>(form, "MP_Find")->KeyText(), "Ctrl+Shift+F");
     EXPECT_EQ(Named<TMyBitBtn>(form, "MBB_READ")->toolTip(), "Pobierz dane (F5, Ctrl+R)");
     EXPECT_EQ(Named<TMyBitBtn>(form, "MBB_WRITE")->toolTip(), "Wyślij dane (F6, Ctrl+W)");
-    EXPECT_EQ(Page()->MBB_add->toolTip(), "Dodaj (Ctrl+N, Ins)");
-    EXPECT_EQ(Page()->MBB_del->toolTip(), "Usuń (Del)");
+    EXPECT_EQ(Named<TMyBitBtn>(Page(), "MBB_add")->toolTip(), "Dodaj (Ctrl+N, Ins)");
+    EXPECT_EQ(Named<TMyBitBtn>(Page(), "MBB_del")->toolTip(), "Usuń (Del)");
 }
 
 TEST_F(Keys, DeleteRemovesTheRemoteOnTheGridAndATypedCharacterInTheSearchBox) {
     ShowPage(1);
     Page()->GenerateNewPlt(7012345, QStringLiteral("Brama"), true);
-    Page()->EditSR->setText(QStringLiteral("abc"));
-    Page()->EditSR->setFocus();
-    Page()->EditSR->setCursorPosition(0);
+    TEdit* search = Named<TEdit>(Page(), "EditSR");
+    search->setText(QStringLiteral("abc"));
+    search->setFocus();
+    search->setCursorPosition(0);
     Type(Qt::Key_Delete);
-    EXPECT_EQ(Page()->EditSR->text(), "bc");
+    EXPECT_EQ(search->text(), "bc");
     EXPECT_EQ(form->CurrentProject().PltList[0].sn(), 7012345u);
 
-    Page()->SG_plt->setFocus();
+    ListGrid(Page())->setFocus();
     Page()->SelectCell(0, 1);
     ModalAnswers answers{PressMessageButton(1)}; // "Skasuj"
     Type(Qt::Key_Delete);
@@ -165,7 +167,7 @@ TEST_F(Keys, DeleteRemovesTheRemoteOnTheGridAndATypedCharacterInTheSearchBox) {
 TEST_F(Keys, GridKeysCopyPasteAndEdit) {
     ShowPage(1);
     Page()->GenerateNewPlt(7012345, QStringLiteral("Brama"), true);
-    Page()->SG_plt->setFocus();
+    ListGrid(Page())->setFocus();
     Page()->SelectCell(0, 2);
     Type(Qt::Key_C, Qt::ControlModifier);
     const QString copied = QGuiApplication::clipboard()->text();
@@ -223,7 +225,7 @@ TEST_F(Keys, AKeyTakesTheCellBeingEditedAsTyped) {
                                 return QString();
                             },
                             {}});
-    Page()->SG_plt->setFocus();
+    ListGrid(Page())->setFocus();
     Page()->SelectCell(0, 2);
     Type(Qt::Key_F2);
     Type(Qt::Key_End);
@@ -234,7 +236,7 @@ TEST_F(Keys, AKeyTakesTheCellBeingEditedAsTyped) {
 
 TEST_F(Keys, TabGoesRoundThePageInTheOrderItShowsAndCtrlTabTurnsThePage) {
     ShowPage(1);
-    Page()->SG_plt->setFocus();
+    ListGrid(Page())->setFocus();
     QStringList order;
     for (int i = 0; i < 7; ++i) {
         Type(Qt::Key_Tab);
@@ -276,7 +278,7 @@ TEST_F(Keys, EnterPressesTheFocusedButtonOrTile) {
     EXPECT_EQ(Named<QStackedWidget>(form, "PageControl1")->currentIndex(), 1);
     EXPECT_TRUE(Named<TMyPanel>(form, "MyPanel2")->Selected());
     const int remotes = form->CurrentProject().PltList.size();
-    Page()->MBB_add->setFocus();
+    Named<TMyBitBtn>(Page(), "MBB_add")->setFocus();
     Type(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(form->CurrentProject().PltList.size(), remotes + 1);
 }

@@ -28,6 +28,7 @@
 #include "support/gui_test_support.h"
 #include "support/named_child.h"
 #include "support/record_builders.h"
+#include "support/remote_list_grid.h"
 #include "support/window_sim_rig.h"
 #include "zvsim/sim_server.h"
 
@@ -63,11 +64,12 @@ ModalAnswers::Answer SaveChanges(QStringList* rows = nullptr) {
         auto* page = qobject_cast<TFormChanges*>(modal);
         if (!page)
             return;
-        for (int i = 0; rows && i < page->TV_changes->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = page->TV_changes->topLevelItem(i);
+        const auto* changes = Named<QTreeWidget>(page, "TV_changes");
+        for (int i = 0; rows && i < changes->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = changes->topLevelItem(i);
             rows->append(item->text(0) + "|" + item->text(1));
         }
-        page->MBB_save->click();
+        Named<TMyBitBtn>(page, "MBB_save")->click();
     };
 }
 
@@ -610,9 +612,9 @@ TEST_F(WindowLink, WritingBackTheOldestBackupKeepsIt) {
     project.Changed(ProjectChange::Saved, ProjectPart::Whole);
     ModalAnswers open{[](QWidget* modal) {
         if (auto* page = qobject_cast<TFormBackups*>(modal)) {
-            QTreeWidget* rows = page->TV_backups;
+            auto* rows = Named<QTreeWidget>(page, "TV_backups");
             rows->setCurrentItem(rows->topLevelItem(rows->topLevelItemCount() - 1));
-            page->MBB_open->click();
+            Named<TMyBitBtn>(page, "MBB_open")->click();
         }
     }};
     form->MP_BackupsClick();
@@ -841,7 +843,7 @@ TEST_P(WindowWriteCancel, WritesNothingAndMakesNoBackup) {
     const auto cancelPage = [&pageShown](QWidget* modal) {
         if (auto* page = qobject_cast<TFormChanges*>(modal)) {
             pageShown = true;
-            page->MBB_cancel->click();
+            Named<TMyBitBtn>(page, "MBB_cancel")->click();
         }
     };
     ModalAnswers answers{PressMessageButton(point.cancelOnPage ? 1 : 2)};
@@ -942,8 +944,8 @@ TEST_F(WindowLink, ChangesPageWithoutTheListReadCountsTheRemotesCleared) {
     QString counts;
     ModalAnswers answers{PressMessageButton(1), [&counts](QWidget* modal) {
                              if (auto* page = qobject_cast<TFormChanges*>(modal)) {
-                                 counts = page->Label_counts->text();
-                                 page->MBB_cancel->click();
+                                 counts = Named<QLabel>(page, "Label_counts")->text();
+                                 Named<TMyBitBtn>(page, "MBB_cancel")->click();
                              }
                          }};
     form->MBB_WRITEClick();
@@ -1219,10 +1221,11 @@ TEST_F(WindowLink, ProjectHoldsStillWhileAListWriteRunsAndEndsAsTheControllerHol
     ASSERT_TRUE(WaitFor([&] { return Count(Cmd::WriteRemote) > 5; }, 60s));
     ASSERT_TRUE(form->ProjectHeld());
     RemoteListPage* page = form->RemotePage();
-    const QModelIndex name = page->Model->index(100, PltGrid::ColName);
-    EXPECT_FALSE(page->Model->flags(name) & Qt::ItemIsEditable);
-    EXPECT_FALSE(page->Model->setData(name, QStringLiteral("Furtka"), Qt::EditRole));
-    EXPECT_FALSE(page->MBB_add->isEnabled());
+    PltTableModel* model = ListModel(page);
+    const QModelIndex name = model->index(100, PltGrid::ColName);
+    EXPECT_FALSE(model->flags(name) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->setData(name, QStringLiteral("Furtka"), Qt::EditRole));
+    EXPECT_FALSE(Named<TMyBitBtn>(page, "MBB_add")->isEnabled());
     page->PasteRows();
     EXPECT_EQ(Named<QLabel>(form, "Label_status")->text(), ResourceText(65150));
     const QString nameBefore = project.ZVcfg.nazwa();
@@ -1231,7 +1234,7 @@ TEST_F(WindowLink, ProjectHoldsStillWhileAListWriteRunsAndEndsAsTheControllerHol
 
     ASSERT_TRUE(WaitFor([&] { return !form->ProjectHeld(); }, 60s));
     EXPECT_TRUE(project.PltListSync);
-    EXPECT_TRUE(page->Model->flags(name) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model->flags(name) & Qt::ItemIsEditable);
     const QJsonArray stored = sim->Dump()["remotes"].toArray();
     ASSERT_EQ(stored.size(), project.PltList.size());
     for (int i = 0; i < project.PltList.size(); ++i) {
@@ -1310,9 +1313,10 @@ TEST_F(WindowLink, DeletionCanLeaveEveryOtherRemoteInPlace) {
         auto* page = qobject_cast<TFormChanges*>(modal);
         if (!page)
             return;
-        offered = page->CB_keepPositions->isVisible() ? page->CB_keepPositions->text() : "";
-        page->CB_keepPositions->setChecked(true);
-        page->MBB_save->click();
+        auto* keep = Named<TMyCheckBox>(page, "CB_keepPositions");
+        offered = keep->isVisible() ? keep->text() : "";
+        keep->setChecked(true);
+        Named<TMyBitBtn>(page, "MBB_save")->click();
     }};
     form->MBB_WRITEClick();
     ASSERT_TRUE(form->ProjectHeld());

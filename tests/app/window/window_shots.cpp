@@ -90,7 +90,7 @@ void SaveChangesPage(const QString& path) {
     TFormChanges changes;
     changes.Fill(comparison);
     changes.OfferKeptPositions(1, 51, false, [comparison](bool) { return comparison; });
-    SavePage(changes.Panel_Changes, path);
+    SavePage(changes.findChild<TDialogPage*>(QStringLiteral("Panel_Changes")), path);
 }
 
 // The search in every project, having found a remote of a saved project.
@@ -173,10 +173,11 @@ int main(int argc, char* argv[]) {
         windows->FormKONF->CommDeviceName = windows->Form1->Port()->DeviceName();
         windows->FormKONF->RSInit();
         SavePage(page(windows->FormKONF, "Panel_RS"), out.filePath(QStringLiteral("port.png")));
-        SavePage(windows->PSSForm->Panel_PSS, out.filePath(QStringLiteral("password.png")));
+        SavePage(page(windows->PSSForm, "Panel_PSS"), out.filePath(QStringLiteral("password.png")));
         windows->FormLANG->ProgramFile = QFileInfo(language).path() + QStringLiteral("/DEzozi");
         windows->FormLANG->Lang_init();
-        SavePage(windows->FormLANG->Panel_Lang, out.filePath(QStringLiteral("language.png")));
+        SavePage(page(windows->FormLANG, "Panel_Lang"),
+                 out.filePath(QStringLiteral("language.png")));
         SavePage(page(windows->Form_NewCz, "Panel_New"),
                  out.filePath(QStringLiteral("new_remote.png")));
         windows->FormLogi->show();

@@ -10,6 +10,7 @@
 #include "lang/text_case.h"
 #include "support/named_child.h"
 #include "support/record_builders.h"
+#include "support/remote_list_grid.h"
 #include "support/test_files.h"
 #include "support/window_test_support.h"
 
@@ -53,13 +54,14 @@ protected:
     }
     // The two remotes' rows, the current cell in the first one.
     void SelectBothRows(int column) {
-        QItemSelectionModel* selection = page->SG_plt->selectionModel();
-        selection->setCurrentIndex(page->Model->index(0, column),
-                                   QItemSelectionModel::ClearAndSelect);
-        selection->select(page->Model->index(1, column), QItemSelectionModel::Select);
+        const PltTableModel* model = ListModel(page);
+        QItemSelectionModel* selection = ListGrid(page)->selectionModel();
+        selection->setCurrentIndex(model->index(0, column), QItemSelectionModel::ClearAndSelect);
+        selection->select(model->index(1, column), QItemSelectionModel::Select);
     }
     void SetCell(int row, int column, const QString& text) {
-        page->Model->setData(page->Model->index(row, column), text, Qt::EditRole);
+        PltTableModel* model = ListModel(page);
+        model->setData(model->index(row, column), text, Qt::EditRole);
     }
 
     TestStore store;
@@ -129,8 +131,8 @@ TEST_F(WindowUndo, EachKindOfChangeIsOneNamedStep) {
         {"wybór wzorca: pilot na pozycji 2",
          [&] {
              page->SelectCell(1, ColPattern);
-             page->SG_plt->setFocus();
-             QTest::keyClick(page->SG_plt, Qt::Key_Space);
+             ListGrid(page)->setFocus();
+             QTest::keyClick(ListGrid(page), Qt::Key_Space);
          }},
         {"dodanie usłyszanego pilota 4100000",
          [&] { page->Callbacks().SetNewPlt(4100000, QStringLiteral("Brelok")); }},
@@ -204,10 +206,10 @@ TEST_F(WindowUndo, PagesShowTheProjectAStepPutBack) {
     EXPECT_EQ(nameField->text(), QStringLiteral("Dom"));
     EXPECT_EQ(nameField->Color(), SystemColours::Window()) << "not marked edited";
     form->MP_UndoClick();
-    EXPECT_EQ(page->Model->index(0, ColName).data().toString(), QStringLiteral("Brama"));
+    EXPECT_EQ(ListModel(page)->index(0, ColName).data().toString(), QStringLiteral("Brama"));
     form->MP_RedoClick();
     form->MP_RedoClick();
-    EXPECT_EQ(page->Model->index(0, ColName).data().toString(), QStringLiteral("Furtka"));
+    EXPECT_EQ(ListModel(page)->index(0, ColName).data().toString(), QStringLiteral("Furtka"));
     EXPECT_EQ(nameField->text(), QStringLiteral("DomNowy"));
 }
 
@@ -263,15 +265,15 @@ TEST_F(WindowUndo, KeysTakeStepsUnlessATextFieldHasTypingToTake) {
     SavedProject();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     SetCell(0, ColName, "Furtka");
-    page->SG_plt->setFocus();
-    QTest::keyClick(page->SG_plt, Qt::Key_Z, Qt::ControlModifier);
+    ListGrid(page)->setFocus();
+    QTest::keyClick(ListGrid(page), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(project().PltList[0].nazwa(), QStringLiteral("Brama"));
-    QTest::keyClick(page->SG_plt, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(ListGrid(page), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(project().PltList[0].nazwa(), QStringLiteral("Furtka"));
-    QTest::keyClick(page->SG_plt, Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(page->SG_plt, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(ListGrid(page), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(ListGrid(page), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(project().PltList[0].nazwa(), QStringLiteral("Furtka"));
-    QTest::keyClick(page->SG_plt, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(ListGrid(page), Qt::Key_Z, Qt::ControlModifier);
 
     // A redo waits; the settings' name field has the focus and nothing typed to take back or
     // again: the keys take the project's steps, as the entries showing them would.
