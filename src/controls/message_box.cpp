@@ -156,7 +156,7 @@ TMyRes ShowSuperMessage(const QString& title, const QString& text, const QString
     box->Prepare(title, text, {caption0, caption1, caption2}, defaultButton);
     RestoreMainWindow();
     CentreOnMainWindow(box);
-    TMyRes result = _mrNone;
+    TMyRes result = TMyRes::_mrNone;
     {
         ScopedShadow shadow;
         box->exec();

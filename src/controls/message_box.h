@@ -7,8 +7,8 @@ class QLabel;
 class QWidget;
 class TMyBitBtn;
 
-// Which button closed the message box; _mrNone when it was closed otherwise (Alt+F4).
-enum TMyRes : unsigned char { _mrNone = 0, _mrBtn0 = 1, _mrBtn1 = 2, _mrBtn2 = 3 };
+// Which button closed the message box; TMyRes::_mrNone when it was closed otherwise (Alt+F4).
+enum class TMyRes : unsigned char { _mrNone = 0, _mrBtn0 = 1, _mrBtn1 = 2, _mrBtn2 = 3 };
 
 // Shows the program's message box over the shaded main window and returns the button
 // pressed. Empty captions hide a button, " " gives an inert spacer; defaultButton (0..2)
@@ -52,5 +52,5 @@ private:
     QLabel* labelMsg_;
     QWidget* panel1_;
     std::array<TMyBitBtn*, 3> buttons_{};
-    TMyRes myResult_ = _mrNone;
+    TMyRes myResult_ = TMyRes::_mrNone;
 };

@@ -107,7 +107,7 @@ TEST_F(MainWindowFixture, EnterPressesTheDefaultButtonAndTheSpacerIsInert) {
         QTest::keyClick(box->Button(2), Qt::Key_Return);
     });
     EXPECT_EQ(ShowSuperMessage2("Hasło komunikacji", "Wprowadzono błędne hasło.", " ", "OK", 2),
-              _mrBtn2);
+              TMyRes::_mrBtn2);
     EXPECT_TRUE(sawShadow);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(main.findChild<TFormShadow*>(), nullptr);
@@ -120,17 +120,17 @@ TEST_F(MainWindowFixture, EscapeGivesTheRightmostAnswerWhateverHasTheFocus) {
         TMyRes answer;
     };
     const Case cases[] = {
-        {{QString(), " ", "OK"}, 2, _mrBtn2},
-        {{"Zapisz na dysk", "Zamknij program", "Zrezygnuj"}, 0, _mrBtn2},
-        {{QString(), "Skasuj", "Zrezygnuj"}, 1, _mrBtn2},
-        {{QString(), "Tak", QString()}, 1, _mrBtn1}, // the rightmost shown
+        {{QString(), " ", "OK"}, 2, TMyRes::_mrBtn2},
+        {{"Zapisz na dysk", "Zamknij program", "Zrezygnuj"}, 0, TMyRes::_mrBtn2},
+        {{QString(), "Skasuj", "Zrezygnuj"}, 1, TMyRes::_mrBtn2},
+        {{QString(), "Tak", QString()}, 1, TMyRes::_mrBtn1}, // the rightmost shown
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.captions[2].toStdString());
         WhenBoxOpens([](TFormMySuperMessageBox* box) {
             QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
             if (box->isVisible())
-                box->close(); // no answer: _mrNone
+                box->close(); // no answer: TMyRes::_mrNone
         });
         EXPECT_EQ(ShowSuperMessage("Pytanie", "Tekst", c.captions[0], c.captions[1], c.captions[2],
                                    c.defaultButton),
@@ -176,9 +176,9 @@ TEST_F(MainWindowFixture, MiddleOfThreeReturnsButtonOneAndCloseReturnsNone) {
     });
     EXPECT_EQ(ShowSuperMessage("Zamykanie programu", "Nie zapisano danych na dysk.",
                                "Zapisz na dysk", "Zamknij program", "Zrezygnuj", 2),
-              _mrBtn1);
+              TMyRes::_mrBtn1);
     WhenBoxOpens([](TFormMySuperMessageBox* box) { box->close(); });
-    EXPECT_EQ(ShowSuperMessage("Problem...", "x", " ", " ", "I understand", 2), _mrNone);
+    EXPECT_EQ(ShowSuperMessage("Problem...", "x", " ", " ", "I understand", 2), TMyRes::_mrNone);
 }
 
 TEST_F(MainWindowFixture, PanelDialogShowsOnePageAndReturnsItsResult) {
@@ -238,5 +238,5 @@ TEST_F(MainWindowFixture, MinimisedMainWindowComesBackBeforeTheBox) {
     });
     EXPECT_EQ(
         ShowSuperMessage2("Dodawanie pilotów", "Brak miejsca na nowego pilota.", " ", "OK", 2),
-        _mrBtn2);
+        TMyRes::_mrBtn2);
 }

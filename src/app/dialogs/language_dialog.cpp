@@ -127,7 +127,8 @@ void TFormLANG::MBB_SaveLangClick() {
     // Asked in the language in force, as the unsaved-work question after it is.
     if (ShowSuperMessage(ResourceText(Text::LanguageChangeTitle),
                          ResourceText(Text::RestartToApply), QStringLiteral(" "),
-                         ResourceText(Text::Restart), ResourceText(Text::Cancel), 2) != _mrBtn1 ||
+                         ResourceText(Text::Restart), ResourceText(Text::Cancel),
+                         2) != TMyRes::_mrBtn1 ||
         (MayRestart && !MayRestart()))
         return;
     const bool polish = CmB_LNG->currentData().toInt() == LanguageCodes::Polish;

@@ -51,7 +51,7 @@ void RemoteListPage::MBB_delClick() {
         action = PltEditNames::Deleted(remote.sn());
     }
     if (ShowSuperMessage2(title, text, ResourceText(Text::Delete), ResourceText(Text::Cancel), 2) ==
-        _mrBtn1) {
+        TMyRes::_mrBtn1) {
         project_.EditList([&rows, &action](PltList& list) {
             for (const int row : rows)
                 list[row].setSn(0);
@@ -84,7 +84,7 @@ void RemoteListPage::PasteRows() {
     }
     const QString question = ShortenQuestionText(read.remotes);
     if (!question.isEmpty() && ShowSuperMessage2(title, question, ResourceText(Text::Add),
-                                                 ResourceText(Text::Abort), 2) != _mrBtn1)
+                                                 ResourceText(Text::Abort), 2) != TMyRes::_mrBtn1)
         return;
     CsvAdded counts;
     project_.EditList([&](PltList& list) {

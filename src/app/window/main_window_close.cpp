@@ -15,7 +15,7 @@ bool TForm1::FormClose() {
         const TMyRes answer = ShowSuperMessage(
             ResourceText(Text::ClosingTitle), ResourceText(Text::ChangesNotWritten),
             QStringLiteral(" "), ResourceText(Text::CloseProgram), ResourceText(Text::Cancel), 2);
-        if (answer != _mrBtn1)
+        if (answer != TMyRes::_mrBtn1)
             return false;
     }
     if (!project_.needsave())
@@ -24,11 +24,11 @@ bool TForm1::FormClose() {
         ShowSuperMessage(ResourceText(Text::ClosingTitle), project_.UnsavedWorkText(),
                          ResourceText(Text::SaveToDisk), ResourceText(Text::CloseProgram),
                          ResourceText(Text::Cancel), 2);
-    if (answer == _mrBtn0) {
+    if (answer == TMyRes::_mrBtn0) {
         MP_SaveClick();
         return false;
     }
-    return answer == _mrBtn1;
+    return answer == TMyRes::_mrBtn1;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

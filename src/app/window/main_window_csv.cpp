@@ -74,7 +74,7 @@ void TForm1::MP_CsvInClick() {
     const QString question = ShortenQuestionText(read.remotes);
     if (!question.isEmpty() &&
         ShowSuperMessage2(FileTitle(chosen), question, ResourceText(Text::Add),
-                          ResourceText(Text::Abort), 2) != _mrBtn1)
+                          ResourceText(Text::Abort), 2) != TMyRes::_mrBtn1)
         return;
     int added = 0;
     project_.EditList([&](PltList& list) {

@@ -180,7 +180,7 @@ bool TForm1::ChangedOnDiskKept(const QString& fileName) {
     return ShowSuperMessage2(ResourceText(Text::Save),
                              FormattedText(Text::ChangedOnDisk, QFileInfo(fileName).fileName()),
                              ResourceText(Text::SaveToDisk), ResourceText(Text::Cancel),
-                             2) != _mrBtn1;
+                             2) != TMyRes::_mrBtn1;
 }
 
 bool TForm1::OpenProjectFile(const QString& chosen) {
@@ -201,7 +201,7 @@ bool TForm1::AskDamagedListWrite() {
                              DamagedText(project_.PltList.size(), project_.PltListCounted) +
                                  QLatin1Char('\n') + ResourceText(Text::DamagedWrite),
                              ResourceText(Text::WriteButton), ResourceText(Text::Cancel),
-                             2) == _mrBtn1;
+                             2) == TMyRes::_mrBtn1;
 }
 
 bool TForm1::MayReplaceProject() {
@@ -228,9 +228,9 @@ bool TForm1::MayDropUnsavedWork(int title, int goOnCaption) {
     switch (ShowSuperMessage(ResourceText(title), project_.UnsavedWorkText(),
                              ResourceText(Text::SaveToDisk), ResourceText(goOnCaption),
                              ResourceText(Text::Cancel), 2)) {
-    case _mrBtn0:
+    case TMyRes::_mrBtn0:
         return SaveProjectAsked();
-    case _mrBtn1:
+    case TMyRes::_mrBtn1:
         return true;
     default:
         return false;

@@ -18,7 +18,7 @@ namespace {
 // A question of "Wyślij dane": true when the user chose `yes`.
 bool Confirmed(const QString& question, int yes) {
     return ShowSuperMessage2(ResourceText(Text::WriteTitle), question, ResourceText(yes),
-                             ResourceText(Text::Cancel), 2) == _mrBtn1;
+                             ResourceText(Text::Cancel), 2) == TMyRes::_mrBtn1;
 }
 
 bool Confirmed(int question, int yes) {
