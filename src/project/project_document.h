@@ -83,6 +83,11 @@ public:
     QString ExportFileName(const QString& fallback, const QString& suffix) const;
     // The list shown in another order (no edit: nothing to save or undo).
     void SortListBy(const QString& sortType, bool descending);
+    // The pattern remote stays within the list: the first one once the list got shorter.
+    void KeepPatternInList() {
+        if (PltList.Defidx >= PltList.size())
+            PltList.Defidx = 0;
+    }
     // Learning into a full list makes room: the remotes marked for deletion leave and the
     // rest are numbered anew, as a write would send them.
     void MakeRoomInFullList();

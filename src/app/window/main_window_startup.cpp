@@ -34,8 +34,7 @@ void TForm1::TimerIdleTimer() {
     if (!project_.ZvStatus.TimeOuted())
         configPage->RefreshLastRemote();
     configPage->RefreshIndicators();
-    if (project_.PltList.Defidx >= project_.PltList.size())
-        project_.PltList.Defidx = 0;
+    project_.KeepPatternInList();
     TimerIdle->start();
 }
 
