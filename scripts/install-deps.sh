@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(build-essential clang clang-14 libclang-rt-14-dev cmake ninja-build
   qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libssl-dev libgtest-dev xvfb fonts-crosextra-carlito x11-apps imagemagick poppler-utils
-  dpkg-dev desktop-file-utils appstream groff-base gdb dbus at-spi2-core python3-pyatspi)
+  dpkg-dev desktop-file-utils appstream groff-base gdb dbus at-spi2-core python3 python3-pyatspi)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
