@@ -7,7 +7,6 @@
 #include "device/status_record.h"
 #include "files/adapter_match.h"
 #include "files/file_places.h"
-#include "files/project_lock.h"
 #include "link/conversation.h"
 #include "link/link_questions.h"
 #include "link/write_plan.h"

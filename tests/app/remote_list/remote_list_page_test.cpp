@@ -558,6 +558,28 @@ TEST_F(PageTest, FiltrujShowsOnlyTheMatchingRemotesAsTheBoxIsTyped) {
     EXPECT_EQ(shown().second, DataRows - 3) << "off again: everything shows";
 }
 
+// The page follows the project's news by itself: records a read brings are filtered as they
+// come, and an opened project starts with an empty search box.
+TEST_F(PageTest, FollowsTheProjectsNewsWithoutBeingTold) {
+    Make();
+    auto* filter = Named<TMyCheckBox>(page.get(), "CB_filter");
+    QTest::mouseClick(filter, Qt::LeftButton, {}, filter->CheckBoxRect().center());
+    QTest::keyClicks(SearchBox(), "brama");
+    const auto record = [](uint16_t position, uint32_t sn, const char* name) {
+        TpilotClass remote;
+        remote.SetIndex(position);
+        remote.setSn(sn);
+        remote.setNazwa(QString::fromUtf8(name));
+        return remote.GetData();
+    };
+    project.TakeListPart(QByteArray(), {record(0, 7000, "Brama"), record(1, 7100, "Garaż")});
+    EXPECT_FALSE(Grid()->isRowHidden(0)) << "the matching remote shows";
+    EXPECT_TRUE(Grid()->isRowHidden(1)) << "the other one is filtered out";
+
+    project.Changed(ProjectChange::Opened, ProjectPart::Whole);
+    EXPECT_TRUE(SearchBox()->text().isEmpty());
+}
+
 TEST_F(PageTest, KeyNamingOutputsTheControllerLacksIsRefusedWithAMessage) {
     struct Case {
         uint8_t outputs;

@@ -275,6 +275,24 @@ TEST_F(Page, ReloadMarksWhatDiffersFromTheSavedCopyWithoutRaisingEdited) {
     EXPECT_EQ(edits.count(), 0);
 }
 
+// The page follows the project's news by itself: what the link read or an undo put back shows
+// without anyone telling the page, while its own edit leaves the field being typed in alone.
+TEST_F(Page, FollowsTheProjectsNewsWithoutBeingTold) {
+    Make();
+    project.TakeConfigRead(ConfigAnswer(QStringLiteral("Furtka"), QStringLiteral("zz9"), 7));
+    EXPECT_EQ(name->text(), "Furtka");
+    EXPECT_EQ(password->text(), "zz9");
+    EXPECT_EQ(Time(1)->Value(), 7);
+
+    name->setFocus();
+    name->end(false);
+    QTest::keyClicks(name, "X");
+    ASSERT_EQ(cfg.nazwa(), "FurtkaX");
+    project.UndoStack().undo();
+    EXPECT_EQ(name->text(), "Furtka") << "the undo shows on the page";
+    EXPECT_NE(name->Color(), ConfigPage::EditedColour);
+}
+
 TEST(StatusIndicatorRule, ColoursAndCaptionsFollowTheStatus) {
     ManualClock clock;
     ScopedClock scoped(clock);
