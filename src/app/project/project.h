@@ -26,7 +26,8 @@ public:
     explicit Project(QObject* parent = nullptr);
 
     // A person's change: `change` makes it and names it for the undo list ("usunięcie pilota
-    // 3100000"), which records it as one step; it names nothing when it changed nothing.
+    // 3100000"), which records it as one step; it names nothing when there is no step to
+    // record (nothing changed, or a page only took back what its fields show).
     // `continued`: it goes on the latest step when that step has the same name and nothing
     // was saved since (the keystrokes typed into one field).
     void EditList(const std::function<QString(::PltList&)>& change, bool continued = false);

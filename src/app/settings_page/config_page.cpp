@@ -341,17 +341,15 @@ void ConfigPage::ProjectChanged(ProjectChange why, ProjectPart part) {
 
 void ConfigPage::Change(const QString& caption, bool typed,
                         const std::function<void(TCfgClass&)>& change) {
-    if (loading_) {
-        change(project_.ZVcfg);
-        return;
-    }
     QString name = caption;
     if (name.endsWith(QLatin1Char(':')))
         name.chop(1);
+    // While the page reloads, the record only takes back what the fields show: no step.
+    const QString step = loading_ ? QString() : FormattedText(Text::FieldChangeStep, name);
     project_.EditConfig(
         [&](TCfgClass& cfg) {
             change(cfg);
-            return FormattedText(Text::FieldChangeStep, name);
+            return step;
         },
         typed);
 }
