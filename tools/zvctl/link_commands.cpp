@@ -178,8 +178,7 @@ bool ReadRemotes(ControllerLink& link, ProjectDocument& controller) {
         QObject::disconnect(report);
     if (!awaited || !read)
         return false;
-    for (int i = 0; i < controller.PltList.size(); ++i)
-        controller.PltList[i].CopyDt2bck();
+    controller.TakeListRead();
     return true;
 }
 
